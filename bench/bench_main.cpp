@@ -1,0 +1,13 @@
+// Entry point of the benchmarks; the graphics library's log stays on standard error.
+#include <benchmark/benchmark.h>
+
+#include "shell/log.h"
+
+int main(int argc, char** argv) {
+    routeLibraryLog();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

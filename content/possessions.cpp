@@ -1,0 +1,279 @@
+// possessions.cpp -- the bag, the gear and the bank, and the chat lines that report changes.
+#include "content/possessions.h"
+
+#include "audio/sounds.h"
+#include "shell/chat.h"
+#include "world/player.h"
+
+std::vector<Item> inv;
+Item eqItem = {ITEM_NONE, 0, 0};
+Item wornItem[ARMOUR_SLOT_COUNT];
+std::vector<BankEntry> bank;
+bool quietLoot = false;
+bool bankOpen = false;
+
+static const Color PLAIN = {0, 0, 0, 255};
+static const Color LOOT = {0, 110, 0, 255};
+static const Color COINS = {200, 150, 0, 255};
+static const Color ESSENCE = {160, 0, 30, 255};
+
+static bool bagFull() { return inv.size() > BAG_SIZE - 1; }
+
+void resetPossessions() {
+    inv.clear();
+    bank.clear();
+    resetEquipment();
+    quietLoot = false;
+    bankOpen = false;
+}
+
+bool stacks(int kind) { return kind == ITEM_COINS || kind == ITEM_ESSENCE || kind == ITEM_ARROWS; }
+
+int stackSlot(int kind, int id) {
+    for (size_t i = 0; i < inv.size(); i++)
+        if (inv[i].kind == kind && inv[i].id == id) return (int)i;
+    return -1;
+}
+
+int stackHeld(int kind, int id) {
+    int s = stackSlot(kind, id);
+    return s < 0 ? 0 : inv[s].count;
+}
+
+int coinSlot() { return stackSlot(ITEM_COINS, 0); }
+
+int coinsHeld() { return stackHeld(ITEM_COINS, 0); }
+
+int countMisc(const std::string& name) {
+    int id = findMisc(name);
+    if (id < 0) return 0;
+    int n = 0;
+    for (const Item& it : inv)
+        if (it.kind == ITEM_MISC && it.id == id) n++;
+    return n;
+}
+
+bool hasWeaponNamed(const std::string& name) {
+    if (eqItem.kind == ITEM_WEAPON && weapons[eqItem.id].name == name) return true;
+    for (const Item& it : inv)
+        if (it.kind == ITEM_WEAPON && weapons[it.id].name == name) return true;
+    return false;
+}
+
+bool hasArmourNamed(const std::string& name) {
+    for (const Item& it : inv)
+        if (it.kind == ITEM_ARMOUR && armours[it.id].name == name) return true;
+    return false;
+}
+
+const Weapon* held() { return eqItem.kind == ITEM_WEAPON ? &weapons[eqItem.id] : nullptr; }
+
+const Armour* wornAt(int slot) {
+    return wornItem[slot].kind == ITEM_ARMOUR ? &armours[wornItem[slot].id] : nullptr;
+}
+
+// Sum of one bonus over every worn slot.
+template <int Armour::*Field>
+static int wornSum() {
+    int sum = 0;
+    for (int s = 0; s < ARMOUR_SLOT_COUNT; s++)
+        if (const Armour* a = wornAt(s)) sum += a->*Field;
+    return sum;
+}
+
+int armourDef() { return wornSum<&Armour::def>(); }
+int armourAtk() { return wornSum<&Armour::atk>(); }
+int armourStr() { return wornSum<&Armour::str>(); }
+int armourMag() { return wornSum<&Armour::mag>(); }
+
+int staffMag() {
+    const Weapon* w = held();
+    return (w ? w->mag : 0) + armourMag();
+}
+
+int arrowSlot() {
+    const Weapon* w = held();
+    if (!w || w->bowTier <= 0) return -1;
+    int best = -1;
+    for (size_t i = 0; i < inv.size(); i++) {
+        const Item& it = inv[i];
+        if (it.kind != ITEM_ARROWS || it.id >= w->bowTier) continue;
+        if (best < 0 || it.id > inv[best].id) best = (int)i;
+    }
+    return best;
+}
+
+std::string k_nameOf(int slot) {
+    if (slot == SLOT_WEAPON) return weapons[eqItem.id].name;
+    return armours[wornItem[slot].id].name;
+}
+
+void giveItem(const Item& item, const std::string& name) {
+    if (bagFull()) {
+        say("Your inventory is too full to hold the " + name + ".", PLAIN);
+        return;
+    }
+    inv.push_back(item);
+    if (quietLoot) return;
+    sfx("loot", 0.08f);
+    say("Loot! You pocket: " + name + ".", LOOT);
+}
+
+void giveWeapon(const std::string& name) {
+    for (size_t i = 0; i < weapons.size(); i++)
+        if (weapons[i].name == name) {
+            giveItem({ITEM_WEAPON, (int)i, 0}, name);
+            return;
+        }
+}
+
+void giveArmourNamed(const std::string& name) {
+    for (size_t i = 0; i < armours.size(); i++)
+        if (armours[i].name == name) {
+            giveItem({ITEM_ARMOUR, (int)i, 0}, name);
+            return;
+        }
+}
+
+void giveMiscNamed(const std::string& name) {
+    int id = findMisc(name);
+    if (id >= 0) giveItem({ITEM_MISC, id, 0}, name);
+}
+
+bool giveStack(int kind, int amount, int id) {
+    if (amount <= 0) return false;
+    int s = stackSlot(kind, id);
+    if (s >= 0) {
+        inv[s].count += amount;
+        return true;
+    }
+    if (bagFull()) {
+        say("Your inventory is full!", PLAIN);
+        return false;
+    }
+    inv.push_back({kind, id, amount});
+    return true;
+}
+
+void giveCoins(int n) {
+    if (giveStack(ITEM_COINS, n, 0) && !quietLoot) say(TextFormat("+%d coins", n), COINS);
+}
+
+void giveEssence(int n) {
+    if (giveStack(ITEM_ESSENCE, n, 0) && !quietLoot) say(TextFormat("+%d blood essence", n), ESSENCE);
+}
+
+void giveArrows(const std::string& name, int n) {
+    int type = findArrow(name);
+    if (type < 0) return;
+    if (giveStack(ITEM_ARROWS, n, type) && !quietLoot) say(TextFormat("Loot! %d %s.", n, name.c_str()), LOOT);
+}
+
+void removeInv(int slot) { inv.erase(inv.begin() + slot); }
+
+bool spendStack(int kind, int amount, int id) {
+    // A zero or negative amount would otherwise "succeed" or even add to the stack.
+    if (amount <= 0) return false;
+    int s = stackSlot(kind, id);
+    if (s < 0 || inv[s].count < amount) return false;
+    inv[s].count -= amount;
+    if (inv[s].count == 0) removeInv(s);
+    return true;
+}
+
+bool spendCoins(int n) { return spendStack(ITEM_COINS, n, 0); }
+
+void takeMisc(const std::string& name, int n) {
+    int id = findMisc(name);
+    if (id < 0) return;
+    for (size_t i = 0; i < inv.size() && n > 0;) {
+        if (inv[i].kind == ITEM_MISC && inv[i].id == id) {
+            removeInv((int)i);
+            n--;
+        } else {
+            i++;
+        }
+    }
+}
+
+void takeArmourNamed(const std::string& name) {
+    for (size_t i = 0; i < inv.size(); i++)
+        if (inv[i].kind == ITEM_ARMOUR && armours[inv[i].id].name == name) {
+            removeInv((int)i);
+            return;
+        }
+}
+
+void equipFromInv(int slot) {
+    Item item = inv[slot];
+    Item& equip = item.kind == ITEM_WEAPON ? eqItem : wornItem[armours[item.id].slot];
+    Item off = equip;
+    equip = item;
+    if (off.kind < 0)
+        removeInv(slot);
+    else
+        inv[slot] = off;
+}
+
+void equipLast() {
+    if (!inv.empty()) equipFromInv((int)inv.size() - 1);
+}
+
+bool unequip(int slot) {
+    Item& equip = slot == SLOT_WEAPON ? eqItem : wornItem[slot];
+    if (equip.kind < 0) return false;
+    if (bagFull()) {
+        say("You don't have enough inventory space to take that off.", PLAIN);
+        return false;
+    }
+    inv.push_back(equip);
+    equip = {ITEM_NONE, 0, 0};
+    return true;
+}
+
+void resetEquipment() {
+    eqItem = {ITEM_NONE, 0, 0};
+    for (Item& w : wornItem) w = {ITEM_NONE, 0, 0};
+}
+
+void openBank() {
+    bankOpen = true;
+    P.target = -1;
+    P.action = ACTION_IDLE;
+}
+
+bool deposit(int slot) {
+    Item it = inv[slot];
+    removeInv(slot);
+    for (BankEntry& b : bank) {
+        if (b.kind != it.kind || b.id != it.id) continue;
+        if (stacks(it.kind)) {
+            b.count += it.count;
+            return true;
+        }
+        if (b.count == it.count) {
+            b.copies++;
+            return true;
+        }
+    }
+    bank.push_back({it.kind, it.id, it.count, 1});
+    return true;
+}
+
+void withdraw(int index) {
+    BankEntry& b = bank[index];
+    if (stacks(b.kind)) {
+        if (giveStack(b.kind, b.count, b.id)) bank.erase(bank.begin() + index);
+        return;
+    }
+    if (bagFull()) {
+        say("You don't have enough inventory space.", PLAIN);
+        return;
+    }
+    inv.push_back({b.kind, b.id, b.count});
+    if (--b.copies <= 0) bank.erase(bank.begin() + index);
+}
+
+void depositAll() {
+    for (int s = (int)inv.size() - 1; s >= 0; s--) deposit(s);
+}

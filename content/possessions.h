@@ -1,0 +1,87 @@
+// possessions.h -- what the player owns: the bag of at most 28 items, the wielded weapon, the
+// nine worn armour slots, the stacks of coins, blood essence and arrows, and the bank.
+//
+// Every subsystem changes possessions only through these operations; they are the ones that
+// tell the player in the chat what was gained or refused. Slot and index arguments are valid
+// positions supplied by the caller. Names compare exactly (case-sensitive).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/items.h"
+
+struct Item {
+    int kind = ITEM_NONE;  // ITEM_KINDS; -1 marks an empty equipment slot
+    int id = 0;            // index into the kind's definition table; 0 for coins and essence
+    int count = 0;         // stack amount (kinds 5-7), doses (potions), else 0
+    bool operator==(const Item&) const = default;
+};
+
+struct BankEntry {
+    int kind = 0;
+    int id = 0;
+    int count = 0;
+    int copies = 1;  // identical non-stackable items merged into the line; 1 for stacks
+    bool operator==(const BankEntry&) const = default;
+};
+
+constexpr int BAG_SIZE = 28;
+
+extern std::vector<Item> inv;  // the bag in slot order
+extern Item eqItem;            // the wielded weapon, kind -1 when none
+extern Item wornItem[ARMOUR_SLOT_COUNT];
+extern std::vector<BankEntry> bank;
+extern bool quietLoot;  // while set, gains announce nothing (full-bag refusals still do)
+extern bool bankOpen;
+
+// Empties the bag, gear and bank and clears the flags: the start of a game.
+void resetPossessions();
+
+// Queries.
+bool stacks(int kind);
+int stackSlot(int kind, int id);
+int stackHeld(int kind, int id);
+int coinSlot();
+int coinsHeld();
+int countMisc(const std::string& name);  // bag entries, not amounts
+bool hasWeaponNamed(const std::string& name);
+bool hasArmourNamed(const std::string& name);  // the bag only; worn gear does not count
+const Weapon* held();
+const Armour* wornAt(int slot);
+int armourDef();
+int armourAtk();
+int armourStr();
+int armourMag();
+int staffMag();
+int arrowSlot();
+std::string k_nameOf(int slot);  // 0..8 worn, 9 the wielded weapon; the slot must be filled
+
+// Giving.
+void giveItem(const Item& item, const std::string& name);
+void giveWeapon(const std::string& name);
+void giveArmourNamed(const std::string& name);
+void giveMiscNamed(const std::string& name);
+bool giveStack(int kind, int amount, int id);
+void giveCoins(int n);
+void giveEssence(int n);
+void giveArrows(const std::string& name, int n);
+
+// Taking.
+void removeInv(int slot);
+bool spendStack(int kind, int amount, int id);
+bool spendCoins(int n);
+void takeMisc(const std::string& name, int n);
+void takeArmourNamed(const std::string& name);
+
+// Equipment.
+void equipFromInv(int slot);
+void equipLast();
+bool unequip(int slot);
+void resetEquipment();
+
+// Bank.
+void openBank();
+bool deposit(int slot);
+void withdraw(int index);
+void depositAll();

@@ -1,0 +1,20 @@
+// random.h -- the one source of random numbers for every rule.
+//
+// rnd draws from the graphics library's generator with both bounds included. Tests either seed
+// that generator or script the exact values the next draws return, to reach a rule's boundaries.
+#pragma once
+
+#include <initializer_list>
+
+int rnd(int lo, int hi);
+
+// Seeds the graphics library's generator.
+void rndSeed(unsigned int seed);
+
+// The next draws return these values, in order, instead of drawing; afterwards drawing resumes.
+void rndScript(std::initializer_list<int> values);
+void rndScriptClear();
+int rndScriptLeft();
+
+// Number of rnd calls since start (scripted ones included).
+long long rndCalls();

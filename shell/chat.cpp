@@ -1,0 +1,42 @@
+// chat.cpp -- the chat log, text wrapping and shadowed text.
+#include "shell/chat.h"
+
+#include <sstream>
+
+std::vector<ChatLine> chat;
+
+void say(const std::string& text, Color col) {
+    chat.push_back({text, col});
+    if ((int)chat.size() > CHAT_MAX_LINES) chat.erase(chat.begin());
+}
+
+std::vector<std::string> wrapText(const std::string& text, int width, int fontSize) {
+    std::vector<std::string> lines;
+    std::istringstream words(text);
+    std::string word, line;
+    while (words >> word) {
+        std::string candidate = line.empty() ? word : line + " " + word;
+        if (!line.empty() && MeasureText(candidate.c_str(), fontSize) > width) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = candidate;
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+void txt(const char* text, int x, int y, int fontSize, Color col) {
+    DrawText(text, x + 1, y + 1, fontSize, Color{0, 0, 0, 255});
+    DrawText(text, x, y, fontSize, col);
+}
+
+void drawChatBox(int screenH) {
+    Rectangle box = {0, (float)(screenH - 160), 600, 160};
+    DrawRectangleRec(box, Color{205, 188, 150, 255});
+    DrawRectangleLinesEx(box, 3, Color{75, 62, 45, 255});
+    int first = (int)chat.size() > 8 ? (int)chat.size() - 8 : 0;
+    for (int i = first, row = 0; i < (int)chat.size(); i++, row++)
+        DrawText(chat[i].text.c_str(), 10, screenH - 152 + 18 * row, 16, chat[i].col);
+}

@@ -1,0 +1,20 @@
+// Entry point of the window tests: one small hidden window for the whole run, so that text
+// measuring, textures and drawing work. Run under xvfb-run on machines without a display.
+#include <gtest/gtest.h>
+
+#include "raylib.h"
+#include "shell/log.h"
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    routeLibraryLog();
+    SetConfigFlags(FLAG_WINDOW_HIDDEN);
+    InitWindow(320, 240, "Umbravale tests");
+    if (!IsWindowReady()) {
+        fprintf(stderr, "window tests: no window could be opened (is there a display?)\n");
+        return 1;
+    }
+    int result = RUN_ALL_TESTS();
+    CloseWindow();
+    return result;
+}

@@ -1,0 +1,6 @@
+// player.cpp -- the player record and its companions.
+#include "world/player.h"
+
+PlayerState P;
+bool godMode = false;
+int sunWard = 0;

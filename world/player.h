@@ -1,0 +1,82 @@
+// player.h -- the player record P and the two player-wide globals beside it.
+//
+// The record is plain data with constant start values; every subsystem reads and writes its
+// fields directly. P = PlayerState{} puts it back to the start of a game.
+#pragma once
+
+#include <vector>
+
+#include "raylib.h"
+#include "world/cell.h"
+
+// ACTION_STATES: what the player is doing (PlayerState.action).
+enum ActionState : int {
+    ACTION_IDLE = 0,
+    ACTION_ATTACK = 1,
+    ACTION_FEED = 2,
+    ACTION_COFFIN = 3,
+    ACTION_TALK = 4,
+    ACTION_BANKER = 5,
+    ACTION_BOOTH = 6,
+    ACTION_TRADE = 7,
+    ACTION_HARVEST = 8,
+    ACTION_OBJECT = 9,
+    ACTION_CHOP = 10,
+    ACTION_FIREMAKE = 11,
+    ACTION_FISH = 12,
+    ACTION_COOK = 13,
+    ACTION_MINE = 14,
+    ACTION_SMELT = 15,
+    ACTION_SMITH = 16,
+    ACTION_OFFER = 17,
+};
+
+struct PlayerState {
+    int tileX = 8;
+    int tileZ = 9;
+    Vector3 pos = {8.5f, 0.0f, 9.5f};
+    float yaw = 0.0f;        // facing (sin yaw, cos yaw)
+    float walkPhase = 0.0f;  // kept by the frame loop
+    std::vector<Cell> path;  // cells still to walk, the current cell excluded
+    int target = -1;         // index into npcs, -1 none
+    int action = ACTION_IDLE;
+    int actionX = -1;
+    int actionZ = -1;
+    int hp = 10;
+    int blood = 60;  // 0..100
+    int attackCd = 0;
+    int feedTicks = 0;
+    int attackStyle = 0;  // 0 accurate, 1 aggressive, 2 defensive
+    int combatT = 0;      // in-combat ticks left
+    bool running = false;
+    bool moving = false;
+    int specEnergy = 100;
+    bool specArmed = false;
+    float swingAnim = 0.0f;
+    float runEnergy = 100.0f;
+    int autocast = -1;  // index into spells, -1 none
+    int actionObj = 0;  // object code used by ACTION_OBJECT
+    float useT = 0.0f;
+    bool drinking = false;
+    Color useCol = {255, 255, 255, 255};
+    int skillTicks = 0;
+    int coffinCallCd = 0;
+    bool toolSwing = false;
+    bool chopping = false;
+    float chopSwingT = 0.0f;
+    int logItem = -1;
+    bool fishing = false;
+    float fishCastT = 0.0f;
+    int cookItem = -1;
+    bool casting = false;
+    bool mining = false;
+    float mineSwingT = 0.0f;
+    int smithMetal = -1;
+    int smithCol = -1;
+    int smithLeft = 0;
+    int offerItem = -1;
+};
+
+extern PlayerState P;
+extern bool godMode;  // the player takes no damage
+extern int sunWard;   // ticks of protection from the sun left
