@@ -2,7 +2,13 @@
 #include "shell/game_state.h"
 
 #include "content/possessions.h"
+#include "render/effect_shapes.h"
+#include "render/particles.h"
+#include "shell/camera_shake.h"
 #include "shell/chat.h"
+#include "shell/lighting.h"
+#include "shell/settings.h"
+#include "shell/smithing_window.h"
 #include "world/player.h"
 
 void resetGameState() {
@@ -11,4 +17,10 @@ void resetGameState() {
     sunWard = 0;
     resetPossessions();
     chat.clear();
+    parts.clear();
+    specFx.clear();
+    light = 0.42f;
+    shakeT = 0.0f;
+    tallBodies = true;
+    smithOpen = false;
 }

@@ -1,0 +1,4 @@
+// smithing_window.cpp -- the smithing window's state.
+#include "shell/smithing_window.h"
+
+bool smithOpen = false;
