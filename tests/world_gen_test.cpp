@@ -33,27 +33,12 @@ bool reachable(int sx, int sz, int tx, int tz) {
     return !findPath(sx, sz, [&](int x, int z) { return x == tx && z == tz; }).empty();
 }
 
-// Every cell reachable from (sx, sz), marked in a grid.
-std::vector<char> reachableFrom(int sx, int sz) {
-    std::vector<char> seen(MAP_CELLS, 0);
-    seen[cellIdx(sx, sz)] = 1;
-    findPath(sx, sz, [&](int x, int z) {
-        seen[cellIdx(x, z)] = 1;
-        return false;
-    });
-    return seen;
-}
-
-// A flat fixture: the whole map grass, open and empty.
-void flatGrass() {
-    resetMap();
-}
 }  // namespace
 
 using WorldGenOps = GameTest;
 
 TEST_F(WorldGenOps, NearKindLooksAtTheSquareAndSkipsCellsOffTheMap) {
-    flatGrass();
+    resetMap();  // the whole map open grass
     tileT[cellIdx(12, 10)] = TILE_PATH;
     EXPECT_TRUE(nearKind(10, 10, 2, TILE_PATH));
     EXPECT_FALSE(nearKind(10, 10, 1, TILE_PATH));
@@ -67,7 +52,7 @@ TEST_F(WorldGenOps, NearKindLooksAtTheSquareAndSkipsCellsOffTheMap) {
 }
 
 TEST_F(WorldGenOps, ScatterKeepsAwayFromPathsAndPlanksAndStopsAtItsAttempts) {
-    flatGrass();
+    resetMap();  // the whole map open grass
     // A 5 by 5 box with a path down its middle column and planks on one corner's neighbour.
     for (int z = 10; z <= 14; z++) tileT[cellIdx(12, z)] = TILE_PATH;
     tileT[cellIdx(15, 9)] = TILE_PLANKS;
@@ -87,7 +72,7 @@ TEST_F(WorldGenOps, ScatterKeepsAwayFromPathsAndPlanksAndStopsAtItsAttempts) {
     EXPECT_EQ(placed, 9);
 
     // It stops as soon as the count is placed.
-    flatGrass();
+    resetMap();  // the whole map open grass
     rndScript({30, 30, 31, 31});
     scatter(30, 40, 30, 40, TILE_GRASS, OBJ_OAK, 2);
     EXPECT_EQ(rndScriptLeft(), 0);
@@ -96,7 +81,7 @@ TEST_F(WorldGenOps, ScatterKeepsAwayFromPathsAndPlanksAndStopsAtItsAttempts) {
 }
 
 TEST_F(WorldGenOps, RocksNeverTouchAndCarryTheirMetal) {
-    flatGrass();
+    resetMap();  // the whole map open grass
     rocksIn(20, 30, 20, 30, TILE_GRASS, 5, 40);
     int rocks = 0;
     for (int x = 20; x <= 30; x++)
@@ -116,7 +101,7 @@ TEST_F(WorldGenOps, RocksNeverTouchAndCarryTheirMetal) {
 }
 
 TEST_F(WorldGenOps, RandFreeSkipsBlockedAndWaterAndKeepsTheLastDrawWhenAllFail) {
-    flatGrass();
+    resetMap();  // the whole map open grass
     blocked[cellIdx(5, 5)] = true;
     tileT[cellIdx(6, 6)] = TILE_WATER;
     int x = -1, z = -1;
@@ -132,11 +117,11 @@ TEST_F(WorldGenOps, RandFreeSkipsBlockedAndWaterAndKeepsTheLastDrawWhenAllFail) 
     EXPECT_EQ(rndCalls() - before, 400);
     EXPECT_TRUE(x >= 5 && x <= 7 && z >= 5 && z <= 7);
 
-    // A tile to avoid is refused like water.
-    flatGrass();
+    // A placement's own test refuses cells like water.
+    resetMap();  // the whole map open grass
     tileT[cellIdx(5, 5)] = TILE_FLOOR;
     rndScript({5, 5, 6, 5});
-    randFree(5, 7, 5, 7, x, z, TILE_FLOOR);
+    randFree(5, 7, 5, 7, x, z, [](int cx, int cz) { return tileT[cellIdx(cx, cz)] != TILE_FLOOR; });
     EXPECT_EQ(x, 6);
 }
 

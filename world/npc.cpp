@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
 #include "content/random.h"
 #include "world/map.h"
+#include "world/pathfind.h"
 #include "world/regions.h"
 #include "world/world_gen.h"
 
@@ -156,41 +158,45 @@ int npcOfType(int type) {
     return -1;
 }
 
-// Placement. A box is x0..x1, z0..z1; "random" is a random free cell of the box.
+// Placement. A box is x0..x1, z0..z1; "random" is a random free cell of the box. A placement
+// may add a test of its own (an extra condition on the cell).
 namespace {
 struct Box {
     int x0, x1, z0, z1;
 };
+using CellTest = std::function<bool(int, int)>;
 
-void spawnRandom(int type, int count, Box b) {
+void spawnRandom(int type, int count, Box b, const CellTest& also = {}) {
     for (int i = 0; i < count; i++) {
         int x = b.x0, z = b.z0;
-        randFree(b.x0, b.x1, b.z0, b.z1, x, z);
+        randFree(b.x0, b.x1, b.z0, b.z1, x, z, also);
         spawn(type, x, z);
     }
 }
 
 // The fixed cell when it is open; else a nearby open cell within 2 columns and rows.
-void jitteredCell(int& x, int& z) {
-    if (!blocked[cellIdx(x, z)]) return;
+void jitteredCell(int& x, int& z, const CellTest& also = {}) {
+    if (!blocked[cellIdx(x, z)] && (!also || also(x, z))) return;
     int fx = x, fz = z;
     for (int t = 0; t < 200; t++) {
         x = rnd(fx - 2, fx + 2);
         z = rnd(fz - 2, fz + 2);
         if (!onMap(x, z)) continue;
         int i = cellIdx(x, z);
-        if (!blocked[i] && tileT[i] != TILE_WATER) return;
+        if (!blocked[i] && tileT[i] != TILE_WATER && (!also || also(x, z))) return;
     }
 }
 
-void spawnJittered(int type, int x, int z) {
-    jitteredCell(x, z);
+void spawnJittered(int type, int x, int z, const CellTest& also = {}) {
+    jitteredCell(x, z, also);
     spawn(type, x, z);
 }
 
 void spawnAt(int type, std::initializer_list<std::pair<int, int>> cells) {
     for (auto [x, z] : cells) spawn(type, x, z);
 }
+
+constexpr int CASTLE_X = 8, CASTLE_Z = 9;  // where the player starts and respawns
 }  // namespace
 
 void spawnAll() {
@@ -251,12 +257,17 @@ void spawnAll() {
 }
 
 void spawnEast() {
+    // The scatters of the east can close a cell in among trees, posts and rocks; its fighters
+    // are placed only where the player can walk to them from the castle.
+    std::vector<char> reach = reachableFrom(CASTLE_X, CASTLE_Z);
+    CellTest walkable = [&reach](int x, int z) { return reach[cellIdx(x, z)] != 0; };
+
     spawn(NPC_BRAKK, 10, 29);
-    spawnRandom(NPC_WARG, 7, {170, 244, 13, 19});
-    spawnRandom(NPC_REAVER, 6, {170, 244, 7, 14});
-    spawnRandom(NPC_REVENANT, 7, {170, 244, 2, 9});
-    // The Archon's cell can hold a dead tree, skull post or rock scattered before him.
-    spawnJittered(NPC_ARCHON, 214, 4);
+    spawnRandom(NPC_WARG, 7, {170, 244, 13, 19}, walkable);
+    spawnRandom(NPC_REAVER, 6, {170, 244, 7, 14}, walkable);
+    spawnRandom(NPC_REVENANT, 7, {170, 244, 2, 9}, walkable);
+    // The Archon's own cell can hold a dead tree, skull post or rock scattered before him.
+    spawnJittered(NPC_ARCHON, 214, 4, walkable);
     spawnAt(NPC_BANKER, {{174, 22}, {176, 22}, {178, 22}});
     spawn(NPC_CORVINA, 193, 25);
     spawn(NPC_FENNICK, 189, 30);
@@ -271,7 +282,8 @@ void spawnEast() {
     // counter, which they could never leave.
     for (int i = 0; i < 6; i++) {
         int x = 208, z = 34;
-        randFree(208, 243, 34, 52, x, z, TILE_FLOOR);
+        randFree(208, 243, 34, 52, x, z,
+                 [&](int cx, int cz) { return tileT[cellIdx(cx, cz)] != TILE_FLOOR && walkable(cx, cz); });
         int c = spawn(NPC_VILLAGER, x, z);
         npcs[c].name = "Nox citizen";
         npcs[c].colour = {70, 20, 40, 255};
@@ -281,15 +293,15 @@ void spawnEast() {
     // Wolves keep away from the camp: a draw near Hollowfrost places nothing.
     for (int i = 0; i < 6; i++) {
         int x = 171, z = 38;
-        randFree(171, 201, 38, 46, x, z);
+        randFree(171, 201, 38, 46, x, z, walkable);
         if (cheb(x, z, 186, 48) <= 6) continue;
         spawn(NPC_RIME_WOLF, x, z);
     }
-    spawnRandom(NPC_WRAITH, 6, {193, 201, 44, 56});
-    spawnRandom(NPC_TROLL, 3, {171, 178, 38, 46});
+    spawnRandom(NPC_WRAITH, 6, {193, 201, 44, 56}, walkable);
+    spawnRandom(NPC_TROLL, 3, {171, 178, 38, 46}, walkable);
     spawn(NPC_KELEWA, 184, 69);
-    spawnRandom(NPC_SPIDER, 7, {196, 236, 66, 92});
-    spawnRandom(NPC_JAGUAR, 5, {200, 244, 66, 80});
-    spawnRandom(NPC_VINECALLER, 4, {196, 226, 76, 92});
+    spawnRandom(NPC_SPIDER, 7, {196, 236, 66, 92}, walkable);
+    spawnRandom(NPC_JAGUAR, 5, {200, 244, 66, 80}, walkable);
+    spawnRandom(NPC_VINECALLER, 4, {196, 226, 76, 92}, walkable);
     spawn(NPC_BROODMOTHER, 236, 89);
 }

@@ -49,3 +49,14 @@ std::vector<Cell> findPath(int x, int z, const PathGoal& goal) {
     for (int c = found; c != start; c = prev[c]) path[--len] = {c / MAP_H, c % MAP_H};
     return path;
 }
+
+std::vector<char> reachableFrom(int x, int z) {
+    std::vector<char> seen(MAP_CELLS, 0);
+    if (!onMap(x, z)) return seen;
+    seen[cellIdx(x, z)] = 1;
+    findPath(x, z, [&seen](int cx, int cz) {
+        seen[cellIdx(cx, cz)] = 1;
+        return false;
+    });
+    return seen;
+}

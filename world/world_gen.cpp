@@ -73,12 +73,12 @@ void rocksIn(int x0, int x1, int z0, int z1, int tile, int metal, int count) {
         });
 }
 
-void randFree(int x0, int x1, int z0, int z1, int& x, int& z, int avoidTile) {
+void randFree(int x0, int x1, int z0, int z1, int& x, int& z, const std::function<bool(int, int)>& also) {
     for (int t = 0; t < 200; t++) {
         x = rnd(x0, x1);
         z = rnd(z0, z1);
         int i = cellIdx(x, z);
-        if (!blocked[i] && tileT[i] != TILE_WATER && tileT[i] != avoidTile) return;
+        if (!blocked[i] && tileT[i] != TILE_WATER && (!also || also(x, z))) return;
     }
 }
 

@@ -6,6 +6,7 @@
 // object and unblocks it. Callers pass cells inside the map.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -35,9 +36,9 @@ void scatter(int x0, int x1, int z0, int z1, int tile, int code, int count);
 // path and no two touching; at most count * 80 attempts.
 void rocksIn(int x0, int x1, int z0, int z1, int tile, int metal, int count);
 
-// A random cell of the box that is neither blocked nor water (nor of tile avoidTile, when one is
+// A random cell of the box that is neither blocked nor water (and that also passes, when one is
 // given), in x and z; after 200 failed tries the last cell drawn.
-void randFree(int x0, int x1, int z0, int z1, int& x, int& z, int avoidTile = -1);
+void randFree(int x0, int x1, int z0, int z1, int& x, int& z, const std::function<bool(int, int)>& also = {});
 
 // Small builders shared by the western and eastern generators.
 void fillTile(int x0, int x1, int z0, int z1, int tile);
