@@ -2,6 +2,9 @@
 #include "shell/game_state.h"
 
 #include "content/possessions.h"
+#include "dialogue/dialog.h"
+#include "dialogue/quests.h"
+#include "dialogue/tutorial.h"
 #include "render/effect_shapes.h"
 #include "render/particles.h"
 #include "shell/camera_shake.h"
@@ -21,6 +24,9 @@ void resetGameState() {
     sunWard = 0;
     resetPossessions();
     chat.clear();
+    dlg = Dialog{};
+    resetQuests();
+    resetTutorial();
     parts.clear();
     specFx.clear();
     light = 0.42f;
