@@ -1,6 +1,7 @@
 // game_state.cpp -- one place that knows every subsystem's reset.
 #include "shell/game_state.h"
 
+#include "audio/music_player.h"
 #include "content/possessions.h"
 #include "render/effect_shapes.h"
 #include "render/particles.h"
@@ -23,4 +24,5 @@ void resetGameState() {
     shakeT = 0.0f;
     tallBodies = true;
     smithOpen = false;
+    resetMusic();
 }
