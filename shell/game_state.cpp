@@ -1,6 +1,7 @@
 // game_state.cpp -- one place that knows every subsystem's reset.
 #include "shell/game_state.h"
 
+#include "audio/music_player.h"
 #include "content/possessions.h"
 #include "dialogue/dialog.h"
 #include "dialogue/quests.h"
@@ -37,4 +38,5 @@ void resetGameState() {
     resetMap();
     npcs.clear();
     resetDayClock();
+    resetMusic();
 }
