@@ -3,6 +3,7 @@
 
 #include "audio/music_player.h"
 #include "content/possessions.h"
+#include "content/save_file.h"
 #include "dialogue/dialog.h"
 #include "dialogue/quests.h"
 #include "dialogue/tutorial.h"
@@ -39,4 +40,5 @@ void resetGameState() {
     npcs.clear();
     resetDayClock();
     resetMusic();
+    saveWarned = false;
 }
