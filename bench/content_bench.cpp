@@ -11,17 +11,20 @@
 #include "content/weapons_file.h"
 #include "raylib.h"
 
-static void loadAllContent(benchmark::State& state) {
+// What start-up does, from empty tables.
+static void loadShipped() {
+    clearItemTables();
+    loadWeapons();
+    loadArmour();
+    loadItems();
+    forgeAll();
+    benchmark::DoNotOptimize(weapons.data());
+}
+
+static void BM_LoadContent(benchmark::State& state) {
     std::string cwd = GetWorkingDirectory();
     ChangeDirectory(GetApplicationDirectory());
-    for (auto _ : state) {
-        clearItemTables();
-        loadWeapons();
-        loadArmour();
-        loadItems();
-        forgeAll();
-        benchmark::DoNotOptimize(weapons.data());
-    }
+    for (auto _ : state) loadShipped();
     ChangeDirectory(cwd.c_str());
     state.counters["weapons"] = (double)weapons.size();
     state.counters["armours"] = (double)armours.size();
@@ -29,8 +32,6 @@ static void loadAllContent(benchmark::State& state) {
     state.counters["icons"] = (double)(weapons.size() + armours.size() + miscs.size() + arrowTypes.size() +
                                        4 * potions.size() + 2);
 }
-
-static void BM_LoadContent(benchmark::State& state) { loadAllContent(state); }
 BENCHMARK(BM_LoadContent)->Unit(benchmark::kMillisecond);
 
 // Textures are never unloaded by the game; here each round's are freed so the run stays small.
@@ -56,11 +57,7 @@ static void BM_LoadContentWithTextures(benchmark::State& state) {
     std::string cwd = GetWorkingDirectory();
     ChangeDirectory(GetApplicationDirectory());
     for (auto _ : state) {
-        clearItemTables();
-        loadWeapons();
-        loadArmour();
-        loadItems();
-        forgeAll();
+        loadShipped();
         state.PauseTiming();
         unloadTextures();
         state.ResumeTiming();
