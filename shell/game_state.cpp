@@ -12,6 +12,10 @@
 #include "shell/lighting.h"
 #include "shell/settings.h"
 #include "shell/smithing_window.h"
+#include "world/day_clock.h"
+#include "world/experience.h"
+#include "world/map.h"
+#include "world/npc.h"
 #include "world/player.h"
 
 void resetGameState() {
@@ -29,4 +33,8 @@ void resetGameState() {
     shakeT = 0.0f;
     tallBodies = true;
     smithOpen = false;
+    resetExperience();
+    resetMap();
+    npcs.clear();
+    resetDayClock();
 }
