@@ -2,6 +2,7 @@
 #include "shell/game_state.h"
 
 #include "content/possessions.h"
+#include "render/draw.h"
 #include "render/effect_shapes.h"
 #include "render/particles.h"
 #include "shell/camera_shake.h"
@@ -19,6 +20,7 @@ void resetGameState() {
     chat.clear();
     parts.clear();
     specFx.clear();
+    drawRec = DrawRecord{};
     light = 0.42f;
     shakeT = 0.0f;
     tallBodies = true;
