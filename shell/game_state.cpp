@@ -2,6 +2,9 @@
 #include "shell/game_state.h"
 
 #include "content/possessions.h"
+#include "dialogue/dialog.h"
+#include "dialogue/quests.h"
+#include "dialogue/tutorial.h"
 #include "render/draw.h"
 #include "render/effect_shapes.h"
 #include "render/particles.h"
@@ -10,6 +13,10 @@
 #include "shell/lighting.h"
 #include "shell/settings.h"
 #include "shell/smithing_window.h"
+#include "world/day_clock.h"
+#include "world/experience.h"
+#include "world/map.h"
+#include "world/npc.h"
 #include "world/player.h"
 
 void resetGameState() {
@@ -18,6 +25,9 @@ void resetGameState() {
     sunWard = 0;
     resetPossessions();
     chat.clear();
+    dlg = Dialog{};
+    resetQuests();
+    resetTutorial();
     parts.clear();
     specFx.clear();
     drawRec = DrawRecord{};
@@ -25,4 +35,8 @@ void resetGameState() {
     shakeT = 0.0f;
     tallBodies = true;
     smithOpen = false;
+    resetExperience();
+    resetMap();
+    npcs.clear();
+    resetDayClock();
 }
