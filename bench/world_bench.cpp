@@ -30,6 +30,16 @@ static void BM_FindPathUnreachableGoal(benchmark::State& state) {
 }
 BENCHMARK(BM_FindPathUnreachableGoal)->Unit(benchmark::kMicrosecond);
 
+// The same on a map with nothing on it: all 23808 cells are searched.
+static void BM_FindPathUnreachableGoalEmptyMap(benchmark::State& state) {
+    resetMap();
+    for (auto _ : state) {
+        auto path = findPath(124, 48, [](int, int) { return false; });
+        benchmark::DoNotOptimize(path);
+    }
+}
+BENCHMARK(BM_FindPathUnreachableGoalEmptyMap)->Unit(benchmark::kMicrosecond);
+
 // Out of the castle gate and 20 cells along the road to Garlicford.
 static void BM_FindPathTwentyCellWalk(benchmark::State& state) {
     generatedWorld();

@@ -1,4 +1,4 @@
-// A picture of a generated world, written to map.png in the working directory (the build
+// A picture of a generated world, written to map.png beside the test program (the build
 // folder): four pixels a cell, coloured by ground and object, characters as white dots. It is
 // there to be looked at; the test itself only checks that the picture was written.
 #include <gtest/gtest.h>
@@ -73,6 +73,6 @@ TEST_F(WorldPicture, WritesMapPng) {
             if (objT[i] != OBJ_NONE) ImageDrawRectangle(&img, x * S + 1, z * S + 1, S - 2, S - 2, objectColour(objT[i]));
         }
     for (const NPC& n : npcs) ImageDrawRectangle(&img, n.tileX * S + 1, n.tileZ * S + 1, 2, 2, WHITE);
-    EXPECT_TRUE(ExportImage(img, "map.png"));
+    EXPECT_TRUE(ExportImage(img, TextFormat("%smap.png", GetApplicationDirectory())));
     UnloadImage(img);
 }
