@@ -1,0 +1,93 @@
+// quests.cpp -- quest counters, announcements and the quest events that are not conversations.
+#include "dialogue/quests.h"
+
+#include <bit>
+
+#include "audio/sounds.h"
+#include "content/possessions.h"
+#include "raylib.h"
+#include "shell/chat.h"
+
+int qIgor, batKills;
+int qMort;
+bool priestSlain;
+int qBertha;
+int qDemon;
+bool keyIgor, keyBank;
+int qWiz, pageBits;
+int qWisp;
+int qImp;
+int qDragon;
+int qKhab;
+int qRock;
+int qGrave2;
+int qBat, batOffered;
+int qCount;
+int qCold;
+int qVenom;
+int qHaul;
+int qBounty, bountyBits;
+int qForge;
+int qCharm;
+int questPoints;
+QuestPopup qPopup;
+
+static const Color HINT = {0, 0, 170, 255};
+
+void resetQuests() {
+    qIgor = batKills = qMort = qBertha = qDemon = qWiz = pageBits = qWisp = qImp = qDragon = 0;
+    qKhab = qRock = qGrave2 = qBat = batOffered = qCount = qCold = qVenom = qHaul = 0;
+    qBounty = bountyBits = qForge = qCharm = questPoints = 0;
+    priestSlain = keyIgor = keyBank = false;
+    qPopup = QuestPopup{};
+}
+
+void questStart(const std::string& title) { say("Quest started: " + title, HINT); }
+
+void questComplete(const std::string& title, const std::string& reward) {
+    questPoints++;
+    qPopup = {title, reward + ", 200 coins", 6.0f};
+    sfx("quest", 0.0f);
+    giveCoins(200);
+    say("Congratulations! Quest complete: " + title, {0, 110, 0, 255});
+}
+
+static int bountyBit(int type) {
+    switch (type) {
+        case 12: return 8;  // Cinder hound
+        case 23: return 2;  // Mummy
+        case 31: return 1;  // Frost troll
+        case 34: return 4;  // Shadow jaguar
+        default: return 0;
+    }
+}
+
+void bountyKill(int type) {
+    if (type < 12 || type > 34 || qBounty != 1) return;
+    int bit = bountyBit(type);
+    if (bit == 0 || (bountyBits & bit)) return;
+    bountyBits |= bit;
+    int claimed = std::popcount((unsigned)bountyBits & 15u);
+    if (claimed == 4) {
+        qBounty = 2;
+        say("Every bounty claimed! Back to Old Fennick in Batbridge.", HINT);
+    } else {
+        say(TextFormat("Bounty claimed! %d mark%s left on Fennick's board.", 4 - claimed, claimed == 3 ? "" : "s"),
+            HINT);
+    }
+}
+
+int pagesFound() { return std::popcount((unsigned)pageBits & 7u); }
+
+void checkCodexPages() {
+    if (pagesFound() != 3) return;
+    qWiz = 2;
+    say("That's all three pages. Back to Archmage Velkor!", HINT);
+}
+
+void findCodexPage(int bit, const char* place) {
+    pageBits |= bit;
+    say(std::string("You found a torn Codex page ") + place + "!", HINT);
+    sfx("loot", 0.08f);
+    checkCodexPages();
+}
