@@ -1,6 +1,7 @@
 // game_state.cpp -- one place that knows every subsystem's reset.
 #include "shell/game_state.h"
 
+#include "audio/music_player.h"
 #include "content/possessions.h"
 #include "content/shops.h"
 #include "dialogue/dialog.h"
@@ -43,6 +44,7 @@ void resetGameState() {
     shakeT = 0.0f;
     tallBodies = true;
     smithOpen = false;
+    resetMusic();
     resetExperience();
     resetMap();
     npcs.clear();
