@@ -4,9 +4,11 @@
 #include "audio/music_player.h"
 #include "content/possessions.h"
 #include "content/save_file.h"
+#include "content/shops.h"
 #include "dialogue/dialog.h"
 #include "dialogue/quests.h"
 #include "dialogue/tutorial.h"
+#include "render/draw.h"
 #include "render/effect_shapes.h"
 #include "render/particles.h"
 #include "shell/camera_shake.h"
@@ -14,11 +16,18 @@
 #include "shell/lighting.h"
 #include "shell/settings.h"
 #include "shell/smithing_window.h"
+#include "world/combat.h"
 #include "world/day_clock.h"
 #include "world/experience.h"
+#include "world/incantations.h"
 #include "world/map.h"
 #include "world/npc.h"
+#include "world/npc_behaviour.h"
+#include "world/phantom.h"
 #include "world/player.h"
+#include "world/projectiles.h"
+#include "world/special_attacks.h"
+#include "world/tick.h"
 
 void resetGameState() {
     P = PlayerState{};
@@ -31,14 +40,23 @@ void resetGameState() {
     resetTutorial();
     parts.clear();
     specFx.clear();
+    drawRec = DrawRecord{};
     light = 0.42f;
     shakeT = 0.0f;
     tallBodies = true;
     smithOpen = false;
+    resetMusic();
     resetExperience();
     resetMap();
     npcs.clear();
     resetDayClock();
-    resetMusic();
+    resetShopWindow();
+    resetIncantations();
+    resetTick();
+    resetCombat();
+    resetProjectiles();
+    resetNpcBehaviour();
+    resetSpecials();
+    resetPhantom();
     saveWarned = false;
 }
