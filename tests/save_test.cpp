@@ -8,6 +8,8 @@
 #include <functional>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "audio/music_player.h"
 #include "audio/retro_filter.h"
 #include "content/kits.h"
