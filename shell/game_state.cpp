@@ -3,6 +3,7 @@
 
 #include "audio/music_player.h"
 #include "content/possessions.h"
+#include "content/save_file.h"
 #include "content/shops.h"
 #include "dialogue/dialog.h"
 #include "dialogue/quests.h"
@@ -57,4 +58,5 @@ void resetGameState() {
     resetNpcBehaviour();
     resetSpecials();
     resetPhantom();
+    saveWarned = false;
 }
