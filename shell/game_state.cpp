@@ -1,6 +1,7 @@
 // game_state.cpp -- one place that knows every subsystem's reset.
 #include "shell/game_state.h"
 
+#include "audio/music_player.h"
 #include "content/possessions.h"
 #include "content/shops.h"
 #include "dialogue/dialog.h"
@@ -53,4 +54,5 @@ void resetGameState() {
     resetNpcBehaviour();
     resetSpecials();
     resetPhantom();
+    resetMusic();
 }
