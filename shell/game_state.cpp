@@ -7,6 +7,7 @@
 #include "dialogue/dialog.h"
 #include "dialogue/quests.h"
 #include "dialogue/tutorial.h"
+#include "render/draw.h"
 #include "render/effect_shapes.h"
 #include "render/particles.h"
 #include "shell/camera_shake.h"
@@ -38,6 +39,7 @@ void resetGameState() {
     resetTutorial();
     parts.clear();
     specFx.clear();
+    drawRec = DrawRecord{};
     light = 0.42f;
     shakeT = 0.0f;
     tallBodies = true;

@@ -1,0 +1,173 @@
+// draw.cpp -- the drawing layer's two back ends: raylib's shapes and the recorder.
+//
+// The recorder keeps its own matrix stack, composed exactly as rlgl composes its own (each step
+// multiplies on the left of the current matrix), so a recorded centre is where the library would
+// have put the primitive.
+#include "render/draw.h"
+
+#include "raymath.h"
+#include "render/colour.h"
+#include "rlgl.h"
+
+DrawRecord drawRec;
+
+Paint litRgb(int r, int g, int b, int a) {
+    return lit(Color{(unsigned char)r, (unsigned char)g, (unsigned char)b, (unsigned char)a});
+}
+
+namespace {
+Matrix recFrame = MatrixIdentity();
+std::vector<Matrix> recStack;
+
+void record(int kind, Vector3 centre, Vector3 end, Vector3 size, Paint p, int sides, int verts) {
+    drawRec.count++;
+    drawRec.verts += verts;
+    if (!drawRec.keepPrims) return;
+    Prim q;
+    q.kind = kind;
+    q.centre = Vector3Transform(centre, recFrame);
+    q.end = Vector3Transform(end, recFrame);
+    q.size = size;
+    q.col = p.col;
+    q.glow = p.glow;
+    q.sides = sides;
+    q.depth = drawRec.depth;
+    q.verts = verts;
+    q.frame = recFrame;
+    drawRec.prims.push_back(q);
+}
+}  // namespace
+
+void startRecording(bool keepPrims) {
+    drawRec = DrawRecord{};
+    drawRec.on = true;
+    drawRec.keepPrims = keepPrims;
+    drawRec.prims.reserve(1024);
+    recFrame = MatrixIdentity();
+    recStack.clear();
+    recStack.reserve(32);
+}
+
+void stopRecording() { drawRec.on = false; }
+
+int boxVerts() { return 36; }
+
+int cylinderVerts(float rTop, int sides) {
+    if (sides < 3) sides = 3;
+    return rTop > 0 ? 12 * sides : 6 * sides;  // side wall and two caps, or cone and base
+}
+
+int cylinderExVerts(Vector3 a, Vector3 b, float ra, float rb, int sides) {
+    if (sides < 3) sides = 3;
+    if (a.x == b.x && a.y == b.y && a.z == b.z) return 0;  // the library draws nothing
+    return sides * (6 + (ra > 0 ? 3 : 0) + (rb > 0 ? 3 : 0));
+}
+
+int sphereVerts(int rings, int slices) { return (rings + 1) * slices * 6; }
+
+void matPush() {
+    drawRec.depth++;
+    if (drawRec.depth > drawRec.maxDepth) drawRec.maxDepth = drawRec.depth;
+    if (drawRec.on) {
+        recStack.push_back(recFrame);
+    } else {
+        rlPushMatrix();
+    }
+}
+
+void matPop() {
+    if (drawRec.depth <= 0) {
+        drawRec.badPops++;
+    } else {
+        drawRec.depth--;
+    }
+    if (drawRec.on) {
+        if (!recStack.empty()) {
+            recFrame = recStack.back();
+            recStack.pop_back();
+        }
+    } else {
+        rlPopMatrix();
+    }
+}
+
+void matTranslate(float x, float y, float z) {
+    if (drawRec.on) {
+        recFrame = MatrixMultiply(MatrixTranslate(x, y, z), recFrame);
+    } else {
+        rlTranslatef(x, y, z);
+    }
+}
+
+void matRotate(float degrees, float x, float y, float z) {
+    if (drawRec.on) {
+        recFrame = MatrixMultiply(MatrixRotate(Vector3{x, y, z}, degrees * DEG2RAD), recFrame);
+    } else {
+        rlRotatef(degrees, x, y, z);
+    }
+}
+
+void matScale(float x, float y, float z) {
+    if (drawRec.on) {
+        recFrame = MatrixMultiply(MatrixScale(x, y, z), recFrame);
+    } else {
+        rlScalef(x, y, z);
+    }
+}
+
+void drawBox(Vector3 centre, float w, float h, float l, Paint p) {
+    if (drawRec.on) {
+        record(PRIM_BOX, centre, centre, {w, h, l}, p, 0, boxVerts());
+    } else {
+        DrawCube(centre, w, h, l, p.col);
+    }
+}
+
+void drawBoxWires(Vector3 centre, float w, float h, float l, Paint p) {
+    if (drawRec.on) {
+        record(PRIM_BOX_WIRES, centre, centre, {w, h, l}, p, 0, 24);
+    } else {
+        DrawCubeWires(centre, w, h, l, p.col);
+    }
+}
+
+void drawCylinder(Vector3 base, float rTop, float rBottom, float height, int sides, Paint p) {
+    if (drawRec.on) {
+        Vector3 top = {base.x, base.y + height, base.z};
+        record(PRIM_CYLINDER, base, top, {rBottom, rTop, height}, p, sides, cylinderVerts(rTop, sides));
+    } else {
+        DrawCylinder(base, rTop, rBottom, height, sides, p.col);
+    }
+}
+
+void drawCylinderEx(Vector3 a, Vector3 b, float ra, float rb, int sides, Paint p) {
+    if (drawRec.on) {
+        record(PRIM_CYLINDER_EX, a, b, {ra, rb, Vector3Distance(a, b)}, p, sides, cylinderExVerts(a, b, ra, rb, sides));
+    } else {
+        DrawCylinderEx(a, b, ra, rb, sides, p.col);
+    }
+}
+
+void drawSphere(Vector3 centre, float radius, int rings, int slices, Paint p) {
+    if (drawRec.on) {
+        record(PRIM_SPHERE, centre, centre, {radius, radius, radius}, p, rings, sphereVerts(rings, slices));
+    } else {
+        DrawSphereEx(centre, radius, rings, slices, p.col);
+    }
+}
+
+void drawLine(Vector3 a, Vector3 b, Paint p) {
+    if (drawRec.on) {
+        record(PRIM_LINE, a, b, {0, 0, 0}, p, 0, 2);
+    } else {
+        DrawLine3D(a, b, p.col);
+    }
+}
+
+void drawCircle(Vector3 centre, float radius, Vector3 axis, float degrees, Paint p) {
+    if (drawRec.on) {
+        record(PRIM_CIRCLE, centre, centre, {radius, radius, 0}, p, 36, 72);
+    } else {
+        DrawCircle3D(centre, radius, axis, degrees, p.col);
+    }
+}

@@ -1,0 +1,100 @@
+// draw.h -- the thin drawing layer under every figure, creature and world object: boxes,
+// cylinders, cones, spheres, lines and circles, and the matrix stack (push, translate, rotate in
+// degrees, scale, pop), all in the current 3D mode.
+//
+// Two back ends: the graphics library (raylib's shapes over rlgl's matrix stack) and a recorder
+// that draws nothing and keeps, per primitive, its kind, world-space centre, size, colour, whether
+// it glows, the matrix depth and the number of vertices the library would have sent. Tests use the
+// recorder without a window (matrix balance, glowing parts, positions); benchmarks count with it.
+#pragma once
+
+#include <vector>
+
+#include "raylib.h"
+
+// A colour on its way to a primitive. A plain Color converts to a paint that darkens with the
+// night (the caller has passed it through lit, or it is a caller-lit figure colour); glow(c)
+// marks a colour drawn unchanged day and night (eyes, flames, magic).
+struct Paint {
+    Color col = {0, 0, 0, 0};
+    bool glow = false;
+    Paint() = default;
+    Paint(Color c) : col(c) {}
+    Paint(Color c, bool glowing) : col(c), glow(glowing) {}
+};
+inline Paint glow(Color c) { return Paint(c, true); }
+
+// The colour (r, g, b, a) darkened by the night, or glowing.
+Paint litRgb(int r, int g, int b, int a = 255);
+inline Paint glowRgb(int r, int g, int b, int a = 255) {
+    return glow(Color{(unsigned char)r, (unsigned char)g, (unsigned char)b, (unsigned char)a});
+}
+
+// Matrix stack. Every figure pushes before it moves the frame and pops before it returns.
+void matPush();
+void matPop();
+void matTranslate(float x, float y, float z);
+void matRotate(float degrees, float x, float y, float z);
+void matScale(float x, float y, float z);
+inline void matScale(float s) { matScale(s, s, s); }
+
+// Primitives, in the current frame.
+void drawBox(Vector3 centre, float w, float h, float l, Paint p);  // solid box
+inline void drawCube(Vector3 centre, float edge, Paint p) { drawBox(centre, edge, edge, edge, p); }
+void drawBoxWires(Vector3 centre, float w, float h, float l, Paint p);
+// A cylinder standing on its base centre, radius rTop at the top; rTop 0 makes a cone.
+void drawCylinder(Vector3 base, float rTop, float rBottom, float height, int sides, Paint p);
+// A cylinder from a (radius ra) to b (radius rb); rb 0 makes a cone pointing at b.
+void drawCylinderEx(Vector3 a, Vector3 b, float ra, float rb, int sides, Paint p);
+void drawSphere(Vector3 centre, float radius, int rings, int slices, Paint p);
+void drawLine(Vector3 a, Vector3 b, Paint p);
+// A circle of lines, turned by degrees about axis (90 about x lays it on the ground).
+void drawCircle(Vector3 centre, float radius, Vector3 axis, float degrees, Paint p);
+
+// The recorder.
+enum PrimKind : int {
+    PRIM_BOX = 0,
+    PRIM_BOX_WIRES = 1,
+    PRIM_CYLINDER = 2,
+    PRIM_CYLINDER_EX = 3,
+    PRIM_SPHERE = 4,
+    PRIM_LINE = 5,
+    PRIM_CIRCLE = 6,
+};
+
+struct Prim {
+    int kind = PRIM_BOX;
+    Vector3 centre = {0, 0, 0};  // world space: box/sphere/circle centre, cylinder base, line start
+    Vector3 end = {0, 0, 0};     // world space: cylinder top or end, line end
+    Vector3 size = {0, 0, 0};    // local: box w, h, l; cylinders (rStart, rEnd, height); sphere radius in x
+    Color col = {0, 0, 0, 0};
+    bool glow = false;
+    int sides = 0;  // cylinders; rings for spheres
+    int depth = 0;  // matrix depth when drawn
+    int verts = 0;  // vertices the graphics library sends for it
+    Matrix frame = {};  // the frame it was drawn in
+};
+
+struct DrawRecord {
+    bool on = false;         // primitives go to the recorder, not to the graphics library
+    bool keepPrims = true;   // keep each primitive (off: only count, as the benchmarks do)
+    std::vector<Prim> prims;
+    long long count = 0;     // primitives drawn since recording started
+    long long verts = 0;
+    int depth = 0;           // current matrix depth (pushes minus pops)
+    int maxDepth = 0;
+    int badPops = 0;         // pops with nothing pushed
+};
+
+extern DrawRecord drawRec;
+
+// Starts recording from an empty record and an identity frame; stops and returns to the library.
+void startRecording(bool keepPrims = true);
+void stopRecording();
+
+// Vertices the graphics library emits for each primitive.
+int boxVerts();
+int cylinderVerts(float rTop, int sides);
+int cylinderExVerts(Vector3 a, Vector3 b, float ra, float rb, int sides);
+int sphereVerts(int rings, int slices);
+
