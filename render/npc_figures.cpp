@@ -7,6 +7,7 @@
 #include "render/colour.h"
 #include "render/creatures.h"
 #include "render/humanoid.h"
+#include "world/npc.h"
 
 namespace {
 
@@ -98,46 +99,46 @@ bool drawEastFigure(const FigureCall& c, float clock) {
     }
     float t = clock + c.homeX;
     switch (c.type) {
-    case 26: drawBeast(c.pos, c.yaw, c.walk, t, {75, 70, 68, 255}, {255, 120, 20, 255}, 1.1f, false); return true;     // warg
-    case 29: drawWraith(c.pos, t); return true;                                                                     // frost wraith
-    case 30: drawBeast(c.pos, c.yaw, c.walk, t, {225, 230, 240, 255}, {120, 200, 255, 255}, 1.0f, false); return true; // rime wolf
-    case 32: drawSpider(c.pos, c.yaw, c.walk, t, 1.0f, false); return true;                                         // venom spider
-    case 33: drawSpider(c.pos, c.yaw, c.walk, clock, 2.4f, true); return true;  // the broodmother, no home offset
-    case 34: drawBeast(c.pos, c.yaw, c.walk, t, {28, 26, 34, 255}, {230, 210, 60, 255}, 1.15f, true); return true;     // jaguar
+    case NPC_WARG: drawBeast(c.pos, c.yaw, c.walk, t, {75, 70, 68, 255}, {255, 120, 20, 255}, 1.1f, false); return true;     // warg
+    case NPC_WRAITH: drawWraith(c.pos, t); return true;                                                                     // frost wraith
+    case NPC_RIME_WOLF: drawBeast(c.pos, c.yaw, c.walk, t, {225, 230, 240, 255}, {120, 200, 255, 255}, 1.0f, false); return true; // rime wolf
+    case NPC_SPIDER: drawSpider(c.pos, c.yaw, c.walk, t, 1.0f, false); return true;                                         // venom spider
+    case NPC_BROODMOTHER: drawSpider(c.pos, c.yaw, c.walk, clock, 2.4f, true); return true;  // the broodmother, no home offset
+    case NPC_JAGUAR: drawBeast(c.pos, c.yaw, c.walk, t, {28, 26, 34, 255}, {230, 210, 60, 255}, 1.15f, true); return true;     // jaguar
     default: return false;
     }
 }
 
 bool drawFigureOf(const FigureCall& c, float clock) {
-    if ((c.type >= 25 && c.type <= 36) || c.type >= 52) return drawEastFigure(c, clock);
+    if ((c.type >= NPC_REVENANT && c.type <= NPC_SENTINEL) || c.type >= NPC_BRAKK) return drawEastFigure(c, clock);
     if (const PersonLook* l = findLook(PEOPLE, c.type)) {
         drawPerson(*l, c, c.type == 0);  // only villagers faint
         return true;
     }
     float t = clock + c.homeX;
     switch (c.type) {
-    case 2: drawBat(c.pos, c.yaw, t); return true;
-    case 7: drawChicken(c.pos, c.yaw, c.walk, t); return true;
-    case 8: drawGator(c.pos, c.yaw, c.walk, t, 0.6f); return true;
-    case 9: drawGator(c.pos, c.yaw, c.walk, t, 1.35f); return true;
-    case 12: drawHound(c.pos, c.yaw, c.walk, t); return true;
-    case 16: drawWisp(c.pos, c.colour, 0.7f * c.homeX + clock); return true;
-    case 20: drawDragon(c.pos, c.yaw, c.walk, clock, c.breath); return true;
-    case 21: drawScorpion(c.pos, c.yaw, c.walk, t); return true;
+    case NPC_BAT: drawBat(c.pos, c.yaw, t); return true;
+    case NPC_CHICKEN: drawChicken(c.pos, c.yaw, c.walk, t); return true;
+    case NPC_BABY_GATOR: drawGator(c.pos, c.yaw, c.walk, t, 0.6f); return true;
+    case NPC_MOTHER_GATOR: drawGator(c.pos, c.yaw, c.walk, t, 1.35f); return true;
+    case NPC_CINDER_HOUND: drawHound(c.pos, c.yaw, c.walk, t); return true;
+    case NPC_WISP: drawWisp(c.pos, c.colour, 0.7f * c.homeX + clock); return true;
+    case NPC_SCORCHWING: drawDragon(c.pos, c.yaw, c.walk, clock, c.breath); return true;
+    case NPC_SCORPION: drawScorpion(c.pos, c.yaw, c.walk, t); return true;
     default: return false;
     }
 }
 
 float npcHeightEast(int type) {
     switch (type) {
-    case 26: return 1.0f;
-    case 28: return 3.2f;
-    case 29: return 1.9f;
-    case 30: return 1.0f;
-    case 31: return 2.3f;
-    case 32: return 0.8f;
-    case 33: return 1.8f;
-    case 34: return 1.0f;
+    case NPC_WARG: return 1.0f;
+    case NPC_ARCHON: return 3.2f;
+    case NPC_WRAITH: return 1.9f;
+    case NPC_RIME_WOLF: return 1.0f;
+    case NPC_TROLL: return 2.3f;
+    case NPC_SPIDER: return 0.8f;
+    case NPC_BROODMOTHER: return 1.8f;
+    case NPC_JAGUAR: return 1.0f;
     default: return 0.0f;  // the reaver (27) and every other type
     }
 }

@@ -8,7 +8,10 @@
 #include "render/gear_figures.h"
 #include "render/particles.h"
 #include "render/phantom_figure.h"
+#include "render/world_figures.h"
 #include "tests/render_fixtures.h"
+#include "world/day_clock.h"
+#include "world/map.h"
 
 TEST_F(RenderTest, CapePartsAndGlowPerElement) {
     light = 0.42f;
@@ -165,4 +168,33 @@ TEST_F(RenderTest, EffectShapesByKind) {
     ASSERT_EQ(ring.size(), 3u);
     EXPECT_NEAR(ring[2].size.x, 0.76f, 1e-5);
     EXPECT_EQ(recordDrawing([] { drawRing(0, 0, 2.0f, 0.05f, RED); }).size(), 1u);
+}
+
+TEST_F(RenderTest, WorldFiguresReadTheGrids) {
+    int i = cellIdx(200, 10);
+    int oldT = depleteT[i], oldDay = dayTick, oldSpot = spotKind[cellIdx(4, 4)];
+    depleteT[i] = 5;
+    EXPECT_EQ(recordDrawing([&] { drawObjEast(49, 200, 10, {200.5f, 0, 10.5f}, 0); }).size(), 2u);  // a mined rock
+    depleteT[i] = 0;
+    EXPECT_EQ(recordDrawing([&] { drawObjEast(49, 200, 10, {200.5f, 0, 10.5f}, 0); }).size(), 9u);
+    dayTick = 250;  // night: the wall's window glows
+    EXPECT_EQ(countColour(recordDrawing([] { drawObjEast(55, 7, 0, {7.5f, 0, 0.5f}, 0); }), 255, 70, 60), 1);
+    dayTick = 100;
+    EXPECT_EQ(countColour(recordDrawing([] { drawObjEast(55, 7, 0, {7.5f, 0, 0.5f}, 0); }), 255, 70, 60), 0);
+    // Off the map there is no cell to read: drawn as a plain cell, never read past the grids.
+    EXPECT_EQ(recordDrawing([] { drawObjEast(59, -3, 500, {0, 0, 0}, 0); }).size(), 2u);
+    spotKind[cellIdx(4, 4)] = SPOT_KOI;
+    auto spot = recordDrawing([] { drawFishSpot(4, 4, 0.0f); });
+    EXPECT_TRUE(sameRgb(spot[0].col, 255, 200, 90));
+    EXPECT_EQ(recordDrawing([] { drawFishSpot(-1, 4, 0.0f); }).size() >= 4u, true);
+    depleteT[i] = oldT;
+    dayTick = oldDay;
+    spotKind[cellIdx(4, 4)] = oldSpot;
+    // Characters: the eastern dispatch takes the record's fields.
+    NPC n;
+    n.type = NPC_WARG;
+    n.pos = {3.5f, 0, 3.5f};
+    EXPECT_GT(recordDrawing([&] { EXPECT_TRUE(drawNpcEast(n, 1.0f)); }).size(), 10u);
+    n.type = NPC_VILLAGER;
+    EXPECT_EQ(recordDrawing([&] { EXPECT_FALSE(drawNpcEast(n, 1.0f)); }).size(), 0u);
 }
