@@ -10,9 +10,13 @@
 #include "render/draw.h"
 #include "render/effect_shapes.h"
 #include "render/particles.h"
+#include "shell/camera.h"
 #include "shell/camera_shake.h"
 #include "shell/chat.h"
+#include "shell/frame_loop.h"
 #include "shell/lighting.h"
+#include "shell/main_menu.h"
+#include "shell/option_menu.h"
 #include "shell/settings.h"
 #include "shell/smithing_window.h"
 #include "world/combat.h"
@@ -57,4 +61,9 @@ void resetGameState() {
     resetSpecials();
     resetPhantom();
     resetMusic();
+    resetCamera();
+    resetOptMenu();
+    resetFrameLoop();
+    adminAllowed = false;
+    menuShot = false;
 }

@@ -11,6 +11,7 @@
 #include "content/use_item.h"
 #include "dialogue/dialog.h"
 #include "shell/chat.h"
+#include "shell/path_goals.h"
 #include "shell/smithing_window.h"
 #include "world/map.h"
 #include "world/npc.h"
@@ -81,27 +82,6 @@ bool clickBranch(const ClickInput& in, const std::vector<Opt>& opts, bool overUi
         if (!opts.empty()) doOpt(opts.front(), in.mouse);
     }
     if (in.right) openOptMenu(opts, in.mouse, panelX);
-    return false;
-}
-
-bool walkGoal(int cx, int cz, int tx, int tz) {
-    if (!onMap(tx, tz) || !blocked[cellIdx(tx, tz)]) return cx == tx && cz == tz;
-    return cheb(cx, cz, tx, tz) == 1;
-}
-
-bool adjacentGoal(int cx, int cz, int tx, int tz) { return cheb(cx, cz, tx, tz) == 1; }
-
-static bool fountainCell(int x, int z) {
-    if (!onMap(x, z)) return false;
-    int c = objT[cellIdx(x, z)];
-    return c == OBJ_FOUNTAIN || c == OBJ_FOUNTAIN_FILL;
-}
-
-bool besideFountain(int cx, int cz, int ax, int az) {
-    if (!onMap(cx, cz) || blocked[cellIdx(cx, cz)]) return false;
-    for (int x = ax - 1; x <= ax + 1; x++)
-        for (int z = az - 1; z <= az + 1; z++)
-            if (fountainCell(x, z) && cheb(cx, cz, x, z) == 1) return true;
     return false;
 }
 

@@ -1,6 +1,6 @@
 // option_menu.h -- turning options into actions: the right-click option menu, the one click
 // branch of a frame, running an option (doOpt), the path goals the walks use, the hover line and
-// the click mark.
+// the click mark. The path goals of the walks are in shell/path_goals.h.
 #pragma once
 
 #include <vector>
@@ -54,14 +54,6 @@ bool clickBranch(const ClickInput& in, const std::vector<Opt>& opts, bool overUi
 
 // Runs an option; click is the screen point of the click, for the click mark.
 void doOpt(const Opt& o, Vector2 click);
-
-// Path goals. Walking ends on a free cell, or beside a blocked one.
-bool walkGoal(int cx, int cz, int tx, int tz);
-// Beside (tx, tz): Chebyshev distance exactly 1.
-bool adjacentGoal(int cx, int cz, int tx, int tz);
-// Beside the blood fountain anchored at (ax, az): an open cell next to any of its cells. The
-// cells next to the anchor all belong to the fountain, so the anchor alone can never be reached.
-bool besideFountain(int cx, int cz, int ax, int az);
 
 // Drawing, in the 2D pass.
 void drawClickMark(float dt);
