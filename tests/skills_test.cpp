@@ -367,7 +367,9 @@ TEST_F(SkillTest, NamesAndExamineTexts) {
                  "A blood altar. Kneel to restore incantation points; use bones here to offer them (3x XP).");
     EXPECT_STREQ(objExamine(61), "A tent of stitched furs. Warm inside, they say.");
     for (int c = 1; c < OBJ_CODE_COUNT; c++)
-        if (c != OBJ_ORE_ROCK) EXPECT_STRNE(objName(c), "") << c;
+        if (c != OBJ_ORE_ROCK) {
+            EXPECT_STRNE(objName(c), "") << c;
+        }
     int v = addNpc(NPC_VILLAGER, 30, 30);
     EXPECT_EQ(npcExamine(npcs[v]), "A tasty-looking peasant. Smells of garlic, regrettably.");
     npcs[v].faintT = 3;
