@@ -3,6 +3,7 @@
 
 #include "audio/music_player.h"
 #include "content/possessions.h"
+#include "content/save_file.h"
 #include "content/shops.h"
 #include "dialogue/dialog.h"
 #include "dialogue/quests.h"
@@ -66,4 +67,5 @@ void resetGameState() {
     resetFrameLoop();
     adminAllowed = false;
     menuShot = false;
+    saveWarned = false;
 }
