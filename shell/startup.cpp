@@ -13,7 +13,7 @@
 #include "content/metals.h"
 #include "content/item_text.h"
 #include "content/possessions.h"
-//SAVE:#include "content/save_file.h"
+#include "content/save_file.h"
 #include "content/weapons_file.h"
 #include "devmodes/dumps.h"
 #include "shell/camera.h"
@@ -117,8 +117,7 @@ static void makeTalkHead() {
 }
 
 void beginPlay() {
-    //SAVE: if (loadGame()) {
-    if (false) {
+    if (loadGame()) {
         makeTalkHead();
         say("Welcome back to Umbravale.", {0, 0, 0, 255});
         say("Your progress was loaded. The game autosaves every minute and when you quit.", {0, 110, 0, 255});
