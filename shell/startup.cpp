@@ -14,6 +14,7 @@
 #include "content/item_text.h"
 #include "content/possessions.h"
 #include "content/save_file.h"
+#include "content/shops.h"
 #include "content/weapons_file.h"
 #include "devmodes/dumps.h"
 #include "shell/camera.h"
@@ -91,6 +92,8 @@ void buildWorldAndContent() {
     loadArmour();
     loadItems();
     forgeAll();
+    buildShop();
+    buildEastShops();
 }
 
 void newGame() {

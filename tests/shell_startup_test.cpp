@@ -8,6 +8,7 @@
 
 #include "content/item_text.h"
 #include "content/save_file.h"
+#include "content/shops.h"
 #include "fixtures.h"
 #include "shell/camera.h"
 #include "shell/main_menu.h"
@@ -15,6 +16,7 @@
 #include "shell/splash.h"
 #include "shell/startup.h"
 #include "world/experience.h"
+#include "world/npc.h"
 #include "world/player.h"
 
 namespace {
@@ -262,6 +264,26 @@ TEST_F(BeginPlayTest, ASavedGameIsLoadedWithTwoWelcomeBackLines) {
     EXPECT_EQ(chat[chat.size() - 2].text, "Welcome back to Umbravale.");
     EXPECT_EQ(chat.back().text, "Your progress was loaded. The game autosaves every minute and when you quit.");
     EXPECT_TRUE(sameColor(chat.back().col, {0, 110, 0, 255}));
+}
+
+}  // namespace
+
+namespace {
+
+// The build of start-up, from the shipped content files beside the tests: the world, its people,
+// the content tables with the metal gear, and the shops' stock.
+TEST_F(StartupTest, BuildsTheWorldContentAndShops) {
+    buildWorldAndContent();
+    EXPECT_GT(npcs.size(), 50u);
+    EXPECT_NE(npcOfType(NPC_IGOR), -1);
+    EXPECT_FALSE(weapons.empty());
+    EXPECT_FALSE(armours.empty());
+    EXPECT_FALSE(miscs.empty());
+    EXPECT_FALSE(marloStock.empty());
+    EXPECT_FALSE(grevaneStock.empty());
+    newGame();  // the full kit of the shipped content: fourteen entries at least
+    EXPECT_GE(inv.size(), 14u);
+    EXPECT_EQ(chat.size(), 5u);
 }
 
 }  // namespace
