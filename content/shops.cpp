@@ -190,6 +190,7 @@ void openShop(int n) {
     shopStock = stockOf(n);
     shopTitle = SHOP_TITLES[n];
     shopOpen = true;
+    bankOpen = false;  // one window at a time: presses on the shop must not reach a hidden bank
     P.target = -1;
     P.action = ACTION_IDLE;
 }

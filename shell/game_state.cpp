@@ -11,9 +11,13 @@
 #include "render/draw.h"
 #include "render/effect_shapes.h"
 #include "render/particles.h"
+#include "shell/camera.h"
 #include "shell/camera_shake.h"
 #include "shell/chat.h"
+#include "shell/frame_loop.h"
 #include "shell/lighting.h"
+#include "shell/main_menu.h"
+#include "shell/option_menu.h"
 #include "shell/settings.h"
 #include "shell/smithing_window.h"
 #include "world/combat.h"
@@ -45,7 +49,6 @@ void resetGameState() {
     shakeT = 0.0f;
     tallBodies = true;
     smithOpen = false;
-    resetMusic();
     resetExperience();
     resetMap();
     npcs.clear();
@@ -58,5 +61,11 @@ void resetGameState() {
     resetNpcBehaviour();
     resetSpecials();
     resetPhantom();
+    resetMusic();
+    resetCamera();
+    resetOptMenu();
+    resetFrameLoop();
+    adminAllowed = false;
+    menuShot = false;
     saveWarned = false;
 }

@@ -14,6 +14,7 @@
 #include "dialogue/tutorial.h"
 #include "render/particles.h"
 #include "shell/chat.h"
+#include "shell/path_goals.h"
 #include "world/combat.h"
 #include "world/day_clock.h"
 #include "world/death_loot.h"
@@ -225,24 +226,26 @@ static bool actOnTarget() {
         case ACTION_ATTACK: return attackStep(n, idx);
         case ACTION_FEED: feedStep(n); break;
         case ACTION_TALK: talkStep(n, idx); break;
-        case ACTION_BANKER:
-            bankOpen = true;
-            dropTarget();
-            break;
+        case ACTION_BANKER: openBank(); break;
         case ACTION_TRADE: openShop(std::max(0, shopOf(n.type))); break;
         default: break;
     }
     return false;
 }
 
-bool atActionCell() { return P.path.empty() && cheb(P.tileX, P.tileZ, P.actionX, P.actionZ) <= 1; }
+bool atActionCell() {
+    if (!P.path.empty()) return false;
+    if (cheb(P.tileX, P.tileZ, P.actionX, P.actionZ) <= 1) return true;
+    // Every cell next to a fountain's anchor is fountain: beside any of its cells is arrival.
+    return P.action == ACTION_OBJECT && P.actionObj == OBJ_FOUNTAIN &&
+           besideFountain(P.tileX, P.tileZ, P.actionX, P.actionZ);
+}
 
 void endAction() { P.action = ACTION_IDLE; }
 
 static void arriveAtBoothOrObject() {
     if (P.action == ACTION_BOOTH && atActionCell()) {
-        bankOpen = true;
-        dropTarget();
+        openBank();
     } else if (P.action == ACTION_OBJECT && atActionCell()) {
         P.action = ACTION_IDLE;
         faceCell(P.actionX, P.actionZ);
