@@ -65,4 +65,29 @@ TEST_F(Dispatch, LeaveOptionsCloseWithoutAWord) {
     }
 }
 
+
+TEST_F(Dispatch, AFullBagLosesTheRewardButTheQuestCompletes) {
+    int aldric = place(NPC_ALDRIC);
+    qDragon = 2;
+    fillBag(BAG_SIZE);
+    talkThrough(aldric);
+    EXPECT_EQ(qDragon, 3);
+    EXPECT_EQ(questPoints, 1);
+    EXPECT_FALSE(inBag(ITEM_ARMOUR, "Dragonfire kiteshield"));
+    EXPECT_TRUE(chatHas("Your inventory is too full to hold the Dragonfire kiteshield."));
+    EXPECT_EQ(skXp[SKILL_DEFENCE], 4000);  // experience is always given
+    EXPECT_EQ(lastChat().text, "Congratulations! Quest complete: The Emberwing");
+}
+
+TEST_F(Dispatch, ARewardTheContentLacksGivesNothingAndSaysNothing) {
+    weapons.clear();  // no "Eclipse Edge" defined
+    int khabub = place(NPC_KHABUB);
+    qKhab = 2;
+    talkThrough(khabub);
+    EXPECT_EQ(qKhab, 3);
+    EXPECT_EQ(questPoints, 1);
+    for (const Item& it : inv) EXPECT_NE(it.kind, ITEM_WEAPON);
+    for (const ChatLine& l : chat) EXPECT_EQ(l.text.find("Eclipse"), std::string::npos) << l.text;
+}
+
 }  // namespace
