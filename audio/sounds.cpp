@@ -1,16 +1,68 @@
-// sounds.cpp -- playing effects by name with a small random change of pitch, so that repeated
-// sounds do not sound identical. Each effect has a single Sound: triggering one that still
-// sounds restarts it, while different effects mix freely.
+// sounds.cpp -- the sound map: the synthesised effects, their replacement by files, and
+// playing effects by name with a small random change of pitch, so that repeated sounds do not
+// sound identical. Each effect has a single Sound: triggering one that still sounds restarts
+// it, while different effects mix freely.
 #include "audio/sounds.h"
 
+#include <filesystem>
+#include <system_error>
+
+#include "audio/sfx_table.h"
 #include "content/random.h"
 
 std::map<std::string, Sound> sounds;
 
+void storeSound(const std::string& name, Sound snd) {
+    auto it = sounds.find(name);
+    if (it == sounds.end()) {
+        sounds.emplace(name, snd);
+        return;
+    }
+    UnloadSound(it->second);  // nothing to free for a silent Sound
+    it->second = snd;
+}
+
+void loadSounds() {
+    for (const SfxDef& d : SFX_TABLE) sfxgen::add(d.name, d.dur, d.gain, d.make(), d.wet, d.feedback);
+    replaceSounds("sounds");
+}
+
+std::string replacementFile(const std::string& folder, const std::string& name) {
+    for (const char* ext : {".wav", ".ogg", ".mp3"}) {
+        std::string path = folder + "/" + name + ext;
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(path, ec)) return path;
+    }
+    return "";
+}
+
+int replaceSounds(const std::string& folder) {
+    int replaced = 0;
+    for (auto& [name, snd] : sounds) {
+        std::string path = replacementFile(folder, name);
+        if (path.empty()) continue;
+        // Decode first: a broken file must not silence an effect that already works.
+        Wave w = LoadWave(path.c_str());
+        if (!IsWaveValid(w)) {
+            UnloadWave(w);
+            TraceLog(LOG_WARNING, "SOUND: %s could not be decoded; the synthesised sound stays", path.c_str());
+            continue;
+        }
+        Sound s = {};
+        if (IsAudioDeviceReady()) s = LoadSoundFromWave(w);
+        UnloadWave(w);
+        UnloadSound(snd);
+        snd = s;
+        replaced++;
+    }
+    return replaced;
+}
+
+float sfxPitch(float var, int r) { return 1.0f + var * (float)r / 100.0f; }
+
 void sfx(const std::string& name, float var) {
     auto it = sounds.find(name);
     if (it == sounds.end()) return;
-    int r = rnd(-100, 100);
-    SetSoundPitch(it->second, 1.0f + var * (float)r / 100.0f);
+    SetSoundPitch(it->second, sfxPitch(var, rnd(-100, 100)));
     PlaySound(it->second);
 }

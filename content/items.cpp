@@ -11,6 +11,8 @@ std::vector<Potion> potions;
 std::map<char, Color> itemPal;
 Texture2D coinTex = {};
 Texture2D essenceTex = {};
+Icon coinIcon;
+Icon essenceIcon;
 SpriteRows oreRows;
 SpriteRows barRows;
 int oreItem[METAL_COUNT] = {-1, -1, -1, -1, -1, -1, -1};
@@ -39,6 +41,8 @@ void clearItemTables() {
     itemPal.clear();
     coinTex = {};
     essenceTex = {};
+    coinIcon = Icon{};
+    essenceIcon = Icon{};
     oreRows.clear();
     barRows.clear();
     for (int m = 0; m < METAL_COUNT; m++) oreItem[m] = barItem[m] = -1;

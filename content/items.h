@@ -201,6 +201,8 @@ extern std::vector<Potion> potions;
 extern std::map<char, Color> itemPal;
 extern Texture2D coinTex;
 extern Texture2D essenceTex;
+extern Icon coinIcon;     // the pictures behind coinTex and essenceTex
+extern Icon essenceIcon;
 extern SpriteRows oreRows;
 extern SpriteRows barRows;
 constexpr int METAL_COUNT = 7;

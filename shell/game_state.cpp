@@ -1,7 +1,9 @@
 // game_state.cpp -- one place that knows every subsystem's reset.
 #include "shell/game_state.h"
 
+#include "audio/music_player.h"
 #include "content/possessions.h"
+#include "content/shops.h"
 #include "dialogue/dialog.h"
 #include "dialogue/quests.h"
 #include "dialogue/tutorial.h"
@@ -13,11 +15,18 @@
 #include "shell/lighting.h"
 #include "shell/settings.h"
 #include "shell/smithing_window.h"
+#include "world/combat.h"
 #include "world/day_clock.h"
 #include "world/experience.h"
+#include "world/incantations.h"
 #include "world/map.h"
 #include "world/npc.h"
+#include "world/npc_behaviour.h"
+#include "world/phantom.h"
 #include "world/player.h"
+#include "world/projectiles.h"
+#include "world/special_attacks.h"
+#include "world/tick.h"
 
 void resetGameState() {
     P = PlayerState{};
@@ -39,4 +48,13 @@ void resetGameState() {
     resetMap();
     npcs.clear();
     resetDayClock();
+    resetShopWindow();
+    resetIncantations();
+    resetTick();
+    resetCombat();
+    resetProjectiles();
+    resetNpcBehaviour();
+    resetSpecials();
+    resetPhantom();
+    resetMusic();
 }

@@ -1,0 +1,20 @@
+// sfx_table.h -- the game's 41 sound effects: name, synthesis parameters and generator.
+#pragma once
+
+#include "audio/sfx_synth.h"
+
+struct SfxDef {
+    const char* name = "";
+    float dur = 0.0f;       // seconds the generator runs
+    float gain = 1.0f;      // drive into the soft clip
+    float wet = 0.0f;       // reverb mix, 0 = dry
+    float feedback = 0.0f;  // reverb comb feedback; also sets the tail length
+    // Builds the effect's generator with fresh state. The bow's maker fills its string with
+    // noise draws, so makers are called in table order, each just before its effect renders.
+    sfxgen::Gen (*make)() = nullptr;
+};
+
+constexpr int SFX_COUNT = 41;
+
+// The effects in their order of creation.
+extern const SfxDef SFX_TABLE[SFX_COUNT];

@@ -1,0 +1,197 @@
+// combat.cpp -- the player's rolls against characters, damage and hit splats.
+//
+// Every accuracy limit and maximum hit passes through sunCut: while the sun weakens the player
+// the value is multiplied by 0.75 before it is truncated.
+#include "world/combat.h"
+
+#include <algorithm>
+
+#include "audio/sounds.h"
+#include "content/possessions.h"
+#include "content/random.h"
+#include "dialogue/conversations.h"
+#include "render/particles.h"
+#include "shell/camera_shake.h"
+#include "shell/chat.h"
+#include "world/day_clock.h"
+#include "world/death_loot.h"
+#include "world/experience.h"
+#include "world/incantations.h"
+#include "world/npc.h"
+#include "world/npc_behaviour.h"
+#include "world/player.h"
+#include "world/projectiles.h"
+#include "world/spells.h"
+
+std::vector<Splat> splats;
+std::vector<PendingHit> pendingHits;
+
+void resetCombat() {
+    splats.clear();
+    pendingHits.clear();
+}
+
+static int sunCut(float v) { return (int)(sunWeak() ? v * 0.75f : v); }
+
+static const Weapon* weapon() { return held(); }
+
+static int meleeAtkSum() {
+    const Weapon* w = weapon();
+    return (int)(eff(SKILL_ATTACK) * incMul(INCANT_ATTACK)) + (P.attackStyle == 0 ? 3 : 0) + (w ? w->atk : 0) +
+           armourAtk();
+}
+
+static int meleeStrSum() {
+    const Weapon* w = weapon();
+    return (int)(eff(SKILL_STRENGTH) * incMul(INCANT_STRENGTH)) + (P.attackStyle == 1 ? 3 : 0) + (w ? w->str : 0) +
+           armourStr();
+}
+
+static int bloodBonus() { return P.blood > 49 ? 1 : 0; }
+
+static int meleeBaseHit() { return meleeStrSum() / 4 + bloodBonus() + 1; }
+
+void styleXp(int d) {
+    static const int STYLE_SKILL[3] = {SKILL_ATTACK, SKILL_STRENGTH, SKILL_DEFENCE};
+    int style = P.attackStyle >= 0 && P.attackStyle <= 2 ? P.attackStyle : 0;
+    giveXp(STYLE_SKILL[style], 4 * d);
+    giveXp(SKILL_HITPOINTS, 4 * d / 3);
+}
+
+int meleeMaxHit(float mul) { return std::max(1, sunCut(meleeBaseHit() * mul)); }
+
+int playerAttack(NPC& n, int idx, float accMul, float dmgMul, bool sure) {
+    int m = std::max(1, sunCut(meleeBaseHit() * dmgMul));
+    int d;
+    if (!sure) {
+        int roll = rnd(0, sunCut((meleeAtkSum() + 8) * accMul));
+        int block = rnd(0, npcDef(n) + 8);
+        d = roll > block ? rnd(1, m) : 0;
+    } else {
+        d = rnd(m >= 4 ? m / 2 : 1, m);
+    }
+    d = std::min(d, n.hp);
+    styleXp(d);
+    Vector3 at = {n.pos.x, 1.0f, n.pos.z};
+    if (d < 1) {
+        sfx("miss", 0.08f);
+        burst(at, {150, 150, 160, 255}, 3);
+    } else {
+        sfx("hit", 0.08f);
+        burst(at, {255, 245, 210, 255}, 6);
+        burst(at, {170, 0, 20, 255}, 4);
+        const Weapon* w = weapon();
+        if (w && w->anim == ANIM_CRUSH) shakeT = std::max(shakeT, 0.18f);
+        if (incOn[INC_EMBRACE] && d > 4) P.hp = std::min(lvl(SKILL_HITPOINTS), P.hp + d / 5);
+    }
+    hurtNpc(n, idx, d);
+    return d;
+}
+
+int fireArrow(NPC& n, int idx, float accMul, float dmgMul, float delay) {
+    const Weapon* w = weapon();
+    int slot = arrowSlot();
+    if (!w || slot < 0) return 0;
+    int T = inv[slot].id;
+    if (rnd(1, 100) > 20) spendStack(ITEM_ARROWS, 1, T);
+    int R = eff(SKILL_RANGED);
+    int roll = rnd(0, sunCut((w->atk + R + armourAtk() / 2 + 8) * accMul));
+    int block = rnd(0, npcDef(n) + 8);
+    int d = 0;
+    if (roll > block) {
+        int m = std::max(1, sunCut(((R + w->str + arrowTypes[T].power) / 4 + bloodBonus() + 1) * dmgMul));
+        d = rnd(1, m);
+    }
+    d = std::min(d, n.hp);
+    giveXp(SKILL_RANGED, 4 * d);
+    giveXp(SKILL_HITPOINTS, 4 * d / 3);
+    sfx("bow", 0.12f);
+    Proj p;
+    p.pos = {P.pos.x, 1.15f, P.pos.z};
+    p.npc = idx;
+    p.dmg = d;
+    p.kind = ~T;
+    p.t = -3.2f * (0.17f + delay);
+    projs.push_back(p);
+    n.aggressive = true;
+    n.hpBarT = 10;
+    if (arrowSlot() < 0) say("That was your last arrow!", {170, 0, 0, 255});
+    return d;
+}
+
+void castSpell(NPC& n, int idx) {
+    int s = autocastSpell();
+    if (!spellReady(s, true)) {
+        P.autocast = -1;
+        say("You stop casting and raise your fists.", {0, 0, 0, 255});
+        return;
+    }
+    const SpellDef& sp = spells[s];
+    spendStack(ITEM_ESSENCE, sp.cost, 0);
+    sfx("cast", 0.08f);
+    int acc = sunCut((float)(eff(SKILL_BLOODBENDING) + staffMag() + 8));
+    int left = n.hp;
+    int bolts = sp.kind == SPELL_SURGE ? 3 : 1;
+    for (int j = 0; j < bolts; j++) {
+        int roll = rnd(0, acc);
+        int block = rnd(0, npcDef(n) / 2 + 8);
+        int d = 0;
+        if (roll > block) {
+            int m = std::max(1, sunCut((float)(sp.maxHit + staffMag() / 8)));
+            d = rnd(1, m);
+            if (sp.kind == SPELL_EXSANGUINATE) d += 3 * (n.maxHp - n.hp) / 10;
+        }
+        d = std::min(d, left);
+        giveXp(SKILL_BLOODBENDING, 2 * d + (j == 0 ? sp.xp : 0));
+        giveXp(SKILL_HITPOINTS, 4 * d / 3);
+        Proj p;
+        p.pos = {P.pos.x, 1.2f, P.pos.z};
+        p.npc = idx;
+        p.dmg = d;
+        p.kind = s;
+        p.t = -0.28f * j;
+        projs.push_back(p);
+        left -= d;
+    }
+    n.aggressive = true;
+    n.hpBarT = 10;
+}
+
+void queueHit(int npc, int dmg, float delay, Color col) {
+    styleXp(dmg);
+    pendingHits.push_back({npc, dmg, delay, col});
+}
+
+void hurtNpc(NPC& n, int idx, int dmg) {
+    int d = std::min(dmg, n.hp);
+    n.hp -= d;
+    addSplat(idx, d);
+    n.hpBarT = 10;
+    n.aggressive = true;
+    if (n.type == NPC_BABY_GATOR) protectBabies(n);
+    if (n.hp > 0) return;
+    if (n.type != NPC_VEXMORA) {
+        killNpc(n, idx);
+        return;
+    }
+    // Vexmora can only be banished with Duskfang; any other blade lets her knit back together.
+    Vector3 at = {n.pos.x, 1.5f, n.pos.z};
+    const Weapon* w = weapon();
+    if (w && w->name == "Duskfang") {
+        n.respawnT = 1073741824;
+        n.alive = false;
+        n.aggressive = false;
+        if (P.target == idx) {
+            P.target = -1;
+            P.action = ACTION_IDLE;
+        }
+        burst(at, {255, 230, 120, 255}, 120);
+        demonBanished(idx);
+    } else {
+        n.hp = n.maxHp / 3;
+        say("Vexmora's body knits itself back together! Only Duskfang can banish it!", {170, 0, 0, 255});
+        burst(at, {120, 0, 0, 255}, 40);
+    }
+}
+
+void addSplat(int target, int amount) { splats.push_back({target, amount, 1.0f, (float)rnd(-12, 12)}); }

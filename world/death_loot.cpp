@@ -1,0 +1,535 @@
+// death_loot.cpp -- killing characters, their loot tables, and the player's death.
+//
+// Every loot line makes its own draw, in the order written, so scripted draws in the tests walk
+// through a table line by line. Items the content files do not define are skipped silently by
+// the possession operations.
+#include "world/death_loot.h"
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+#include "audio/sounds.h"
+#include "content/item_text.h"
+#include "content/possessions.h"
+#include "content/random.h"
+#include "dialogue/quests.h"
+#include "dialogue/tutorial.h"
+#include "shell/camera_shake.h"
+#include "shell/chat.h"
+#include "world/experience.h"
+#include "world/incantations.h"
+#include "world/npc.h"
+#include "world/player.h"
+
+static const Color QUEST_HINT = {0, 0, 170, 255};
+
+static bool chance(int p) { return rnd(1, 100) <= p; }
+static void coins(int lo, int hi) { giveCoins(rnd(lo, hi)); }
+static void essence(int lo, int hi) { giveEssence(rnd(lo, hi)); }
+static void arrows(const char* name, int lo, int hi) { giveArrows(name, rnd(lo, hi)); }
+static void armourTier(int t) { dropArmour(t, t); }
+static void robeSet(int n) { dropArmour(TIER_ROBE_BASE + n, TIER_ROBE_BASE + n); }
+static void jewellery() { dropArmour(TIER_JEWEL, TIER_JEWEL); }
+// A misc item that only some content files define ("Egg", "Raw meat").
+static void optionalMisc(const char* name) {
+    if (findMisc(name) >= 0) giveMiscNamed(name);
+}
+// Either of two items, half and half.
+static void eitherWeapon(const char* a, const char* b) { giveWeapon(rnd(1, 100) <= 50 ? a : b); }
+
+void dropArmour(int lo, int hi) {
+    std::vector<int> pool;
+    for (int i = 0; i < (int)armours.size(); i++)
+        if (armours[i].tier >= lo && armours[i].tier <= hi) pool.push_back(i);
+    if (pool.empty()) return;
+    int a = pool[rnd(0, (int)pool.size() - 1)];
+    giveItem({ITEM_ARMOUR, a, 0}, armours[a].name);
+}
+
+void dropFood(bool anyUnpriced) {
+    std::vector<int> pool;
+    for (int i = 0; i < (int)miscs.size(); i++)
+        if (miscs[i].food || (anyUnpriced && miscs[i].value == 0)) pool.push_back(i);
+    if (pool.empty()) return;
+    int m = pool[rnd(0, (int)pool.size() - 1)];
+    giveItem({ITEM_MISC, m, 0}, miscs[m].name);
+}
+
+void dropPotion() {
+    if (potions.empty()) return;
+    int p = rnd(0, (int)potions.size() - 1);
+    giveItem({ITEM_POTION, p, 4}, potions[p].name);
+}
+
+static void impPage() {
+    if (qWiz != 1 || (pageBits & 4)) return;
+    if (!chance(35)) return;
+    pageBits |= 4;
+    say("The imp was clutching a torn page! (Codex page 3)", QUEST_HINT);
+    checkCodexPages();
+}
+
+// An item whose chance rises while its quest wants it.
+static void questDrop(const char* name, int questStage, int normal, int wanted) {
+    if (chance(questStage == 1 ? wanted : normal)) giveMiscNamed(name);
+}
+
+static void pyrrhaxLoot() {
+    say("Pyrrhax collapses into a river of cooling stone. The volcano shudders.", {200, 60, 0, 255});
+    coins(1000, 2500);
+    essence(50, 90);
+    armourTier(7);
+    if (chance(30)) eitherWeapon("Infernal blade", "Staff of Embers");
+    if (chance(25)) jewellery();
+    if (chance(15)) giveWeapon("Crimson claws");
+    if (chance(12)) giveWeapon("Voidrender");
+    if (chance(25)) robeSet(4);
+    if (chance(8)) robeSet(5);
+    if (chance(10)) giveWeapon("Blood wand");
+    if (chance(10)) giveArmourNamed("Sanguine Codex");
+    if (chance(8)) {
+        giveWeapon("Emerald jade bow");
+        say("A bow of living jade, warm to the touch. It hums.", {30, 200, 130, 255});
+    }
+    if (chance(40)) arrows("Jade arrows", 20, 50);
+    if (chance(10)) {
+        giveArmourNamed("Inferno Dragoon cape");
+        say("The Inferno Dragoon cape! It still burns with Pyrrhax's fire.", {255, 120, 20, 255});
+    }
+    if (chance(5)) {
+        static const char* const CAPES[3] = {"Sylvane cape", "Kharzul cape", "Aurelion cape"};
+        giveArmourNamed(CAPES[rnd(0, 2)]);
+    }
+    shakeT = 0.6f;
+}
+
+static void wispLoot(const NPC& n) {
+    bool golden = n.name == "Golden wisp";
+    coins(5, golden ? 120 : 30);
+    essence(2, golden ? 15 : 6);
+    questDrop("Wisp essence", qWisp, 40, 75);
+    if (chance(golden ? 5 : 1)) {
+        giveWeapon("Wispfire whip");
+        say("The wisp's last spark coils into a whip of blue fire!", {90, 170, 255, 255});
+    }
+}
+
+static void scorchwingLoot() {
+    if (chance(6)) {
+        giveWeapon("Dragonbone Greatsword");
+        say("A greatsword carved from Scorchwing's own bones!", {230, 220, 190, 255});
+    }
+    say("Scorchwing crashes to the ash with a roar that shakes the whole roost.", {255, 90, 20, 255});
+    coins(2000, 4000);
+    essence(60, 120);
+    giveMiscNamed("Dragon scale");
+    if (chance(12)) {
+        giveWeapon("Bloodlash whip");
+        say("A whip of braided dragon sinew, still twitching.", {200, 0, 30, 255});
+    }
+    if (chance(8)) {
+        giveArmourNamed("Dragonwing cape");
+        say("The Dragonwing cape! Cut from Scorchwing's own wing.", {255, 120, 20, 255});
+    }
+    if (chance(10)) giveWeapon("Rune bow");
+    if (chance(30)) arrows("Rune arrows", 30, 60);
+    if (chance(15)) armourTier(5);
+    if (qDragon == 1) {
+        qDragon = 2;
+        say("Scorchwing is slain! Sir Aldric in Grimrock will want to hear this.", QUEST_HINT);
+    }
+    shakeT = 0.7f;
+}
+
+static void pharaohLoot() {
+    say("Ankh-Ra crumbles into golden dust. The pyramid finally goes quiet.", {235, 190, 60, 255});
+    coins(5000, 9000);
+    essence(80, 150);
+    if (chance(15)) {
+        giveWeapon("Sunfang");
+        say("SUNFANG! A blade of captured sunlight. It's... warm. Too warm.", {255, 200, 60, 255});
+    }
+    if (chance(25)) giveWeapon("Khopesh of Anubis");
+    if (chance(30)) armourTier(7);
+    if (chance(20)) jewellery();
+    if (qKhab == 1) {
+        qKhab = 2;
+        say("The Pharaoh is smeshed. Go tell Khabub in the bazaar.", QUEST_HINT);
+    }
+    shakeT = 0.6f;
+}
+
+static void archonLoot() {
+    say("The Crimson Archon bursts into a rain of blood. The wastes go silent.", {230, 20, 50, 255});
+    coins(6000, 12000);
+    essence(100, 200);
+    if (qCount == 1) {
+        giveMiscNamed("Archon's heart");
+        say("You tear out the Archon's heart. It's still beating. Count Varrick will want it.", QUEST_HINT);
+    }
+    giveMiscNamed("Mythic Blood ore");
+    giveMiscNamed("Mythic Blood ore");
+    if (chance(30)) dropArmour(12, 13);
+    if (chance(12)) giveWeapon("Archon's Requiem");
+    if (chance(20)) eitherWeapon("Nightglass katana", "Staff of the Bat Queen");
+    shakeT = 0.7f;
+}
+
+static void broodmotherLoot() {
+    say("The Broodmother curls up and goes still. The jungle sighs.", {120, 200, 80, 255});
+    coins(2000, 4500);
+    essence(40, 90);
+    for (int i = 0; i < 3; i++) giveMiscNamed("Venom sac");
+    if (qVenom == 2) {
+        qVenom = 3;
+        say("The Broodmother is dead! Back to Herbalist Kelewa in Port Tamaru.", QUEST_HINT);
+    }
+    if (chance(15)) giveWeapon("Stormcleaver glaive");
+    if (chance(15)) giveWeapon("Emberglaive");
+    if (chance(20)) dropArmour(11, 12);
+    shakeT = 0.5f;
+}
+
+void dropVolcanic(const NPC& n) {
+    switch (n.type) {
+        case 6:  // Goblin
+            coins(1, 10);
+            if (chance(20)) dropFood(true);
+            if (chance(8)) armourTier(0);
+            if (chance(15)) arrows("Bronze arrows", 3, 10);
+            break;
+        case 7:  // Chicken
+            if (chance(40)) optionalMisc("Egg");
+            break;
+        case 8:  // Baby gator
+            coins(1, 6);
+            if (chance(25)) optionalMisc("Raw meat");
+            break;
+        case 9:  // Mother gator
+            coins(20, 60);
+            optionalMisc("Raw meat");
+            if (chance(12)) armourTier(2);
+            if (chance(10)) dropPotion();
+            if (chance(4)) giveWeapon("Fangsplitter");
+            if (chance(5)) giveArmourNamed("Aquamirror cape");
+            break;
+        case 10:  // Imp minion
+            giveEssence(rnd(1, 4));
+            if (chance(30)) coins(3, 15);
+            impPage();
+            break;
+        case 11:  // Ash imp
+            coins(40, 120);
+            essence(3, 10);
+            if (chance(15)) dropPotion();
+            if (chance(6)) armourTier(4);
+            if (chance(4)) robeSet(3);
+            if (chance(3)) giveWeapon("Topaz staff");
+            if (chance(3)) giveWeapon("Ember wand");
+            if (chance(3)) giveArmourNamed("Grimoire of Ash");
+            if (chance(15)) arrows("Adamant arrows", 8, 25);
+            if (chance(3)) giveWeapon("Adamant bow");
+            break;
+        case 12:  // Cinder hound
+            coins(60, 160);
+            essence(4, 12);
+            if (chance(6)) armourTier(5);
+            if (chance(5)) armourTier(6);
+            if (chance(4)) jewellery();
+            if (chance(3)) giveWeapon("Moonstone staff");
+            if (chance(3)) giveArmourNamed("Codex of the Night");
+            if (chance(15)) arrows("Rune arrows", 5, 20);
+            if (chance(3)) giveWeapon("Rune bow");
+            if (chance(3)) giveArmourNamed("Frostfang cape");
+            break;
+        case 13:  // Lava fiend
+            coins(100, 300);
+            essence(10, 25);
+            if (chance(10)) armourTier(6);
+            if (chance(4)) armourTier(7);
+            if (chance(12)) dropPotion();
+            if (chance(2)) giveWeapon("Voidrender");
+            if (chance(6)) robeSet(3);
+            if (chance(3)) giveWeapon("Moonstone staff");
+            if (chance(3)) giveWeapon("Void wand");
+            if (chance(12)) arrows("Rune arrows", 10, 30);
+            if (chance(4)) arrows("Jade arrows", 5, 15);
+            if (chance(2)) giveArmourNamed("Molten Lava cape");
+            if (chance(2)) giveArmourNamed("Voidweave cape");
+            break;
+        case 14:  // Magma demon
+            coins(150, 400);
+            essence(15, 30);
+            if (chance(9)) armourTier(7);
+            if (chance(3)) giveWeapon("Infernal blade");
+            if (chance(3)) giveWeapon("Staff of Embers");
+            if (chance(3)) giveWeapon("Crimson claws");
+            if (chance(5)) robeSet(4);
+            if (chance(8)) arrows("Jade arrows", 8, 20);
+            if (chance(4)) giveWeapon("Rune bow");
+            if (chance(3)) giveArmourNamed("Molten Lava cape");
+            if (chance(1)) giveArmourNamed("Inferno Dragoon cape");
+            break;
+        case 15: pyrrhaxLoot(); break;
+        case 16: wispLoot(n); break;
+        case 17:  // Fire imp
+            coins(10, 45);
+            questDrop("Fire imp horn", qImp, 30, 50);
+            if (chance(6)) dropArmour(3, 4);
+            if (chance(1)) giveWeapon("Bloodlash whip");
+            break;
+        case 18:  // Frost imp
+            coins(8, 35);
+            questDrop("Frost imp horn", qImp, 30, 50);
+            if (chance(8)) dropArmour(2, 3);
+            if (chance(2)) giveArmourNamed("Frostfang cape");
+            break;
+        case 19:  // Void imp
+            coins(15, 60);
+            essence(2, 8);
+            questDrop("Void imp horn", qImp, 30, 50);
+            if (chance(2)) giveArmourNamed("Voidweave cape");
+            if (chance(2)) giveWeapon("Void wand");
+            break;
+        case 20: scorchwingLoot(); break;
+        case 21:  // Giant scorpion
+            coins(20, 70);
+            if (chance(12)) dropFood(false);
+            if (chance(3)) giveWeapon("Desert Scimitar");
+            break;
+        case 22:  // Desert bandit
+            coins(40, 140);
+            if (chance(6)) giveWeapon("Desert Scimitar");
+            if (chance(15)) arrows("Rune arrows", 5, 20);
+            if (chance(8)) armourTier(5);
+            if (chance(10)) dropPotion();
+            break;
+        case 23:  // Mummy
+            coins(80, 220);
+            essence(5, 15);
+            if (chance(4)) giveWeapon("Khopesh of Anubis");
+            if (chance(5)) dropArmour(6, 7);
+            if (chance(3)) jewellery();
+            break;
+        case 24: pharaohLoot(); break;
+        case 25:  // Blood revenant
+            coins(250, 600);
+            essence(10, 30);
+            if (chance(20)) giveMiscNamed("Bloodstone ore");
+            if (chance(6)) giveMiscNamed("Bloodstone bar");
+            if (chance(6)) armourTier(12);
+            if (chance(3)) eitherWeapon("Nightglass katana", "Duskreaver");
+            if (chance(2)) giveWeapon("Staff of the Bat Queen");
+            if (chance(1)) {
+                giveMiscNamed("Mythic Blood ore");
+                say("A shard of Mythic Blood ore glitters in the revenant's ash!", {255, 40, 70, 255});
+            }
+            break;
+        case 26:  // Ashen warg
+            coins(40, 120);
+            if (chance(15)) optionalMisc("Raw meat");
+            if (chance(10)) giveMiscNamed("Obsidian ore");
+            if (chance(4)) dropArmour(10, 11);
+            break;
+        case 27:  // Wasteland reaver
+            coins(120, 320);
+            if (chance(20)) arrows("Rune arrows", 10, 30);
+            if (chance(12)) giveMiscNamed("Bloodstone ore");
+            if (chance(8)) armourTier(11);
+            if (chance(3)) eitherWeapon("Batwing blade", "Voltfang katana");
+            if (chance(10)) dropPotion();
+            break;
+        case 28: archonLoot(); break;
+        case 29:  // Frost wraith
+            coins(30, 90);
+            essence(2, 8);
+            questDrop("Wraith shard", qCold, 30, 60);
+            if (chance(4)) eitherWeapon("Frostbound staff", "Hollowmoon scythe");
+            if (chance(3)) giveArmourNamed("Frostfang cape");
+            break;
+        case 30:  // Rime wolf
+            coins(20, 60);
+            if (chance(25)) optionalMisc("Raw meat");
+            if (chance(8)) giveMiscNamed("Rockcreek ore");
+            break;
+        case 31:  // Frost troll
+            coins(100, 260);
+            if (chance(20)) giveMiscNamed("Rubidian ore");
+            if (chance(8)) dropArmour(10, 11);
+            if (chance(3)) giveWeapon("Rimefang katana");
+            if (chance(2)) giveWeapon("Tombquake hammer");
+            break;
+        case 32:  // Venom spider
+            coins(20, 70);
+            questDrop("Venom sac", qVenom, 30, 60);
+            if (chance(3)) giveWeapon("Gravewhisper dagger");
+            break;
+        case 33: broodmotherLoot(); break;
+        case 34:  // Shadow jaguar
+            coins(50, 150);
+            if (chance(20)) optionalMisc("Raw meat");
+            if (chance(4)) eitherWeapon("Moonsliver dagger", "Vein sabre");
+            break;
+        case 35:  // Vinecaller
+            coins(60, 180);
+            essence(3, 10);
+            if (chance(5)) eitherWeapon("Gravemoss staff", "Stormspire staff");
+            if (chance(6)) dropArmour(TIER_ROBE_BASE + 3, TIER_ROBE_BASE + 4);
+            break;
+        case 36:  // Nox sentinel
+            coins(40, 120);
+            if (chance(10)) dropArmour(9, 10);
+            break;
+        default: break;
+    }
+}
+
+static const char* bonesOf(int type) {
+    switch (type) {
+        case 5: case 9: case 12: case 15: case 23: case 24: case 25: case 26: case 31: case 33: case 34:
+            return "Big bones";
+        case 20: return "Dragon bones";
+        case 0: case 13: case 14: case 16: case 28: case 29: return nullptr;
+        default: return "Bones";
+    }
+}
+
+// The loot of the western fighters: four draws are made whatever the type, so the order of
+// draws stays the same for every kill.
+static void westernLoot(int type) {
+    int r1 = rnd(1, 100);
+    switch (type) {
+        case 1:
+            if (r1 <= 30) giveWeapon("Hunter's stake");
+            else if (r1 <= 36) giveWeapon(rnd(0, 1) == 0 ? "Iron bow" : "Steel bow");
+            else if (r1 >= 98) giveWeapon("Tombstone maul");
+            if (chance(30)) {
+                int n = rnd(5, 20);
+                giveArrows(rnd(0, 2) == 0 ? "Steel arrows" : "Iron arrows", n);
+            }
+            break;
+        case 2:
+            if (r1 <= 20) giveWeapon("Bone dagger");
+            break;
+        case 3:
+            if (chance(20)) arrows("Mithril arrows", 8, 20);
+            if (chance(3)) giveArmourNamed("Bloodmoon cape");
+            if (r1 <= 40) giveWeapon("Blood scythe");
+            break;
+        case 4:
+            if (chance(15)) arrows("Steel arrows", 5, 15);
+            if (r1 <= 4) giveWeapon("Mithril bow");
+            else if (r1 >= 99) giveWeapon("Fangsplitter");
+            break;
+        default: break;
+    }
+    int r2 = rnd(1, 100);
+    switch (type) {
+        case 0: coins(1, 8); break;
+        case 1:
+            if (r2 <= 18) dropArmour(2, 3);
+            coins(10, 40);
+            break;
+        case 2:
+            if (r2 <= 10) dropArmour(0, 1);
+            if (rnd(1, 3) == 1) coins(1, 5);
+            break;
+        case 3: coins(25, 90); break;
+        case 4:
+            if (r2 <= 15) armourTier(2);
+            coins(15, 50);
+            break;
+        default: break;
+    }
+    int r3 = rnd(1, 100);
+    switch (type) {
+        case 1:
+        case 4:
+            if (r3 <= 12) dropPotion();
+            else if (r3 <= 30) dropFood(false);
+            break;
+        case 2:
+            if (r3 <= 15) dropFood(true);
+            break;
+        case 3:
+            if (r3 <= 20) dropPotion();
+            break;
+        default: break;
+    }
+    int r4 = rnd(1, 100);
+    switch (type) {
+        case 1:
+            if (r4 <= 3) jewellery();
+            break;
+        case 3:
+            if (r4 <= 8) jewellery();
+            if (r2 <= 25) armourTier(rnd(1, 10) > 7 ? 5 : 4);
+            break;
+        case 4:
+            if (r4 <= 6) jewellery();
+            break;
+        default: break;
+    }
+}
+
+void killNpc(NPC& n, int index) {
+    n.alive = false;
+    n.aggressive = false;
+    n.stunT = 0;
+    n.dotT = 0;
+    bool boss = n.type == 15 || n.type == 20 || n.type == 24 || n.type == 28 || n.type == 33;
+    n.respawnT = boss ? 300 : n.type == 14 ? 60 : 30;
+    if (P.target == index) {
+        P.target = -1;
+        P.action = ACTION_IDLE;
+    }
+    dropVolcanic(n);
+    if ((int)inv.size() < BAG_SIZE)
+        if (const char* bones = bonesOf(n.type)) giveMiscNamed(bones);
+    if (n.type == NPC_GOBLIN) tutGoblins++;
+    bountyKill(n.type);
+    P.blood = std::min(P.blood + 8, 100);
+    say("You drain the " + n.name + " dry. (+8 blood)", {120, 0, 0, 255});
+    sfx("kill", 0.08f);
+    westernLoot(n.type);
+    if (n.type == NPC_BAT && qIgor == 1 && batKills <= 4) {
+        batKills++;
+        say(TextFormat("Bats squashed for Igor: %d/5", batKills), QUEST_HINT);
+    }
+    if (n.type == NPC_PRIEST && qMort == 1 && !priestSlain) {
+        priestSlain = true;
+        say("Mortimer will be pleased. Go tell him.", QUEST_HINT);
+    }
+}
+
+static bool inBloodwastes(int x, int z) { return x >= 168 && z >= 1 && z <= 19; }
+
+void playerDie() {
+    say("You crumble to ash... and reform in your coffin.", {140, 0, 0, 255});
+    sfx("death", 0.0f);
+    if (inBloodwastes(P.tileX, P.tileZ) && !inv.empty()) {
+        std::vector<int> order(inv.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::sort(order.begin(), order.end(),
+                  [](int a, int b) { return itemValue(inv[a]) > itemValue(inv[b]); });
+        std::vector<Item> kept;
+        for (int i = 0; i < (int)order.size() && i < 3; i++) kept.push_back(inv[order[i]]);
+        int lost = (int)inv.size() - (int)kept.size();
+        inv = kept;
+        if (lost > 0)
+            say(TextFormat("The Bloodwastes claim %d of your items. You kept your 3 most valuable.", lost),
+                {200, 0, 0, 255});
+    }
+    incantsOff();
+    P.tileX = 8;
+    P.tileZ = 9;
+    P.pos = {8.5f, 0.0f, 9.5f};
+    P.path.clear();
+    P.target = -1;
+    P.action = ACTION_IDLE;
+    P.hp = lvl(SKILL_HITPOINTS);
+    P.blood = 25;
+    P.combatT = 0;
+    for (NPC& c : npcs) c.aggressive = false;
+}

@@ -1,0 +1,54 @@
+// effects_update.cpp -- landing delayed hits and ageing the effect records.
+#include "world/effects_update.h"
+
+#include <algorithm>
+
+#include "audio/sounds.h"
+#include "render/effect_shapes.h"
+#include "render/particles.h"
+#include "world/combat.h"
+#include "world/npc.h"
+#include "world/npc_behaviour.h"
+#include "world/projectiles.h"
+
+static void landPendingHits(float dt) {
+    // Landing a hit may kill and so give loot, but never queues another hit; indices stay valid.
+    for (size_t i = 0; i < pendingHits.size(); i++) {
+        PendingHit& h = pendingHits[i];
+        h.delay -= dt;
+        if (h.delay > 0.0f) continue;
+        if (h.npc < 0 || h.npc >= (int)npcs.size()) continue;
+        NPC& n = npcs[h.npc];
+        if (!n.alive) continue;
+        Vector3 at = {n.pos.x, 1.0f, n.pos.z};
+        if (h.dmg > 0) {
+            burst(at, h.col, 10);
+            burst(at, {255, 245, 210, 255}, 5);
+            sfx("hit", 0.08f);
+        } else {
+            burst(at, {150, 150, 160, 255}, 4);
+            sfx("miss", 0.08f);
+        }
+        hurtNpc(n, h.npc, std::min(h.dmg, n.hp));
+    }
+    std::erase_if(pendingHits, [](const PendingHit& h) { return h.delay <= 0.0f; });
+}
+
+static void ageRecords(float dt) {
+    for (Bolt& b : bolts) b.life -= dt;
+    for (Ring& r : rings) r.t += 2.2f * dt;
+    for (SpecFx& f : specFx) f.t += dt;
+}
+
+static void removeExpired() {
+    std::erase_if(bolts, [](const Bolt& b) { return b.life <= 0.0f; });
+    std::erase_if(rings, [](const Ring& r) { return r.t >= 1.0f; });
+    std::erase_if(specFx, [](const SpecFx& f) { return f.t >= f.dur; });
+}
+
+void stepSpecFx(float dt) {
+    if (dragonBreathT > 0.0f) dragonBreathT -= dt;
+    landPendingHits(dt);
+    ageRecords(dt);
+    removeExpired();
+}

@@ -1,0 +1,54 @@
+// incantations.h -- the thirteen incantations: switches that raise a combat stat by a percentage
+// or ward off one kind of attack while they drain a pool of incantation points every tick.
+#pragma once
+
+#include "raylib.h"
+
+// INCANT_GROUPS: what an incantation raises or blocks.
+enum IncantGroup : int {
+    INCANT_DEFENCE = 0,
+    INCANT_STRENGTH = 1,
+    INCANT_ATTACK = 2,
+    INCANT_WARD = 3,
+    INCANT_ALL = 4,  // all three stats at once
+};
+
+struct Incantation {
+    const char* name;
+    int level;    // Incantations level needed to switch it on
+    float drain;  // points used per tick while on
+    int group;
+    int pct;  // percent added to the stats of its group
+    Color col;
+    const char* desc;
+};
+
+constexpr int INCANT_COUNT = 13;
+constexpr int INC_WARD_HEXES = 9;
+constexpr int INC_WARD_ARROWS = 10;
+constexpr int INC_WARD_BLADES = 11;
+constexpr int INC_EMBRACE = 12;
+
+extern const Incantation incants[INCANT_COUNT];
+extern bool incOn[INCANT_COUNT];
+extern float incPts;  // the point pool; refills set it to the Incantations level
+
+int incMax();  // the Incantations level
+bool anyIncant();
+void incantsOff();
+
+// Stat multiplier of a group (0 Defence, 1 Strength, 2 Attack): 1 + the largest percentage of
+// the incantations on for that group or for all three.
+float incMul(int group);
+
+// Whether the ward against an attack style (0 melee, 1 ranged, 2 magic) is on.
+bool warded(int style);
+
+// The incantation tab's click on row i: switches it off, or on after the level and point checks,
+// switching off whatever conflicts with it.
+void toggleIncant(int i);
+
+// The drain of one tick; everything goes off when the points run out.
+void incantTick();
+
+void resetIncantations();

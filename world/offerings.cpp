@@ -1,0 +1,109 @@
+// offerings.cpp -- burying bones, offering them at blood altars, and prayer at an altar.
+#include "world/offerings.h"
+
+#include "audio/sounds.h"
+#include "content/possessions.h"
+#include "content/random.h"
+#include "dialogue/quests.h"
+#include "render/particles.h"
+#include "shell/chat.h"
+#include "world/experience.h"
+#include "world/incantations.h"
+#include "world/map.h"
+#include "world/player.h"
+#include "world/tick.h"
+
+static const Color BLACK_TEXT = {0, 0, 0, 255};
+
+bool nextTo(int code) {
+    for (int x = P.tileX - 1; x <= P.tileX + 1; x++)
+        for (int z = P.tileZ - 1; z <= P.tileZ + 1; z++)
+            if (onMap(x, z) && objT[cellIdx(x, z)] == code) return true;
+    return false;
+}
+
+int boneXp(const std::string& name) {
+    if (name == "Bones") return 5;
+    if (name == "Big bones") return 15;
+    if (name == "Dragon bones") return 72;
+    return 0;
+}
+
+int altarMul() {
+    for (int x = P.tileX - 1; x <= P.tileX + 1; x++)
+        for (int z = P.tileZ - 1; z <= P.tileZ + 1; z++)
+            if (onMap(x, z) && objT[cellIdx(x, z)] == OBJ_BLOOD_ALTAR) return (x > 167 && z >= 1 && z <= 19) ? 4 : 3;
+    return 0;
+}
+
+bool useBones(int slot) {
+    if (inv[slot].kind != ITEM_MISC) return false;
+    const std::string& name = miscs[inv[slot].id].name;
+    int x = boneXp(name);
+    if (x == 0) return false;
+    if (altarMul() > 0) {
+        P.action = ACTION_OFFER;
+        P.offerItem = inv[slot].id;
+        P.skillTicks = 0;
+        P.path.clear();
+        P.target = -1;
+        say("You begin offering the " + name + " to the altar.", {150, 0, 30, 255});
+        return true;
+    }
+    std::string buried = name;
+    removeInv(slot);
+    giveXp(SKILL_INCANTATIONS, x);
+    P.toolSwing = false;
+    P.swingAnim = 1.0f;
+    P.casting = false;
+    say("You dig a hole and bury the " + buried + ".", {90, 60, 40, 255});
+    sfx("bury", 0.1f);
+    return true;
+}
+
+void offerTick() {
+    if (P.action != ACTION_OFFER) return;
+    int a = altarMul();
+    if (a == 0) {
+        endAction();
+        return;
+    }
+    if (++P.skillTicks % 2 != 0) return;
+    int slot = -1;
+    for (int i = 0; i < (int)inv.size() && slot < 0; i++)
+        if (inv[i].kind == ITEM_MISC && inv[i].id == P.offerItem) slot = i;
+    if (slot < 0) {
+        say("You have nothing left to offer.", BLACK_TEXT);
+        endAction();
+        return;
+    }
+    int xp = a * boneXp(miscs[inv[slot].id].name);
+    removeInv(slot);
+    giveXp(SKILL_INCANTATIONS, xp);
+    if (qBat == 1) {
+        batOffered++;
+        if (batOffered == 10) {
+            qBat = 2;
+            say("That's ten offerings. Sister Morwen will want to know.", {0, 0, 170, 255});
+        }
+    }
+    P.casting = true;
+    P.swingAnim = 1.0f;
+    sfx("pray", 0.1f);
+    aroundPlayerObjects(OBJ_BLOOD_ALTAR, [](int x, int z) {
+        for (int k = 0; k < 14; k++) {
+            float vx = rnd(-80, 80) / 100.0f;
+            float vy = rnd(200, 320) / 100.0f;
+            float vz = rnd(-80, 80) / 100.0f;
+            parts.push_back({{x + 0.5f, 1.0f, z + 0.5f}, {vx, vy, vz}, 0.8f, {220, 20, 40, 255}});
+        }
+    });
+}
+
+void prayAtAltar() {
+    incPts = (float)incMax();
+    sfx("pray", 0.0f);
+    burst({P.pos.x, 1.0f, P.pos.z}, {200, 0, 40, 255}, 30);
+    say("You kneel at the altar. Your incantation points are restored. (Use bones here to offer them.)",
+        {150, 0, 30, 255});
+}
