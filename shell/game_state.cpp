@@ -14,6 +14,7 @@
 #include "shell/chat.h"
 #include "shell/lighting.h"
 #include "shell/settings.h"
+#include "shell/skill_visuals.h"
 #include "shell/smithing_window.h"
 #include "world/combat.h"
 #include "world/day_clock.h"
@@ -57,4 +58,5 @@ void resetGameState() {
     resetSpecials();
     resetPhantom();
     resetMusic();
+    resetSkillVisuals();
 }
