@@ -19,28 +19,6 @@ const float COIN[4] = {1.0f, 1.59f, 2.14f, 2.92f};
 const float METAL[4] = {1.0f, 1.47f, 2.09f, 2.56f};
 const float BELL[5] = {1.0f, 2.0f, 2.76f, 5.4f, 8.93f};
 
-// The argument is cut into quarter turns with pi/2 split in two parts, so that k * PIO2_HI is
-// exact for every argument below 2^20 quarter turns; the remainder, within pi/4, goes through
-// Taylor polynomials accurate far beyond single precision.
-float sine(float x) {
-    constexpr double TWO_OVER_PI = 0.63661977236758134308;
-    constexpr double PIO2_HI = 1.57079632673412561417e+00;
-    constexpr double PIO2_LO = 6.07710050650619224932e-11;
-    constexpr double ROUND = 6755399441055744.0;  // 1.5 * 2^52: adding it rounds to an integer
-    double d = x;
-    if (!(std::fabs(d) < 1.0e6)) return std::sin(x);  // far beyond what the effects use
-    double shifted = d * TWO_OVER_PI + ROUND;
-    long long bits;
-    std::memcpy(&bits, &shifted, sizeof bits);
-    double k = shifted - ROUND;
-    double r = (d - k * PIO2_HI) - k * PIO2_LO;
-    double r2 = r * r;
-    double sinR = r + r * r2 * (-1.0 / 6 + r2 * (1.0 / 120 + r2 * (-1.0 / 5040 + r2 * (1.0 / 362880 + r2 * (-1.0 / 39916800)))));
-    double cosR = 1.0 + r2 * (-1.0 / 2 + r2 * (1.0 / 24 + r2 * (-1.0 / 720 + r2 * (1.0 / 40320 + r2 * (-1.0 / 3628800)))));
-    double v = (bits & 1) ? cosR : sinR;
-    return (float)((bits & 2) ? -v : v);
-}
-
 float frac(float x) { return x - std::floor(x); }
 
 float saw(float x) { return 2.0f * frac(x) - 1.0f; }
@@ -188,7 +166,10 @@ bool writeWav(const std::string& path, const std::vector<short>& samples) {
 }
 
 void add(const std::string& name, float dur, float gain, Gen gen, float wet, float feedback) {
-    std::vector<short> samples = render(dur, gain, std::move(gen), wet, feedback);
+    keep(name, render(dur, gain, std::move(gen), wet, feedback));
+}
+
+void keep(const std::string& name, const std::vector<short>& samples) {
     if (dumpWav) writeWav("sfx_" + name + ".wav", samples);
     Sound snd = {};
     if (IsAudioDeviceReady() && !samples.empty()) snd = LoadSoundFromWave(monoWave(samples));  // copies

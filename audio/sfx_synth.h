@@ -6,6 +6,8 @@
 // steps (add, writeWav). All sample arithmetic is single precision.
 #pragma once
 
+#include <cmath>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,7 +32,29 @@ extern const float METAL[4];
 extern const float BELL[5];
 
 // sin of a single-precision argument, evaluated in double precision and rounded to single.
-float sine(float x);
+// Inline, since the bells call it for every partial of every sample.
+// The argument is cut into quarter turns with pi/2 split in two parts, so that k * PIO2_HI is
+// exact for every argument below 2^20 quarter turns; the remainder, within pi/4, goes through
+// Taylor polynomials accurate far beyond single precision.
+inline float sine(float x) {
+    constexpr double TWO_OVER_PI = 0.63661977236758134308;
+    constexpr double PIO2_HI = 1.57079632673412561417e+00;
+    constexpr double PIO2_LO = 6.07710050650619224932e-11;
+    constexpr double ROUND = 6755399441055744.0;  // 1.5 * 2^52: adding it rounds to an integer
+    double d = x;
+    if (!(std::fabs(d) < 1.0e6)) return std::sin(x);  // far beyond what the effects use
+    double shifted = d * TWO_OVER_PI + ROUND;
+    long long bits;
+    std::memcpy(&bits, &shifted, sizeof bits);
+    double k = shifted - ROUND;
+    double r = (d - k * PIO2_HI) - k * PIO2_LO;
+    double r2 = r * r;
+    double sinR = r + r * r2 * (-1.0 / 6 + r2 * (1.0 / 120 + r2 * (-1.0 / 5040 + r2 * (1.0 / 362880 + r2 * (-1.0 / 39916800)))));
+    double cosR = 1.0 + r2 * (-1.0 / 2 + r2 * (1.0 / 24 + r2 * (-1.0 / 720 + r2 * (1.0 / 40320 + r2 * (-1.0 / 3628800)))));
+    double v = (bits & 1) ? cosR : sinR;
+    return (float)((bits & 2) ? -v : v);
+}
+
 float frac(float x);                     // x - floor(x)
 float saw(float x);                      // rising sawtooth of period 1
 float tri(float x);                      // triangle of period 1
@@ -96,5 +120,7 @@ bool writeWav(const std::string& path, const std::vector<short>& samples);
 // Renders an effect and stores it in sounds under name (replacing an entry of that name); with
 // dumpWav it is also written out. Without an audio device the entry holds a silent Sound.
 void add(const std::string& name, float dur, float gain, Gen gen, float wet, float feedback);
+// The storing half of add, for samples already rendered.
+void keep(const std::string& name, const std::vector<short>& samples);
 
 }  // namespace sfxgen

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <initializer_list>
 #include <vector>
 
@@ -456,28 +457,59 @@ const SfxDef SFX_TABLE[SFX_COUNT] = {
     {"burn", 0.5f, 0.6f, 0.1f, 0.6f, makeBurn},
     {"death", 1.6f, 0.75f, 0.45f, 0.9f, makeDeath},
     {"hunter_yell", 0.4f, 0.7f, 0.15f, 0.7f, makeHunterYell},
-    {"priest_yell", 0.7f, 0.55f, 0.45f, 0.88f, makePriestYell},
+    {"priest_yell", 0.7f, 0.55f, 0.45f, 0.88f, makePriestYell, false},
     {"vampire_yell", 0.6f, 0.6f, 0.25f, 0.8f, makeVampireYell},
     {"talk", 0.07f, 0.35f, 0.0f, 0.8f, makeTalk},
-    {"loot", 0.5f, 0.6f, 0.12f, 0.6f, makeLoot},
-    {"coins", 0.4f, 0.55f, 0.1f, 0.6f, makeCoins},
-    {"levelup", 2.4f, 0.7f, 0.45f, 0.9f, makeLevelUp},
-    {"quest", 3.2f, 0.7f, 0.5f, 0.92f, makeQuest},
+    {"loot", 0.5f, 0.6f, 0.12f, 0.6f, makeLoot, false},
+    {"coins", 0.4f, 0.55f, 0.1f, 0.6f, makeCoins, false},
+    {"levelup", 2.4f, 0.7f, 0.45f, 0.9f, makeLevelUp, false},
+    {"quest", 3.2f, 0.7f, 0.5f, 0.92f, makeQuest, false},
     {"chop", 0.2f, 0.85f, 0.1f, 0.6f, makeChop},
     {"mine", 0.35f, 0.75f, 0.15f, 0.65f, makeMine},
     {"smith", 0.9f, 0.7f, 0.25f, 0.8f, makeSmith},
     {"smelt", 0.8f, 0.65f, 0.2f, 0.75f, makeSmelt},
     {"splash", 0.45f, 0.65f, 0.15f, 0.6f, makeSplash},
     {"bury", 0.5f, 0.7f, 0.1f, 0.6f, makeBury},
-    {"pray", 1.0f, 0.6f, 0.45f, 0.88f, makePray},
-    {"pray_off", 0.4f, 0.5f, 0.3f, 0.8f, makePrayOff},
+    {"pray", 1.0f, 0.6f, 0.45f, 0.88f, makePray, false},
+    {"pray_off", 0.4f, 0.5f, 0.3f, 0.8f, makePrayOff, false},
     {"frost", 0.9f, 0.6f, 0.35f, 0.85f, makeFrost},
     {"zap", 0.6f, 0.6f, 0.4f, 0.88f, makeZap},
     {"quake", 1.3f, 0.9f, 0.3f, 0.85f, makeQuake},
     {"bats", 1.3f, 0.55f, 0.2f, 0.75f, makeBats},
-    {"soul", 1.2f, 0.55f, 0.55f, 0.9f, makeSoul},
+    {"soul", 1.2f, 0.55f, 0.55f, 0.9f, makeSoul, false},
     {"tide", 1.1f, 0.85f, 0.3f, 0.85f, makeTide},
     {"inferno", 1.0f, 0.75f, 0.3f, 0.85f, makeInferno},
     {"whoosh", 1.75f, 0.5f, 0.2f, 0.8f, makeWhoosh},
     {"impact", 2.0f, 0.85f, 0.35f, 0.9f, makeImpact},
 };
+
+std::vector<std::vector<short>> renderTable() {
+    std::vector<std::vector<short>> out(SFX_COUNT);
+    auto renderOne = [&out](int e) {
+        const SfxDef& d = SFX_TABLE[e];
+        out[e] = sfxgen::render(d.dur, d.gain, d.make(), d.wet, d.feedback);
+    };
+    // Share the draw-free effects between the helpers by length, longest first.
+    std::vector<int> quiet;
+    for (int e = 0; e < SFX_COUNT; e++)
+        if (!SFX_TABLE[e].drawsNoise) quiet.push_back(e);
+    std::stable_sort(quiet.begin(), quiet.end(), [](int a, int b) { return SFX_TABLE[a].dur > SFX_TABLE[b].dur; });
+    std::vector<int> share[2];
+    float load[2] = {0.0f, 0.0f};
+    for (int e : quiet) {
+        int h = load[0] <= load[1] ? 0 : 1;
+        share[h].push_back(e);
+        load[h] += SFX_TABLE[e].dur;
+    }
+    // The default launch policy falls back to running a share on this thread when no thread
+    // can be started.
+    std::future<void> helpers[2];
+    for (int h = 0; h < 2; h++)
+        helpers[h] = std::async([&renderOne, &share, h] {
+            for (int e : share[h]) renderOne(e);
+        });
+    for (int e = 0; e < SFX_COUNT; e++)
+        if (SFX_TABLE[e].drawsNoise) renderOne(e);
+    for (std::future<void>& f : helpers) f.get();
+    return out;
+}

@@ -23,7 +23,8 @@ void storeSound(const std::string& name, Sound snd) {
 }
 
 void loadSounds() {
-    for (const SfxDef& d : SFX_TABLE) sfxgen::add(d.name, d.dur, d.gain, d.make(), d.wet, d.feedback);
+    std::vector<std::vector<short>> rendered = renderTable();
+    for (int e = 0; e < SFX_COUNT; e++) sfxgen::keep(SFX_TABLE[e].name, rendered[e]);
     replaceSounds("sounds");
 }
 

@@ -7,19 +7,29 @@
 #include "audio/retro_filter.h"
 #include "audio/sfx_table.h"
 
+// What start-up does (with its two helper threads), timed by the wall clock.
 static void BM_SynthesiseAllEffects(benchmark::State& state) {
     long long samples = 0;
     for (auto _ : state) {
+        std::vector<std::vector<short>> all = renderTable();
         samples = 0;
-        for (const SfxDef& d : SFX_TABLE) {
-            std::vector<short> s = sfxgen::render(d.dur, d.gain, d.make(), d.wet, d.feedback);
-            samples += (long long)s.size();
-            benchmark::DoNotOptimize(s.data());
-        }
+        for (const auto& s : all) samples += (long long)s.size();
+        benchmark::DoNotOptimize(all.data());
     }
     state.counters["samples"] = (double)samples;
 }
-BENCHMARK(BM_SynthesiseAllEffects)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SynthesiseAllEffects)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same work on one thread, effect after effect.
+static void BM_SynthesiseAllEffectsOneThread(benchmark::State& state) {
+    for (auto _ : state) {
+        for (const SfxDef& d : SFX_TABLE) {
+            std::vector<short> s = sfxgen::render(d.dur, d.gain, d.make(), d.wet, d.feedback);
+            benchmark::DoNotOptimize(s.data());
+        }
+    }
+}
+BENCHMARK(BM_SynthesiseAllEffectsOneThread)->Unit(benchmark::kMillisecond);
 
 static void BM_RetroFilterBuffer(benchmark::State& state) {
     std::vector<float> buf(2 * 4096);

@@ -45,6 +45,7 @@ void resetGameState() {
     shakeT = 0.0f;
     tallBodies = true;
     smithOpen = false;
+    resetMusic();
     resetExperience();
     resetMap();
     npcs.clear();
@@ -57,6 +58,5 @@ void resetGameState() {
     resetNpcBehaviour();
     resetSpecials();
     resetPhantom();
-    resetMusic();
     resetSkillVisuals();
 }

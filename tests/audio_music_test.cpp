@@ -3,7 +3,11 @@
 // which the player keeps in its list but never hands to the library.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "audio/retro_filter.h"
+#include "world/map.h"
+#include "world/regions.h"
 #include "audio_helpers.h"
 
 namespace {
@@ -86,6 +90,22 @@ TEST_F(MusicChoice, AreaSongsAndFallbacks) {
         EXPECT_STREQ(areaSong(c.region), c.song) << c.region;
         EXPECT_STREQ(areaFallback(c.region), c.fallback) << c.region;
     }
+}
+
+TEST_F(MusicChoice, EveryRegionTheSongsNameExistsOnTheMap) {
+    std::set<std::string> onMap;
+    for (int x = 0; x < MAP_W; x++)
+        for (int z = 0; z < MAP_H; z++) onMap.insert(regionName(x, z));
+    for (const char* r : {"Garlicford", "Castle Nox", "Noxhaven", "Grimrock", "Ashfall Isle", "Inside Mount Cinder",
+                          "Khabeebia", "The Sun Pyramid", "Batbridge", "The Bloodwastes", "Rimeveil Peaks",
+                          "Hollowfrost", "Verdance Coast", "Port Tamaru", "Fangmoor Quarry"}) {
+        EXPECT_EQ(onMap.count(r), 1u) << r;
+        EXPECT_STRNE(areaSong(r), "Tavern") << r;
+    }
+    // every other region falls to the tavern song
+    int tavern = 0;
+    for (const std::string& r : onMap) tavern += std::string(areaSong(r)) == "Tavern";
+    EXPECT_EQ(tavern, (int)onMap.size() - 15);
 }
 
 TEST_F(MusicChoice, AutomaticTargetFallsThroughToTheFirstTrack) {

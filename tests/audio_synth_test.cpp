@@ -107,6 +107,7 @@ TEST_F(SfxTable, EveryEffectHasItsLengthGeneratorCallsAndDraws) {
 
         EXPECT_EQ((int)s.size(), x.total);
         EXPECT_EQ(calls, x.generated);
+        EXPECT_EQ(d.drawsNoise, x.drawsPerSample != 0) << "only draw-free effects may render on a helper thread";
         EXPECT_TRUE(inOrder) << "the generator runs once per sample at t = i / 44100";
         if (x.drawsPerSample >= 0) EXPECT_EQ(draws, (long long)x.drawsPerSample * x.generated);
         else if (std::string(d.name) == "bow") EXPECT_EQ(draws, BOW_DRAWS);
@@ -153,6 +154,19 @@ TEST_F(SfxTable, SameSeedSameSamplesAndDrawFreeEffectsIgnoreTheSeed) {
         if (EXPECTED[e].drawsPerSample == 0) EXPECT_EQ(a, c);
         else EXPECT_NE(a, c);
     }
+}
+
+TEST_F(SfxTable, StartUpRenderingMatchesOneEffectAfterAnother) {
+    rndSeed(21);
+    long long before = rndCalls();
+    std::vector<std::vector<short>> all = renderTable();
+    long long tableDraws = rndCalls() - before;
+
+    rndSeed(21);
+    before = rndCalls();
+    ASSERT_EQ(all.size(), (size_t)SFX_COUNT);
+    for (int e = 0; e < SFX_COUNT; e++) EXPECT_EQ(all[e], renderDef(SFX_TABLE[e])) << SFX_TABLE[e].name;
+    EXPECT_EQ(rndCalls() - before, tableDraws);
 }
 
 TEST_F(SfxSynth, SoftClipAndEndFadeAreExact) {

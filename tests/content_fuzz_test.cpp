@@ -125,7 +125,7 @@ void readAll(const std::string& weaponsText, const std::string& armourText, cons
 using ContentFuzz = GameTest;
 
 TEST_F(ContentFuzz, RandomKeywordSoup) {
-    for (int round = 0; round < 400; round++) {
+    for (int round = 0; round < 2500; round++) {
         readAll(randomFile(), randomFile(), randomFile());
         if (HasFatalFailure()) return;
     }
@@ -134,7 +134,7 @@ TEST_F(ContentFuzz, RandomKeywordSoup) {
 TEST_F(ContentFuzz, MutatedShippedFiles) {
     std::string w = shippedFile("weapons.txt"), a = shippedFile("armour.txt"), i = shippedFile("items.txt");
     ASSERT_FALSE(w.empty() || a.empty() || i.empty()) << "the shipped files are missing beside the tests";
-    for (int round = 0; round < 150; round++) {
+    for (int round = 0; round < 500; round++) {
         readAll(mutate(w), mutate(a), mutate(i));
         if (HasFatalFailure()) return;
     }

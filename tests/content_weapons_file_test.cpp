@@ -220,3 +220,15 @@ TEST_F(WeaponsFile, WordsAndNames) {
     EXPECT_EQ(kindName("war_ham_mer"), "war ham mer");
     EXPECT_EQ(kindName("sword"), "sword");
 }
+
+TEST_F(WeaponsFile, CarriageReturnsAreDroppedOncePerLine) {
+    // A file saved with Windows line endings reads like the plain one: the "\r" alone is an
+    // empty line and ends the block.
+    readWeaponsText("color o 1 2 3\r\nweapon Crlf\r\nstats 1 2 3 4\r\noo\r\n\r\noo\r\nweapon Two\r\r\n");
+    ASSERT_EQ(weapons.size(), 2u);
+    EXPECT_EQ(weapons[0].name, "Crlf");
+    EXPECT_EQ(weapons[0].mag, 4);
+    EXPECT_EQ(weapons[0].rows, SpriteRows({"oo"}));
+    EXPECT_EQ(weapons[1].name, "Two\r");  // only one carriage return goes
+    EXPECT_TRUE(sameColor(weaponPal['o'], rgba(1, 2, 3)));
+}

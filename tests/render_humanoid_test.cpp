@@ -236,7 +236,9 @@ TEST_F(RenderTest, BowNocksAnArrowWhileDrawing) {
     auto drawn = drawPlayer(p);
     ASSERT_EQ(countColour(drawn, 10, 240, 10), 1);
     for (const Prim& q : drawn)
-        if (sameRgb(q.col, 10, 240, 10)) EXPECT_TRUE(q.glow);
+        if (sameRgb(q.col, 10, 240, 10)) {
+            EXPECT_TRUE(q.glow);
+        }
     p.attack = 0.5f;  // released: no arrow
     EXPECT_EQ(countColour(drawPlayer(p), 10, 240, 10), 0);
     p.attack = 0.0f;
@@ -252,7 +254,9 @@ TEST_F(RenderTest, VampireEyesGlowAtNight) {
     Player helmet;
     helmet.gear[SLOT_HEAD] = lit(rgba(150, 150, 160));
     for (const Prim& q : drawPlayer(helmet))
-        if (sameRgb(q.col, 230, 41, 55)) EXPECT_NEAR(q.centre.z, 5 + 0.163f * 0.88f, 1e-4);  // in front of the visor
+        if (sameRgb(q.col, 230, 41, 55)) {
+            EXPECT_NEAR(q.centre.z, 5 + 0.163f * 0.88f, 1e-4);  // in front of the visor
+        }
 }
 
 TEST_F(RenderTest, FigureKindsThatGlow) {
@@ -267,7 +271,9 @@ TEST_F(RenderTest, FigureKindsThatGlow) {
         EXPECT_EQ(countGlowing(prims) > 0, glows) << "kind " << kind;
         for (const Prim& q : prims) {
             // At light 0.3 every darkened colour has red and green at most 76.
-            if (!q.glow) EXPECT_TRUE(q.col.r <= 76 && q.col.g <= 76) << "kind " << kind;
+            if (!q.glow) {
+                EXPECT_TRUE(q.col.r <= 76 && q.col.g <= 76) << "kind " << kind;
+            }
         }
     }
     // Glowing colours come through unchanged at night.

@@ -27,6 +27,7 @@
 #include "world/phantom.h"
 #include "world/player.h"
 #include "world/offerings.h"
+#include "world/smithing.h"
 #include "world/special_attacks.h"
 #include "world/spells.h"
 #include "world/world_objects.h"
@@ -307,6 +308,9 @@ void gameTick() {
     bool counted = actOnTarget();
     if (!counted && P.attackCd > 0) P.attackCd--;
     arriveAtBoothOrObject();
+    mineTick();
+    smeltTick();
+    smithTick();
     offerTick();
     gatherTick();
     depleteTick();
