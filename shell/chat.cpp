@@ -4,6 +4,7 @@
 #include <sstream>
 
 std::vector<ChatLine> chat;
+int (*textWidth)(const char* text, int fontSize) = MeasureText;
 
 void say(const std::string& text, Color col) {
     chat.push_back({text, col});
@@ -16,7 +17,7 @@ std::vector<std::string> wrapText(const std::string& text, int width, int fontSi
     std::string word, line;
     while (words >> word) {
         std::string candidate = line.empty() ? word : line + " " + word;
-        if (!line.empty() && MeasureText(candidate.c_str(), fontSize) > width) {
+        if (!line.empty() && textWidth(candidate.c_str(), fontSize) > width) {
             lines.push_back(line);
             line = word;
         } else {

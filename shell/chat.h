@@ -17,6 +17,10 @@ extern std::vector<ChatLine> chat;  // oldest first
 // Appends a line; the oldest line goes once the log holds more than 80.
 void say(const std::string& text, Color col);
 
+// Width in pixels of a text at the default font: MeasureText, which a test may replace to lay
+// out texts without a window (where MeasureText gives 0).
+extern int (*textWidth)(const char* text, int fontSize);
+
 // Breaks a text at white space into lines no wider than width pixels at the default font and
 // size; a single word wider than the width stands alone on its line.
 std::vector<std::string> wrapText(const std::string& text, int width, int fontSize);

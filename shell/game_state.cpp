@@ -3,6 +3,7 @@
 
 #include "audio/music_player.h"
 #include "content/possessions.h"
+#include "content/save_file.h"
 #include "content/shops.h"
 #include "dialogue/dialog.h"
 #include "dialogue/quests.h"
@@ -10,9 +11,13 @@
 #include "render/draw.h"
 #include "render/effect_shapes.h"
 #include "render/particles.h"
+#include "shell/camera.h"
 #include "shell/camera_shake.h"
 #include "shell/chat.h"
+#include "shell/frame_loop.h"
 #include "shell/lighting.h"
+#include "shell/main_menu.h"
+#include "shell/option_menu.h"
 #include "shell/settings.h"
 #include "shell/skill_visuals.h"
 #include "shell/smithing_window.h"
@@ -45,7 +50,6 @@ void resetGameState() {
     shakeT = 0.0f;
     tallBodies = true;
     smithOpen = false;
-    resetMusic();
     resetExperience();
     resetMap();
     npcs.clear();
@@ -59,4 +63,11 @@ void resetGameState() {
     resetSpecials();
     resetPhantom();
     resetSkillVisuals();
+    resetMusic();
+    resetCamera();
+    resetOptMenu();
+    resetFrameLoop();
+    adminAllowed = false;
+    menuShot = false;
+    saveWarned = false;
 }

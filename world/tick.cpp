@@ -14,6 +14,7 @@
 #include "dialogue/tutorial.h"
 #include "render/particles.h"
 #include "shell/chat.h"
+#include "shell/path_goals.h"
 #include "world/combat.h"
 #include "world/day_clock.h"
 #include "world/death_loot.h"
@@ -235,7 +236,13 @@ static bool actOnTarget() {
     return false;
 }
 
-bool atActionCell() { return P.path.empty() && cheb(P.tileX, P.tileZ, P.actionX, P.actionZ) <= 1; }
+bool atActionCell() {
+    if (!P.path.empty()) return false;
+    if (cheb(P.tileX, P.tileZ, P.actionX, P.actionZ) <= 1) return true;
+    // Every cell next to a fountain's anchor is fountain: beside any of its cells is arrival.
+    return P.action == ACTION_OBJECT && P.actionObj == OBJ_FOUNTAIN &&
+           besideFountain(P.tileX, P.tileZ, P.actionX, P.actionZ);
+}
 
 void endAction() { P.action = ACTION_IDLE; }
 

@@ -1,0 +1,71 @@
+// dumps.cpp -- the map dump and the weapon sheet.
+#include "devmodes/dumps.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "content/items.h"
+#include "world/map.h"
+
+const char MAP_LEGEND[25] = "g.~#d,_*s^cLpwbDNSIJGVMQ";
+
+char mapChar(int x, int z) {
+    int i = cellIdx(x, z);
+    int tile = tileT[i];
+    if (blocked[i] && tile != TILE_WATER && tile != TILE_LAVA) return 'X';
+    return tile >= 0 && tile < TILE_CODE_COUNT ? MAP_LEGEND[tile] : '?';
+}
+
+void writeMapDump(std::ostream& out) {
+    for (int z = 0; z < MAP_H; z++) {
+        for (int x = 0; x < MAP_W; x++) out.put(mapChar(x, z));
+        out.put('\n');
+    }
+}
+
+int runMapDump() {
+    std::ofstream out("map.txt");
+    if (!out) {
+        fprintf(stderr, "--mapdump: map.txt could not be created\n");
+        return 1;
+    }
+    writeMapDump(out);
+    out.close();
+    if (!out) {
+        fprintf(stderr, "--mapdump: map.txt could not be written\n");
+        return 1;
+    }
+    return 0;
+}
+
+static const char* const SHEET_WEAPONS[8] = {
+    "Desert Scimitar", "Khopesh of Anubis", "Sunfang", "Dragonbone Greatsword",
+    "Eclipse Edge",    "Infernal blade",    "Voidrender", "Duskfang",
+};
+
+// The weapon's baked icon as an image: the very pixels its texture was made from.
+static Image iconImage(const Icon& icon) {
+    Image img = GenImageColor(ICON_SIZE, ICON_SIZE, BLANK);
+    for (int x = 0; x < ICON_SIZE; x++)
+        for (int y = 0; y < ICON_SIZE; y++) ImageDrawPixel(&img, x, y, icon.px[x][y]);
+    return img;
+}
+
+Image swordSheet() {
+    Image sheet = GenImageColor(1872, 248, {30, 24, 20, 255});
+    for (int k = 0; k < 8; k++)
+        for (const Weapon& w : weapons) {
+            if (w.name != SHEET_WEAPONS[k]) continue;
+            Image icon = iconImage(w.icon);
+            ImageResizeNN(&icon, 216, 216);
+            ImageDraw(&sheet, icon, {0, 0, 216, 216}, {(float)(232 * k + 16), 16, 216, 216}, WHITE);
+            UnloadImage(icon);
+        }
+    return sheet;
+}
+
+void runSwordSheet() {
+    Image sheet = swordSheet();
+    ExportImage(sheet, "swords.png");  // a failed export still ends the mode normally
+    UnloadImage(sheet);
+}

@@ -1,0 +1,165 @@
+// camera.cpp -- camera input and placement, motion smoothing, light easing and world picking.
+#include "shell/camera.h"
+
+#include <cfloat>
+#include <cmath>
+
+#include "content/random.h"
+#include "raymath.h"
+#include "shell/camera_shake.h"
+#include "shell/lighting.h"
+#include "world/day_clock.h"
+#include "world/map.h"
+#include "world/npc.h"
+#include "world/player.h"
+
+float camYaw = 0.8f;
+float camPitch = 0.85f;
+float camDist = 13.0f;
+float camTargetY = 0.8f;
+bool camFixed = false;
+Vector3 camFixedPos = {0, 0, 0};
+Vector3 camFixedTarget = {0, 0, 0};
+float lightOverride = -1.0f;
+Camera3D camera = {{0, 0, 0}, {0, 0, 0}, {0, 1, 0}, 45.0f, CAMERA_PERSPECTIVE};
+
+void cameraInput(const CameraInput& in, float dt) {
+    if (in.left) camYaw -= 1.8f * dt;
+    if (in.right) camYaw += 1.8f * dt;
+    if (in.up) camPitch += 1.2f * dt;
+    if (in.down) camPitch -= 1.2f * dt;
+    if (in.middleHeld) {
+        camYaw += 0.01f * in.mouseDelta.x;
+        camPitch += 0.01f * in.mouseDelta.y;  // dragging down raises the camera
+    }
+    camPitch = Clamp(camPitch, CAM_PITCH_MIN, CAM_PITCH_MAX);
+    if (!in.wheelTaken) camDist -= 1.2f * in.wheel;
+    camDist = Clamp(camDist, CAM_DIST_MIN, CAM_DIST_MAX);
+}
+
+void easeToward(Vector3& pos, float& yaw, float& walkPhase, bool& moving, int cellX, int cellZ, float step, float dt) {
+    Vector3 goal = {cellX + 0.5f, 0.0f, cellZ + 0.5f};
+    float d = Vector3Distance(pos, goal);
+    if (d > 3.0f) {
+        pos = goal;  // teleports, respawns and stalls jump
+    } else if (d > 0.01f) {
+        yaw = atan2f(goal.x - pos.x, goal.z - pos.z);
+        moving = true;
+        walkPhase += 10.0f * dt;
+        pos = Vector3MoveTowards(pos, goal, fminf(step, d));
+    } else {
+        moving = false;
+        walkPhase = 0.0f;
+    }
+}
+
+void smoothMotion(float dt) {
+    float speed = (P.running && P.runEnergy > 0.0f) ? 2.0f : 1.0f;
+    easeToward(P.pos, P.yaw, P.walkPhase, P.moving, P.tileX, P.tileZ, speed / 0.6f * 1.05f * dt, dt);
+    for (NPC& n : npcs) easeToward(n.pos, n.yaw, n.walkPhase, n.moving, n.tileX, n.tileZ, 2.1666665f * dt, dt);
+}
+
+void easeLight(float dt) {
+    float target = dayTick > 199 ? 0.42f : 1.0f;
+    if (lightOverride > 0.0f)
+        light = lightOverride;
+    else
+        light += (target - light) * fminf(0.8f * dt, 1.0f);
+}
+
+void placeCamera(float dt) {
+    Vector3 target = {P.pos.x, camTargetY, P.pos.z};
+    Vector3 pos = {target.x + cosf(camYaw) * cosf(camPitch) * camDist, camTargetY + sinf(camPitch) * camDist,
+                   target.z + sinf(camYaw) * cosf(camPitch) * camDist};
+    if (camFixed) {
+        pos = camFixedPos;
+        target = camFixedTarget;
+    }
+    if (shakeT > 0.0f) {
+        float amp = 0.35f * shakeT;
+        pos.x += rnd(-100, 100) / 100.0f * amp;
+        pos.y += rnd(-100, 100) / 100.0f * amp;
+        shakeT -= dt;
+    }
+    camera.position = pos;
+    camera.target = target;
+    camera.up = {0, 1, 0};
+    camera.fovy = 45.0f;
+    camera.projection = CAMERA_PERSPECTIVE;
+}
+
+Ray mouseRay(Vector2 mouse, const Camera3D& cam, int w, int h) { return GetScreenToWorldRayEx(mouse, cam, w, h); }
+
+// Height range and half-width of a character's picking box, by type.
+struct PickShape {
+    float y0, y1, half;
+};
+
+static PickShape pickShapeOf(int type, bool fainted) {
+    switch (type) {
+        case NPC_BAT: return {0.85f, 1.40f, 0.38f};
+        case NPC_VEXMORA: case NPC_MAGMA_DEMON: return {0, 2.5f, 0.38f};
+        case NPC_GOBLIN: case NPC_ASH_IMP: case NPC_FIRE_IMP: case NPC_FROST_IMP: case NPC_VOID_IMP:
+            return {0, 1.1f, 0.38f};
+        case NPC_CHICKEN: return {0, 0.5f, 0.38f};
+        case NPC_BABY_GATOR: return {0, 0.4f, 0.38f};
+        case NPC_MOTHER_GATOR: return {0, 0.7f, 0.38f};
+        case NPC_IMP_MINION: return {0, 0.8f, 0.38f};
+        case NPC_CINDER_HOUND: case NPC_SCORPION: case NPC_WARG: case NPC_RIME_WOLF: case NPC_JAGUAR:
+            return {0, 1.0f, 0.38f};
+        case NPC_LAVA_FIEND: return {0, 1.8f, 0.38f};
+        case NPC_PYRRHAX: return {0, 3.4f, 0.38f};
+        case NPC_WISP: return {0, 1.4f, 0.38f};
+        case NPC_SCORCHWING: return {0, 4.2f, 1.4f};
+        case NPC_PHARAOH: return {0, 2.9f, 0.38f};
+        case NPC_ARCHON: return {0, 3.2f, 1.0f};
+        case NPC_WRAITH: return {0, 1.9f, 0.38f};
+        case NPC_TROLL: return {0, 2.3f, 0.38f};
+        case NPC_SPIDER: return {0, 0.8f, 0.38f};
+        case NPC_BROODMOTHER: return {0, 1.8f, 1.0f};
+        default:  // people: villagers, hunters, priests, guards, bandits, mummies and all townsfolk
+            return {0, fainted ? 0.4f : 1.45f, 0.38f};
+    }
+}
+
+BoundingBox pickBox(const NPC& n) {
+    PickShape s = pickShapeOf(n.type, n.faintT != 0);
+    return {{n.pos.x - s.half, n.pos.y + s.y0, n.pos.z - s.half}, {n.pos.x + s.half, n.pos.y + s.y1, n.pos.z + s.half}};
+}
+
+int pickCharacter(const Ray& ray) {
+    int best = -1;
+    float bestDist = 1e9f;
+    for (int i = 0; i < (int)npcs.size(); i++) {
+        if (!npcs[i].alive) continue;
+        RayCollision hit = GetRayCollisionBox(ray, pickBox(npcs[i]));
+        if (hit.hit && hit.distance < bestDist) {
+            bestDist = hit.distance;
+            best = i;
+        }
+    }
+    return best;
+}
+
+bool pickGround(const Ray& ray, int& x, int& z) {
+    x = z = -1;
+    if (ray.direction.y >= -0.001f) return false;
+    float t = -ray.position.y / ray.direction.y;
+    int cx = (int)floorf(ray.position.x + ray.direction.x * t);
+    int cz = (int)floorf(ray.position.z + ray.direction.z * t);
+    if (!onMap(cx, cz)) return false;
+    x = cx;
+    z = cz;
+    return true;
+}
+
+void resetCamera() {
+    camYaw = 0.8f;
+    camPitch = 0.85f;
+    camDist = 13.0f;
+    camTargetY = 0.8f;
+    camFixed = false;
+    camFixedPos = camFixedTarget = {0, 0, 0};
+    lightOverride = -1.0f;
+    camera = {{0, 0, 0}, {0, 0, 0}, {0, 1, 0}, 45.0f, CAMERA_PERSPECTIVE};
+}

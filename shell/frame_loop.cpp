@@ -1,0 +1,223 @@
+// frame_loop.cpp -- the steps of one frame of play, in their fixed order.
+#include "shell/frame_loop.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "audio/music_player.h"
+#include "content/possessions.h"
+//SAVE:#include "content/save_file.h"
+#include "content/shops.h"
+#include "dialogue/dialog.h"
+#include "dialogue/tutorial.h"
+#include "shell/camera.h"
+#include "shell/chat.h"
+#include "shell/lighting.h"
+#include "shell/option_menu.h"
+#include "shell/plain_world.h"
+#include "shell/side_tabs.h"
+#include "shell/smithing_window.h"
+#include "world/map.h"
+#include "world/player.h"
+#include "world/regions.h"
+#include "world/tick.h"
+
+float frameDt = 0.0f;
+float animClock = 0.0f;
+int panelX = 1280 - 250;
+float tickAcc = 0.0f;
+float autosaveT = 0.0f;
+float bannerT = 0.0f;
+const char* prevRegion = nullptr;
+std::vector<Opt> opts;
+bool overUi = false;
+int pickNpc = -1, pickX = -1, pickY = -1;
+bool cinematic = false;
+bool captureRun = false;
+int sideTab = TAB_SKILLS;
+
+FrameInput readFrameInput() {
+    FrameInput in;
+    in.dt = GetFrameTime();
+    in.screenW = GetScreenWidth();
+    in.screenH = GetScreenHeight();
+    in.mouse = GetMousePosition();
+    in.mouseDelta = GetMouseDelta();
+    in.wheel = GetMouseWheelMove();
+    in.left = IsKeyDown(KEY_LEFT);
+    in.right = IsKeyDown(KEY_RIGHT);
+    in.up = IsKeyDown(KEY_UP);
+    in.down = IsKeyDown(KEY_DOWN);
+    in.middleHeld = IsMouseButtonDown(MOUSE_BUTTON_MIDDLE);
+    in.leftPressed = IsMouseButtonPressed(MOUSE_BUTTON_LEFT);
+    in.rightPressed = IsMouseButtonPressed(MOUSE_BUTTON_RIGHT);
+    in.keyR = IsKeyPressed(KEY_R);
+    in.keyEscape = IsKeyPressed(KEY_ESCAPE);
+    return in;
+}
+
+int runTicks(float dt, void (*tick)()) {
+    tickAcc += dt;
+    int n = 0;
+    while (tickAcc >= TICK_SECONDS) {
+        tickAcc -= TICK_SECONDS;
+        tick();
+        n++;
+    }
+    return n;
+}
+
+bool autosaveDue(float dt) {
+    if (captureRun) return false;
+    autosaveT += dt;
+    if (autosaveT < AUTOSAVE_SECONDS) return false;
+    autosaveT = 0.0f;  // the excess is dropped
+    return true;
+}
+
+void toggleRun() {
+    if (P.running)
+        P.running = false;
+    else if (P.runEnergy >= 1.0f)
+        P.running = true;
+}
+
+void escapeCloses() {
+    bankOpen = false;
+    shopOpen = false;
+    smithOpen = false;
+    dlg.open = false;
+    menu.open = false;
+}
+
+void regionStep() {
+    const char* region = regionName(P.tileX, P.tileZ);
+    if (prevRegion && region != prevRegion) bannerT = 3.5f;
+}
+
+static bool anvilNearPlayer() {
+    for (int x = P.tileX - 1; x <= P.tileX + 1; x++)
+        for (int z = P.tileZ - 1; z <= P.tileZ + 1; z++)
+            if (onMap(x, z) && objT[cellIdx(x, z)] == OBJ_ANVIL) return true;
+    return false;
+}
+
+bool mouseOverUi(Vector2 m, int screenH) {
+    bool inWindow = false;
+    if (bankOpen || shopOpen) {
+        Rectangle r = {(panelX - 520) / 2.0f, 46, 520, 400};
+        inWindow = inWindow || CheckCollisionPointRec(m, r);
+    }
+    if (smithOpen) {
+        if (!anvilNearPlayer())
+            smithOpen = false;
+        else
+            inWindow = inWindow || CheckCollisionPointRec(m, smithRect(panelX));
+    }
+    bool over = m.x > panelX || (m.y > screenH - 160 && m.x < 600) || inWindow;
+    if (!over && tut <= 98) over = CheckCollisionPointRec(m, Rectangle{0, (float)(screenH - 242), 600, 78});
+    if (bankOpen || shopOpen) sideTab = TAB_ITEMS;
+    return over;
+}
+
+void pickWorld(const Ray& ray) {
+    if (overUi) {
+        pickNpc = pickX = pickY = -1;
+        return;
+    }
+    pickNpc = pickCharacter(ray);
+    pickGround(ray, pickX, pickY);
+}
+
+void frameUpdate(const FrameInput& in) {
+    frameDt = in.dt;
+    animClock += frameDt;
+    panelX = in.screenW - 250;
+
+    CameraInput cin;
+    cin.left = in.left;
+    cin.right = in.right;
+    cin.up = in.up;
+    cin.down = in.down;
+    cin.middleHeld = in.middleHeld;
+    cin.mouseDelta = in.mouseDelta;
+    cin.wheel = in.wheel;
+    cameraInput(cin, frameDt);
+
+    if (in.keyR) toggleRun();
+    if (autosaveDue(frameDt)) {} //SAVE: saveGame();
+    if (in.keyEscape) escapeCloses();
+    regionStep();
+    updateMusic(frameDt, regionName(P.tileX, P.tileZ));
+    runTicks(frameDt, gameTick);
+
+    smoothMotion(frameDt);
+    easeLight(frameDt);
+    placeCamera(frameDt);
+    P.useT = std::max(0.0f, P.useT - 1.6f * frameDt);
+
+    overUi = mouseOverUi(in.mouse, in.screenH);
+    pickWorld(mouseRay(in.mouse, camera, in.screenW, in.screenH));
+    opts = buildOpts(pickNpc, pickX, pickY);
+
+    clickBranch({in.mouse, in.leftPressed, in.rightPressed}, opts, overUi, panelX);
+}
+
+static void drawRegionBanner() {
+    if (bannerT <= 0.0f || bankOpen || cinematic) return;
+    unsigned char a = (unsigned char)(int)(std::min(bannerT, 1.0f) * 255);
+    const char* name = regionName(P.tileX, P.tileZ);
+    int x = (panelX - textWidth(name, 36)) / 2;
+    DrawText(name, x + 2, 92, 36, {0, 0, 0, a});
+    DrawText(name, x, 90, 36, {255, 220, 140, a});
+    bannerT -= frameDt;
+}
+
+void drawFrame(const FrameInput& in) {
+    BeginDrawing();
+    ClearBackground(light > 0.7f ? Color{120, 150, 190, 255} : Color{14, 12, 28, 255});
+    BeginMode3D(camera);
+    drawPlainWorld(camera, frameDt, animClock);
+    EndMode3D();
+    if (!cinematic) {
+        drawClickMark(frameDt);
+        if (!menu.open && !overUi) drawHoverLine(opts);
+        drawRegionBanner();
+        drawChatBox(in.screenH);
+        drawOptMenu(in.mouse);
+    }
+    EndDrawing();
+}
+
+void frameEnd() {
+    opts.clear();
+    prevRegion = regionName(P.tileX, P.tileZ);
+}
+
+bool playFrame() {
+    if (WindowShouldClose()) {
+        if (!captureRun) {} //SAVE: saveGame();
+        return false;
+    }
+    FrameInput in = readFrameInput();
+    frameUpdate(in);
+    drawFrame(in);
+    frameEnd();
+    return true;
+}
+
+void resetFrameLoop() {
+    frameDt = 0.0f;
+    animClock = 0.0f;
+    panelX = 1280 - 250;
+    tickAcc = 0.0f;
+    autosaveT = 0.0f;
+    bannerT = 0.0f;
+    prevRegion = nullptr;
+    opts.clear();
+    overUi = false;
+    pickNpc = pickX = pickY = -1;
+    cinematic = false;
+    captureRun = false;
+    sideTab = TAB_SKILLS;
+}

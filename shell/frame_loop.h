@@ -1,0 +1,89 @@
+// frame_loop.h -- the frame loop of play: one iteration per displayed frame until the window is
+// asked to close. It takes the frame time, handles the global keys, drives the rules in fixed
+// ticks of 0.6 s, smooths what is drawn, finds what the mouse points at, routes exactly one
+// click, draws the 3D world and then the 2D interface.
+//
+// The decisions of a frame live in functions that take their inputs (FrameInput), so a whole
+// frame's logic runs in tests without a window; playFrame only gathers the input and calls them.
+#pragma once
+
+#include <vector>
+
+#include "raylib.h"
+#include "shell/options.h"
+
+constexpr float TICK_SECONDS = 0.6f;
+constexpr float AUTOSAVE_SECONDS = 60.0f;
+
+// State shared by the Parts that draw or take input during play.
+extern float frameDt;    // the current frame's time
+extern float animClock;  // seconds of frame time since play began
+extern int panelX;       // left edge of the side panel: screen width - 250
+extern float tickAcc;    // frame time not yet run as ticks
+extern float autosaveT;  // frame time since the last autosave
+extern float bannerT;    // seconds the region banner still shows
+extern const char* prevRegion;  // last frame's region, compared by identity; null before the first frame
+extern std::vector<Opt> opts;   // the options under the mouse, rebuilt every frame
+extern bool overUi;             // the mouse is over the interface
+extern int pickNpc, pickX, pickY;
+extern bool cinematic;   // a capture mode hides the 2D interface
+extern bool captureRun;  // a capture mode runs: no autosave, and closing does not save
+
+// One frame's input, read from the window by readFrameInput.
+struct FrameInput {
+    float dt = 0.0f;
+    int screenW = 1280, screenH = 760;
+    Vector2 mouse = {0, 0};
+    Vector2 mouseDelta = {0, 0};
+    float wheel = 0.0f;
+    bool left = false, right = false, up = false, down = false;  // arrow keys held
+    bool middleHeld = false;
+    bool leftPressed = false, rightPressed = false;
+    bool keyR = false, keyEscape = false;  // pressed this frame
+};
+
+FrameInput readFrameInput();
+
+// Adds dt to tickAcc and runs tick once for every whole 0.6 s in it, without limit; returns the
+// number of ticks run.
+int runTicks(float dt, void (*tick)());
+
+// Adds dt to the autosave timer; true (and the timer back to 0) once 60 s have gathered. Never
+// true while a capture mode runs.
+bool autosaveDue(float dt);
+
+// R: stops running, or starts it when there is at least 1 run energy.
+void toggleRun();
+
+// Escape closes the bank, the shop, the smithing window, the conversation (its end action does
+// not run) and the option menu.
+void escapeCloses();
+
+// The region banner shows for 3.5 s whenever the player's region is another entry of the region
+// table than last frame's.
+void regionStep();
+
+// Whether the mouse is over the interface: the side panel, the chat box, the open windows and
+// the tutorial box. Closes the smithing window when no anvil stands next to the player, and
+// shows the Items tab while the bank or a shop is open.
+bool mouseOverUi(Vector2 m, int screenH);
+
+// World picking for the mouse: the character and the ground cell under it, all -1 over the
+// interface.
+void pickWorld(const Ray& ray);
+
+// Every step of a frame up to the drawing, in order.
+void frameUpdate(const FrameInput& in);
+
+// The 3D pass and the 2D interface of a frame, between BeginDrawing and EndDrawing.
+void drawFrame(const FrameInput& in);
+
+// The end of a frame: the options are released, the region becomes last frame's.
+void frameEnd();
+
+// One whole frame; false when the window was asked to close (the game is then saved unless a
+// capture mode runs, and the caller closes the window).
+bool playFrame();
+
+// The loop state back to the start of play.
+void resetFrameLoop();

@@ -1,0 +1,17 @@
+// side_tabs.h -- the nine tabs of the side panel and the one that is open.
+#pragma once
+
+// SIDE_TABS
+enum SideTab : int {
+    TAB_SKILLS = 0,
+    TAB_COMBAT = 1,
+    TAB_ITEMS = 2,
+    TAB_QUESTS = 3,
+    TAB_MUSIC = 4,
+    TAB_GEAR = 5,
+    TAB_SPELLS = 6,
+    TAB_PRESETS = 7,
+    TAB_INCANTS = 8,
+};
+
+extern int sideTab;  // the open tab; TAB_SKILLS at start, never saved

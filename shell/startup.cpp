@@ -1,0 +1,186 @@
+// startup.cpp -- start-up in its fixed order, the command-line dispatch, the new game and the
+// loop of play.
+#include "shell/startup.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "audio/music_player.h"
+#include "audio/sfx_synth.h"
+#include "audio/sounds.h"
+#include "content/armour_file.h"
+#include "content/items_file.h"
+#include "content/metals.h"
+#include "content/item_text.h"
+#include "content/possessions.h"
+//SAVE:#include "content/save_file.h"
+#include "content/weapons_file.h"
+#include "devmodes/dumps.h"
+#include "shell/camera.h"
+#include "shell/chat.h"
+#include "shell/frame_loop.h"
+#include "shell/log.h"
+#include "shell/main_menu.h"
+#include "shell/side_tabs.h"
+#include "shell/splash.h"
+#include "world/experience.h"
+#include "world/npc.h"
+#include "world/player.h"
+#include "world/world_gen.h"
+
+RenderTexture2D talkHead = {};
+
+Launch parseLaunch(int argc, const char* const* argv) {
+    Launch l;
+    if (argc < 2 || !argv[1]) return l;
+    static const struct {
+        const char* arg;
+        int mode;
+    } MODES[] = {
+        {"--sfxdump", LAUNCH_SFXDUMP}, {"--selftest", LAUNCH_SELFTEST}, {"--swordsheet", LAUNCH_SWORDSHEET},
+        {"--mapdump", LAUNCH_MAPDUMP}, {"--splash", LAUNCH_SPLASH},     {"--menushot", LAUNCH_MENUSHOT},
+        {"--tour", LAUNCH_TOUR},       {"--cover", LAUNCH_COVER},       {"--trailer", LAUNCH_TRAILER},
+    };
+    l.mode = LAUNCH_PLAY;
+    for (const auto& m : MODES)
+        if (strcmp(argv[1], m.arg) == 0) l.mode = m.mode;
+    if (strcmp(argv[1], "--shot") == 0 && argc >= 3 && argv[2] && argv[2][0]) {
+        l.mode = LAUNCH_SHOT;
+        l.shotPrefix = std::string(argv[2], strnlen(argv[2], SHOT_PREFIX_MAX));
+    }
+    return l;
+}
+
+std::string shotFileName(const std::string& prefix) {
+    char name[SHOT_PREFIX_MAX + 8];
+    snprintf(name, sizeof name, "%.*s.png", SHOT_PREFIX_MAX, prefix.c_str());
+    return name;
+}
+
+void openGameWindow() {
+    SetConfigFlags(FLAG_VSYNC_HINT | FLAG_MSAA_4X_HINT | FLAG_WINDOW_RESIZABLE);
+    InitWindow(1280, 760, "Umbravale");
+    ChangeDirectory(GetApplicationDirectory());
+    if (FileExists("umbravale_icon.png")) {
+        Image icon = LoadImage("umbravale_icon.png");
+        ImageFormat(&icon, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
+        SetWindowIcon(icon);
+        UnloadImage(icon);
+    }
+    SetTargetFPS(60);
+    SetExitKey(KEY_NULL);
+}
+
+void buildPlayerStart() {
+    buildXp();
+    P.hp = 10;
+    skXp[SKILL_HITPOINTS] = xpTable[10];
+}
+
+void buildSoundsAndMusic(bool dump) {
+    sfxgen::dumpWav = dump;
+    InitAudioDevice();
+    loadSounds();
+    loadMusic();
+}
+
+void buildWorldAndContent() {
+    genMap();
+    spawnAll();
+    loadWeapons();
+    loadArmour();
+    loadItems();
+    forgeAll();
+}
+
+void newGame() {
+    quietLoot = true;
+    for (const char* w : {"Bone dagger", "Bronze axe", "Oxidite pickaxe"}) giveWeapon(w);
+    for (const char* m : {"Small net", "Tinderbox"})
+        if (findMisc(m) >= 0) giveMiscNamed(m);
+    for (const char* a : {"Bronze full helm", "Bronze platebody", "Bronze platelegs"}) giveArmourNamed(a);
+    if (findMisc("Bread") >= 0)
+        for (int i = 0; i < 3; i++) giveMiscNamed("Bread");
+    for (int p = 0; p < (int)potions.size(); p++)
+        if (potions[p].effect == "heal") giveItem({ITEM_POTION, p, 4}, itemName({ITEM_POTION, p, 4}));
+    giveCoins(50);
+    quietLoot = false;
+    say("Welcome to Umbravale.", {0, 0, 0, 255});
+    say("Feed on villagers by night. Fear the sun. Hunters hate you.", {120, 0, 0, 255});
+    say("Sleep in your coffin to skip the day.", {120, 0, 0, 255});
+    say("Igor packed your old kit. Check the Items and Gear tabs.", {0, 110, 0, 255});
+    say("Igor is waiting nearby. He's got a job for you.", {0, 0, 170, 255});
+}
+
+static void makeTalkHead() {
+    if (IsWindowReady() && talkHead.id == 0) talkHead = LoadRenderTexture(140, 140);
+}
+
+void beginPlay() {
+    //SAVE: if (loadGame()) {
+    if (false) {
+        makeTalkHead();
+        say("Welcome back to Umbravale.", {0, 0, 0, 255});
+        say("Your progress was loaded. The game autosaves every minute and when you quit.", {0, 110, 0, 255});
+    } else {
+        newGame();
+        makeTalkHead();
+    }
+    resetCamera();
+    resetFrameLoop();
+    sideTab = TAB_SKILLS;
+}
+
+// The modes whose Parts are not in this build: said on the standard output, exit code 2.
+static int notAvailable(const char* arg) {
+    printf("%s is not available in this build of Umbravale.\n", arg);
+    fflush(stdout);
+    CloseWindow();
+    return 2;
+}
+
+int runGame(int argc, const char* const* argv) {
+    routeLibraryLog();
+    Launch launch = parseLaunch(argc, argv);
+    openGameWindow();
+    buildPlayerStart();
+    buildSoundsAndMusic(launch.mode == LAUNCH_SFXDUMP);
+    if (launch.mode == LAUNCH_SFXDUMP) {
+        CloseWindow();
+        return 0;
+    }
+    buildWorldAndContent();
+
+    switch (launch.mode) {
+        case LAUNCH_SWORDSHEET: runSwordSheet(); CloseWindow(); return 0;
+        case LAUNCH_MAPDUMP: {
+            int rc = runMapDump();
+            CloseWindow();
+            return rc;
+        }
+        case LAUNCH_SPLASH: runSplash(true); CloseWindow(); return 0;
+        case LAUNCH_MENUSHOT:
+            menuShot = true;
+            runMainMenu();
+            CloseWindow();
+            return 0;
+        case LAUNCH_SELFTEST: return notAvailable("--selftest");
+        case LAUNCH_SHOT: return notAvailable("--shot");
+        case LAUNCH_TOUR: return notAvailable("--tour");
+        case LAUNCH_COVER: return notAvailable("--cover");
+        case LAUNCH_TRAILER: return notAvailable("--trailer");
+        case LAUNCH_MENU:
+            runSplash(false);
+            if (!runMainMenu()) {
+                CloseWindow();
+                return 0;
+            }
+            break;
+        default: break;
+    }
+    beginPlay();
+    while (playFrame()) {
+    }
+    CloseWindow();
+    return 0;
+}

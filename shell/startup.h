@@ -1,0 +1,63 @@
+// startup.h -- the application shell: the command line, opening the window and the audio
+// device, building every table of the game, the developer modes, the new game with its kit,
+// and the loop of play until the window closes.
+#pragma once
+
+#include <string>
+
+#include "raylib.h"
+
+// LAUNCH_MODES: what the first command-line argument asks for.
+enum LaunchMode : int {
+    LAUNCH_MENU = 0,    // no argument: splash, main menu, play
+    LAUNCH_PLAY,        // any other argument: play at once
+    LAUNCH_SFXDUMP,     // "--sfxdump"
+    LAUNCH_SELFTEST,    // "--selftest"
+    LAUNCH_SWORDSHEET,  // "--swordsheet"
+    LAUNCH_MAPDUMP,     // "--mapdump"
+    LAUNCH_SPLASH,      // "--splash"
+    LAUNCH_MENUSHOT,    // "--menushot"
+    LAUNCH_SHOT,        // "--shot" with a name prefix
+    LAUNCH_TOUR,        // "--tour"
+    LAUNCH_COVER,       // "--cover"
+    LAUNCH_TRAILER,     // "--trailer"
+};
+
+constexpr int SHOT_PREFIX_MAX = 200;  // longest name prefix kept from the command line
+
+struct Launch {
+    int mode = LAUNCH_MENU;
+    std::string shotPrefix;  // "--shot" only; cut to SHOT_PREFIX_MAX bytes
+};
+
+// Only the first argument counts, compared exactly; "--shot" without a prefix plays.
+Launch parseLaunch(int argc, const char* const* argv);
+
+// The picture name for a "--shot" prefix, formatted within a fixed bound.
+std::string shotFileName(const std::string& prefix);
+
+// The talking-head picture of conversations, 140 x 140, made once play begins.
+extern RenderTexture2D talkHead;
+
+// The window: hints, size, title, the program's folder as working directory, the icon, 60
+// frames per second and no exit key.
+void openGameWindow();
+
+// The experience table and the player's starting Hitpoints.
+void buildPlayerStart();
+
+// The audio device, the sound effects (also written out as WAV files with dump) and the music list.
+void buildSoundsAndMusic(bool dump);
+
+// The map, the characters, the content tables and the metal gear, and the shops.
+void buildWorldAndContent();
+
+// A new game: the tutorial's kit in the bag and the welcome lines.
+void newGame();
+
+// Loads the saved game, or starts a new one when there is none; then the talking-head picture
+// (with a window) and the start of the frame loop's state.
+void beginPlay();
+
+// The whole program: returns the process exit code.
+int runGame(int argc, const char* const* argv);

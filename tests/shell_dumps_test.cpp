@@ -1,0 +1,74 @@
+// The developer dumps: the map's characters and the weapon sheet's layout.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "devmodes/dumps.h"
+#include "fixtures.h"
+#include "world/map.h"
+
+namespace {
+
+class DumpsTest : public GameTest {};
+
+TEST_F(DumpsTest, CellCharacters) {
+    struct Case {
+        int tile;
+        bool blocked;
+        char c;
+    };
+    const Case cases[] = {
+        {TILE_GRASS, false, 'g'}, {TILE_GRASS, true, 'X'},  {TILE_WATER, true, '~'},       {TILE_LAVA, true, 'L'},
+        {TILE_PATH, false, '.'},  {TILE_PAVING, false, ','}, {TILE_BLOOD_RIVER, true, 'X'}, {TILE_BOG, false, 'b'},
+        {TILE_GRAVEL, false, 'Q'}, {TILE_FLOOR, false, '_'}, {TILE_SAND, false, 'D'},       {TILE_SNOW, false, 'S'},
+    };
+    for (const Case& c : cases) {
+        tileT[cellIdx(3, 4)] = c.tile;
+        blocked[cellIdx(3, 4)] = c.blocked;
+        EXPECT_EQ(mapChar(3, 4), c.c) << c.tile;
+    }
+    EXPECT_EQ(std::string(MAP_LEGEND).size(), (size_t)TILE_CODE_COUNT);
+}
+
+TEST_F(DumpsTest, NinetySixLinesOfTwoHundredFortyEight) {
+    tileT[cellIdx(247, 95)] = TILE_WATER;
+    tileT[cellIdx(0, 1)] = TILE_ICE;
+    std::ostringstream out;
+    writeMapDump(out);
+    std::istringstream in(out.str());
+    std::string line;
+    int n = 0;
+    while (std::getline(in, line)) {
+        EXPECT_EQ(line.size(), (size_t)MAP_W);
+        if (n == 1) EXPECT_EQ(line[0], 'I');
+        if (n == 95) EXPECT_EQ(line.back(), '~');
+        n++;
+    }
+    EXPECT_EQ(n, MAP_H);
+    EXPECT_EQ(out.str().back(), '\n');
+}
+
+TEST_F(DumpsTest, WeaponSheet) {
+    Image empty = swordSheet();  // no content at all: plain background
+    ASSERT_EQ(empty.width, 1872);
+    ASSERT_EQ(empty.height, 248);
+    Color c = GetImageColor(empty, 240, 100);
+    EXPECT_TRUE(sameColor(c, {30, 24, 20, 255}));
+    UnloadImage(empty);
+    int d = addWeapon("Duskfang");
+    weapons[d].icon.px[0][0] = {200, 10, 10, 255};
+    weapons[d].icon.px[17][17] = {10, 200, 10, 255};
+    addWeapon("Duskfang (replica)");
+    Image sheet = swordSheet();
+    int x0 = 232 * 7 + 16;
+    EXPECT_TRUE(sameColor(GetImageColor(sheet, x0, 16), {200, 10, 10, 255}));
+    EXPECT_TRUE(sameColor(GetImageColor(sheet, x0 + 11, 27), {200, 10, 10, 255}));  // one 12 x 12 block
+    EXPECT_TRUE(sameColor(GetImageColor(sheet, x0 + 12, 16), {30, 24, 20, 255}));
+    EXPECT_TRUE(sameColor(GetImageColor(sheet, x0 + 215, 231), {10, 200, 10, 255}));
+    EXPECT_TRUE(sameColor(GetImageColor(sheet, x0 + 216, 231), {30, 24, 20, 255}));  // the right margin
+    EXPECT_TRUE(sameColor(GetImageColor(sheet, 16, 16), {30, 24, 20, 255}));  // missing weapons stay empty
+    UnloadImage(sheet);
+}
+
+}  // namespace

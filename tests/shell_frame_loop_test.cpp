@@ -1,0 +1,199 @@
+// The frame loop's own rules: the fixed tick driver, the run toggle, the autosave timer, Escape,
+// the region banner, the mouse-over-interface test, and a whole frame's logic without a window.
+#include <gtest/gtest.h>
+
+#include "content/shops.h"
+#include "dialogue/dialog.h"
+#include "dialogue/tutorial.h"
+#include "fixtures.h"
+#include "shell/camera.h"
+#include "shell/frame_loop.h"
+#include "shell/option_menu.h"
+#include "shell/side_tabs.h"
+#include "shell/smithing_window.h"
+#include "world/map.h"
+#include "world/player.h"
+#include "world/regions.h"
+
+namespace {
+
+class FrameLoopTest : public GameTest {};
+
+int ticks = 0;
+void countTick() { ticks++; }
+
+TEST_F(FrameLoopTest, FixedTicksCatchUpWithoutLimit) {
+    ticks = 0;
+    EXPECT_EQ(runTicks(2.5f, countTick), 4);
+    EXPECT_NEAR(tickAcc, 0.1f, 1e-5);
+    tickAcc = 0;
+    EXPECT_EQ(runTicks(0.5f, countTick), 0);
+    EXPECT_EQ(runTicks(0.2f, countTick), 1);
+    EXPECT_NEAR(tickAcc, 0.1f, 1e-5);
+    tickAcc = 0;
+    EXPECT_EQ(runTicks(60.0f, countTick), 100);  // a long stall runs every tick that is due
+    EXPECT_EQ(ticks, 105);
+    // Sixty frames of 1/60 s make one second: one tick, 0.4 s left over.
+    tickAcc = 0;
+    int n = 0;
+    for (int i = 0; i < 60; i++) n += runTicks(1 / 60.0f, countTick);
+    EXPECT_EQ(n, 1);
+    EXPECT_NEAR(tickAcc, 0.4f, 1e-4);
+}
+
+TEST_F(FrameLoopTest, RunToggle) {
+    P.runEnergy = 0.5f;
+    toggleRun();
+    EXPECT_FALSE(P.running);
+    P.runEnergy = 1.0f;
+    toggleRun();
+    EXPECT_TRUE(P.running);
+    P.runEnergy = 0.0f;
+    toggleRun();
+    EXPECT_FALSE(P.running);  // stopping always works
+}
+
+TEST_F(FrameLoopTest, AutosaveEveryMinuteOfFrameTime) {
+    int saves = 0;
+    for (int i = 0; i < 3599; i++) saves += autosaveDue(1 / 60.0f);
+    EXPECT_EQ(saves, 0);
+    for (int i = 0; i < 3; i++) saves += autosaveDue(1 / 60.0f);
+    EXPECT_EQ(saves, 1);
+    EXPECT_LT(autosaveT, 0.05f);  // the excess is dropped
+    EXPECT_TRUE(autosaveDue(70.0f));
+    EXPECT_FLOAT_EQ(autosaveT, 0.0f);
+    captureRun = true;
+    EXPECT_FALSE(autosaveDue(100.0f));
+    EXPECT_FALSE(autosaveDue(100.0f));
+}
+
+TEST_F(FrameLoopTest, EscapeClosesWithoutRunningTheEndAction) {
+    escapeCloses();  // nothing open: nothing changes
+    EXPECT_FALSE(dlg.open);
+    bool ran = false;
+    talk(0, {{1, "Hello."}}, {}, [&] { ran = true; });
+    bankOpen = shopOpen = smithOpen = menu.open = true;
+    escapeCloses();
+    EXPECT_FALSE(dlg.open || bankOpen || shopOpen || smithOpen || menu.open);
+    EXPECT_FALSE(ran);
+}
+
+TEST_F(FrameLoopTest, RegionBanner) {
+    regionStep();  // the first frame: no banner, even though there was no region before
+    EXPECT_FLOAT_EQ(bannerT, 0.0f);
+    frameEnd();
+    regionStep();
+    EXPECT_FLOAT_EQ(bannerT, 0.0f);
+    // Find a cell of another region and step into it.
+    const char* home = regionName(P.tileX, P.tileZ);
+    int x = P.tileX;
+    while (x < MAP_W - 1 && regionName(x, P.tileZ) == home) x++;
+    ASSERT_NE(regionName(x, P.tileZ), home);
+    P.tileX = x;
+    regionStep();
+    EXPECT_FLOAT_EQ(bannerT, 3.5f);
+    frameEnd();
+    EXPECT_EQ(prevRegion, regionName(x, P.tileZ));
+}
+
+TEST_F(FrameLoopTest, MouseOverTheInterface) {
+    panelX = 1030;
+    const int h = 760;
+    struct Case {
+        Vector2 m;
+        bool over;
+    };
+    const Case cases[] = {
+        {{1031, 300}, true},   // the side panel
+        {{1030, 300}, false},  // its edge is still world
+        {{599, 601}, true},    // the chat box
+        {{600, 700}, false},
+        {{300, 600}, false},
+        {{300, 400}, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(mouseOverUi(c.m, h), c.over) << c.m.x << "," << c.m.y;
+    // The bank window while it is open, and the Items tab with it.
+    sideTab = TAB_SKILLS;
+    bankOpen = true;
+    EXPECT_TRUE(mouseOverUi({(1030 - 520) / 2.0f + 1, 47}, h));
+    EXPECT_FALSE(mouseOverUi({(1030 - 520) / 2.0f - 1, 47}, h));
+    EXPECT_EQ(sideTab, TAB_ITEMS);
+    bankOpen = false;
+    shopOpen = true;
+    EXPECT_TRUE(mouseOverUi({500, 445}, h));
+    shopOpen = false;
+    // The tutorial box counts while the tutorial runs.
+    EXPECT_FALSE(mouseOverUi({300, 540}, h));
+    tut = 3;
+    EXPECT_TRUE(mouseOverUi({300, 540}, h));
+    tut = TUT_FINISHED;
+}
+
+TEST_F(FrameLoopTest, SmithingWindowClosesAwayFromTheAnvil) {
+    panelX = 1030;
+    smithOpen = true;
+    Rectangle r = smithRect(panelX);
+    Vector2 inside = {r.x + 5, r.y + 5};
+    EXPECT_FALSE(mouseOverUi(inside, 760));  // no anvil near: closed, not interface
+    EXPECT_FALSE(smithOpen);
+    objT[cellIdx(P.tileX + 1, P.tileZ - 1)] = OBJ_ANVIL;
+    smithOpen = true;
+    EXPECT_TRUE(mouseOverUi(inside, 760));
+    EXPECT_TRUE(smithOpen);
+}
+
+TEST_F(FrameLoopTest, SmithingWindowPlace) {
+    forgeKinds.clear();
+    Rectangle r = smithRect(1030);
+    EXPECT_FLOAT_EQ(r.width, 300);
+    EXPECT_FLOAT_EQ(r.x, (1030 - 300) / 2);
+    EXPECT_FLOAT_EQ(r.y, 40);
+    EXPECT_FLOAT_EQ(r.height, 412);
+    forgeKinds.resize(20);  // too wide to centre
+    EXPECT_FLOAT_EQ(smithRect(1030).x, 4);
+    forgeKinds.clear();
+}
+
+// A whole frame's logic with scripted input: a left click on the ground sets a walk, and the
+// ticks then walk the player there.
+TEST_F(FrameLoopTest, ClickingTheGroundWalksThePlayer) {
+    FrameInput in;
+    in.dt = 1 / 60.0f;
+    frameUpdate(in);  // places the camera
+    frameEnd();
+    // Aim at a cell a few steps away: project its centre to the screen.
+    Vector2 screen = GetWorldToScreenEx({12.5f, 0, 9.5f}, camera, in.screenW, in.screenH);
+    in.mouse = screen;
+    in.leftPressed = true;
+    frameUpdate(in);
+    frameEnd();
+    ASSERT_FALSE(P.path.empty());
+    EXPECT_EQ(P.path.back(), (Cell{12, 9}));
+    EXPECT_FLOAT_EQ(clickMark.life, 0.4f);
+    in.leftPressed = false;
+    for (int i = 0; i < 60 * 6; i++) {
+        frameUpdate(in);
+        frameEnd();
+    }
+    EXPECT_EQ(P.tileX, 12);
+    EXPECT_EQ(P.tileZ, 9);
+    EXPECT_NEAR(P.pos.x, 12.5f, 0.011f);
+    EXPECT_NEAR(animClock, 362 / 60.0f, 1e-3);
+}
+
+TEST_F(FrameLoopTest, OverTheInterfaceNothingIsPicked) {
+    FrameInput in;
+    in.dt = 1 / 60.0f;
+    in.mouse = {1100, 300};
+    frameUpdate(in);
+    EXPECT_TRUE(overUi);
+    EXPECT_EQ(pickNpc, -1);
+    EXPECT_EQ(pickX, -1);
+    EXPECT_EQ(pickY, -1);
+    ASSERT_EQ(opts.size(), 1u);
+    EXPECT_EQ(opts[0].label, "Cancel");
+    frameEnd();
+    EXPECT_TRUE(opts.empty());
+}
+
+}  // namespace

@@ -1,0 +1,215 @@
+// The command line, the new game's kit and welcome lines, and the pure halves of the splash and
+// the main menu.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "content/item_text.h"
+#include "fixtures.h"
+#include "shell/main_menu.h"
+#include "shell/splash.h"
+#include "shell/startup.h"
+#include "world/experience.h"
+#include "world/player.h"
+
+namespace {
+
+class StartupTest : public GameTest {};
+
+TEST_F(StartupTest, OnlyTheFirstArgumentChoosesAMode) {
+    struct Case {
+        std::vector<const char*> args;
+        int mode;
+        std::string prefix;
+    };
+    const Case cases[] = {
+        {{"umbravale"}, LAUNCH_MENU, ""},
+        {{"umbravale", "--sfxdump"}, LAUNCH_SFXDUMP, ""},
+        {{"umbravale", "--selftest"}, LAUNCH_SELFTEST, ""},
+        {{"umbravale", "--swordsheet"}, LAUNCH_SWORDSHEET, ""},
+        {{"umbravale", "--mapdump"}, LAUNCH_MAPDUMP, ""},
+        {{"umbravale", "--splash"}, LAUNCH_SPLASH, ""},
+        {{"umbravale", "--menushot"}, LAUNCH_MENUSHOT, ""},
+        {{"umbravale", "--tour"}, LAUNCH_TOUR, ""},
+        {{"umbravale", "--cover"}, LAUNCH_COVER, ""},
+        {{"umbravale", "--trailer"}, LAUNCH_TRAILER, ""},
+        {{"umbravale", "--shot", "castle"}, LAUNCH_SHOT, "castle"},
+        {{"umbravale", "--shot"}, LAUNCH_PLAY, ""},        // no prefix: play
+        {{"umbravale", "--shot", ""}, LAUNCH_PLAY, ""},
+        {{"umbravale", "--MAPDUMP"}, LAUNCH_PLAY, ""},     // case matters
+        {{"umbravale", "--mapdump2"}, LAUNCH_PLAY, ""},    // whole string
+        {{"umbravale", "hello"}, LAUNCH_PLAY, ""},
+        {{"umbravale", "hello", "--mapdump"}, LAUNCH_PLAY, ""},
+    };
+    for (const Case& c : cases) {
+        Launch l = parseLaunch((int)c.args.size(), c.args.data());
+        EXPECT_EQ(l.mode, c.mode) << (c.args.size() > 1 ? c.args[1] : "(none)");
+        EXPECT_EQ(l.shotPrefix, c.prefix);
+    }
+}
+
+TEST_F(StartupTest, ShotPrefixIsBounded) {
+    std::string longName(5000, 'a');
+    longName += "%s%n";
+    const char* args[] = {"umbravale", "--shot", longName.c_str()};
+    Launch l = parseLaunch(3, args);
+    EXPECT_EQ(l.shotPrefix.size(), (size_t)SHOT_PREFIX_MAX);
+    std::string name = shotFileName(l.shotPrefix);
+    EXPECT_EQ(name, std::string(SHOT_PREFIX_MAX, 'a') + ".png");
+    // Format characters in the prefix are plain text.
+    EXPECT_EQ(shotFileName("x%s%d"), "x%s%d.png");
+}
+
+TEST_F(StartupTest, PlayerStartsAtHitpointsTen) {
+    skXp[SKILL_HITPOINTS] = 0;
+    P.hp = 1;
+    buildPlayerStart();
+    EXPECT_EQ(P.hp, 10);
+    EXPECT_EQ(lvl(SKILL_HITPOINTS), 10);
+}
+
+TEST_F(StartupTest, NewGameKitAndWelcome) {
+    for (const char* w : {"Oxidite pickaxe", "Bronze axe", "Bone dagger"}) addWeapon(w);
+    for (const char* a : {"Bronze platelegs", "Bronze full helm", "Bronze platebody"}) addArmour(a, 0);
+    int net = addMisc("Small net");
+    int tinder = addMisc("Tinderbox");
+    int bread = addMisc("Bread", 4, true, 2);
+    int heal1 = addPotion("Healing draught", "heal");
+    addPotion("Strength potion", "str");
+    int heal2 = addPotion("Blood tonic", "heal");
+    newGame();
+    std::vector<std::string> names;
+    for (const Item& it : inv) names.push_back(baseName(it));
+    EXPECT_EQ(names, (std::vector<std::string>{"Bone dagger", "Bronze axe", "Oxidite pickaxe", "Small net", "Tinderbox",
+                                               "Bronze full helm", "Bronze platebody", "Bronze platelegs", "Bread",
+                                               "Bread", "Bread", "Healing draught", "Blood tonic", "Coins"}));
+    EXPECT_EQ(inv[3], (Item{ITEM_MISC, net, 0}));
+    EXPECT_EQ(inv[4], (Item{ITEM_MISC, tinder, 0}));
+    EXPECT_EQ(inv[8], (Item{ITEM_MISC, bread, 0}));
+    EXPECT_EQ(inv[11], (Item{ITEM_POTION, heal1, 4}));
+    EXPECT_EQ(inv[12], (Item{ITEM_POTION, heal2, 4}));
+    EXPECT_EQ(inv.back(), (Item{ITEM_COINS, 0, 50}));
+    EXPECT_EQ(eqItem.kind, ITEM_NONE);  // nothing is worn or wielded
+    for (const Item& w : wornItem) EXPECT_EQ(w.kind, ITEM_NONE);
+    EXPECT_FALSE(quietLoot);
+    ASSERT_EQ(chat.size(), 5u);  // no loot lines
+    EXPECT_EQ(chat[0].text, "Welcome to Umbravale.");
+    EXPECT_EQ(chat[1].text, "Feed on villagers by night. Fear the sun. Hunters hate you.");
+    EXPECT_EQ(chat[2].text, "Sleep in your coffin to skip the day.");
+    EXPECT_EQ(chat[3].text, "Igor packed your old kit. Check the Items and Gear tabs.");
+    EXPECT_EQ(chat[4].text, "Igor is waiting nearby. He's got a job for you.");
+    EXPECT_TRUE(sameColor(chat[1].col, {120, 0, 0, 255}));
+    EXPECT_TRUE(sameColor(chat[3].col, {0, 110, 0, 255}));
+    EXPECT_TRUE(sameColor(chat[4].col, {0, 0, 170, 255}));
+    EXPECT_EQ(P.tileX, 8);
+    EXPECT_EQ(P.tileZ, 9);
+}
+
+TEST_F(StartupTest, NewGameWithoutContentGivesOnlyCoins) {
+    newGame();
+    ASSERT_EQ(inv.size(), 1u);
+    EXPECT_EQ(inv[0], (Item{ITEM_COINS, 0, 50}));
+    EXPECT_EQ(chat.size(), 5u);
+}
+
+TEST_F(StartupTest, NewGameWithAFullBagReportsOnlyTheRefusals) {
+    addWeapon("Bone dagger");
+    fillBag(28);
+    newGame();
+    ASSERT_EQ(chat.size(), 7u);  // the dagger and the coins are refused
+    EXPECT_EQ(chat[0].text, "Your inventory is too full to hold the Bone dagger.");
+    EXPECT_EQ(chat[2].text, "Welcome to Umbravale.");
+}
+
+TEST_F(StartupTest, SplashTimeline) {
+    EXPECT_NEAR(shardEase(0.0f), 0.0f, 1e-6);
+    EXPECT_FLOAT_EQ(shardEase(1.0f), 1.0f);
+    EXPECT_GT(shardEase(0.8f), 1.0f);  // it overshoots before settling
+    EXPECT_FLOAT_EQ(splashShake(1.0f, false), 0.0f);
+    EXPECT_FLOAT_EQ(splashShake(1.8f, true), (2.1f - 1.8f) * 30);
+    EXPECT_FLOAT_EQ(splashShake(2.1f, true), 0.0f);
+    EXPECT_FALSE(splashSkips(0.3f, false, false, true));
+    EXPECT_TRUE(splashSkips(0.31f, false, false, true));
+    EXPECT_FALSE(splashSkips(2.0f, true, false, true));  // capture
+    EXPECT_FALSE(splashSkips(2.0f, false, true, true));  // recording
+    EXPECT_FALSE(splashSkips(2.0f, false, false, false));
+    // At 30 frames per second the six pictures come one per frame at their times.
+    int taken = 0;
+    float t = 0, first = -1;
+    std::vector<float> when;
+    while (t < SPLASH_SECONDS) {
+        t += 1 / 30.0f;
+        int shot = splashShotDue(t, taken);
+        if (shot >= 0) {
+            EXPECT_EQ(shot, taken);
+            when.push_back(t);
+            taken++;
+        }
+        if (first < 0) first = t;
+    }
+    ASSERT_EQ(taken, SPLASH_SHOTS);
+    for (int i = 0; i < SPLASH_SHOTS; i++) {
+        EXPECT_GE(when[i], SPLASH_SHOT_TIMES[i]);
+        EXPECT_LT(when[i], SPLASH_SHOT_TIMES[i] + 1 / 30.0f + 1e-4f);
+    }
+}
+
+TEST_F(StartupTest, SplashShardsAndLayout) {
+    // A 4 x 2 image with three solid pixels.
+    std::vector<unsigned char> alpha = {255, 0, 128, 0, 0, 127, 0, 200};
+    SplashLayout l = splashLayout(4, 2, 1280, 760);
+    EXPECT_EQ(l.px, (int)(0.72f * 1280 / 4));
+    EXPECT_FLOAT_EQ(l.left, (1280 - 4 * l.px) / 2.0f);
+    EXPECT_FLOAT_EQ(l.top + 2 * l.px / 2.0f, 0.42f * 760);
+    std::vector<Shard> s = makeShards(alpha, 4, 2, 1280, 760);
+    ASSERT_EQ(s.size(), 6u);
+    EXPECT_TRUE(s[0].first);
+    EXPECT_FALSE(s[1].first);
+    EXPECT_FLOAT_EQ(s[0].target.x, l.left + 0.5f * l.px);
+    EXPECT_FLOAT_EQ(s[2].target.x, l.left + 2.5f * l.px);  // the pixel at alpha 128
+    EXPECT_FLOAT_EQ(s[4].target.y, l.top + 1.5f * l.px);
+    EXPECT_FLOAT_EQ(s[4].colFrac, 0.75f);
+    for (const Shard& sh : s) {
+        float dx = sh.start.x - 640, dy = sh.start.y - 380;
+        float d = sqrtf(dx * dx + dy * dy);
+        EXPECT_GE(d, 0.7f * 1280 - 1);  // from outside the screen
+        EXPECT_LE(d, 1.3f * 1280 + 1);
+        EXPECT_GE(sh.bright, 0.75f);
+        EXPECT_LE(sh.bright, 1.15f);
+        EXPECT_GE(sh.delay, 0.45f * sh.colFrac - 1e-5f);
+        EXPECT_LE(sh.delay, 0.45f * sh.colFrac + 0.35f + 1e-5f);
+        EXPECT_LE(fabsf(sh.spin), 12.0f);
+    }
+}
+
+TEST_F(StartupTest, MenuButtonsAndPresses) {
+    Rectangle r0 = menuButtonRect(0, 1280, 760);
+    EXPECT_FLOAT_EQ(r0.x, 470);
+    EXPECT_FLOAT_EQ(r0.y, 0.55f * 760);
+    EXPECT_FLOAT_EQ(r0.width, 340);
+    EXPECT_FLOAT_EQ(r0.height, 54);
+    EXPECT_FLOAT_EQ(menuButtonRect(2, 1280, 760).y, 0.55f * 760 + 140);
+    EXPECT_EQ(menuHovered({640, 0.55f * 760 + 1}, 1280, 760), MENU_PLAY);
+    EXPECT_EQ(menuHovered({640, 0.55f * 760 + 150}, 1280, 760), MENU_QUIT);
+    EXPECT_EQ(menuHovered({640, 0.55f * 760 + 60}, 1280, 760), -1);  // between buttons
+    EXPECT_STREQ(menuLabel(MENU_PLAY, true), "CONTINUE");
+    EXPECT_STREQ(menuLabel(MENU_PLAY, false), "NEW GAME");
+    EXPECT_STREQ(menuLabel(MENU_ADMIN, false), "ADMIN PANEL: OFF");
+    EXPECT_STREQ(menuLabel(MENU_QUIT, false), "QUIT");
+    // Enter or space plays even over QUIT.
+    EXPECT_EQ(menuPress(true, true, MENU_QUIT), 1);
+    EXPECT_EQ(menuPress(false, true, MENU_QUIT), 0);
+    EXPECT_EQ(menuPress(false, true, MENU_PLAY), 1);
+    EXPECT_EQ(menuPress(false, false, MENU_PLAY), -1);
+    EXPECT_EQ(menuPress(false, true, -1), -1);
+    // The switch, clicked twice, leaves the flag as it was.
+    EXPECT_FALSE(adminAllowed);
+    EXPECT_EQ(menuPress(false, true, MENU_ADMIN), -1);
+    EXPECT_TRUE(adminAllowed);
+    EXPECT_STREQ(menuLabel(MENU_ADMIN, false), "ADMIN PANEL: ON");
+    menuPress(false, true, MENU_ADMIN);
+    EXPECT_FALSE(adminAllowed);
+}
+
+}  // namespace
