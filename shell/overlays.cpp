@@ -12,8 +12,8 @@
 #include "world/player.h"
 #include "world/special_attacks.h"
 
-ScreenPt projectToScreen(const Camera3D& cam, Vector3 p) {
-    Vector2 s = GetWorldToScreen(p, cam);
+ScreenPt projectToScreen(const OverlayView& view, Vector3 p) {
+    Vector2 s = GetWorldToScreenEx(p, view.cam, view.w, view.h);
     return {(int)s.x, (int)s.y};
 }
 
@@ -37,16 +37,16 @@ void drawHealthBar(ScreenPt at, int fill) {
     DrawRectangle(at.x - 15, at.y, fill, 5, {0, 228, 48, 255});
 }
 
-void drawNpcHealthBars(const Camera3D& cam) {
+void drawNpcHealthBars(const OverlayView& view) {
     for (const NPC& n : npcs) {
         if (!n.alive || n.hpBarT <= 0) continue;
-        drawHealthBar(projectToScreen(cam, {n.pos.x, npcBarHeight(n.type), n.pos.z}), barFill(n.hp, n.maxHp));
+        drawHealthBar(projectToScreen(view, {n.pos.x, npcBarHeight(n.type), n.pos.z}), barFill(n.hp, n.maxHp));
     }
 }
 
-void drawPlayerHealthBar(const Camera3D& cam) {
+void drawPlayerHealthBar(const OverlayView& view) {
     if (P.combatT <= 0) return;
-    drawHealthBar(projectToScreen(cam, {P.pos.x, 1.9f, P.pos.z}), barFill(P.hp, lvl(SKILL_HITPOINTS)));
+    drawHealthBar(projectToScreen(view, {P.pos.x, 1.9f, P.pos.z}), barFill(P.hp, lvl(SKILL_HITPOINTS)));
 }
 
 BannerLayout specBannerLayout(ScreenPt head, int textWidth, float timeLeft) {
@@ -61,10 +61,10 @@ BannerLayout specBannerLayout(ScreenPt head, int textWidth, float timeLeft) {
     return b;
 }
 
-void drawSpecBanner(const Camera3D& cam, float dt) {
+void drawSpecBanner(const OverlayView& view, float dt) {
     if (specBannerT <= 0) return;
     const char* text = specBanner.c_str();
-    BannerLayout b = specBannerLayout(projectToScreen(cam, {P.pos.x, 2.4f, P.pos.z}), MeasureText(text, 26), specBannerT);
+    BannerLayout b = specBannerLayout(projectToScreen(view, {P.pos.x, 2.4f, P.pos.z}), MeasureText(text, 26), specBannerT);
     unsigned char a = (unsigned char)std::clamp(b.alpha, 0, 255);
     DrawText(text, b.shadowX, b.shadowY, 26, {0, 0, 0, a});
     DrawText(text, b.textX, b.textY, 26, {255, 200, 40, a});
@@ -94,11 +94,11 @@ void ageSplats(float dt) {
     std::erase_if(splats, [](const Splat& s) { return s.life <= 0; });
 }
 
-void drawHitSplats(const Camera3D& cam, float dt) {
+void drawHitSplats(const OverlayView& view, float dt) {
     Vector3 at;
     for (Splat& s : splats) {
         if (!splatAnchor(s, at)) continue;
-        Vector2 p = GetWorldToScreen(at, cam);
+        Vector2 p = GetWorldToScreenEx(at, view.cam, view.w, view.h);
         int cx = (int)(p.x + s.dx), cy = (int)p.y;
         DrawCircle(cx, cy, 12, splatColour(s.amount));
         const char* text = TextFormat("%d", s.amount);

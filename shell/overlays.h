@@ -10,12 +10,19 @@
 #include "raylib.h"
 #include "world/combat.h"
 
+// The frame's camera and the size of the picture it is drawn into.
+struct OverlayView {
+    Camera3D cam = {};
+    int w = 0;
+    int h = 0;
+};
+
 // A point projected by the frame's camera onto the screen, truncated to whole pixels.
 struct ScreenPt {
     int x = 0;
     int y = 0;
 };
-ScreenPt projectToScreen(const Camera3D& cam, Vector3 p);
+ScreenPt projectToScreen(const OverlayView& view, Vector3 p);
 
 // The height above a character at which its health bar floats.
 float npcBarHeight(int type);
@@ -27,10 +34,10 @@ int barFill(int hp, int maxHp);
 void drawHealthBar(ScreenPt at, int fill);
 
 // Character health bars (first of the 2D interface).
-void drawNpcHealthBars(const Camera3D& cam);
+void drawNpcHealthBars(const OverlayView& view);
 
 // The player's bar while in combat.
-void drawPlayerHealthBar(const Camera3D& cam);
+void drawPlayerHealthBar(const OverlayView& view);
 
 // The special-attack banner: where its text and shadow go and how opaque they are.
 struct BannerLayout {
@@ -41,7 +48,7 @@ struct BannerLayout {
 BannerLayout specBannerLayout(ScreenPt head, int textWidth, float timeLeft);
 
 // Draws the banner while it lasts and counts its time down.
-void drawSpecBanner(const Camera3D& cam, float dt);
+void drawSpecBanner(const OverlayView& view, float dt);
 
 // Where splat s stands in the world; false, with its life set to 0, when its character is gone.
 bool splatAnchor(Splat& s, Vector3& at);
@@ -53,7 +60,7 @@ Color splatColour(int amount);
 void ageSplats(float dt);
 
 // Draws the splats and ages them.
-void drawHitSplats(const Camera3D& cam, float dt);
+void drawHitSplats(const OverlayView& view, float dt);
 
 // The day line's text and colour at a day tick.
 const char* dayLineText(int tick);

@@ -98,6 +98,7 @@ void drawWorldScene(float dt, float clock, bool cinematic) {
 }
 
 void drawWorldPass(const Camera3D& cam, float dt, float clock, bool cinematic) {
+    stepSkillSwings(dt);
     BeginDrawing();
     ClearBackground(skyColour(light));
     BeginMode3D(cam);

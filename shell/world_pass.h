@@ -3,7 +3,7 @@
 // stage (projectiles, special-attack effects, the phantom). Nothing of the world is cached: every
 // cell in the window is drawn again from the map grids each frame.
 //
-// drawWorldPass opens the frame (BeginDrawing), clears it to the sky and runs the stages inside
+// drawWorldPass runs the skill swing timers, opens the frame (BeginDrawing), clears it to the sky and runs the stages inside
 // the camera's 3D mode; the frame loop then draws its 2D interface and ends the frame.
 // drawWorldScene is the same pass without the frame and the 3D mode, so tests and benchmarks can
 // run it under the drawing recorder.
@@ -37,5 +37,6 @@ void drawCells(float clock, bool cinematic);
 // Stages 2 to 6 inside the current 3D mode. dt is the frame time, clock the animation clock.
 void drawWorldScene(float dt, float clock, bool cinematic);
 
-// The whole pass: BeginDrawing, the sky, BeginMode3D, the stages, EndMode3D.
+// The whole pass: the skill swing timers that run just before it, BeginDrawing, the sky,
+// BeginMode3D, the stages, EndMode3D.
 void drawWorldPass(const Camera3D& cam, float dt, float clock, bool cinematic);

@@ -148,8 +148,11 @@ TEST_F(WorldPassTest, FelledTreesShowOnlyTheirStump) {
         auto stump = recordDrawing([] { drawCell(30, 30, 0.0f); });
         ASSERT_EQ(stump.size(), 3u) << code;  // ground, stump, cut face
         EXPECT_EQ(stump[1].kind, PRIM_CYLINDER);
-        if (code == OBJ_BLOODWOOD_TREE) EXPECT_TRUE(sameRgb(stump[1].col, 110, 30, 30));
-        else EXPECT_TRUE(sameRgb(stump[1].col, 95, 68, 40)) << code;
+        if (code == OBJ_BLOODWOOD_TREE) {
+            EXPECT_TRUE(sameRgb(stump[1].col, 110, 30, 30));
+        } else {
+            EXPECT_TRUE(sameRgb(stump[1].col, 95, 68, 40)) << code;
+        }
         EXPECT_TRUE(sameRgb(stump[2].col, 185, 150, 100));
         depleteT[cellIdx(30, 30)] = 0;
         EXPECT_GT(recordDrawing([] { drawCell(30, 30, 0.0f); }).size(), 3u) << "grown back " << code;

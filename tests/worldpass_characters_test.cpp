@@ -74,8 +74,11 @@ TEST_F(WorldPassTest, OnlyFaintedVillagersLieDown) {
         float topStanding = 0, topFainted = 0;
         for (const Prim& p : standing) topStanding = std::max(topStanding, p.centre.y);
         for (const Prim& p : fainted) topFainted = std::max(topFainted, p.centre.y);
-        if (type == NPC_VILLAGER) EXPECT_LT(topFainted, 0.6f * topStanding);
-        else EXPECT_FLOAT_EQ(topFainted, topStanding) << type;
+        if (type == NPC_VILLAGER) {
+            EXPECT_LT(topFainted, 0.6f * topStanding);
+        } else {
+            EXPECT_FLOAT_EQ(topFainted, topStanding) << type;
+        }
     }
 }
 

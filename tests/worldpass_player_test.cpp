@@ -72,7 +72,9 @@ TEST_F(WorldPassTest, ShieldShapeAndEmblem) {
         PoseFx fx = buildPoseFx();
         EXPECT_EQ(fx.kiteshield, c.kite) << c.name;
         EXPECT_EQ(fx.emblemCol.a != 0, c.gold) << c.name;
-        if (c.gold) EXPECT_TRUE(sameRgb(fx.emblemCol, 225, 185, 60));
+        if (c.gold) {
+            EXPECT_TRUE(sameRgb(fx.emblemCol, 225, 185, 60));
+        }
     }
 }
 

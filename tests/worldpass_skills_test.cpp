@@ -81,8 +81,11 @@ TEST_F(WorldPassTest, AxeStrokeChipsAndLeaves) {
         const Part& leaf = parts[4];
         EXPECT_NEAR(leaf.pos.x, 30.9f, 1e-5);
         EXPECT_FLOAT_EQ(leaf.life, 1.2f);
-        if (tree == OBJ_BLOODWOOD_TREE) EXPECT_TRUE(sameRgb(leaf.col, 190, 20, 30));
-        else EXPECT_TRUE(sameRgb(leaf.col, 70, 120, 45));
+        if (tree == OBJ_BLOODWOOD_TREE) {
+            EXPECT_TRUE(sameRgb(leaf.col, 190, 20, 30));
+        } else {
+            EXPECT_TRUE(sameRgb(leaf.col, 70, 120, 45));
+        }
     }
     // Two chances in three there is no leaf.
     parts.clear();
