@@ -9,6 +9,7 @@
 #include "shell/chat.h"
 #include "world/experience.h"
 #include "world/player.h"
+#include "world/spells.h"
 
 const char* const PRESET_NAMES[PRESET_COUNT] = {"Warrior", "Ranger", "Mage", "Hybrid"};
 const Color PRESET_COLS[PRESET_COUNT] = {
@@ -139,6 +140,15 @@ static void bankEverything() {
     depositAll();
 }
 
+int kitAutocast() {
+    int best = -1;
+    for (int s = 0; s < SPELL_COUNT; s++) {
+        if (spells[s].kind == SPELL_PHANTOM || spells[s].kind == SPELL_TELEPORT || !spellReady(s, false)) continue;
+        if (best < 0 || spells[s].maxHit > spells[best].maxHit) best = s;
+    }
+    return best;
+}
+
 // The robes, staff, tome and boots and gloves of the Mage and Hybrid, with 1000 blood essence.
 static void spellKit(int tier) {
     int b = lvl(SKILL_BLOODBENDING);
@@ -152,6 +162,7 @@ static void spellKit(int tier) {
     kitWearNamed(b < 50 ? "Black cloak" : "Voidweave cape");
     kitWearNamed("Amulet of the Night");
     giveStack(ITEM_ESSENCE, 1000, 0);
+    P.autocast = kitAutocast();
 }
 
 // The potion effect a kit adds besides healing.

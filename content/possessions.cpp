@@ -2,6 +2,7 @@
 #include "content/possessions.h"
 
 #include "audio/sounds.h"
+#include "content/shops.h"
 #include "shell/chat.h"
 #include "world/player.h"
 
@@ -238,6 +239,7 @@ void resetEquipment() {
 
 void openBank() {
     bankOpen = true;
+    shopOpen = false;  // one window at a time: presses on the bank must not reach a hidden shop
     P.target = -1;
     P.action = ACTION_IDLE;
 }

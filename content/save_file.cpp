@@ -31,8 +31,10 @@
 #include "shell/settings.h"
 #include "world/day_clock.h"
 #include "world/experience.h"
+#include "world/incantations.h"
 #include "world/map.h"
 #include "world/player.h"
+#include "world/spells.h"
 
 const char* SAVE_FILE = "save.txt";
 bool saveWarned = false;
@@ -41,7 +43,6 @@ static const char KIND_LETTERS[] = "WAFJPCER";
 static const char* const MAGIC = "umbravale";
 static const Color WARNING = {170, 0, 0, 255};
 static const int START_X = 8, START_Z = 9;  // the coffin, where a lost player wakes
-static const int LAST_SPELL = 24;
 
 char kindChar(int kind) { return kind >= 0 && kind < ITEM_KIND_COUNT ? KIND_LETTERS[kind] : '?'; }
 
@@ -101,6 +102,7 @@ void writeSave(std::ostream& o) {
     o << "quests5 " << qRock << ' ' << qCount << ' ' << qCold << ' ' << qVenom << ' ' << qBat << ' ' << qGrave2 << ' '
       << batOffered << '\n';
     o << "quests6 " << qHaul << ' ' << qBounty << ' ' << bountyBits << ' ' << qForge << ' ' << qCharm << '\n';
+    o << "incant " << truncated(incPts) << '\n';
     float vol = std::isfinite(musVol) ? std::clamp(musVol, 0.0f, 1.0f) : 0.0f;
     o << "music " << (int)musAuto << ' ' << std::lround(vol * 10.0f) << ' ' << (int)musRetro << '\n';
     for (const Item& it : inv) writeItem(o, "inv", it);
@@ -345,7 +347,7 @@ static void readLine(const std::string& line, LoadState& st) {
         readFields(r, {tallBodies});
     } else if (key == "quests2") {
         readFields(r, {qWiz, pageBits, P.autocast});
-        if (P.autocast < -1 || P.autocast > LAST_SPELL) P.autocast = -1;
+        if (P.autocast < -1 || P.autocast >= SPELL_COUNT) P.autocast = -1;
     } else if (key == "quests3") {
         readFields(r, {qWisp, qImp, qDragon});
     } else if (key == "quests4") {
@@ -354,6 +356,10 @@ static void readLine(const std::string& line, LoadState& st) {
         readFields(r, {qRock, qCount, qCold, qVenom, qBat, qGrave2, batOffered});
     } else if (key == "quests6") {
         readFields(r, {qHaul, qBounty, bountyBits, qForge, qCharm});
+    } else if (key == "incant") {
+        int points = 0;  // a missing value reads as none
+        r.num(points);
+        incPts = (float)std::max(points, 0);
     } else if (key == "music") {
         readMusic(r);
     } else if (key == "inv" || key == "equip" || key == "bank") {

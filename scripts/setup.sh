@@ -14,7 +14,7 @@ packages=(build-essential cmake pkg-config dpkg-dev git
           libgtest-dev libgmock-dev libbenchmark-dev
           libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxi-dev libxext-dev
           libgl1-mesa-dev libgl1-mesa-dri libglx-mesa0 mesa-utils-bin
-          xvfb xauth xdotool)
+          xvfb xauth xdotool python3)
 
 missing=()
 for p in "${packages[@]}"; do

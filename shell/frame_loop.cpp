@@ -6,7 +6,7 @@
 
 #include "audio/music_player.h"
 #include "content/possessions.h"
-//SAVE:#include "content/save_file.h"
+#include "content/save_file.h"
 #include "content/shops.h"
 #include "dialogue/dialog.h"
 #include "dialogue/tutorial.h"
@@ -147,7 +147,7 @@ void frameUpdate(const FrameInput& in) {
     cameraInput(cin, frameDt);
 
     if (in.keyR) toggleRun();
-    if (autosaveDue(frameDt)) {} //SAVE: saveGame();
+    if (autosaveDue(frameDt)) saveGame();
     if (in.keyEscape) escapeCloses();
     regionStep();
     updateMusic(frameDt, regionName(P.tileX, P.tileZ));
@@ -202,7 +202,7 @@ void frameEnd() {
 
 bool playFrame() {
     if (WindowShouldClose()) {
-        if (!captureRun) {} //SAVE: saveGame();
+        if (!captureRun) saveGame();
         return false;
     }
     FrameInput in = readFrameInput();

@@ -6,7 +6,7 @@
 
 #include "audio/sounds.h"
 #include "content/random.h"
-//SAVE:#include "content/save_file.h"
+#include "content/save_file.h"
 #include "shell/screen_input.h"
 
 bool adminAllowed = false;
@@ -123,7 +123,7 @@ static void drawButtons(int sw, int sh, int hovered, bool saveExists) {
 }
 
 bool runMainMenu() {
-    bool saveExists = FileExists("save.txt"); //SAVE: FileExists(SAVE_FILE);
+    bool saveExists = FileExists(SAVE_FILE);
     std::vector<Ember> embers(70);
     for (Ember& e : embers) {
         e.pos = {(float)rnd(0, GetScreenWidth()), (float)rnd(0, GetScreenHeight())};

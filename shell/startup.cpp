@@ -13,7 +13,8 @@
 #include "content/metals.h"
 #include "content/item_text.h"
 #include "content/possessions.h"
-//SAVE:#include "content/save_file.h"
+#include "content/save_file.h"
+#include "content/shops.h"
 #include "content/weapons_file.h"
 #include "devmodes/dumps.h"
 #include "shell/camera.h"
@@ -91,6 +92,8 @@ void buildWorldAndContent() {
     loadArmour();
     loadItems();
     forgeAll();
+    buildShop();
+    buildEastShops();
 }
 
 void newGame() {
@@ -117,8 +120,7 @@ static void makeTalkHead() {
 }
 
 void beginPlay() {
-    //SAVE: if (loadGame()) {
-    if (false) {
+    if (loadGame()) {
         makeTalkHead();
         say("Welcome back to Umbravale.", {0, 0, 0, 255});
         say("Your progress was loaded. The game autosaves every minute and when you quit.", {0, 110, 0, 255});

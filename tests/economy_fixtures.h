@@ -112,3 +112,19 @@ inline int bagCount(int kind) {
     for (const Item& it : inv) n += it.kind == kind;
     return n;
 }
+
+// The content files the game ships, read once for a whole suite from beside the test program,
+// with the metal gear and the shops built as at start-up. The tables stay loaded between the
+// suite's tests; each test starts from a fresh game state.
+void loadShippedEconomy();
+
+class ShippedEconomy : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { loadShippedEconomy(); }
+    void SetUp() override {
+        resetGameState();
+        rndScriptClear();
+        rndSeed(12345);
+    }
+    void TearDown() override { rndScriptClear(); }
+};

@@ -5,7 +5,9 @@
 #include "content/kits.h"
 #include "economy_fixtures.h"
 #include "render/particles.h"
+#include "dialogue/quests.h"
 #include "world/player.h"
+#include "world/spells.h"
 
 class Kits : public GameTest {
 protected:
@@ -207,6 +209,33 @@ TEST_F(Kits, MageWearsRobesTomeAndMetalBootsAndGloves) {
         applyPreset(PRESET_MAGE);
         EXPECT_EQ(wornName(SLOT_CAPE), b < 50 ? "Black cloak" : "Voidweave cape") << b;
     }
+}
+
+TEST_F(Kits, SpellKitsAutocastTheHardestHittingReadySpell) {
+    struct Row {
+        int level, qWiz;
+        const char* spell;
+    };
+    const Row rows[] = {
+        {1, 0, "Blood Strike"},      {5, 0, "Ember Fang"},      {12, 0, "Ember Fang"},  // ties: the first
+        {55, 2, "Glacial Tomb"},     {55, 3, "Blood Barrage"},  // the barrage needs the codex
+        {99, 3, "Abyssal Eclipse"},
+    };
+    for (const Row& r : rows) {
+        setLevel(SKILL_BLOODBENDING, r.level);
+        qWiz = r.qWiz;
+        for (int kit : {PRESET_MAGE, PRESET_HYBRID}) {
+            applyPreset(kit);
+            ASSERT_GE(P.autocast, 0) << r.level;
+            EXPECT_STREQ(spells[P.autocast].name, r.spell) << r.level << " kit " << kit;
+        }
+    }
+    // The melee and ranged kits clear it.
+    applyPreset(PRESET_WARRIOR);
+    EXPECT_EQ(P.autocast, -1);
+    // Nothing is ready without essence: kitAutocast on its own finds nothing.
+    inv.clear();
+    EXPECT_EQ(kitAutocast(), -1);
 }
 
 TEST_F(Kits, HybridWieldsTheStaffAndCarriesWhipAndBow) {

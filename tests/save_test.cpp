@@ -8,6 +8,8 @@
 #include <functional>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "audio/music_player.h"
 #include "audio/retro_filter.h"
 #include "content/kits.h"
@@ -17,6 +19,7 @@
 #include "economy_fixtures.h"
 #include "shell/settings.h"
 #include "world/day_clock.h"
+#include "world/incantations.h"
 #include "world/map.h"
 #include "world/player.h"
 
@@ -100,6 +103,7 @@ TEST_F(SaveFile, WritesEveryLineInItsOrder) {
     P.autocast = 14;
     musAuto = false;
     musVol = 0.45f;  // 4.5 tenths rounds away from zero
+    incPts = 17.8f;  // truncated
     inv = {{ITEM_POTION, 0, 3}, {ITEM_COINS, 0, 250}};
     eqItem = {ITEM_WEAPON, weaponIdx("Fangsplitter"), 0};
     wornItem[SLOT_CAPE] = {ITEM_ARMOUR, armourIdx("Black cloak"), 0};
@@ -118,6 +122,7 @@ TEST_F(SaveFile, WritesEveryLineInItsOrder) {
         "quests4 0",
         "quests5 0 0 0 0 0 0 0",
         "quests6 0 0 0 0 0",
+        "incant 17",
         "music 0 5 0",
         "inv P 3 - Healing potion",
         "inv C 250 - Coins",
@@ -130,9 +135,6 @@ TEST_F(SaveFile, WritesEveryLineInItsOrder) {
     std::istringstream text(saveText());
     std::vector<std::string> got;
     for (std::string l; std::getline(text, l);) got.push_back(l);
-    // The incantation points have a line of their own after quests6.
-    got.erase(std::remove_if(got.begin(), got.end(), [](const std::string& l) { return l.rfind("incant ", 0) == 0; }),
-              got.end());
     EXPECT_EQ(got, want);
 }
 
@@ -158,6 +160,7 @@ TEST_F(SaveFile, EverySavedValueComesBack) {
     musAuto = false;
     musVol = 0.3f;
     musRetro = true;
+    incPts = 33;
     std::vector<Item> bag = {{ITEM_WEAPON, weaponIdx("Rune bow"), 0}, {ITEM_ARMOUR, armourIdx("Rune platebody"), 0},
                              {ITEM_MISC, findMisc("Lobster"), 0},     {ITEM_JUNK, findMisc("Bones"), 0},
                              {ITEM_POTION, 3, 2},                    {ITEM_COINS, 0, 1234567},
@@ -202,6 +205,7 @@ TEST_F(SaveFile, EverySavedValueComesBack) {
     EXPECT_FALSE(musAuto);
     EXPECT_FLOAT_EQ(musVol, 0.3f);
     EXPECT_TRUE(musRetro);
+    EXPECT_FLOAT_EQ(incPts, 33);
     EXPECT_EQ(inv, bag);
     EXPECT_EQ(eqItem, weapon);
     EXPECT_EQ(std::vector<Item>(wornItem, wornItem + ARMOUR_SLOT_COUNT), worn);
@@ -390,6 +394,9 @@ TEST_F(SaveFile, MalformedSavesLoadSafely) {
              EXPECT_EQ(skXp[SKILL_ATTACK], 0);
              EXPECT_EQ(tut, 4);
          }},
+        {"incantation points", "incant 45", 0, [] { EXPECT_FLOAT_EQ(incPts, 45); }},
+        {"no incantation points", "incant", 0, [] { EXPECT_FLOAT_EQ(incPts, 0); }},
+        {"negative incantation points", "incant -8", 0, [] { EXPECT_FLOAT_EQ(incPts, 0); }},
         {"tabs between fields", "tutorial\t6\ninv\tF\t0\t-\tBread", 0, [bread] {
              EXPECT_EQ(tut, 6);
              EXPECT_EQ(inv, (std::vector<Item>{{ITEM_MISC, bread, 0}}));

@@ -329,3 +329,33 @@ TEST_F(OptMenuTest, EasternFountainCanBeReached) {
 }
 
 }  // namespace
+
+namespace {
+
+// The bank and a shop are never open together: opening one closes the other, by any road.
+TEST_F(OptMenuTest, BankAndShopNeverOpenTogether) {
+    openShop(0);
+    EXPECT_TRUE(shopOpen);
+    openBank();
+    EXPECT_TRUE(bankOpen);
+    EXPECT_FALSE(shopOpen);
+    openShop(1);
+    EXPECT_TRUE(shopOpen);
+    EXPECT_FALSE(bankOpen);
+    // Arriving at a bank booth through the tick while a shop is open.
+    objT[cellIdx(10, 9)] = OBJ_BANK_BOOTH;
+    blocked[cellIdx(10, 9)] = true;
+    doOpt({"Bank", "Bank booth", OPT_OBJ_COL, ACT_BANK_BOOTH, -1, 10, 9}, {1, 1});
+    shopOpen = true;  // doOpt ran as from the menu, which leaves the shop open
+    for (int i = 0; i < 5 && !bankOpen; i++) gameTick();
+    EXPECT_TRUE(bankOpen);
+    EXPECT_FALSE(shopOpen);
+    // Talking trade with a shopkeeper while the bank is open.
+    int m = spawn(NPC_MARLO, 9, 10);
+    doOpt({"Trade", "Marlo", OPT_NPC_COL, ACT_TRADE, m, 0, 0}, {1, 1});
+    for (int i = 0; i < 5 && !shopOpen; i++) gameTick();
+    EXPECT_TRUE(shopOpen);
+    EXPECT_FALSE(bankOpen);
+}
+
+}  // namespace

@@ -3,14 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "content/item_text.h"
+#include "content/save_file.h"
+#include "content/shops.h"
 #include "fixtures.h"
+#include "shell/camera.h"
 #include "shell/main_menu.h"
+#include "shell/side_tabs.h"
 #include "shell/splash.h"
 #include "shell/startup.h"
 #include "world/experience.h"
+#include "world/npc.h"
 #include "world/player.h"
 
 namespace {
@@ -210,6 +216,74 @@ TEST_F(StartupTest, MenuButtonsAndPresses) {
     EXPECT_STREQ(menuLabel(MENU_ADMIN, false), "ADMIN PANEL: ON");
     menuPress(false, true, MENU_ADMIN);
     EXPECT_FALSE(adminAllowed);
+}
+
+}  // namespace
+
+namespace {
+
+class BeginPlayTest : public GameTest {
+protected:
+    std::string path = testing::TempDir() + "umbravale_beginplay_save.txt";
+    const char* saved = nullptr;
+    void SetUp() override {
+        GameTest::SetUp();
+        saved = SAVE_FILE;
+        SAVE_FILE = path.c_str();
+        std::remove(path.c_str());
+    }
+    void TearDown() override {
+        std::remove(path.c_str());
+        SAVE_FILE = saved;
+        GameTest::TearDown();
+    }
+};
+
+TEST_F(BeginPlayTest, WithoutASaveANewGameBegins) {
+    camYaw = 3.0f;
+    sideTab = TAB_GEAR;
+    beginPlay();
+    EXPECT_EQ(chat.size(), 5u);
+    EXPECT_EQ(chat[0].text, "Welcome to Umbravale.");
+    EXPECT_EQ(inv.size(), 1u);  // no content here: only the coins
+    EXPECT_FLOAT_EQ(camYaw, 0.8f);
+    EXPECT_EQ(sideTab, TAB_SKILLS);
+}
+
+TEST_F(BeginPlayTest, ASavedGameIsLoadedWithTwoWelcomeBackLines) {
+    P.tileX = 40;
+    P.tileZ = 30;
+    giveCoins(123);
+    saveGame();
+    resetGameState();
+    beginPlay();
+    EXPECT_EQ(P.tileX, 40);
+    EXPECT_EQ(P.tileZ, 30);
+    EXPECT_EQ(coinsHeld(), 123);
+    ASSERT_GE(chat.size(), 2u);
+    EXPECT_EQ(chat[chat.size() - 2].text, "Welcome back to Umbravale.");
+    EXPECT_EQ(chat.back().text, "Your progress was loaded. The game autosaves every minute and when you quit.");
+    EXPECT_TRUE(sameColor(chat.back().col, {0, 110, 0, 255}));
+}
+
+}  // namespace
+
+namespace {
+
+// The build of start-up, from the shipped content files beside the tests: the world, its people,
+// the content tables with the metal gear, and the shops' stock.
+TEST_F(StartupTest, BuildsTheWorldContentAndShops) {
+    buildWorldAndContent();
+    EXPECT_GT(npcs.size(), 50u);
+    EXPECT_NE(npcOfType(NPC_IGOR), -1);
+    EXPECT_FALSE(weapons.empty());
+    EXPECT_FALSE(armours.empty());
+    EXPECT_FALSE(miscs.empty());
+    EXPECT_FALSE(marloStock.empty());
+    EXPECT_FALSE(grevaneStock.empty());
+    newGame();  // the full kit of the shipped content: fourteen entries at least
+    EXPECT_GE(inv.size(), 14u);
+    EXPECT_EQ(chat.size(), 5u);
 }
 
 }  // namespace

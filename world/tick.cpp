@@ -226,10 +226,7 @@ static bool actOnTarget() {
         case ACTION_ATTACK: return attackStep(n, idx);
         case ACTION_FEED: feedStep(n); break;
         case ACTION_TALK: talkStep(n, idx); break;
-        case ACTION_BANKER:
-            bankOpen = true;
-            dropTarget();
-            break;
+        case ACTION_BANKER: openBank(); break;
         case ACTION_TRADE: openShop(std::max(0, shopOf(n.type))); break;
         default: break;
     }
@@ -248,8 +245,7 @@ void endAction() { P.action = ACTION_IDLE; }
 
 static void arriveAtBoothOrObject() {
     if (P.action == ACTION_BOOTH && atActionCell()) {
-        bankOpen = true;
-        dropTarget();
+        openBank();
     } else if (P.action == ACTION_OBJECT && atActionCell()) {
         P.action = ACTION_IDLE;
         faceCell(P.actionX, P.actionZ);

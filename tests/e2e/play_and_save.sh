@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# End to end: start without a save, pass the splash and the menu, click the ground so the player
+# walks, wait past the 60 s autosave, close the window. The game must exit with 0 and save.txt
+# must hold the new game's kit and the new position. Needs a display (run under xvfb-run).
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/common.sh"
+game=${1:?usage: play_and_save.sh GAME}
+dir=$(fresh_folder "$game")
+trap 'rm -rf "$dir"' EXIT
+cd "$dir"
+
+./umbravale > out.log 2>&1 &
+pid=$!
+win=$(wait_window 20) || fail "no window"
+sleep 1.0
+xdotool key --window "$win" space          # skips the splash (after its first 0.3 s)
+sleep 1.5
+[ -f save.txt ] && fail "a save file exists before play"
+press "$win" 640 445 1                     # NEW GAME (the menu's first button)
+sleep 2.0
+kill -0 "$pid" 2>/dev/null || fail "the game ended in the menu"
+press "$win" 880 300 1                     # the ground beside the player: walk there
+sleep 5
+echo "waiting for the autosave"
+for ((i = 0; i < 70; i++)); do
+  [ -f save.txt ] && break
+  sleep 1
+done
+[ -f save.txt ] || fail "no autosave after 60 s of play"
+grep -q '^player ' save.txt || fail "the autosave has no player line"
+python3 "$here/close_window.py" "$win"
+for ((i = 0; i < 100; i++)); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$pid" 2>/dev/null; then kill "$pid"; fail "the game did not end on the close request"; fi
+wait "$pid"
+rc=$?
+[ "$rc" -eq 0 ] || fail "exit code $rc"
+head -n 1 save.txt | grep -q '^umbravale 1$' || fail "save.txt does not begin with the magic line"
+for item in "Bone dagger" "Bronze axe" "Oxidite pickaxe" "Bronze platebody" "Coins"; do
+  grep -q "^inv .* - $item\$" save.txt || fail "save.txt lacks $item"
+done
+read -r _ x z _ < <(grep '^player ' save.txt)
+[ "$x $z" != "8 9" ] || fail "the player did not move (still at 8 9)"
+echo "play_and_save: ok (exit 0, player at $x $z)"
