@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include <GL/gl.h>
+
 #include "raylib.h"
 #include "render/draw.h"
 #include "shell/camera.h"
@@ -128,8 +130,10 @@ int main(int argc, char** argv) {
     SetTargetFPS(0);
     resetGameState();
     buildSceneWorld();
-    printf("world pass at %dx%d, %s, %d warm-up and %d measured frames; times in ms\n", W, H,
-           msaa ? "4x multisampling" : "no multisampling", warmup, frames);
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);  // what the display really gave for the hint
+    printf("world pass at %dx%d, %s (%d samples per pixel), %d warm-up and %d measured frames; times in ms\n", W, H,
+           msaa ? "4x multisampling asked" : "no multisampling", (int)samples, warmup, frames);
     printf("%-16s %7s %9s %9s %9s %9s %9s %7s\n", "scene", "prims", "vertices", "median", "p95", "bare med", "bare p95",
            "ratio");
     for (const WorldScene& s : WORLD_SCENES)
