@@ -14,9 +14,11 @@
 #include "shell/chat.h"
 #include "shell/lighting.h"
 #include "shell/option_menu.h"
-#include "shell/plain_world.h"
+#include "shell/overlays.h"
 #include "shell/side_tabs.h"
 #include "shell/smithing_window.h"
+#include "shell/wilderness_overlay.h"
+#include "shell/world_pass.h"
 #include "world/map.h"
 #include "world/player.h"
 #include "world/regions.h"
@@ -175,16 +177,20 @@ static void drawRegionBanner() {
 }
 
 void drawFrame(const FrameInput& in) {
-    BeginDrawing();
-    ClearBackground(light > 0.7f ? Color{120, 150, 190, 255} : Color{14, 12, 28, 255});
-    BeginMode3D(camera);
-    drawPlainWorld(camera, frameDt, animClock);
-    EndMode3D();
+    drawWorldPass(camera, frameDt, animClock, cinematic);
     if (!cinematic) {
+        OverlayView view{camera, in.screenW, in.screenH};
+        drawNpcHealthBars(view);
+        drawSpecBanner(view, frameDt);
+        drawPlayerHealthBar(view);
+        drawHitSplats(view, frameDt);
         drawClickMark(frameDt);
         if (!menu.open && !overUi) drawHoverLine(opts);
+        drawDayLine(panelX, animClock);
         drawRegionBanner();
+        drawWildHud(panelX, in.screenH, animClock);
         drawChatBox(in.screenH);
+        drawXpDrops(panelX, frameDt);
         drawOptMenu(in.mouse);
     }
     EndDrawing();

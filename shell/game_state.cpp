@@ -19,6 +19,7 @@
 #include "shell/main_menu.h"
 #include "shell/option_menu.h"
 #include "shell/settings.h"
+#include "shell/skill_visuals.h"
 #include "shell/smithing_window.h"
 #include "world/combat.h"
 #include "world/day_clock.h"
@@ -61,6 +62,7 @@ void resetGameState() {
     resetNpcBehaviour();
     resetSpecials();
     resetPhantom();
+    resetSkillVisuals();
     resetMusic();
     resetCamera();
     resetOptMenu();
