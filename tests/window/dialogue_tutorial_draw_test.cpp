@@ -3,6 +3,8 @@
 // pixels: the box's fill, its skip button lit under the mouse, and the arrow's yellow.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "dialogue/tutorial.h"
 #include "shell/game_state.h"
 #include "world/npc.h"
@@ -46,6 +48,44 @@ TEST(TutorialDraw, BoxAndArrowOnScreen) {
     EXPECT_EQ(a.r, 255);
     EXPECT_GT(a.g, 190);
     EXPECT_LT(a.b, 80);
+    UnloadImage(img);
+    UnloadRenderTexture(rt);
+    resetGameState();
+}
+
+}  // namespace
+
+#include "shell/camera.h"
+#include "shell/world_scenes.h"
+
+namespace {
+
+// A new game's first frame at the castle: the arrow bobs over Igor and the box asks the player to
+// meet him (tutorial_castle.png beside the tests).
+TEST(TutorialDraw, TheFirstStepAtTheCastle) {
+    resetGameState();
+    buildSceneWorld();
+    stageScene(WORLD_SCENES[0], false);
+    startTutorial();
+    Vector3 at;
+    ASSERT_TRUE(tutorialTarget(at));
+    int igor = npcOfType(NPC_IGOR);
+    EXPECT_FLOAT_EQ(at.x, npcs[igor].pos.x);
+    const int w = 1280, h = 760;
+    RenderTexture2D rt = LoadRenderTexture(w, h);
+    BeginTextureMode(rt);
+    drawSceneFrame({camera, w, h}, 1.0f / 60, 3.0f);
+    tutorialDrawUI({0, 0}, h, 3.0f);
+    EndTextureMode();
+    Image img = LoadImageFromTexture(rt.texture);
+    ImageFlipVertical(&img);
+    ExportImage(img, TextFormat("%s/tutorial_castle.png", GetApplicationDirectory()));
+    // Yellow of the arrow just above Igor's head.
+    Vector2 top = GetWorldToScreenEx({at.x, at.y + 0.25f + 0.15f * std::sin(12.0f) + 0.62f, at.z}, camera, w, h);
+    Color c = GetImageColor(img, (int)top.x, (int)top.y);
+    EXPECT_GT(c.r, 230);
+    EXPECT_GT(c.g, 190);
+    EXPECT_LT(c.b, 90);
     UnloadImage(img);
     UnloadRenderTexture(rt);
     resetGameState();
