@@ -91,7 +91,8 @@ void bankerTalk(int npc) {
          {they("Good evening. Welcome to the Bank of Grimrock."),
           they("We don't ask questions. Especially not about the fangs.")},
          {{"I'd like to access my bank account, please.", [] { openBank(); }},
-          {"Is my stuff safe here?", replyWith(npc, "This bank has outlived three vampire lords. You'd be the fourth.")},
+          {"Is my stuff safe here?",
+           replyWith(npc, "This bank has outlived three vampire lords. You'd be the fourth.")},
           {"Never mind.", {}}},
          {});
 }

@@ -77,7 +77,8 @@ const char* questMarkEast(const NPC& n) {
         case NPC_KELEWA: return offerOrWait(qVenom == 0, (qVenom == 1 && countMisc("Venom sac") >= 4) || qVenom == 3);
         case NPC_GREVANE:
             return offerOrWait(qForge == 0 && lvl(SKILL_SMITHING) >= 30,
-                               qForge == 1 && holdsAll({"Rubidian bar", "Obsidian bar", "Bloodstone bar", "Dragon scale"}));
+                               qForge == 1 &&
+                                   holdsAll({"Rubidian bar", "Obsidian bar", "Bloodstone bar", "Dragon scale"}));
         default: return nullptr;
     }
 }

@@ -62,13 +62,14 @@ TEST_F(LongHaul, CrateToSpicesToWineAndHome) {
 
 TEST_F(LongHaul, MarloReplacesOnlyTheCurrentLegsGoods) {
     int marlo = place(NPC_MARLO), zaynab = place(NPC_ZAYNAB);
+    const char* spare = "You LOST it? Marlo keeps spares of everything. Here. That's coming out of your reward.";
     const struct {
         int stage;
         const char* item;
         const char* line;
     } legs[] = {
-        {1, "Marlo's crate", "You LOST it? Marlo keeps spares of everything. Here. That's coming out of your reward."},
-        {2, "Khabeebi spices", "You LOST it? Marlo keeps spares of everything. Here. That's coming out of your reward."},
+        {1, "Marlo's crate", spare},
+        {2, "Khabeebi spices", spare},
         {3, "Corvina's wine",
          "You lost the wine?! ...Lucky for you Corvina sent a spare by raven. Here. Don't drink it."},
     };
