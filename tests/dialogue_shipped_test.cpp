@@ -14,6 +14,7 @@
 #include "dialogue/quests.h"
 #include "dialogue/tutorial.h"
 #include "shell/game_state.h"
+#include "shell/side_tabs.h"
 #include "world/combat.h"
 #include "world/experience.h"
 #include "world/map.h"
@@ -280,6 +281,42 @@ TEST_F(ShippedQuests, AllNineteenFromOfferToReward) {
     EXPECT_EQ(P.tileX, 106);
 
     EXPECT_EQ(questPoints, 19);
+}
+
+// The tutorial in the castle of a new game with the shipped starter gear, stepped as a player
+// would: Igor, the keep's door, wielding and wearing, the Gear tab, a goblin, a feed, a chop and a
+// spell.
+TEST_F(ShippedQuests, TheTutorialFromIgorToTheLastSpell) {
+    giveWeapon("Bone dagger");
+    giveArmourNamed("Bronze platebody");
+    ASSERT_EQ(inv.size(), 2u);
+    startTutorial();
+    Vector3 arrow;
+    EXPECT_TRUE(tutorialTarget(arrow));  // over Igor, by the coffin
+    talkTo(NPC_IGOR);
+    EXPECT_EQ(tut, 1);
+    P.tileX = 30;
+    P.tileZ = 9;
+    tutorialUpdate(TAB_SKILLS);
+    EXPECT_EQ(tut, 2);
+    for (int s = (int)inv.size() - 1; s >= 0; s--) equipFromInv(s);
+    tutorialUpdate(TAB_SKILLS);
+    tutorialUpdate(TAB_GEAR);
+    EXPECT_EQ(tut, 4);
+    killFirst(NPC_GOBLIN);
+    tutorialUpdate(TAB_SKILLS);
+    tutFed = true;
+    tutorialUpdate(TAB_SKILLS);
+    skXp[SKILL_LUMBERJACKING] = 25;
+    tutorialUpdate(TAB_SKILLS);
+    EXPECT_EQ(tut, 7);
+    EXPECT_GT(stackHeld(ITEM_ESSENCE, 0), 24);
+    EXPECT_TRUE(tutorialTarget(arrow));  // a chicken south of the castle
+    int coins = coinsHeld();
+    skXp[SKILL_BLOODBENDING] = 10;
+    tutorialUpdate(TAB_SPELLS);
+    EXPECT_EQ(tut, TUT_FINISHED);
+    EXPECT_EQ(coinsHeld(), coins + 100);
 }
 
 }  // namespace
