@@ -1,5 +1,20 @@
-// tutorial.cpp -- the tutorial's state.
+// tutorial.cpp -- the tutorial's steps and their goals, starting, advancing, skipping and
+// finishing it, the guide arrow's target, the box's click, and Igor's tutorial conversation.
 #include "dialogue/tutorial.h"
+
+#include <algorithm>
+#include <string>
+
+#include "audio/sounds.h"
+#include "content/possessions.h"
+#include "dialogue/dialog.h"
+#include "dialogue/talk_shapes.h"
+#include "shell/chat.h"
+#include "shell/side_tabs.h"
+#include "world/experience.h"
+#include "world/map.h"
+#include "world/npc.h"
+#include "world/player.h"
 
 int tut = TUT_FINISHED;
 bool tutFed = false;
@@ -7,10 +22,220 @@ int tutGoblins = 0;
 int tutLumberBase = 0;
 int tutMagicBase = 0;
 
+const TutStep tutSteps[TUT_STEP_COUNT] = {
+    {"Meet Igor",
+     "Your loyal servant Igor is waiting by your coffin. Click him to talk. Follow the yellow arrow."},
+    {"Stretch your legs",
+     "Click the ground to walk. Turn the camera with the arrow keys, zoom with the mouse wheel, press R to run. "
+     "Walk out through the keep's door."},
+    {"Gear up",
+     "Open the flashing Items tab. Click your Bone dagger to wield it, then click the Bronze platebody to wear it."},
+    {"Check your gear",
+     "Open the flashing Gear tab (the little helmet) to see what you're wearing and your bonuses."},
+    {"First blood",
+     "Go out the castle gate (east) and click a goblin to attack it. Try the SPEC orb under your run orb "
+     "mid-fight!"},
+    {"Feeding time",
+     "Follow the road east to Garlicford. Right-click a villager and choose 'Feed-on'. Blood heals you and keeps "
+     "you strong."},
+    {"Lumberjacking",
+     "Click any tree to chop it with your Bronze axe. Logs can be banked, or sold to Marlo in Grimrock."},
+    {"Bloodbending",
+     "Open the red spellbook tab, click Blood Strike to autocast it, then attack a chicken (south of the castle) "
+     "from range."},
+};
+
+static constexpr Color TUT_GREEN = {0, 110, 0, 255};
+
 void resetTutorial() {
     tut = TUT_FINISHED;
     tutFed = false;
     tutGoblins = 0;
     tutLumberBase = 0;
     tutMagicBase = 0;
+}
+
+bool inTutorial() { return tut < TUT_FINISHED; }
+
+const TutStep& tutorialStep() { return tutSteps[std::clamp(tut, 0, TUT_STEP_COUNT - 1)]; }
+
+void startTutorial() {
+    tut = 0;
+    tutFed = false;
+    tutGoblins = 0;
+    tutLumberBase = skXp[SKILL_LUMBERJACKING];
+    tutMagicBase = skXp[SKILL_BLOODBENDING];
+}
+
+void advanceTutorial() {
+    if (!inTutorial()) return;  // a finished tutorial pays its reward once
+    tut++;
+    sfx("levelup", 0.0f);
+    if (tut >= TUT_STEP_COUNT) {
+        finishTutorial(false);
+        return;
+    }
+    say(TextFormat("Tutorial %d/%d: %s", tut + 1, TUT_STEP_COUNT, tutSteps[tut].title), TUT_GREEN);
+    if (tut == 7 && stackHeld(ITEM_ESSENCE, 0) <= 9) {
+        giveEssence(25);
+        say("Igor presses a vial of blood essence into your hand. Spells feed on it.", TALK_PLAIN);
+    }
+}
+
+// What a skipped tutorial puts on: the first weapon found from the back of the bag that is not a
+// tool, and armour into every empty slot. Equipping into an empty slot removes the entry, so the
+// walk goes backwards to keep the indices ahead of it valid.
+static void equipCarried() {
+    for (int i = (int)inv.size() - 1; i >= 0; i--) {
+        const Item& it = inv[i];
+        if (it.kind == ITEM_WEAPON) {
+            const Weapon& w = weapons[it.id];
+            if (eqItem.kind != ITEM_WEAPON && w.chop == 0 && w.mine == 0) equipFromInv(i);
+        } else if (it.kind == ITEM_ARMOUR) {
+            if (wornItem[armours[it.id].slot].kind != ITEM_ARMOUR) equipFromInv(i);
+        }
+    }
+}
+
+void finishTutorial(bool skipped) {
+    tut = TUT_FINISHED;
+    if (skipped) {
+        equipCarried();
+        say("Tutorial skipped. Igor has a job for you whenever you're ready.", TALK_HINT);
+        return;
+    }
+    giveCoins(100);
+    sfx("quest", 0.0f);
+    say("TUTORIAL COMPLETE! The night is yours. Talk to Igor for your first real job.", TUT_GREEN);
+}
+
+int tutorialTab() {
+    switch (tut) {
+        case 2: return TAB_ITEMS;
+        case 3: return TAB_GEAR;
+        case 7: return TAB_SPELLS;
+        default: return -1;
+    }
+}
+
+static bool stepGoalMet(int step, int openTab) {
+    switch (step) {
+        case 1: return P.tileX < 4 || P.tileX > 12 || P.tileZ < 4 || P.tileZ > 12;  // out of the keep
+        case 2: return eqItem.kind == ITEM_WEAPON && wornItem[SLOT_BODY].kind == ITEM_ARMOUR;
+        case 3: return openTab == TAB_GEAR;
+        case 4: return tutGoblins > 0;
+        case 5: return tutFed;
+        case 6: return skXp[SKILL_LUMBERJACKING] > tutLumberBase;
+        case 7: return skXp[SKILL_BLOODBENDING] > tutMagicBase;
+        default: return false;
+    }
+}
+
+void tutorialUpdate(int openTab) {
+    if (tut < 1 || tut > 7) return;
+    if (stepGoalMet(tut, openTab)) advanceTutorial();
+}
+
+// The living, awake character of the type nearest the player; the first in the list on ties.
+static const NPC* nearestOfType(int type) {
+    const NPC* best = nullptr;
+    int bestD = 0;
+    for (const NPC& n : npcs) {
+        if (n.type != type || !n.alive || n.faintT != 0) continue;
+        int d = cheb(n.tileX, n.tileZ, P.tileX, P.tileZ);
+        if (!best || d < bestD) {
+            best = &n;
+            bestD = d;
+        }
+    }
+    return best;
+}
+
+// The nearest standing tree within 25 cells, outside the castle grounds.
+static bool nearestTree(int& tx, int& tz) {
+    bool found = false;
+    int bestD = 0;
+    for (int x = std::max(0, P.tileX - 25); x < std::min(MAP_W, P.tileX + 25); x++)
+        for (int z = std::max(0, P.tileZ - 25); z < std::min(MAP_H, P.tileZ + 25); z++) {
+            int c = cellIdx(x, z);
+            if (objT[c] != OBJ_TREE && objT[c] != OBJ_DEAD_TREE) continue;
+            if (depleteT[c] != 0) continue;
+            if (x >= 2 && x <= 20 && z >= 2 && z <= 20) continue;
+            int d = cheb(x, z, P.tileX, P.tileZ);
+            if (!found || d < bestD) {
+                found = true;
+                bestD = d;
+                tx = x;
+                tz = z;
+            }
+        }
+    return found;
+}
+
+bool tutorialTarget(Vector3& out) {
+    if (tut < 0 || tut > 7) return false;
+    int type = -1;
+    float height = 2.0f;
+    switch (tut) {
+        case 0: type = NPC_IGOR; break;
+        case 1: out = {12.5f, 1.2f, 9.0f}; return true;
+        case 4: type = NPC_GOBLIN; break;
+        case 5: type = NPC_VILLAGER; break;
+        case 6: {
+            int x = 0, z = 0;
+            if (!nearestTree(x, z)) return false;
+            out = {x + 0.5f, 2.8f, z + 0.5f};
+            return true;
+        }
+        case 7:
+            type = NPC_CHICKEN;
+            height = 1.0f;
+            break;
+        default: return false;  // steps 2 and 3 happen in the side panel
+    }
+    const NPC* n = nearestOfType(type);
+    if (!n) return false;
+    out = {n->pos.x, height, n->pos.z};
+    return true;
+}
+
+void tutorialTalk(int npc) {
+    // The options act only while the tutorial is still where it was when Igor spoke: the box's
+    // skip button may have ended it while the conversation stood open.
+    if (tut == 0) {
+        talk(npc,
+             {they("Masster! You're awake! A whole century in that coffin. The world has changed."),
+              you("...How long did you say?"),
+              they("A century, masster. Your fangs might be a bit rusty. Shall I show you the ropes?")},
+             {{"Show me the ropes, Igor.",
+               [] {
+                   if (tut == 0) advanceTutorial();
+               }},
+              {"Skip the tutorial. I know what I'm doing.",
+               [] {
+                   if (inTutorial()) finishTutorial(true);
+               }}},
+             {});
+        return;
+    }
+    talk(npc, {they(std::string("Masster, ") + tutorialStep().hint)},
+         {{"Thanks, Igor.", {}},
+          {"Skip the rest of the tutorial.",
+           [] {
+               if (inTutorial()) finishTutorial(true);
+           }}},
+         {});
+}
+
+Rectangle tutorialBox(int h) { return {0, (float)(h - 242), 600, 78}; }
+
+Rectangle tutorialSkipBtn(int h) { return {496, (float)(h - 236), 96, 20}; }
+
+bool tutorialClick(Vector2 m, int h) {
+    if (!inTutorial()) return false;
+    if (CheckCollisionPointRec(m, tutorialSkipBtn(h))) {
+        finishTutorial(true);
+        return true;
+    }
+    return CheckCollisionPointRec(m, tutorialBox(h));
 }

@@ -1,7 +1,15 @@
-// tutorial.h -- the guided tutorial's step and the counters the rules feed it.
+// tutorial.h -- the guided tutorial of a new game: eight steps, each with a title and a hint in a
+// box above the chat, a goal tested once per frame, a bobbing arrow over what to go to and, for
+// three steps, a flashing side tab. Igor speaks only the tutorial's lines while it runs.
+//
+// The rules (steps, goals, targets, the box's rectangles and its click) are pure and work
+// without a window; tutorialDraw3D and tutorialDrawUI only draw what they decide.
 #pragma once
 
+#include "raylib.h"
+
 constexpr int TUT_FINISHED = 99;
+constexpr int TUT_STEP_COUNT = 8;
 
 extern int tut;            // step 0..7; 99 finished (also at program start)
 extern bool tutFed;        // the player has fed during the tutorial
@@ -9,4 +17,55 @@ extern int tutGoblins;     // goblins killed since the tutorial began
 extern int tutLumberBase;  // Lumberjacking experience when the tutorial began
 extern int tutMagicBase;   // Bloodbending experience when the tutorial began
 
+struct TutStep {
+    const char* title;
+    const char* hint;
+};
+extern const TutStep tutSteps[TUT_STEP_COUNT];
+
 void resetTutorial();
+
+// The tutorial runs (tut below 99).
+bool inTutorial();
+
+// The current step's row; a step outside 0..7 that a damaged save left reads as the nearest one.
+const TutStep& tutorialStep();
+
+// Step 0 with the counters cleared and the Lumberjacking and Bloodbending experience taken as
+// the baselines of steps 6 and 7. A new game calls it; so does the cheat panel's replay.
+void startTutorial();
+
+// On to the next step, with the levelup sound and the step's chat line; past the last step the
+// tutorial is finished. Does nothing once the tutorial has finished.
+void advanceTutorial();
+
+// Ends the tutorial. Skipped: the carried weapon and armour go on where nothing is worn yet
+// (never a woodcutting or mining tool). Completed: 100 coins and the quest sound.
+void finishTutorial(bool skipped);
+
+// The side tab the current step asks the player to open, or -1.
+int tutorialTab();
+
+// Once per frame with the open side tab: tests the current step's goal and advances at most one
+// step. Step 0 moves on only through Igor.
+void tutorialUpdate(int openTab);
+
+// Where the guide arrow points for the current step; false when it has none.
+bool tutorialTarget(Vector3& out);
+
+// Igor's conversation while the tutorial runs.
+void tutorialTalk(int npc);
+
+// The tutorial box above the chat and its skip button, for a screen of height h.
+Rectangle tutorialBox(int h);
+Rectangle tutorialSkipBtn(int h);
+
+// A left press at m while the tutorial runs: the skip button skips it; true when the press
+// belongs to the box (and so goes no further).
+bool tutorialClick(Vector2 m, int h);
+
+// The bobbing guide arrow, drawn in the 3D pass after the phantom ally (tutorial_draw.cpp).
+void tutorialDraw3D(float clock);
+
+// The tutorial box with its heading, hint and skip button (tutorial_draw.cpp).
+void tutorialDrawUI(Vector2 mouse, int h, float clock);

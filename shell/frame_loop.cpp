@@ -117,7 +117,7 @@ bool mouseOverUi(Vector2 m, int screenH) {
             inWindow = inWindow || CheckCollisionPointRec(m, smithRect(panelX));
     }
     bool over = m.x > panelX || (m.y > screenH - 160 && m.x < 600) || inWindow;
-    if (!over && tut <= 98) over = CheckCollisionPointRec(m, Rectangle{0, (float)(screenH - 242), 600, 78});
+    if (!over && inTutorial()) over = CheckCollisionPointRec(m, tutorialBox(screenH));
     if (bankOpen || shopOpen) sideTab = TAB_ITEMS;
     return over;
 }
@@ -163,6 +163,7 @@ void frameUpdate(const FrameInput& in) {
     opts = buildOpts(pickNpc, pickX, pickY);
 
     clickBranch({in.mouse, in.leftPressed, in.rightPressed}, opts, overUi, panelX);
+    tutorialUpdate(sideTab);
 }
 
 static void drawRegionBanner() {

@@ -17,6 +17,7 @@
 #include "content/shops.h"
 #include "content/weapons_file.h"
 #include "devmodes/dumps.h"
+#include "dialogue/tutorial.h"
 #include "shell/camera.h"
 #include "shell/chat.h"
 #include "shell/frame_loop.h"
@@ -97,6 +98,7 @@ void buildWorldAndContent() {
 }
 
 void newGame() {
+    startTutorial();
     quietLoot = true;
     for (const char* w : {"Bone dagger", "Bronze axe", "Oxidite pickaxe"}) giveWeapon(w);
     for (const char* m : {"Small net", "Tinderbox"})

@@ -2,13 +2,15 @@
 // object to its recipe, and the closing stage of frame-rate effects.
 //
 // Stages in order: the cells (ground, decorations, object), the characters, the particles, the
-// player, then projectiles, special-attack effects and the phantom. Nothing is sorted: what is
-// translucent is drawn in this order under the default depth and blend state.
+// player, then projectiles, special-attack effects, the phantom and the tutorial's guide arrow.
+// Nothing is sorted: what is translucent is drawn in this order under the default depth and blend
+// state.
 #include "shell/world_pass.h"
 
 #include <algorithm>
 
 #include "devmodes/recording.h"
+#include "dialogue/tutorial.h"
 #include "render/effect_shapes.h"
 #include "render/particles.h"
 #include "render/phantom_figure.h"
@@ -73,7 +75,7 @@ void drawCells(float clock, bool cinematic) {
 namespace {
 
 // Projectiles, delayed hits and effect records move (and land their hits) at frame rate, then
-// what is still alive is drawn; then the phantom.
+// what is still alive is drawn; then the phantom and the tutorial's arrow.
 void closingStage(float dt, float clock) {
     stepProjectiles(dt);
     drawProjectiles((float)animTime());
@@ -85,6 +87,7 @@ void closingStage(float dt, float clock) {
         stepPhantom(dt, clock);
         drawPhantomBody(phantom.pos, phantom.fade, phantom.yaw, phantom.life, clock);
     }
+    tutorialDraw3D(clock);
 }
 
 }  // namespace

@@ -1,0 +1,195 @@
+// conversations_east.cpp -- startTalkEast for the people of the eastern lands, and the traders
+// and smiths among them: Foreman Brakk (Rock Bottom), Sanguina, Mistress Corvina (a leg of
+// Marlo's Long Haul), Old Fennick (The Bounty Board) and Grevane the Smith (Grevane's
+// Masterwork).
+#include "content/possessions.h"
+#include "content/shops.h"
+#include "dialogue/conversations.h"
+#include "dialogue/people.h"
+#include "dialogue/quests.h"
+#include "dialogue/talk_shapes.h"
+#include "world/experience.h"
+#include "world/npc.h"
+
+void startTalkEast(int npc) {
+    if (npc < 0 || npc >= (int)npcs.size()) return;
+    switch (npcs[npc].type) {
+        case NPC_BRAKK: brakkTalk(npc); break;
+        case NPC_VARRICK: varrickTalk(npc); break;
+        case NPC_SANGUINA: sanguinaTalk(npc); break;
+        case NPC_CORVINA: corvinaTalk(npc); break;
+        case NPC_FENNICK: fennickTalk(npc); break;
+        case NPC_MORWEN: morwenTalk(npc); break;
+        case NPC_INGRID: ingridTalk(npc); break;
+        case NPC_KELEWA: kelewaTalk(npc); break;
+        case NPC_GREVANE: grevaneTalk(npc); break;
+        default: break;
+    }
+}
+
+// Brakk gives a pickaxe only to a player who owns none, so asking again collects nothing.
+static void givePickaxeIfNone() {
+    if (!hasWeaponNamed("Oxidite pickaxe")) giveWeapon("Oxidite pickaxe");
+}
+
+void brakkTalk(int npc) {
+    if (qRock == 0) {
+        talk(npc,
+             {they("Oi! Mind the rocks. ...You're the castle vampire? Huh. Thought you'd be taller."),
+              they("Welcome to Fangmoor Quarry. Oxidite, Ramphose, a bit of Rockcreek. Good honest ore."),
+              they("Tell you what. Mine me some Oxidite, smelt it at the furnace, and hammer out an Oxidite full "
+                   "helm on the anvil."),
+              they("Bring me the helm and two spare Oxidite bars and I'll know you're the real deal. Here, take a "
+                   "pickaxe.")},
+             {{"Mine, smelt, smith. Easy.",
+               [] {
+                   qRock = 1;
+                   questStart("Rock Bottom");
+                   givePickaxeIfNone();
+                   hint("Click an Oxidite rock (green-blue) to mine it. Click the furnace to smelt, the anvil to "
+                        "smith.");
+               }},
+              {"I don't do manual labour.", replyWith(npc, "Vampires. All cape, no calluses.")}},
+             {});
+        return;
+    }
+    bool helm = hasArmourNamed("Oxidite full helm");
+    int bars = countMisc("Oxidite bar");
+    if (qRock == 1 && helm && bars >= 2) {
+        talk(npc,
+             {you("One Oxidite full helm. Two bars. Hand-hammered, by a vampire."),
+              they("...That's a proper helm, that is. Bit dented. Character, we call that."),
+              they("Take my old Ramphose pickaxe. And word of advice: the good metals are out east. Way out east. "
+                   "Past the desert.")},
+             {}, [] {
+                 takeArmourNamed("Oxidite full helm");
+                 takeMisc("Oxidite bar", 2);
+                 qRock = 3;
+                 giveWeapon("Ramphose pickaxe");
+                 giveXp(SKILL_MINING, 900);
+                 giveXp(SKILL_SMITHING, 900);
+                 questComplete("Rock Bottom", "Ramphose pickaxe, 900 Mining + 900 Smithing XP");
+             });
+        return;
+    }
+    if (qRock == 1) {
+        talk(npc,
+             {they(TextFormat("An Oxidite full helm (%s) and two Oxidite bars (%d/2). Furnace and anvil are right "
+                              "here.",
+                              helm ? "got it" : "not yet", bars))},
+             {{"I lost my pickaxe...",
+               [npc] {
+                   givePickaxeIfNone();
+                   oneLine(npc, "Here. Try not to bite this one.");
+               }},
+              {"On it.", {}}},
+             {});
+        return;
+    }
+    oneLine(npc, "Rubidian's in the frozen peaks, they say. Obsidian on Ashfall and in the wastes. And "
+                 "Bloodstone... only in the Bloodwastes. Watch yourself.");
+}
+
+void sanguinaTalk(int npc) {
+    shopGreeting(npc,
+                 "Fresh blood, fine blades, sun elixirs. The best market in Noxhaven. Well, the only one, but "
+                 "still.",
+                 SHOP_SANGUINA);
+}
+
+void corvinaTalk(int npc) {
+    if (qHaul == 2 && holds("Khabeebi spices")) {
+        talk(npc,
+             {you("Spices from Khabeebia. Marlo says this settles his tab."),
+              they("Settles? Darling, Marlo's tab has its own coffin upstairs. But these are lovely. Smell that. "
+                   "Like a sunburn."),
+              they("Here. A cask of Nox red for the old rogue. Tell him it's on the house. Tell him the house is "
+                   "very, very old.")},
+             {},
+             haulLeg("Khabeebi spices", "Corvina's wine", 3,
+                     "Take Corvina's wine all the way home to Marlo in Grimrock."));
+        return;
+    }
+    shopGreeting(npc,
+                 "Welcome to the Coffin & Candle! Rest in a coffin, eat a pudding. Both are free of garlic.",
+                 SHOP_CORVINA);
+}
+
+void fennickTalk(int npc) {
+    if (qBounty == 0 && questPoints > 2) {
+        talk(npc,
+             {they("Supplies? Sure. Or... you look like you can swing a blade. Ever read a bounty board?"),
+              they("Four marks, four corners of the world. A frost troll in Rimeveil. A mummy in the Khabeebia "
+                   "desert."),
+              they("A shadow jaguar on the Verdance Coast. And a cinder hound from inside Mount Cinder, on Ashfall "
+                   "Isle."),
+              they("Kill one of each and the purse is yours. The purse is very heavy. I've been saving.")},
+             {{"Pin my name on the board.",
+               [] {
+                   qBounty = 1;
+                   bountyBits = 0;
+                   questStart("The Bounty Board");
+                   hint("Slay a Frost troll, a Mummy, a Shadow jaguar and a Cinder hound. Any order.");
+               }},
+              {"Let's just trade.", [] { openShop(SHOP_FENNICK); }}},
+             {});
+        return;
+    }
+    if (qBounty == 2) {
+        talk(npc,
+             {you("Troll, mummy, jaguar, hound. All four. Your board's empty."),
+              they("All four?! I'll need a new board. Here: the purse, and a blade a bounty hunter left as a "
+                   "deposit. He didn't come back.")},
+             {}, [] {
+                 qBounty = 3;
+                 giveCoins(6000);
+                 giveWeapon("Voltfang katana");
+                 giveXp(SKILL_ATTACK, 5000);
+                 giveXp(SKILL_STRENGTH, 5000);
+                 questComplete("The Bounty Board", "Voltfang katana, 6000 coins, 5000 Attack + Strength XP");
+             });
+        return;
+    }
+    shopGreeting(npc, "Heading into the wastes? You'll want supplies. And a will. Mostly supplies.", SHOP_FENNICK);
+}
+
+static const char* const MASTERWORK_ITEMS[4] = {"Rubidian bar", "Obsidian bar", "Bloodstone bar", "Dragon scale"};
+
+void grevaneTalk(int npc) {
+    if (qForge == 0 && lvl(SKILL_SMITHING) >= 30) {
+        talk(npc,
+             {they("You've got a smith's arms under that cape. Don't look so surprised, I notice arms."),
+              they("I've one blade left in me. A masterwork. But it needs metals from every end of the world."),
+              they("A Rubidian bar from the frozen peaks. An Obsidian bar from Ashfall. A Bloodstone bar out of the "
+                   "wastes."),
+              they("And a scale off Scorchwing, the dragon in the south. For the grip. Dragons make lovely grips.")},
+             {{"I'll bring them.",
+               [] {
+                   qForge = 1;
+                   questStart("Grevane's Masterwork");
+                   hint("Grevane needs a Rubidian bar, an Obsidian bar, a Bloodstone bar and a Dragon scale.");
+               }},
+              {"Let's just trade.", [] { openShop(SHOP_GREVANE); }}},
+             {});
+        return;
+    }
+    bool all = true;
+    for (const char* item : MASTERWORK_ITEMS) all = all && holds(item);
+    if (qForge == 1 && all) {
+        talk(npc,
+             {you("Rubidian, Obsidian, Bloodstone. And one very large dragon scale."),
+              they("*CLANG. CLANG. hiss. CLANG.* ...Three days' work in three minutes. Don't tell the guild."),
+              they("Duskreaver. It's yours. Swing it somewhere that deserves it.")},
+             {}, [] {
+                 for (const char* item : MASTERWORK_ITEMS) takeMisc(item, 1);
+                 qForge = 3;
+                 giveWeapon("Duskreaver");
+                 giveXp(SKILL_SMITHING, 8000);
+                 giveXp(SKILL_MINING, 4000);
+                 questComplete("Grevane's Masterwork", "Duskreaver, 8000 Smithing + 4000 Mining XP");
+             });
+        return;
+    }
+    shopGreeting(npc, "Grevane's Smithy. Ore, picks, good plain steel. Well, not steel. We're past steel out here.",
+                 SHOP_GREVANE);
+}

@@ -1,0 +1,124 @@
+// demon_below.cpp -- The Demon Below: Madame Zola who starts it, Captain Rolf who sends for the
+// vault keys and hands over Duskfang, the Banker with the vault key and the bank, and the ending
+// when Vexmora is banished, where Zola offers the three gods' spirit shields.
+#include "content/possessions.h"
+#include "dialogue/conversations.h"
+#include "dialogue/people.h"
+#include "dialogue/quests.h"
+#include "dialogue/talk_shapes.h"
+#include "shell/chat.h"
+#include "world/experience.h"
+#include "world/npc.h"
+
+void zolaTalk(int npc) {
+    if (qDemon == 0) {
+        talk(npc,
+             {they("Cross my palm with... oh. You're a vampire. Never mind the palm."),
+              they("I see darkness in your future. Well, obviously. But also... fire. Horns."),
+              they("The demon Vexmora stirs beneath the Stone Circle, south of the city. It will rise soon."),
+              you("And this is my problem because...?"),
+              they("Because it eats vampires for breakfast, dearie. Literally. Speak to Captain Rolf.")},
+             {{"Fine. Where's this Rolf?",
+               [] {
+                   qDemon = 1;
+                   questStart("The Demon Below");
+                   hint("Captain Rolf patrols the east side of the square.");
+               }},
+              {"I'll take my chances.", replyWith(npc, "That's what the last one said. Lovely ashes, he had.")}},
+             {});
+        return;
+    }
+    if (qDemon > 4) {
+        oneLine(npc, "The gods are still talking about you. Mostly good things.");
+        return;
+    }
+    oneLine(npc, "The stars are restless. Hurry, dearie.");
+}
+
+void rolfTalk(int npc) {
+    switch (qDemon) {
+        case 0: oneLine(npc, "Move along, citizen. Is that... are those fangs? Move along FASTER."); return;
+        case 1:
+            talk(npc,
+                 {you("Madame Zola says a demon is rising. And that you have a sword for it."),
+                  they("Duskfang. The only blade that can banish Vexmora. It's in the bank vault."),
+                  they("The vault takes two keys. One went to Castle Fangmoor centuries ago. Ask whoever lives there "
+                       "now."),
+                  they("The other is with the bankers. Bring me both and Duskfang is yours.")},
+                 {}, [] {
+                     qDemon = 2;
+                     hint("Get the castle key from Igor and the vault key from a banker.");
+                 });
+            return;
+        case 2:
+            if (keyIgor && keyBank) {
+                talk(npc,
+                     {you("Both keys. Now give me the sword."),
+                      they("...Right. Here it is. Duskfang. Try not to bite anyone with it."),
+                      they("Wield it when you face Vexmora. Nothing else will make it stay dead.")},
+                     {}, [] {
+                         qDemon = 3;
+                         giveWeapon("Duskfang");
+                         hint("Take Duskfang to the Stone Circle south of Grimrock.");
+                     });
+            } else {
+                oneLine(npc, TextFormat("Keys: castle key %s, vault key %s. I need both.", yesNo(keyIgor),
+                                        yesNo(keyBank)));
+            }
+            return;
+        case 3:
+        case 4: oneLine(npc, "The Stone Circle is south, down the path past the houses. Go!"); return;
+        default:
+            oneLine(npc, "You banished it. A vampire, saving the city. I'm putting that in the report and nobody will "
+                         "believe me.");
+            return;
+    }
+}
+
+void bankerTalk(int npc) {
+    if (qDemon == 2 && !keyBank) {
+        talk(npc,
+             {you("Captain Rolf sent me. I need the vault key. There's a demon."),
+              they("A demon. Of course there is. There's always a demon."),
+              they("Very well. Sign here, here, and... here. And here. Lovely. The key.")},
+             {}, [] {
+                 keyBank = true;
+                 hint("The banker hands you the vault key and a receipt.");
+             });
+        return;
+    }
+    talk(npc,
+         {they("Good evening. Welcome to the Bank of Grimrock."),
+          they("We don't ask questions. Especially not about the fangs.")},
+         {{"I'd like to access my bank account, please.", [] { openBank(); }},
+          {"Is my stuff safe here?",
+           replyWith(npc, "This bank has outlived three vampire lords. You'd be the fourth.")},
+          {"Never mind.", {}}},
+         {});
+}
+
+// One action per god, told apart only by the shield it gives.
+static DAction chooseShield(std::string shield) {
+    return [shield = std::move(shield)] {
+        giveArmourNamed(shield);
+        giveXp(SKILL_ATTACK, 1500);
+        giveXp(SKILL_STRENGTH, 1500);
+        questComplete("The Demon Below", shield + ", 1500 Attack + Strength XP");
+    };
+}
+
+void demonBanished(int npc) {
+    qDemon = 5;
+    say("Vexmora shrieks and crumbles into ash. The circle falls silent.", {170, 0, 0, 255});
+    // Zola speaks from wherever she stands; a world without her still gets the choice, told by
+    // the banished demon's index so the box never names a character that is not there.
+    int zola = npcOfType(NPC_ZOLA);
+    talk(zola >= 0 ? zola : npc,
+         {they("I felt that all the way from Grimrock, dearie. The demon is banished!"),
+          they("And you've drawn the eyes of the gods. Three of them, no less."),
+          they("Each offers you their spirit shield. Choose wisely. Or don't, I'm not your mother.")},
+         {{"Sylvane, the Green: balance (defence)", chooseShield("Sylvane spirit shield")},
+          {"Kharzul, the Red: chaos (strength)", chooseShield("Kharzul spirit shield")},
+          {"Aurelion, the Blue: order (accuracy)", chooseShield("Aurelion spirit shield")}},
+         {});
+}

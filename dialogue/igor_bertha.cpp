@@ -1,0 +1,106 @@
+// igor_bertha.cpp -- Igor of Castle Fangmoor (Batty Business, the middle of Pie Dish Diplomacy,
+// the castle key of The Demon Below; only the tutorial while it runs) and Old Bertha of
+// Garlicford (Pie Dish Diplomacy).
+#include "content/possessions.h"
+#include "dialogue/people.h"
+#include "dialogue/quests.h"
+#include "dialogue/talk_shapes.h"
+#include "dialogue/tutorial.h"
+#include "world/experience.h"
+
+void igorTalk(int npc) {
+    if (inTutorial()) {
+        tutorialTalk(npc);
+        return;
+    }
+    if (qDemon == 2 && !keyIgor) {
+        talk(npc,
+             {you("Igor, do we have an old vault key somewhere? For the Bank of Grimrock?"),
+              they("Ah, the old key! Yes, masster. I keep it somewhere very safe."),
+              they("...I swallowed it, masster. In 1742. For safety."),
+              they("Give me a moment. *HURK*  ...There. Good as new. Mostly.")},
+             {}, [] {
+                 keyIgor = true;
+                 hint("Igor hands you a damp castle key. You try not to think about it.");
+             });
+        return;
+    }
+    if (qBertha == 1) {
+        talk(npc,
+             {you("Old Bertha from Garlicford says you still owe her a pie dish."),
+              they("...Tell her the pie dish is in a better place now."),
+              they("And tell her I said hello. Not in a weird way.")},
+             {}, [] {
+                 qBertha = 2;
+                 hint("Head back to Old Bertha in Garlicford.");
+             });
+        return;
+    }
+    if (qIgor == 0) {
+        talk(npc,
+             {they("Masster! You're awake! The bats in the graveyard... they're getting uppity."),
+              you("Uppity how?"),
+              they("They bit the cat, masster. The cat was ALREADY dead."),
+              they("Could you thin them out? Five should teach them a lesson.")},
+             {{"Fine. Five bats, coming up.",
+               [] {
+                   qIgor = 1;
+                   batKills = 0;
+                   questStart("Batty Business");
+               }},
+              {"Not now, Igor.", replyWith(npc, "Yess masster. I'll just... keep holding the cat.")}},
+             {});
+        return;
+    }
+    if (qIgor == 1 && batKills > 4) {
+        talk(npc,
+             {you("The bats have been... handled."),
+              they("Wonderful! Take this, masster. My best cleaver."),
+              they("I only used it on SOME of the neighbours.")},
+             {}, [] {
+                 qIgor = 2;
+                 giveWeapon("Igor's cleaver");
+                 giveXp(SKILL_STRENGTH, 500);
+                 questComplete("Batty Business", "Igor's cleaver, 500 Strength XP");
+             });
+        return;
+    }
+    if (qIgor == 1) {
+        oneLine(npc, TextFormat("How goes the bat business, masster? %d more to squash.", 5 - batKills));
+        return;
+    }
+    oneLine(npc, "Need anything, masster? A bolt tightened? A peasant chained?");
+}
+
+void berthaTalk(int npc) {
+    switch (qBertha) {
+        case 0:
+            talk(npc,
+                 {they("Oh, a vampire. Lovely. Wipe your feet."),
+                  you("...You're not afraid of me?"),
+                  they("Dear, I'm ninety-four. I'm afraid of stairs."),
+                  they("Be a sweetie and tell that hunchback up at the castle he still owes me a pie dish.")},
+                 {{"I'll tell Igor.",
+                   [] {
+                       qBertha = 1;
+                       questStart("Pie Dish Diplomacy");
+                   }},
+                  {"I don't run errands.", replyWith(npc, "Then no biscuits for you. Shoo.")}},
+                 {});
+            break;
+        case 1: oneLine(npc, "Well? Go on. The castle's up the road, then west."); break;
+        case 2:
+            talk(npc,
+                 {you("Igor says the pie dish is 'in a better place now'."),
+                  they("That boy. Every time."),
+                  they("Here, take my old rolling pin. It's seen more fights than those hunters have.")},
+                 {}, [] {
+                     qBertha = 3;
+                     giveWeapon("Bertha's rolling pin");
+                     giveXp(SKILL_BLOODLUST, 300);
+                     questComplete("Pie Dish Diplomacy", "Bertha's rolling pin, 300 Bloodlust XP");
+                 });
+            break;
+        default: oneLine(npc, "Mind the hunters, sweetie. And the stairs."); break;
+    }
+}

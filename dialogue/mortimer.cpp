@@ -1,0 +1,86 @@
+// mortimer.cpp -- Mortimer the gravedigger: Grave Concerns (a zealot priest), then Spade Work
+// (two Ramphose bars) once the first is done.
+#include "content/possessions.h"
+#include "dialogue/conversations.h"
+#include "dialogue/people.h"
+#include "dialogue/quests.h"
+#include "dialogue/talk_shapes.h"
+#include "world/experience.h"
+
+void mortimerTalk(int npc) {
+    if (qMort == 0) {
+        talk(npc,
+             {they("Evenin'. Don't mind me, just diggin'."),
+              you("Busy night?"),
+              they("Them zealot priests keep blessin' my graves. Blessed dirt! Can't dig it, it fights back."),
+              they("Sort out one of them priests and I'll make it worth your while.")},
+             {{"Consider it done.",
+               [] {
+                   qMort = 1;
+                   questStart("Grave Concerns");
+               }},
+              {"Sounds dangerous.", replyWith(npc, "It is. That's why I asked you.")}},
+             {});
+        return;
+    }
+    if (qMort == 1 && priestSlain) {
+        talk(npc,
+             {you("One less priest blessing your dirt."),
+              they("Ha! Here, have me shovel. I've got a spare. Somewhere. Probably buried.")},
+             {}, [] {
+                 qMort = 2;
+                 giveWeapon("Gravedigger's shovel");
+                 giveXp(SKILL_ATTACK, 600);
+                 questComplete("Grave Concerns", "Gravedigger's shovel, 600 Attack XP");
+             });
+        return;
+    }
+    if (qMort == 1) {
+        oneLine(npc, "Priests are still about. Big lads, glowin'. Can't miss 'em.");
+        return;
+    }
+    spadeWorkTalk(npc);
+}
+
+void spadeWorkTalk(int npc) {
+    int bars = countMisc("Ramphose bar");
+    if (qGrave2 == 0) {
+        talk(npc,
+             {they("Ah, me old friend! Bad news. Snapped me best spade on a coffin lid. Oak, it was. The coffin, not "
+                   "the spade."),
+              they("There's a new metal about. Ramphose, pinkish stuff, from the quarry south of your castle."),
+              you("You want me to mine it for you."),
+              they("Mine it, smelt it, bring me two Ramphose bars. I'll do the rest. Spade-making's an art.")},
+             {{"Two Ramphose bars. Got it.",
+               [] {
+                   qGrave2 = 1;
+                   questStart("Spade Work");
+                   hint("Mine Ramphose ore (Mining 15) at Fangmoor Quarry, smelt 2 bars at the quarry furnace "
+                        "(Smithing 15).");
+               }},
+              {"Dig with your hands.", replyWith(npc, "Did that in '09. Never again. Me nails.")}},
+             {});
+        return;
+    }
+    if (qGrave2 == 1 && bars >= 2) {
+        talk(npc,
+             {you("Two Ramphose bars, still warm."),
+              they("Lovely! *bang bang clang* ...There. Finest spade in the land. And for you, this old staff I dug "
+                   "up. Moss and all.")},
+             {}, [] {
+                 takeMisc("Ramphose bar", 2);
+                 qGrave2 = 3;
+                 giveWeapon("Gravemoss staff");
+                 giveXp(SKILL_SMITHING, 1500);
+                 giveXp(SKILL_MINING, 800);
+                 questComplete("Spade Work", "Gravemoss staff, 1500 Smithing + 800 Mining XP");
+             });
+        return;
+    }
+    if (qGrave2 == 1) {
+        oneLine(npc,
+                TextFormat("Two Ramphose bars, pale one. You've got %d. Quarry's south of your castle.", bars));
+        return;
+    }
+    oneLine(npc, "Diggin's never been better. That Ramphose spade cuts dirt like butter.");
+}

@@ -1,0 +1,23 @@
+// talk_shapes.cpp -- replies, status lines, shop greetings and the bag tests shared by every
+// conversation.
+#include "dialogue/talk_shapes.h"
+
+#include "content/possessions.h"
+#include "content/shops.h"
+#include "shell/chat.h"
+
+void oneLine(int npc, const std::string& text) { talk(npc, {they(text)}, {}, {}); }
+
+DAction replyWith(int npc, std::string text) {
+    return [npc, text = std::move(text)] { oneLine(npc, text); };
+}
+
+void shopGreeting(int npc, const std::string& line, int shop) {
+    talk(npc, {they(line)}, {{"Let's trade.", [shop] { openShop(shop); }}, {"Just looking.", {}}}, {});
+}
+
+void hint(const std::string& text) { say(text, TALK_HINT); }
+
+bool holds(const std::string& name) { return countMisc(name) > 0; }
+
+const char* yesNo(bool b) { return b ? "yes" : "no"; }

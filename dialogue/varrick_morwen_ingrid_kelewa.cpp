@@ -1,0 +1,200 @@
+// varrick_morwen_ingrid_kelewa.cpp -- the eastern quest givers who keep no shop: Count Varrick
+// (Blood Debt), Sister Morwen (Rites of the Bridge), Elder Ingrid (Cold Comfort) and Herbalist
+// Kelewa (Venom & Vines).
+#include "content/possessions.h"
+#include "dialogue/people.h"
+#include "dialogue/quests.h"
+#include "dialogue/talk_shapes.h"
+#include "world/experience.h"
+#include "world/incantations.h"
+#include "world/offerings.h"
+
+void varrickTalk(int npc) {
+    if (qCount == 0) {
+        talk(npc,
+             {they("Ahh. A fledgling from the west. Fangmoor's little lordling. Welcome to Noxhaven, the true seat "
+                   "of the night."),
+              they("I am Varrick, Count of Nox. And I have a debt to collect."),
+              they("Far north, in the Bloodwastes, the Crimson Archon drinks from MY blood-springs. An old rival. "
+                   "Older than me. Ruder too."),
+              you("And you'd like me to kill it for you."),
+              they("I'd like you to bring me its heart. Still beating, ideally. Mind: the deep wastes are lawless. "
+                   "Die there and you lose what you carry.")},
+             {{"I'll bring you its heart. (Recommended: combat 90+)",
+               [] {
+                   qCount = 1;
+                   questStart("Blood Debt");
+                   hint("The Crimson Archon lurks at the top of the Bloodwastes (wilderness level ~35). Cross the "
+                        "bridge north of Castle Nox or Batbridge.");
+               }},
+              {"Do your own errands, Count.",
+               replyWith(npc, "I have. For nine centuries. That's why I have YOU now.")}},
+             {});
+        return;
+    }
+    if (qCount == 1 && holds("Archon's heart")) {
+        talk(npc,
+             {you("One heart. Still beating. Still furious."),
+              they("Ohhh, that's lovely. Listen to it. Like a little drum of spite."),
+              they("Your reward: the Archon's own scythe, reforged in my cellars. Requiem. And the gratitude of Nox, "
+                   "which is rarer.")},
+             {}, [] {
+                 takeMisc("Archon's heart", 1);
+                 qCount = 3;
+                 giveWeapon("Archon's Requiem");
+                 giveXp(SKILL_ATTACK, 6000);
+                 giveXp(SKILL_STRENGTH, 6000);
+                 giveXp(SKILL_DEFENCE, 6000);
+                 questComplete("Blood Debt",
+                               "Archon's Requiem (spec: Requiem Tide), 6000 Attack/Strength/Defence XP");
+             });
+        return;
+    }
+    if (qCount == 1) {
+        oneLine(npc, "The heart, fledgling. North. Up. Past the revenants. Do try not to die, it's so tedious.");
+        return;
+    }
+    oneLine(npc, "Ah, my favourite fledgling. Do enjoy Noxhaven. The night here never ends. We had it removed.");
+}
+
+void morwenTalk(int npc) {
+    if (qBat == 0) {
+        talk(npc,
+             {they("Peace, child of the night. I tend the altar of Batbridge. Those who walk the wastes come to me "
+                   "first."),
+              they("The incantations are our prayers. Bones are their price. Bury them, and the night hears you. "
+                   "Offer them at an altar, and it LISTENS."),
+              they("Offer ten bones at an altar. Any altar. Then return, and I will teach you a proper rite.")},
+             {{"Ten bones. I'll offer them.",
+               [] {
+                   qBat = 1;
+                   batOffered = 0;
+                   questStart("Rites of the Bridge");
+                   hint("Click bones in your inventory while standing next to an altar to offer them. Old Fennick "
+                        "sells bones.");
+               }},
+              {"I keep my bones, thanks.", replyWith(npc, "Wise. They're holding you up.")}},
+             {});
+        return;
+    }
+    if (qBat == 1) {
+        oneLine(npc, TextFormat("Offerings made: %d of 10. The altar's right beside me, child.", batOffered));
+        return;
+    }
+    if (qBat == 2) {
+        talk(npc,
+             {you("Ten bones, offered. The altar seemed... pleased?"),
+              they("It was. Take this staff, rooted in old blood. And remember: the Ward of Blades will save you in "
+                   "the wastes.")},
+             {}, [] {
+                 qBat = 3;
+                 giveWeapon("Bloodroot staff");
+                 giveXp(SKILL_INCANTATIONS, 2500);
+                 incPts = (float)incMax();  // the new level's points at once
+                 questComplete("Rites of the Bridge", "Bloodroot staff, 2500 Incantations XP");
+             });
+        return;
+    }
+    talk(npc,
+         {they("The altar is always open. Kneel to restore your incantations, child. Then go and be terrible.")},
+         {{"Pray at the altar for me.", [] { prayAtAltar(); }}, {"Farewell.", {}}}, {});
+}
+
+void ingridTalk(int npc) {
+    int shards = countMisc("Wraith shard");
+    if (qCold == 0) {
+        talk(npc,
+             {they("Stranger. Come to the fire. ...Ah. You don't need the fire. Well, come anyway, it's polite."),
+              they("The frost wraiths of Rimeveil grow bold. They drift into camp at night and steal the warmth from "
+                   "sleepers."),
+              they("Their shards make strong wards. Bring me five wraith shards and Hollowfrost will sleep easy.")},
+             {{"Five shards. I'll hunt them.",
+               [] {
+                   qCold = 1;
+                   questStart("Cold Comfort");
+                   hint("Frost wraiths drift in the east of Rimeveil Peaks. Their attacks are magic: try the Ward of "
+                        "Hexes.");
+               }},
+              {"Not my problem.", replyWith(npc, "Nobody's problem is nobody's. Until it's everybody's.")}},
+             {});
+        return;
+    }
+    if (qCold == 1 && shards >= 5) {
+        talk(npc,
+             {you("Five shards. They're whispering. Rude things, mostly."),
+              they("Ha! Let them whisper on our walls instead. Take this blade, forged in the cold of the peak. "
+                   "Rimefang.")},
+             {}, [] {
+                 takeMisc("Wraith shard", 5);
+                 qCold = 3;
+                 giveWeapon("Rimefang katana");
+                 giveXp(SKILL_DEFENCE, 3000);
+                 giveXp(SKILL_INCANTATIONS, 1500);
+                 questComplete("Cold Comfort",
+                               "Rimefang katana (spec: Frost Shatter), 3000 Defence + 1500 Incantations XP");
+             });
+        return;
+    }
+    if (qCold == 1) {
+        oneLine(npc, TextFormat("Wraith shards: %d of 5. They come apart when you strike them down.", shards));
+        return;
+    }
+    oneLine(npc, "The camp sleeps warm. Well. Warmer. It's a mountain.");
+}
+
+void kelewaTalk(int npc) {
+    int sacs = countMisc("Venom sac");
+    if (qVenom == 0) {
+        talk(npc,
+             {they("Ah! Careful where you step, friend. The spiders lay eggs in boots."),
+              they("I brew antivenom for the port. I need venom to make it. Four sacs, from the venom spiders in the "
+                   "jungle.")},
+             {{"Four venom sacs. Sure.",
+               [] {
+                   qVenom = 1;
+                   questStart("Venom & Vines");
+               }},
+              {"Spiders? Absolutely not.",
+               replyWith(npc, "You drink BLOOD. Spiders are where you draw the line?")}},
+             {});
+        return;
+    }
+    if (qVenom == 1 && sacs >= 4) {
+        talk(npc,
+             {you("Four sacs. Leaking slightly."),
+              they("Perfect! ...Oh dear. These are fresh. Too fresh. The Broodmother is awake. In her nest, far "
+                   "south-east."),
+              they("Kill her, friend, or the port will be spiders by spring.")},
+             {}, [] {
+                 takeMisc("Venom sac", 4);
+                 qVenom = 2;
+                 hint("Slay the Broodmother in her nest in the far south-east of the Verdance Coast.");
+             });
+        return;
+    }
+    if (qVenom == 1) {
+        oneLine(npc,
+                TextFormat("Venom sacs: %d of 4. The spiders are east of the port, in the deep jungle.", sacs));
+        return;
+    }
+    if (qVenom == 2) {
+        oneLine(npc, "The Broodmother, friend! South-east, past the vine-callers. Bring antivenom. Oh wait, I "
+                     "haven't made any yet.");
+        return;
+    }
+    if (qVenom == 3) {
+        talk(npc,
+             {you("The Broodmother is dead. Very dead. Lots of legs, all still now."),
+              they("You saved Port Tamaru! Take this glaive, washed up from a storm-wreck. It still crackles.")},
+             {}, [] {
+                 qVenom = 4;
+                 giveWeapon("Stormcleaver glaive");
+                 giveXp(SKILL_ATTACK, 4000);
+                 giveXp(SKILL_RANGED, 2000);
+                 questComplete("Venom & Vines",
+                               "Stormcleaver glaive (spec: Chain Lightning), 4000 Attack + 2000 Ranged XP");
+             });
+        return;
+    }
+    oneLine(npc, "The antivenom's selling well. Mostly to you, oddly.");
+}

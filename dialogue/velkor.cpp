@@ -1,0 +1,143 @@
+// velkor.cpp -- the Wizard's Tower: Archmage Velkor (Pages of Blood, then Bloodwood staffs carved
+// for logs and coins) and his apprentices, Pim (Imp-ossible Errands) and Brenna (hints).
+#include "content/possessions.h"
+#include "dialogue/people.h"
+#include "dialogue/quests.h"
+#include "dialogue/talk_shapes.h"
+#include "world/experience.h"
+#include "world/npc.h"
+
+// Three Bloodwood logs and 250 coins for a staff; nothing is taken unless both are there.
+static void carveStaff(int npc) {
+    int logs = countMisc("Bloodwood logs");
+    if (logs < 3) {
+        oneLine(npc, TextFormat("That's %d log%s. I said THREE. The swamp has bloodwood trees, deep in.", logs,
+                                logs == 1 ? "" : "s"));
+        return;
+    }
+    if (coinsHeld() < 250) {
+        oneLine(npc, "Two hundred and fifty coins, my friend. Magic isn't free. Well, it is for me.");
+        return;
+    }
+    spendCoins(250);
+    takeMisc("Bloodwood logs", 3);
+    giveWeapon("Bloodwood staff");
+    oneLine(npc, "*whittle whittle* ...Behold! Still warm. Try not to drip on my carpet.");
+}
+
+void velkorTalk(int npc) {
+    switch (qWiz) {
+        case 0:
+            talk(npc,
+                 {they("A vampire! In MY tower! How marvellous. Do sit. Don't bite anything."),
+                  they("I am Velkor, Archmage of the Blood Arts. Blood magic, my pale friend. Your kind are "
+                       "naturals."),
+                  they("Sadly my Codex Sanguinum has been torn to shreds. Three pages, gone. My minions, I suspect."),
+                  you("Your minions tore up your spellbook?"),
+                  they("They were 'tidying'. Find my pages and I'll teach you the Codex's greatest spell."),
+                  they("Take this staff and some essence in the meantime. Every vampire should know a little "
+                       "magic.")},
+                 {{"I'll find your pages.",
+                   [] {
+                       qWiz = 1;
+                       questStart("Pages of Blood");
+                       giveWeapon("Apprentice staff");
+                       giveEssence(40);
+                       hint("Open the spellbook tab (the red book) to cast spells. Essence powers them.");
+                   }},
+                  {"Magic? I prefer biting.", replyWith(npc, "So did I, once. Then I discovered fireballs.")}},
+                 {});
+            return;
+        case 1:
+            oneLine(npc, TextFormat("Pages found: %d of 3. Ask my apprentices if you're stuck. They're stuck too, but "
+                                    "differently.",
+                                    pagesFound()));
+            return;
+        case 2:
+            talk(npc,
+                 {you("All three pages. A bit sticky. Don't ask."),
+                  they("My Codex! Whole again! Oh, the minions will be eating dust for a month."),
+                  they("As promised: Blood Barrage, the Codex's crown jewel. And my old staff, the Crimson Moon."),
+                  they("Try not to explode anything I'm fond of.")},
+                 {}, [] {
+                     qWiz = 3;
+                     giveWeapon("Staff of the Crimson Moon");
+                     giveEssence(60);
+                     giveXp(SKILL_BLOODBENDING, 2500);
+                     questComplete("Pages of Blood",
+                                   "Staff of the Crimson Moon, Blood Barrage spell, 2500 Bloodbending XP");
+                 });
+            return;
+        default:
+            talk(npc,
+                 {they("Ah, my favourite undead student. Bending blood responsibly, I hope?"),
+                  they("Bring me 3 Bloodwood logs and 250 coins and I'll carve you a Bloodwood staff.")},
+                 {{"Carve me a Bloodwood staff. (3 Bloodwood logs + 250 coins)", [npc] { carveStaff(npc); }},
+                  {"Just visiting.", {}}},
+                 {});
+            return;
+    }
+}
+
+static const char* const IMP_HORNS[3] = {"Fire imp horn", "Frost imp horn", "Void imp horn"};
+
+static void pimTalk(int npc) {
+    bool horn[3];
+    for (int i = 0; i < 3; i++) horn[i] = holds(IMP_HORNS[i]);
+    if (qImp == 0) {
+        talk(npc,
+             {they("Oh! You! Can you fight? I need imp horns for a potion. Three of them. Different colours."),
+              you("Different colours?"),
+              they("A fire imp horn, a frost imp horn and a void imp horn! Fire imps hang around the Dragon's "
+                   "Roost..."),
+              they("...frost imps live out in Frostfang Hollow, far west past the swamp, and void imps lurk by the "
+                   "Stone Circle."),
+              they("The master doesn't know. If he finds out I set fire to his beard AGAIN I'm doomed.")},
+             {{"Three horns. Fine.",
+               [] {
+                   qImp = 1;
+                   questStart("Imp-ossible Errands");
+               }},
+              {"Ask someone else.", replyWith(npc, "There IS nobody else. Brenna won't even speak to me.")}},
+             {});
+        return;
+    }
+    if (qImp == 1 && horn[0] && horn[1] && horn[2]) {
+        talk(npc,
+             {you("One fire horn, one frost horn, one void horn. Don't drink it all at once."),
+              they("Yes! YES! *glug glug* ...Do I have eyebrows? I have EYEBROWS!"),
+              they("Here, take this. I found it in the master's cupboard. He won't miss it. He has eleven.")},
+             {}, [] {
+                 for (const char* h : IMP_HORNS) takeMisc(h, 1);
+                 qImp = 3;
+                 giveWeapon("Amethyst staff");
+                 giveArmourNamed("Bloodmoon cape");
+                 giveXp(SKILL_BLOODBENDING, 2500);
+                 questComplete("Imp-ossible Errands", "Bloodmoon cape, Amethyst staff, 2500 Bloodbending XP");
+             });
+        return;
+    }
+    if (qImp == 1) {
+        oneLine(npc, TextFormat("Horns: fire %s, frost %s, void %s. Hurry, his beard is growing back!",
+                                yesNo(horn[0]), yesNo(horn[1]), yesNo(horn[2])));
+        return;
+    }
+    talk(npc,
+         {they(qWiz == 1 ? "Pages? I saw one of the imps run off with something papery. Imps hoard EVERYTHING."
+                         : "I'm Pim. I set my eyebrows on fire twice today. Personal best."),
+          they("Tip: equip a staff and pick a spell in the spellbook. You'll cast from range!")},
+         {}, {});
+}
+
+void apprenticeTalk(int npc) {
+    if (npcs[npc].name == "Apprentice Pim") {
+        pimTalk(npc);
+        return;
+    }
+    talk(npc,
+         {they(qWiz == 1 ? "The master's shelves are a mess. Search them. And the dockhands found 'some paper' in a "
+                           "crate down at the dock."
+                         : "I'm Brenna. Top of the class. Pim is the class's bottom. Well, he's the whole bottom."),
+          they("Blood essence fuels every spell. Bloodthorn bushes drip with it, if you can harvest them.")},
+         {}, {});
+}

@@ -1,0 +1,159 @@
+// ysolde_aldric_khabub.cpp -- three quest givers of the outer regions: Lamplighter Ysolde of
+// Wispwood Glade (Lights in the Wood), Sir Aldric (The Emberwing, with the loaned kiteshield and
+// its replacement) and Khabub of Khabeebia (Send Me Location).
+#include "content/possessions.h"
+#include "dialogue/people.h"
+#include "dialogue/quests.h"
+#include "dialogue/talk_shapes.h"
+#include "world/experience.h"
+
+void ysoldeTalk(int npc) {
+    int essences = countMisc("Wisp essence");
+    if (qWisp == 0) {
+        talk(npc,
+             {they("Shh. Don't scare them. ...Oh. You're the scary one. Well, never mind."),
+              they("I'm Ysolde. I keep the lanterns of Wispwood Glade burning. Wisp-light, you see. Nothing else "
+                   "lasts."),
+              they("But the wisps have gone wild, and every lantern in the glade has guttered out."),
+              you("And you want me to... catch some light?"),
+              they("Five wisp essences. The wisps drop them when they pop. They'll be fine. Mostly. They grow "
+                   "back.")},
+             {{"Five essences. Easy.",
+               [] {
+                   qWisp = 1;
+                   questStart("Lights in the Wood");
+                   hint("Defeat wisps in Wispwood Glade and collect 5 Wisp essence.");
+               }},
+              {"I don't pop things that glow.",
+               replyWith(npc, "A vampire with principles. How novel. Come back if you change your mind.")}},
+             {});
+        return;
+    }
+    if (qWisp == 1 && essences > 4) {
+        talk(npc,
+             {you("Five wisp essences. They hum when you shake them."),
+              they("Don't shake them! ...Oh, look at that. Five lanterns, burning blue again."),
+              they("Here. A wisp gave me this years ago, and I've never had the heart to use it. Wispfire. It never "
+                   "goes out.")},
+             {}, [] {
+                 takeMisc("Wisp essence", 5);
+                 qWisp = 3;
+                 giveWeapon("Wispfire whip");
+                 giveXp(SKILL_BLOODBENDING, 2000);
+                 giveXp(SKILL_ATTACK, 1500);
+                 questComplete("Lights in the Wood", "Wispfire whip, 2000 Bloodbending + 1500 Attack XP");
+             });
+        return;
+    }
+    if (qWisp == 1) {
+        oneLine(npc, TextFormat("You have %d of 5 wisp essences. The golden ones are rare, but they shine the "
+                                "brightest.",
+                                essences));
+        return;
+    }
+    oneLine(npc, "The glade's never looked lovelier. Mind the mushrooms. They bite. Well, they nibble.");
+}
+
+// A second kiteshield only when none lies in the bag; a worn one does not count.
+static void replaceKiteshield(int npc) {
+    if (hasArmourNamed("Dragonward kiteshield")) {
+        oneLine(npc, "It's on your back, creature. Wear it.");
+        return;
+    }
+    giveArmourNamed("Dragonward kiteshield");
+    oneLine(npc, "Lost it?! ...Fine. Here's another. The Order is not made of kiteshields.");
+}
+
+void aldricTalk(int npc) {
+    switch (qDragon) {
+        case 0:
+            talk(npc,
+                 {they("Halt! ...A vampire. Hm. Can you fight, creature of the night?"),
+                  you("I can bite. Does that count?"),
+                  they("South of the Stone Circle lies the Dragon's Roost. Scorchwing nests there. Elder red. Took "
+                       "my squire and half my eyebrows."),
+                  they("Its breath melts plate. You'll need this: a dragonward kiteshield. Wear it, or you WILL "
+                       "cook."),
+                  they("Slay the beast and the Order will make it worth your while. Truly worth it.")},
+                 {{"I'll slay your dragon. (Recommended: combat level 70+)",
+                   [] {
+                       qDragon = 1;
+                       questStart("The Emberwing");
+                       giveArmourNamed("Dragonward kiteshield");
+                       hint("Follow the road south past the Stone Circle to the Dragon's Roost. Wear the Dragonward "
+                            "kiteshield!");
+                   }},
+                  {"Dragons? No thank you.", replyWith(npc, "Wise. Cowardly, but wise. The offer stands.")}},
+                 {});
+            return;
+        case 1:
+            talk(npc,
+                 {they("Scorchwing still lives. South of the Stone Circle, then keep going. Wear the kiteshield!")},
+                 {{"I lost the kiteshield...", [npc] { replaceKiteshield(npc); }}, {"On my way.", {}}}, {});
+            return;
+        case 2:
+            talk(npc,
+                 {you("Scorchwing is dead. I've got a scale the size of a dinner plate to prove it."),
+                  they("By the light... You actually did it. A vampire, slaying a dragon. The chroniclers will "
+                       "weep."),
+                  they("Take the Order's greatest treasure: the Dragonfire kiteshield, forged in Scorchwing's own "
+                       "grandmother's flame."),
+                  they("And my thanks. My squire's ghost thanks you too. He's standing right behind you, "
+                       "actually.")},
+                 {}, [] {
+                     qDragon = 3;
+                     giveArmourNamed("Dragonfire kiteshield");
+                     giveXp(SKILL_ATTACK, 4000);
+                     giveXp(SKILL_STRENGTH, 4000);
+                     giveXp(SKILL_DEFENCE, 4000);
+                     questComplete("The Emberwing", "Dragonfire kiteshield, 4000 Attack + Strength + Defence XP");
+                 });
+            return;
+        default: oneLine(npc, "Dragonslayer! Fangs and all. The Order salutes you."); return;
+    }
+}
+
+void khabubTalk(int npc) {
+    switch (qKhab) {
+        case 0:
+            talk(npc,
+                 {they("Brother. You are vampire? Is okay. In Khabeebia we respect everybody."),
+                  they("But there is one guy we don't respect. Pharaoh. Ankh-Ra. Inside the pyramid, north-east."),
+                  they("Three thousand years he is talking. Talking, talking. Very disrespectful. Never fights, only "
+                       "talks."),
+                  you("And you want me to... shut him up?"),
+                  they("I send him location many times. He never come. So YOU go to HIS location. Smesh him, "
+                       "brother.")},
+                 {{"Send me location. I'll smesh him.",
+                   [] {
+                       qKhab = 1;
+                       questStart("Send Me Location");
+                       hint("Find Pharaoh Ankh-Ra in front of the Sun Pyramid, north-east of the bazaar. He's level "
+                            "120: bring food.");
+                   }},
+                  {"He sounds dangerous.",
+                   replyWith(npc, "Brother. Everybody is dangerous. Is about who is MORE dangerous.")}},
+                 {});
+            return;
+        case 1: oneLine(npc, "Pharaoh still talking? I can hear from here. Go, brother. North-east. Smesh."); return;
+        case 2:
+            talk(npc,
+                 {you("The Pharaoh is dust. He talked the whole fight, though."),
+                  they("Of course he talk. But now, quiet. Beautiful quiet. You are champion, brother."),
+                  they("Take this. Eclipse Edge. Sun and moon in one blade. Only for real champions. Nobody else in "
+                       "Khabeebia can hold it."),
+                  they("And brother. Go eat. But not people. Okay, maybe some people.")},
+                 {}, [] {
+                     qKhab = 3;
+                     giveWeapon("Eclipse Edge");
+                     for (int s : {SKILL_ATTACK, SKILL_STRENGTH, SKILL_DEFENCE, SKILL_HITPOINTS}) giveXp(s, 5000);
+                     questComplete("Send Me Location",
+                                   "Eclipse Edge (the best sword in the land), 5000 Attack/Strength/Defence/Hitpoints "
+                                   "XP");
+                 });
+            return;
+        default:
+            oneLine(npc, "Brother! Champion of Khabeebia! Come, sit. We drink tea. No talking about pharaohs.");
+            return;
+    }
+}

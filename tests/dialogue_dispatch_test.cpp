@@ -1,0 +1,93 @@
+// startTalk: every person of the world gets exactly one conversation addressed to them, in any
+// quest state; fighters and indices outside the list get none; leave options say nothing.
+#include "dialogue_fixtures.h"
+
+namespace {
+
+using Dispatch = TalkTest;
+
+// Stages that reach every branch of some conversation, applied to all counters at once.
+void setAllStages(int s) {
+    for (int* q : {&qIgor, &qMort, &qBertha, &qDemon, &qWiz, &qWisp, &qImp, &qDragon, &qKhab, &qRock, &qGrave2,
+                   &qBat, &qCount, &qCold, &qVenom, &qHaul, &qBounty, &qForge, &qCharm})
+        *q = s;
+}
+
+TEST_F(Dispatch, EveryPersonTalksInEveryStage) {
+    for (int type = NPC_IGOR; type < NPC_TYPE_COUNT; type++) place(type);
+    place(NPC_APPRENTICE, "Apprentice Pim");
+    skXp[SKILL_SMITHING] = xpTable[40];
+    for (int stage = 0; stage <= 5; stage++)
+        for (int points : {0, 10}) {
+            setAllStages(stage);
+            questPoints = points;
+            for (int i = 0; i < (int)npcs.size(); i++) {
+                dlg = Dialog{};
+                startTalk(i);
+                EXPECT_TRUE(dlg.open) << npcs[i].name << " at stage " << stage;
+                EXPECT_EQ(dlg.npc, i) << npcs[i].name;
+                EXPECT_FALSE(dlg.lines.empty()) << npcs[i].name;
+                // Only shapes of the game: options follow lines, or an end action does, or neither.
+                EXPECT_LE(dlg.opts.size(), 3u) << npcs[i].name;
+            }
+        }
+}
+
+TEST_F(Dispatch, FightersAndStrangersOpenNothing) {
+    for (int type : {NPC_VILLAGER, NPC_GOBLIN, NPC_SENTINEL}) {
+        int i = place(type);
+        startTalk(i);
+        startTalkEast(i);
+        EXPECT_FALSE(dlg.open) << type;
+    }
+    startTalk(-1);
+    startTalk(99);
+    EXPECT_FALSE(dlg.open);
+    int igor = place(NPC_IGOR);
+    startTalkEast(igor);  // a western person is not the east's
+    EXPECT_FALSE(dlg.open);
+}
+
+TEST_F(Dispatch, LeaveOptionsCloseWithoutAWord) {
+    const struct {
+        int type;
+        int leave;
+    } services[] = {{NPC_BANKER, 2}, {NPC_MARLO, 2}, {NPC_ZAYNAB, 2}, {NPC_ODO, 1},
+                    {NPC_ILSA, 1},   {NPC_SANGUINA, 1}};
+    for (const auto& s : services) {
+        int who = place(s.type);
+        size_t lines = chat.size();
+        openAndRead(who);
+        dialogAdvance(s.leave);
+        EXPECT_FALSE(dlg.open) << s.type;
+        EXPECT_EQ(chat.size(), lines) << s.type;
+        EXPECT_FALSE(bankOpen || P.tileX != 8) << s.type;
+    }
+}
+
+
+TEST_F(Dispatch, AFullBagLosesTheRewardButTheQuestCompletes) {
+    int aldric = place(NPC_ALDRIC);
+    qDragon = 2;
+    fillBag(BAG_SIZE);
+    talkThrough(aldric);
+    EXPECT_EQ(qDragon, 3);
+    EXPECT_EQ(questPoints, 1);
+    EXPECT_FALSE(inBag(ITEM_ARMOUR, "Dragonfire kiteshield"));
+    EXPECT_TRUE(chatHas("Your inventory is too full to hold the Dragonfire kiteshield."));
+    EXPECT_EQ(skXp[SKILL_DEFENCE], 4000);  // experience is always given
+    EXPECT_EQ(lastChat().text, "Congratulations! Quest complete: The Emberwing");
+}
+
+TEST_F(Dispatch, ARewardTheContentLacksGivesNothingAndSaysNothing) {
+    weapons.clear();  // no "Eclipse Edge" defined
+    int khabub = place(NPC_KHABUB);
+    qKhab = 2;
+    talkThrough(khabub);
+    EXPECT_EQ(qKhab, 3);
+    EXPECT_EQ(questPoints, 1);
+    for (const Item& it : inv) EXPECT_NE(it.kind, ITEM_WEAPON);
+    for (const ChatLine& l : chat) EXPECT_EQ(l.text.find("Eclipse"), std::string::npos) << l.text;
+}
+
+}  // namespace
