@@ -343,6 +343,8 @@ static void readLine(const std::string& line, LoadState& st) {
         if (qDemon == 4) qDemon = 3;  // no demon is standing there after a load
     } else if (key == "tutorial") {
         readFields(r, {tut});
+        // A step the tutorial does not have reads as finished.
+        if (tut != TUT_FINISHED && (tut < 0 || tut >= TUT_STEP_COUNT)) tut = TUT_FINISHED;
     } else if (key == "settings") {
         readFields(r, {tallBodies});
     } else if (key == "quests2") {

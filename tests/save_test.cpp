@@ -321,6 +321,9 @@ TEST_F(SaveFile, MalformedSavesLoadSafely) {
              EXPECT_FLOAT_EQ(P.pos.z, 9.5f);
          }},
         {"off the map", "player 248 10 5 50 50 50 50", 0, [] { EXPECT_EQ(P.tileX, 8); }},
+        {"tutorial step it does not have", "tutorial 12", 0, [] { EXPECT_EQ(tut, TUT_FINISHED); }},
+        {"negative tutorial step", "tutorial -3", 0, [] { EXPECT_EQ(tut, TUT_FINISHED); }},
+        {"tutorial step kept", "tutorial 7", 0, [] { EXPECT_EQ(tut, 7); }},
         {"off the map above", "player 10 -1 5 50 50 50 50", 0, [] { EXPECT_EQ(P.tileZ, 9); }},
         {"meters out of range", "player 20 30 500 150 250 -20 999", 0, [] {
              EXPECT_EQ(P.hp, 10);  // the Hitpoints level
