@@ -9,12 +9,19 @@
 #include "content/save_file.h"
 #include "content/shops.h"
 #include "dialogue/dialog.h"
+#include "dialogue/quest_overlays.h"
 #include "dialogue/tutorial.h"
+#include "shell/bank_shop_windows.h"
 #include "shell/camera.h"
 #include "shell/chat.h"
+#include "shell/cheat_panel.h"
+#include "shell/dialogue_box.h"
 #include "shell/lighting.h"
+#include "shell/minimap.h"
 #include "shell/option_menu.h"
+#include "shell/orbs.h"
 #include "shell/plain_world.h"
+#include "shell/side_panel.h"
 #include "shell/side_tabs.h"
 #include "shell/smithing_window.h"
 #include "world/map.h"
@@ -53,6 +60,10 @@ FrameInput readFrameInput() {
     in.rightPressed = IsMouseButtonPressed(MOUSE_BUTTON_RIGHT);
     in.keyR = IsKeyPressed(KEY_R);
     in.keyEscape = IsKeyPressed(KEY_ESCAPE);
+    in.keyF1 = IsKeyPressed(KEY_F1);
+    in.keyF5 = IsKeyPressed(KEY_F5);
+    in.keySpace = IsKeyPressed(KEY_SPACE);
+    for (int i = 0; i < 9; i++) in.digit[i] = IsKeyPressed(KEY_ONE + i);
     return in;
 }
 
@@ -83,6 +94,7 @@ void toggleRun() {
 }
 
 void escapeCloses() {
+    adminOpen = false;
     bankOpen = false;
     shopOpen = false;
     smithOpen = false;
@@ -108,6 +120,7 @@ bool mouseOverUi(Vector2 m, int screenH) {
         Rectangle r = {(panelX - 520) / 2.0f, 46, 520, 400};
         inWindow = inWindow || CheckCollisionPointRec(m, r);
     }
+    if (adminOpen) inWindow = inWindow || CheckCollisionPointRec(m, adminRect(panelX));
     if (smithOpen) {
         if (!anvilNearPlayer())
             smithOpen = false;
@@ -142,12 +155,15 @@ void frameUpdate(const FrameInput& in) {
     cin.middleHeld = in.middleHeld;
     cin.mouseDelta = in.mouseDelta;
     cin.wheel = in.wheel;
+    cin.wheelTaken = adminWheel(in.wheel, in.mouse, panelX);
     cameraInput(cin, frameDt);
 
     if (in.keyR) toggleRun();
     if (autosaveDue(frameDt)) saveGame();
+    if (in.keyF1) adminToggle();
     if (in.keyEscape) escapeCloses();
     regionStep();
+    if (in.keyF5) giveDevKit();
     updateMusic(frameDt, regionName(P.tileX, P.tileZ));
     runTicks(frameDt, gameTick);
 
@@ -160,7 +176,18 @@ void frameUpdate(const FrameInput& in) {
     pickWorld(mouseRay(in.mouse, camera, in.screenW, in.screenH));
     opts = buildOpts(pickNpc, pickX, pickY);
 
-    clickBranch({in.mouse, in.leftPressed, in.rightPressed}, opts, overUi, panelX);
+    if (dlg.open) {
+        DialogueInput din;
+        din.dt = frameDt;
+        din.screenH = in.screenH;
+        din.mouse = in.mouse;
+        din.leftPressed = in.leftPressed;
+        din.space = in.keySpace;
+        std::copy(std::begin(in.digit), std::end(in.digit), std::begin(din.digit));
+        dialogueInput(din);
+    }
+    if (clickBranch({in.mouse, in.leftPressed, in.rightPressed}, opts, overUi, panelX))
+        interfaceClick(in.mouse, in.leftPressed, in.rightPressed, in.screenW, in.screenH);
     tutorialUpdate(sideTab);
 }
 
@@ -174,19 +201,38 @@ static void drawRegionBanner() {
     bannerT -= frameDt;
 }
 
+void drawInterface(const FrameInput& in) {
+    drawQuestMarkers(camera, in.screenW, in.screenH, animClock);
+    drawWardOverlay(camera, in.screenW, in.screenH);
+    drawClickMark(frameDt);
+    if (!menu.open && !overUi) drawHoverLine(opts);
+    drawRegionBanner();
+    drawChatBox(in.screenH);
+    drawDialogueBox(in.mouse, in.screenH);
+    if (bankOpen)
+        drawBankWindow(in.mouse, panelX);
+    else if (shopOpen)
+        drawShopWindow(in.mouse, panelX);
+    else if (smithOpen)
+        drawSmith(in.mouse, panelX);
+    tutorialDrawUI(in.mouse, in.screenH, animClock);
+    if (adminOpen) adminDraw(in.mouse, panelX);
+    drawQuestPopup(panelX, frameDt);
+    drawSidePanelFrame(panelX, in.screenH);
+    drawMinimap(panelX);
+    drawOrbs(panelX);
+    drawTabs(panelX, in.mouse, in.screenW, in.screenH, animClock);
+    drawOptMenu(in.mouse);
+}
+
 void drawFrame(const FrameInput& in) {
+    drawTalkHead(animClock);
     BeginDrawing();
     ClearBackground(light > 0.7f ? Color{120, 150, 190, 255} : Color{14, 12, 28, 255});
     BeginMode3D(camera);
     drawPlainWorld(camera, frameDt, animClock);
     EndMode3D();
-    if (!cinematic) {
-        drawClickMark(frameDt);
-        if (!menu.open && !overUi) drawHoverLine(opts);
-        drawRegionBanner();
-        drawChatBox(in.screenH);
-        drawOptMenu(in.mouse);
-    }
+    if (!cinematic) drawInterface(in);
     EndDrawing();
 }
 
