@@ -311,3 +311,34 @@ TEST_F(UiGallery, TutorialFlashAndOptionMenu) {
     EXPECT_TRUE(anyIn(img, {items.x, items.y, items.width, 3}, {255, 220, 40, 255}, 40));
     UnloadImage(img);
 }
+
+TEST_F(UiGallery, OrbsFillFromTheBottom) {
+    P.hp = 5;
+    P.blood = 50;
+    P.runEnergy = 30;
+    P.running = true;
+    P.specEnergy = 0;
+    Image img = shoot("orbs", {500, 300});
+    int cx = PX + 22;
+    // Blood 50: the lower half of the orb is filled, the upper half is the dark empty part.
+    EXPECT_TRUE(near(GetImageColor(img, cx - 8, 88 + 8), {120, 0, 30, 255}));
+    EXPECT_FALSE(near(GetImageColor(img, cx - 8, 88 - 8), {120, 0, 30, 255}));
+    EXPECT_TRUE(near(GetImageColor(img, cx - 8, 88 - 8), ColorBrightness({120, 0, 30, 255}, -0.7f)));
+    // Special 0: nothing filled.
+    EXPECT_FALSE(near(GetImageColor(img, cx - 8, 184 + 8), {40, 130, 60, 255}));
+    // Running: the run orb in its bright colour near the bottom.
+    EXPECT_TRUE(near(GetImageColor(img, cx - 4, 136 + 12), {230, 190, 30, 255}));
+    UnloadImage(img);
+}
+
+TEST_F(UiGallery, MinimapAtGrimrock) {
+    P.tileX = 79;
+    P.tileZ = 31;
+    Image img = shoot("minimap_grimrock", {500, 300});
+    EXPECT_TRUE(near(GetImageColor(img, PX + 141, 109), {255, 255, 255, 255}));
+    // The right and bottom 4-pixel strips of the clipped area stay black, and nothing spills out.
+    EXPECT_TRUE(near(GetImageColor(img, PX + 238, 100), {0, 0, 0, 255}));
+    EXPECT_TRUE(near(GetImageColor(img, PX + 100, 206), {0, 0, 0, 255}));
+    EXPECT_TRUE(near(GetImageColor(img, PX + 42, 100), {0, 0, 0, 255}));  // the frame
+    UnloadImage(img);
+}
