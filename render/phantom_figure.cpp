@@ -31,7 +31,7 @@ float phantomHeight(float fade, float time) { return 0.12f * std::sin(3.0f * tim
 
 int phantomAlpha(int life) { return (int)(215.0f * std::min(life * 0.125f, 1.0f)); }
 
-void drawPhantomFigure(Vector3 pos, float fade, float yaw, int life, float time) {
+void drawPhantomBody(Vector3 pos, float fade, float yaw, int life, float time) {
     int a = std::clamp(phantomAlpha(life), 0, 255);
     Paint A = glowRgb(130, 60, 210, a), B = glowRgb(80, 30, 150, a);
     float y = phantomHeight(fade, time);
@@ -56,6 +56,11 @@ void drawPhantomFigure(Vector3 pos, float fade, float yaw, int life, float time)
     drawBox({0, 0.14f, 0.301f}, 0.44f, 0.12f, 0.01f, glowRgb(250, 250, 250, a));
     for (int i = -3; i <= 3; i++) drawBox({0.06f * i, 0.14f, 0.303f}, 0.012f, 0.12f, 0.01f, glowRgb(60, 20, 90, a));
     matPop();
+}
+
+void drawPhantomFigure(Vector3 pos, float fade, float yaw, int life, float time) {
+    drawPhantomBody(pos, fade, yaw, life, time);
+    float y = phantomHeight(fade, time);
     if (rnd(0, 4) == 0) {
         Part p;
         p.pos = {pos.x, y - 0.4f, pos.z};

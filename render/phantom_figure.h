@@ -17,5 +17,8 @@ float phantomHeight(float fade, float time);
 // The body alpha: 215 until the last 8 ticks of life, then fading.
 int phantomAlpha(int life);
 
+// Draws the phantom's body at pos (its height added), shedding nothing.
+void drawPhantomBody(Vector3 pos, float fade, float yaw, int life, float time);
+
 // Draws the phantom at pos (its height added) and sheds a particle one frame in five.
 void drawPhantomFigure(Vector3 pos, float fade, float yaw, int life, float time);

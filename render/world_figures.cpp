@@ -4,6 +4,7 @@
 // stray coordinate can never read past the grids.
 #include "render/world_figures.h"
 
+#include "content/metals.h"
 #include "render/eastern_objects.h"
 #include "world/day_clock.h"
 #include "world/map.h"
@@ -30,6 +31,10 @@ bool drawObjEast(int code, int x, int z, Vector3 pos, float time) {
         cell.depleted = depleteT[i] > 0;
         cell.metal = oreKind[i];
         cell.shade = shadeV[i];
+        // A metal index outside the table draws the first metal's colours.
+        int m = cell.metal >= 0 && cell.metal < METAL_COUNT ? cell.metal : 0;
+        cell.metalCol = METALS[m].col;
+        cell.metalAccent = METALS[m].accent;
     }
     return drawObjEastAt(code, x, z, pos, time, cell);
 }

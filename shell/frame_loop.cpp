@@ -20,10 +20,12 @@
 #include "shell/minimap.h"
 #include "shell/option_menu.h"
 #include "shell/orbs.h"
-#include "shell/plain_world.h"
+#include "shell/overlays.h"
 #include "shell/side_panel.h"
 #include "shell/side_tabs.h"
 #include "shell/smithing_window.h"
+#include "shell/wilderness_overlay.h"
+#include "shell/world_pass.h"
 #include "world/map.h"
 #include "world/player.h"
 #include "world/regions.h"
@@ -202,11 +204,18 @@ static void drawRegionBanner() {
 }
 
 void drawInterface(const FrameInput& in) {
+    OverlayView view{camera, in.screenW, in.screenH};
+    drawNpcHealthBars(view);
     drawQuestMarkers(camera, in.screenW, in.screenH, animClock);
+    drawSpecBanner(view, frameDt);
     drawWardOverlay(camera, in.screenW, in.screenH);
+    drawPlayerHealthBar(view);
+    drawHitSplats(view, frameDt);
     drawClickMark(frameDt);
     if (!menu.open && !overUi) drawHoverLine(opts);
+    drawDayLine(panelX, animClock);
     drawRegionBanner();
+    drawWildHud(panelX, in.screenH, animClock);
     drawChatBox(in.screenH);
     drawDialogueBox(in.mouse, in.screenH);
     if (bankOpen)
@@ -222,16 +231,13 @@ void drawInterface(const FrameInput& in) {
     drawMinimap(panelX);
     drawOrbs(panelX);
     drawTabs(panelX, in.mouse, in.screenW, in.screenH, animClock);
+    drawXpDrops(panelX, frameDt);
     drawOptMenu(in.mouse);
 }
 
 void drawFrame(const FrameInput& in) {
     drawTalkHead(animClock);
-    BeginDrawing();
-    ClearBackground(light > 0.7f ? Color{120, 150, 190, 255} : Color{14, 12, 28, 255});
-    BeginMode3D(camera);
-    drawPlainWorld(camera, frameDt, animClock);
-    EndMode3D();
+    drawWorldPass(camera, frameDt, animClock, cinematic);
     if (!cinematic) drawInterface(in);
     EndDrawing();
 }

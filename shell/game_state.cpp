@@ -20,6 +20,7 @@
 #include "shell/main_menu.h"
 #include "shell/option_menu.h"
 #include "shell/settings.h"
+#include "shell/skill_visuals.h"
 #include "shell/smithing_window.h"
 #include "world/combat.h"
 #include "world/day_clock.h"
@@ -62,6 +63,7 @@ void resetGameState() {
     resetNpcBehaviour();
     resetSpecials();
     resetPhantom();
+    resetSkillVisuals();
     resetMusic();
     resetCamera();
     resetOptMenu();

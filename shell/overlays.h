@@ -1,0 +1,86 @@
+// overlays.h -- the heads-up overlays drawn over the finished 3D scene: health bars over
+// characters in a fight and over the player, the special-attack banner, hit splats, the day and
+// sun lines at the top and the experience drops beside the side panel.
+//
+// The frame loop calls each at its place in the 2D interface. The overlays count down the
+// display lists that the rules fill (splats, experience drops, the banner) by the frame time and
+// remove what has run out; while they are not drawn those lists do not age.
+#pragma once
+
+#include "raylib.h"
+#include "world/combat.h"
+
+// The frame's camera and the size of the picture it is drawn into.
+struct OverlayView {
+    Camera3D cam = {};
+    int w = 0;
+    int h = 0;
+};
+
+// A point projected by the frame's camera onto the screen, truncated to whole pixels.
+struct ScreenPt {
+    int x = 0;
+    int y = 0;
+};
+ScreenPt projectToScreen(const OverlayView& view, Vector3 p);
+
+// The height above a character at which its health bar floats.
+float npcBarHeight(int type);
+
+// The green part of a 30-pixel bar for hp out of maxHp (nothing for a maximum of 0 or less).
+int barFill(int hp, int maxHp);
+
+// Draws a 30 x 5 health bar below-centred on the screen point.
+void drawHealthBar(ScreenPt at, int fill);
+
+// Character health bars (first of the 2D interface).
+void drawNpcHealthBars(const OverlayView& view);
+
+// The player's bar while in combat.
+void drawPlayerHealthBar(const OverlayView& view);
+
+// The special-attack banner: where its text and shadow go and how opaque they are.
+struct BannerLayout {
+    int textX = 0, textY = 0;
+    int shadowX = 0, shadowY = 0;
+    int alpha = 0;
+};
+BannerLayout specBannerLayout(ScreenPt head, int textWidth, float timeLeft);
+
+// Draws the banner while it lasts and counts its time down.
+void drawSpecBanner(const OverlayView& view, float dt);
+
+// Where splat s stands in the world; false, with its life set to 0, when its character is gone.
+bool splatAnchor(Splat& s, Vector3& at);
+
+// Red for a hit, blue for a miss or a blocked blow.
+Color splatColour(int amount);
+
+// Ages every splat by dt (those whose character died end at once) and removes the finished.
+void ageSplats(float dt);
+
+// Draws the splats and ages them.
+void drawHitSplats(const OverlayView& view, float dt);
+
+// The day line's text and colour at a day tick.
+const char* dayLineText(int tick);
+Color dayLineColour(int tick);
+
+// The second line under the day line.
+enum SunLine : int { SUN_LINE_NONE = 0, SUN_LINE_WEAK = 1, SUN_LINE_WARD = 2, SUN_LINE_SHELTER = 3 };
+int sunLineKind();
+const char* sunLineText(int kind);
+int sunWarningAlpha(float clock);
+
+// Draws the day and sun lines centred over the area left of the side panel.
+void drawDayLine(int panelX, float clock);
+
+// An experience drop's height on screen and opacity, by its life and its place in the list.
+int xpDropY(float life, int index);
+int xpDropAlpha(float life);
+
+// Ages every drop by dt and removes the finished.
+void ageXpDrops(float dt);
+
+// Draws the drops right-aligned beside the side panel and ages them.
+void drawXpDrops(int panelX, float dt);

@@ -1,0 +1,107 @@
+// world_pass.cpp -- the frame of the 3D pass, the cell window and the dispatch of each cell's
+// object to its recipe, and the closing stage of frame-rate effects.
+//
+// Stages in order: the cells (ground, decorations, object), the characters, the particles, the
+// player, then projectiles, special-attack effects and the phantom. Nothing is sorted: what is
+// translucent is drawn in this order under the default depth and blend state.
+#include "shell/world_pass.h"
+
+#include <algorithm>
+
+#include "devmodes/recording.h"
+#include "render/effect_shapes.h"
+#include "render/particles.h"
+#include "render/phantom_figure.h"
+#include "render/world_figures.h"
+#include "shell/ground_tiles.h"
+#include "shell/lighting.h"
+#include "shell/player_figure.h"
+#include "shell/projectile_drawing.h"
+#include "shell/skill_visuals.h"
+#include "shell/world_characters.h"
+#include "shell/world_objects_draw.h"
+#include "world/effects_update.h"
+#include "world/map.h"
+#include "world/phantom.h"
+#include "world/player.h"
+#include "world/projectiles.h"
+
+CellWindow cellWindow(int px, int pz, bool cinematic) {
+    int R = cinematic ? VIEW_RADIUS_CINEMATIC : VIEW_RADIUS;
+    CellWindow w;
+    w.x0 = std::max(0, px - R);
+    w.x1 = std::min(px + R, MAP_W);
+    w.z0 = std::max(0, pz - R);
+    w.z1 = std::min(pz + R, MAP_H);
+    return w;
+}
+
+Color skyColour(float light) {
+    float s = (light - 0.42f) / 0.58f;
+    return Color{(unsigned char)(int)(14 + 106 * s), (unsigned char)(int)(12 + 138 * s), (unsigned char)(int)(32 + 158 * s),
+                 255};
+}
+
+void drawCell(int x, int z, float clock) {
+    if (!drawGroundTile(x, z, clock)) return;
+    int i = cellIdx(x, z);
+    int code = objT[i];
+    if (code == OBJ_NONE) return;
+    float X = x + 0.5f, Z = z + 0.5f;
+    if (x == treeHitX && z == treeHitZ) X += treeShake(treeHitT);
+    if (showsStump(code, depleteT[i])) {
+        drawStump(code, X, Z);
+        return;
+    }
+    if (code == OBJ_FISHING_SPOT) {
+        drawFishSpot(x, z, clock);
+        return;
+    }
+    if (drawNaturalObject(code, x, z, X, Z, clock) || drawBuiltObject(code, x, z, X, Z, clock)) return;
+    // Empty and filler cells below the eastern codes draw nothing, so they skip the call.
+    if (code < OBJ_ORE_ROCK) return;
+    if (x == rockHitX && z == rockHitZ) X += rockShake(rockHitT);
+    drawObjEast(code, x, z, {X, 0, Z}, clock);
+}
+
+void drawCells(float clock, bool cinematic) {
+    CellWindow w = cellWindow(P.tileX, P.tileZ, cinematic);
+    for (int x = w.x0; x < w.x1; x++)
+        for (int z = w.z0; z < w.z1; z++) drawCell(x, z, clock);
+}
+
+namespace {
+
+// Projectiles, delayed hits and effect records move (and land their hits) at frame rate, then
+// what is still alive is drawn; then the phantom.
+void closingStage(float dt, float clock) {
+    stepProjectiles(dt);
+    drawProjectiles((float)animTime());
+    stepSpecFx(dt);
+    for (const Bolt& b : bolts) drawBolt(b.pos.x, b.pos.z, b.life, b.col);
+    for (const Ring& r : rings) drawRing(r.pos.x, r.pos.z, r.radius, r.t, r.col);
+    for (const SpecFx& f : specFx) drawSpecFx(f);
+    if (phantom.active) {
+        stepPhantom(dt, clock);
+        drawPhantomBody(phantom.pos, phantom.fade, phantom.yaw, phantom.life, clock);
+    }
+}
+
+}  // namespace
+
+void drawWorldScene(float dt, float clock, bool cinematic) {
+    drawCells(clock, cinematic);
+    drawWorldCharacters(clock, cinematic);
+    stepParticles(dt);
+    drawPlayerFigure(clock);
+    closingStage(dt, clock);
+}
+
+void drawWorldPass(const Camera3D& cam, float dt, float clock, bool cinematic) {
+    stepSkillSwings(dt);
+    BeginDrawing();
+    ClearBackground(skyColour(light));
+    BeginMode3D(cam);
+    drawWorldScene(dt, clock, cinematic);
+    EndMode3D();
+}

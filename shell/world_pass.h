@@ -1,0 +1,42 @@
+// world_pass.h -- the 3D pass of every frame: the sky, the window of cells round the player with
+// their ground tiles and objects, the characters, the particles, the player and the closing
+// stage (projectiles, special-attack effects, the phantom). Nothing of the world is cached: every
+// cell in the window is drawn again from the map grids each frame.
+//
+// drawWorldPass runs the skill swing timers, opens the frame (BeginDrawing), clears it to the sky and runs the stages inside
+// the camera's 3D mode; the frame loop then draws its 2D interface and ends the frame.
+// drawWorldScene is the same pass without the frame and the 3D mode, so tests and benchmarks can
+// run it under the drawing recorder.
+#pragma once
+
+#include "raylib.h"
+
+constexpr int VIEW_RADIUS = 26;            // cells drawn on the low side of the player in play
+constexpr int VIEW_RADIUS_CINEMATIC = 40;  // the same while a cover or trailer scene runs
+
+// The drawn cells: columns x0 <= x < x1 and rows z0 <= z < z1.
+struct CellWindow {
+    int x0 = 0;
+    int x1 = 0;
+    int z0 = 0;
+    int z1 = 0;
+};
+
+// R cells on the low side of (px, pz) and R - 1 on the high side, clipped to the map.
+CellWindow cellWindow(int px, int pz, bool cinematic);
+
+// The clear colour: (14, 12, 32) at night light 0.42, (120, 150, 190) by day.
+Color skyColour(float light);
+
+// One cell: its ground tile, the tile's decorations, then its object.
+void drawCell(int x, int z, float clock);
+
+// Stage 2: every cell of the window round the player, columns outer, rows inner, ascending.
+void drawCells(float clock, bool cinematic);
+
+// Stages 2 to 6 inside the current 3D mode. dt is the frame time, clock the animation clock.
+void drawWorldScene(float dt, float clock, bool cinematic);
+
+// The whole pass: the skill swing timers that run just before it, BeginDrawing, the sky,
+// BeginMode3D, the stages, EndMode3D.
+void drawWorldPass(const Camera3D& cam, float dt, float clock, bool cinematic);

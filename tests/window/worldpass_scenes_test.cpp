@@ -1,0 +1,94 @@
+// The world pass at the named places, by day and by night, and a staged fight, each rendered at
+// 1280 x 760 into build/scene_<place>_<day|night>.png and scene_fight.png to be looked at; a few
+// coarse probes check what must hold in every picture.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/items.h"
+#include "content/possessions.h"
+#include "raylib.h"
+#include "shell/camera.h"
+#include "shell/game_state.h"
+#include "shell/world_scenes.h"
+#include "world/player.h"
+
+namespace {
+
+constexpr int W = 1280, H = 760;
+
+// Runs a few frames (particles and animations get going) and exports the last one.
+Image renderScene(const std::string& path) {
+    RenderTexture2D rt = LoadRenderTexture(W, H);
+    float clock = 3.0f;
+    for (int f = 0; f < 12; f++) {
+        clock += 1.0f / 60;
+        BeginTextureMode(rt);
+        drawSceneFrame({camera, W, H}, 1.0f / 60, clock);
+        EndTextureMode();
+    }
+    Image img = LoadImageFromTexture(rt.texture);
+    ImageFlipVertical(&img);
+    ExportImage(img, path.c_str());
+    UnloadRenderTexture(rt);
+    return img;
+}
+
+float brightness(Color c) { return (c.r + c.g + c.b) / 3.0f; }
+
+// The mean brightness of a block of pixels.
+float meanBrightness(const Image& img, int x0, int y0, int w, int h) {
+    float sum = 0;
+    for (int y = y0; y < y0 + h; y++)
+        for (int x = x0; x < x0 + w; x++) sum += brightness(GetImageColor(img, x, y));
+    return sum / (w * h);
+}
+
+class WorldScenes : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        resetGameState();
+        buildSceneWorld();
+    }
+};
+
+}  // namespace
+
+TEST_F(WorldScenes, EveryPlaceByDayAndNight) {
+    for (const WorldScene& s : WORLD_SCENES) {
+        std::string base = std::string("scene_") + s.name;
+        stageScene(s, false);
+        EXPECT_GE(eqItem.kind, 0) << s.name << ": the kit's weapon is defined";
+        Image day = renderScene(base + "_day.png");
+        stageScene(s, true);
+        Image night = renderScene(base + "_night.png");
+        // The world view is darker at night, and the player stands at the centre of it.
+        float dayLight = meanBrightness(day, 0, 0, W - 250, H);
+        float nightLight = meanBrightness(night, 0, 0, W - 250, H);
+        EXPECT_LT(nightLight, 0.75f * dayLight) << s.name;
+        EXPECT_GT(dayLight, 30.0f) << s.name;
+        UnloadImage(day);
+        UnloadImage(night);
+    }
+}
+
+TEST_F(WorldScenes, StagedFightShowsBarsSplatsAndBanner) {
+    stageFight();
+    Image img = renderScene("scene_fight.png");
+    int red = 0, green = 0, splat = 0, blue = 0, gold = 0;
+    for (int y = 0; y < H; y++)
+        for (int x = 0; x < W; x++) {
+            Color c = GetImageColor(img, x, y);
+            red += c.r == 230 && c.g == 41 && c.b == 55;
+            green += c.r == 0 && c.g == 228 && c.b == 48;
+            splat += c.r == 180 && c.g == 0 && c.b == 0;
+            blue += c.r == 40 && c.g == 80 && c.b == 200;
+            gold += c.r > 200 && c.g > 150 && c.g < 215 && c.b < 80;  // blended while it fades
+        }
+    EXPECT_GT(red, 30);    // the red parts of both bars
+    EXPECT_GT(green, 60);  // the goblin's half bar and the player's 7 of 10
+    EXPECT_GT(splat, 200); // the hit on the goblin
+    EXPECT_GT(blue, 200);  // the miss on the player
+    EXPECT_GT(gold, 20);   // the special attack's name
+    UnloadImage(img);
+}

@@ -1,0 +1,124 @@
+// The heads-up overlays: bar heights and fills, the special-attack banner's place and fade, hit
+// splats and experience drops ageing and leaving, the day and sun lines, and the wilderness
+// badge's level, vignette and pulse.
+#include <cstring>
+
+#include "shell/overlays.h"
+#include "shell/wilderness_overlay.h"
+#include "tests/worldpass_fixtures.h"
+#include "world/day_clock.h"
+#include "world/experience.h"
+#include "world/npc.h"
+#include "world/player.h"
+
+TEST(Overlays, BarHeightsAndFills) {
+    EXPECT_FLOAT_EQ(npcBarHeight(NPC_BAT), 1.8f);
+    EXPECT_FLOAT_EQ(npcBarHeight(NPC_PYRRHAX), 3.8f);
+    EXPECT_FLOAT_EQ(npcBarHeight(NPC_SCORCHWING), 4.6f);
+    EXPECT_FLOAT_EQ(npcBarHeight(NPC_PHARAOH), 3.3f);
+    EXPECT_FLOAT_EQ(npcBarHeight(NPC_GOBLIN), 1.9f);
+    EXPECT_FLOAT_EQ(npcBarHeight(NPC_BROODMOTHER), 1.9f);
+    struct Case {
+        int hp, max, fill;
+    };
+    const Case cases[] = {{10, 10, 30}, {5, 10, 15}, {7, 9, 23}, {1, 99, 0}, {0, 10, 0}, {-4, 10, 0}, {5, 0, 0}, {5, -1, 0}};
+    for (const Case& c : cases) EXPECT_EQ(barFill(c.hp, c.max), c.fill) << c.hp << "/" << c.max;
+}
+
+TEST(Overlays, SpecialBannerRisesFadesAndStaysBelowTheTopTexts) {
+    BannerLayout fresh = specBannerLayout({400, 100}, 80, 1.2f);  // the player high on the screen
+    EXPECT_EQ(fresh.textY, 140);
+    EXPECT_EQ(fresh.textX, 360);
+    EXPECT_EQ(fresh.shadowX, 362);
+    EXPECT_EQ(fresh.shadowY, 142);
+    EXPECT_EQ(fresh.alpha, 255);
+    BannerLayout late = specBannerLayout({400, 300}, 81, 0.5f);
+    EXPECT_EQ(late.textY, 300 - 30 - 14);
+    EXPECT_EQ(late.textX, 400 - 40);
+    EXPECT_EQ(late.alpha, 127);
+    EXPECT_EQ(specBannerLayout({400, 300}, 80, 0.0f).textY, 300 - 30 - 24);  // 24 pixels over the 1.2 s
+}
+
+TEST_F(WorldPassTest, SplatsAgeAndGoWithTheirCharacter) {
+    spawn(NPC_GOBLIN, 10, 10);
+    spawn(NPC_GOBLIN, 11, 10);
+    splats = {{0, 5, 1.0f, -4}, {-1, 0, 1.0f, 3}, {1, 2, 0.05f, 0}, {7, 1, 1.0f, 0}};  // index 7 does not exist
+    ageSplats(0.1f);
+    ASSERT_EQ(splats.size(), 2u);
+    EXPECT_EQ(splats[0].target, 0);
+    EXPECT_FLOAT_EQ(splats[0].life, 0.9f);
+    EXPECT_EQ(splats[1].target, -1);
+    npcs[0].alive = false;  // dies before its splat's second is over
+    ageSplats(0.0f);
+    ASSERT_EQ(splats.size(), 1u);
+    EXPECT_EQ(splats[0].target, -1);
+    Vector3 at;
+    EXPECT_TRUE(splatAnchor(splats[0], at));
+    EXPECT_FLOAT_EQ(at.y, 0.9f);
+    EXPECT_TRUE(sameRgb(splatColour(0), 40, 80, 200));
+    EXPECT_TRUE(sameRgb(splatColour(3), 180, 0, 0));
+}
+
+TEST_F(WorldPassTest, ExperienceDropsRiseStackAndMoveUp) {
+    EXPECT_EQ(xpDropY(1.6f, 0), 96 + 124);  // born 96 pixels lower than where it ends
+    EXPECT_EQ(xpDropY(0.0f, 0), 124);
+    EXPECT_EQ(xpDropY(1.0f, 2), 60 + 40 + 124);
+    EXPECT_EQ(xpDropAlpha(1.6f), 255);
+    EXPECT_EQ(xpDropAlpha(1.0f), 255);
+    EXPECT_EQ(xpDropAlpha(0.5f), 127);
+    xpDrops = {{"Attack +10", 0.1f}, {"Strength +4", 1.6f}};
+    int before = xpDropY(xpDrops[1].life, 1);
+    ageXpDrops(0.1f);
+    ASSERT_EQ(xpDrops.size(), 1u);
+    EXPECT_EQ(xpDrops[0].text, "Strength +4");
+    EXPECT_EQ(before - xpDropY(xpDrops[0].life, 0), 20 + 6);  // up one place and 6 pixels of rise
+}
+
+TEST_F(WorldPassTest, DayAndSunLines) {
+    EXPECT_STREQ(dayLineText(0), "DAY  -  sunset in 120s");
+    EXPECT_STREQ(dayLineText(199), "DAY  -  sunset in 0s");
+    EXPECT_STREQ(dayLineText(200), "NIGHT  -  sunrise in 120s");
+    EXPECT_STREQ(dayLineText(399), "NIGHT  -  sunrise in 0s");
+    EXPECT_TRUE(sameRgb(dayLineColour(199), 255, 200, 60));
+    EXPECT_TRUE(sameRgb(dayLineColour(200), 200, 40, 50));
+    // The player on open grass: weak by day, nothing more at night.
+    setCell(P.tileX, P.tileZ, TILE_GRASS);
+    dayTick = 300;
+    EXPECT_EQ(sunLineKind(), SUN_LINE_NONE);
+    dayTick = 50;
+    EXPECT_EQ(sunLineKind(), SUN_LINE_WEAK);
+    EXPECT_STREQ(sunLineText(SUN_LINE_WEAK), "SUNLIGHT: -25% accuracy & damage");
+    sunWard = 10;
+    EXPECT_EQ(sunLineKind(), SUN_LINE_WARD);
+    EXPECT_STREQ(sunLineText(SUN_LINE_WARD), "Sunward elixir: full strength");
+    sunWard = 0;
+    setCell(P.tileX, P.tileZ, TILE_STONE_FLOOR);
+    EXPECT_EQ(sunLineKind(), SUN_LINE_SHELTER);
+    EXPECT_STREQ(sunLineText(SUN_LINE_SHELTER), "Sheltered from the sun: full strength");
+    int lo = 255, hi = 0;
+    for (int i = 0; i < 200; i++) {
+        lo = std::min(lo, sunWarningAlpha(i * 0.01f));
+        hi = std::max(hi, sunWarningAlpha(i * 0.01f));
+    }
+    EXPECT_GE(lo, 130);
+    EXPECT_LE(hi, 250);
+    EXPECT_LT(lo, 135);
+    EXPECT_GT(hi, 245);
+}
+
+TEST(WildernessOverlay, LevelStrengthAndPulse) {
+    struct Case {
+        int x, z, level;
+    };
+    const Case cases[] = {{167, 5, 0}, {168, 0, 0}, {168, 20, 0}, {168, 19, 1}, {200, 1, 37}, {247, 9, 21}, {200, 10, 19}};
+    for (const Case& c : cases) EXPECT_EQ(wildHudLevel(c.x, c.z), c.level) << c.x << "," << c.z;
+    EXPECT_NEAR(wildStrength(1), 0.42f, 1e-6);
+    EXPECT_FLOAT_EQ(wildStrength(30), 1.0f);
+    EXPECT_FLOAT_EQ(wildStrength(37), 1.0f);
+    EXPECT_EQ(wildVignetteAlpha(31, 0), 40);  // full strength from level 30 on: rows 1 to 4
+    EXPECT_EQ(wildVignetteAlpha(31, 5), 10);
+    EXPECT_EQ(wildVignetteAlpha(1, 0), 16);  // the weakest: 40 x 0.42
+    EXPECT_EQ(wildPupilAlpha(0.0f), 150);
+    EXPECT_EQ(wildPupilAlpha(3.14159265f / 8), 250);
+    EXPECT_EQ(wildPupilAlpha(3 * 3.14159265f / 8), 50);
+}
