@@ -9,12 +9,19 @@
 #include "content/save_file.h"
 #include "content/shops.h"
 #include "dialogue/dialog.h"
+#include "dialogue/quest_overlays.h"
 #include "dialogue/tutorial.h"
+#include "shell/bank_shop_windows.h"
 #include "shell/camera.h"
 #include "shell/chat.h"
+#include "shell/cheat_panel.h"
+#include "shell/dialogue_box.h"
 #include "shell/lighting.h"
+#include "shell/minimap.h"
 #include "shell/option_menu.h"
+#include "shell/orbs.h"
 #include "shell/overlays.h"
+#include "shell/side_panel.h"
 #include "shell/side_tabs.h"
 #include "shell/smithing_window.h"
 #include "shell/wilderness_overlay.h"
@@ -55,6 +62,10 @@ FrameInput readFrameInput() {
     in.rightPressed = IsMouseButtonPressed(MOUSE_BUTTON_RIGHT);
     in.keyR = IsKeyPressed(KEY_R);
     in.keyEscape = IsKeyPressed(KEY_ESCAPE);
+    in.keyF1 = IsKeyPressed(KEY_F1);
+    in.keyF5 = IsKeyPressed(KEY_F5);
+    in.keySpace = IsKeyPressed(KEY_SPACE);
+    for (int i = 0; i < 9; i++) in.digit[i] = IsKeyPressed(KEY_ONE + i);
     return in;
 }
 
@@ -85,6 +96,7 @@ void toggleRun() {
 }
 
 void escapeCloses() {
+    adminOpen = false;
     bankOpen = false;
     shopOpen = false;
     smithOpen = false;
@@ -110,6 +122,7 @@ bool mouseOverUi(Vector2 m, int screenH) {
         Rectangle r = {(panelX - 520) / 2.0f, 46, 520, 400};
         inWindow = inWindow || CheckCollisionPointRec(m, r);
     }
+    if (adminOpen) inWindow = inWindow || CheckCollisionPointRec(m, adminRect(panelX));
     if (smithOpen) {
         if (!anvilNearPlayer())
             smithOpen = false;
@@ -144,12 +157,15 @@ void frameUpdate(const FrameInput& in) {
     cin.middleHeld = in.middleHeld;
     cin.mouseDelta = in.mouseDelta;
     cin.wheel = in.wheel;
+    cin.wheelTaken = adminWheel(in.wheel, in.mouse, panelX);
     cameraInput(cin, frameDt);
 
     if (in.keyR) toggleRun();
     if (autosaveDue(frameDt)) saveGame();
+    if (in.keyF1) adminToggle();
     if (in.keyEscape) escapeCloses();
     regionStep();
+    if (in.keyF5) giveDevKit();
     updateMusic(frameDt, regionName(P.tileX, P.tileZ));
     runTicks(frameDt, gameTick);
 
@@ -162,7 +178,18 @@ void frameUpdate(const FrameInput& in) {
     pickWorld(mouseRay(in.mouse, camera, in.screenW, in.screenH));
     opts = buildOpts(pickNpc, pickX, pickY);
 
-    clickBranch({in.mouse, in.leftPressed, in.rightPressed}, opts, overUi, panelX);
+    if (dlg.open) {
+        DialogueInput din;
+        din.dt = frameDt;
+        din.screenH = in.screenH;
+        din.mouse = in.mouse;
+        din.leftPressed = in.leftPressed;
+        din.space = in.keySpace;
+        std::copy(std::begin(in.digit), std::end(in.digit), std::begin(din.digit));
+        dialogueInput(din);
+    }
+    if (clickBranch({in.mouse, in.leftPressed, in.rightPressed}, opts, overUi, panelX))
+        interfaceClick(in.mouse, in.leftPressed, in.rightPressed, in.screenW, in.screenH);
     tutorialUpdate(sideTab);
 }
 
@@ -176,23 +203,42 @@ static void drawRegionBanner() {
     bannerT -= frameDt;
 }
 
+void drawInterface(const FrameInput& in) {
+    OverlayView view{camera, in.screenW, in.screenH};
+    drawNpcHealthBars(view);
+    drawQuestMarkers(camera, in.screenW, in.screenH, animClock);
+    drawSpecBanner(view, frameDt);
+    drawWardOverlay(camera, in.screenW, in.screenH);
+    drawPlayerHealthBar(view);
+    drawHitSplats(view, frameDt);
+    drawClickMark(frameDt);
+    if (!menu.open && !overUi) drawHoverLine(opts);
+    drawDayLine(panelX, animClock);
+    drawRegionBanner();
+    drawWildHud(panelX, in.screenH, animClock);
+    drawChatBox(in.screenH);
+    drawDialogueBox(in.mouse, in.screenH);
+    if (bankOpen)
+        drawBankWindow(in.mouse, panelX);
+    else if (shopOpen)
+        drawShopWindow(in.mouse, panelX);
+    else if (smithOpen)
+        drawSmith(in.mouse, panelX);
+    tutorialDrawUI(in.mouse, in.screenH, animClock);
+    if (adminOpen) adminDraw(in.mouse, panelX);
+    drawQuestPopup(panelX, frameDt);
+    drawSidePanelFrame(panelX, in.screenH);
+    drawMinimap(panelX);
+    drawOrbs(panelX);
+    drawTabs(panelX, in.mouse, in.screenW, in.screenH, animClock);
+    drawXpDrops(panelX, frameDt);
+    drawOptMenu(in.mouse);
+}
+
 void drawFrame(const FrameInput& in) {
+    drawTalkHead(animClock);
     drawWorldPass(camera, frameDt, animClock, cinematic);
-    if (!cinematic) {
-        OverlayView view{camera, in.screenW, in.screenH};
-        drawNpcHealthBars(view);
-        drawSpecBanner(view, frameDt);
-        drawPlayerHealthBar(view);
-        drawHitSplats(view, frameDt);
-        drawClickMark(frameDt);
-        if (!menu.open && !overUi) drawHoverLine(opts);
-        drawDayLine(panelX, animClock);
-        drawRegionBanner();
-        drawWildHud(panelX, in.screenH, animClock);
-        drawChatBox(in.screenH);
-        drawXpDrops(panelX, frameDt);
-        drawOptMenu(in.mouse);
-    }
+    if (!cinematic) drawInterface(in);
     EndDrawing();
 }
 

@@ -40,6 +40,9 @@ struct FrameInput {
     bool middleHeld = false;
     bool leftPressed = false, rightPressed = false;
     bool keyR = false, keyEscape = false;  // pressed this frame
+    bool keyF1 = false, keyF5 = false;
+    bool keySpace = false;
+    bool digit[9] = {};  // the keys 1 to 9
 };
 
 FrameInput readFrameInput();
@@ -55,16 +58,16 @@ bool autosaveDue(float dt);
 // R: stops running, or starts it when there is at least 1 run energy.
 void toggleRun();
 
-// Escape closes the bank, the shop, the smithing window, the conversation (its end action does
-// not run) and the option menu.
+// Escape closes the cheat panel, the bank, the shop, the smithing window, the conversation (its
+// end action does not run) and the option menu.
 void escapeCloses();
 
 // The region banner shows for 3.5 s whenever the player's region is another entry of the region
 // table than last frame's.
 void regionStep();
 
-// Whether the mouse is over the interface: the side panel, the chat box, the open windows and
-// the tutorial box. Closes the smithing window when no anvil stands next to the player, and
+// Whether the mouse is over the interface: the side panel, the chat box, the open windows, the
+// cheat panel and the tutorial box. Closes the smithing window when no anvil stands next to the player, and
 // shows the Items tab while the bank or a shop is open.
 bool mouseOverUi(Vector2 m, int screenH);
 
@@ -75,7 +78,12 @@ void pickWorld(const Ray& ray);
 // Every step of a frame up to the drawing, in order.
 void frameUpdate(const FrameInput& in);
 
-// The 3D pass and the 2D interface of a frame, between BeginDrawing and EndDrawing.
+// The 2D interface over the finished 3D scene, in its fixed order from the quest markers to the
+// option menu, which comes last.
+void drawInterface(const FrameInput& in);
+
+// The talking head, then the 3D pass and the 2D interface of a frame between BeginDrawing and
+// EndDrawing.
 void drawFrame(const FrameInput& in);
 
 // The end of a frame: the options are released, the region becomes last frame's.

@@ -14,6 +14,7 @@
 #include "shell/camera.h"
 #include "shell/camera_shake.h"
 #include "shell/chat.h"
+#include "shell/cheat_panel.h"
 #include "shell/frame_loop.h"
 #include "shell/lighting.h"
 #include "shell/main_menu.h"
@@ -68,6 +69,7 @@ void resetGameState() {
     resetOptMenu();
     resetFrameLoop();
     adminAllowed = false;
+    resetCheatPanel();
     menuShot = false;
     saveWarned = false;
 }

@@ -20,6 +20,7 @@
 #include "dialogue/tutorial.h"
 #include "shell/camera.h"
 #include "shell/chat.h"
+#include "shell/cheat_panel.h"
 #include "shell/frame_loop.h"
 #include "shell/log.h"
 #include "shell/main_menu.h"
@@ -95,6 +96,7 @@ void buildWorldAndContent() {
     forgeAll();
     buildShop();
     buildEastShops();
+    buildAdminList();
 }
 
 void newGame() {

@@ -1,0 +1,142 @@
+// side_panel.h -- the right-hand side panel: its frame, the bar of nine tab buttons, the open
+// tab's content, and the routing of a mouse press over the interface to the one part that takes
+// it. Each tab keeps its layout and its click rules in pure functions (rectangles from the panel
+// edge, what lies under the mouse, what a press does) so that they are tested without a window;
+// the drawing only reads them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/possessions.h"
+#include "raylib.h"
+#include "shell/side_tabs.h"
+
+constexpr int PANEL_W = 250;
+constexpr int TAB_BAR_Y = 222;
+constexpr int TAB_BAR_H = 28;
+
+// The shared palette of panels and windows.
+constexpr Color UI_CELL = {48, 41, 32, 255};
+constexpr Color UI_CELL_LINE = {25, 20, 15, 255};
+constexpr Color UI_BUTTON = {80, 68, 52, 255};
+constexpr Color UI_BUTTON_ON = {120, 35, 30, 255};
+constexpr Color UI_TIP = {255, 255, 160, 255};
+constexpr Color UI_HINT = {200, 180, 150, 255};
+constexpr Color UI_YELLOW = {253, 249, 0, 255};
+constexpr Color UI_ORANGE = {255, 152, 31, 255};
+constexpr Color UI_LABEL = {255, 220, 120, 255};
+constexpr Color UI_TEXT = {230, 210, 160, 255};
+constexpr Color UI_BLACK = {0, 0, 0, 255};
+constexpr Color UI_WHITE = {255, 255, 255, 255};
+
+// One line of a tooltip.
+struct TipLine {
+    std::string text;
+    Color col = UI_BLACK;
+};
+
+// ---- shared drawing helpers ----
+
+// A filled triangle whatever the winding of its corners.
+void fillTriangle(Vector2 a, Vector2 b, Vector2 c, Color col);
+// A cell of the panel palette: the fill and a one-pixel outline.
+void drawCell(Rectangle r, Color fill = UI_CELL, Color line = UI_CELL_LINE);
+// A tooltip box: the pale fill and a one-pixel black outline.
+void drawTipBox(Rectangle r);
+// A 26 x 26 close box with a white "X" in shadowed text at (box x + 8, textY).
+void drawCloseBox(Rectangle r, Vector2 mouse, int textY);
+// The left edge of a tooltip placed left of the mouse: min(mx, W) - width.
+int tipLeftOf(float mx, int W, int width);
+// The widest of the texts at a font size.
+int widestText(const std::vector<TipLine>& lines, int fontSize);
+// Drops the last character while the text is longer than 3 characters and wider than maxW.
+std::string trimToWidth(std::string s, int maxW, int fontSize);
+
+// ---- the panel and its bar ----
+
+// The button of tab t for a panel whose left edge is x.
+Rectangle tabRect(int x, int t);
+// The tab whose button holds the point, -1 for none.
+int tabAt(int x, Vector2 m);
+
+void drawHarp(int x, int y, Color c);
+void drawIncantTabIcon(Rectangle r, bool active);
+
+// The panel's background and outline (frame step 26.18).
+void drawSidePanelFrame(int panelX, int screenH);
+// The tab bar, the tutorial's flashing tab and the open tab's content (frame step 26.21).
+void drawTabs(int panelX, Vector2 mouse, int screenW, int screenH, float clock);
+
+// A press over the interface, routed in order to the tutorial box, the cheat panel, the
+// smithing window, the bank or shop window, the orbs, the tab bar and the open tab, and the
+// bag's item menu. left and right tell which buttons were pressed this frame.
+void interfaceClick(Vector2 m, bool left, bool right, int screenW, int screenH);
+
+// ---- skills and combat tabs ----
+
+Rectangle skillRow(int x, int s);
+int skillAt(int x, Vector2 m);        // the hovered skill row, -1 for none
+std::string skillValue(int s);        // "current/base"
+int totalLevel();                     // the sum of the fifteen base levels
+std::vector<TipLine> skillTooltip(int s);
+void drawSkillsTab(int x, Vector2 mouse, int W);
+
+Rectangle styleRect(int x, int i);
+Rectangle specBarRect(int x);
+int specFillWidth(int energy);  // the green part of the special bar, 206 pixels at 100
+std::string specText();
+void drawCombatTab(int x);
+void combatClick(Vector2 m, int x);
+
+// ---- inventory tab ----
+
+Rectangle invSlot(int x, int i);
+int invSlotAt(int x, Vector2 m);  // the first used slot holding the point, -1 for none
+std::string itemVerb(const Item& it);
+std::vector<TipLine> invTooltip(const Item& it);
+// The tooltip box of lines at the mouse: left of the mouse, never left of x 1.
+Rectangle invTipBox(Vector2 m, int W, int width, int lines);
+void drawInventoryTab(int x, Vector2 mouse, int W);
+void invLeftClick(Vector2 m, int x);
+// Opens the item menu of the used slot under the point; false when there is none.
+bool invRightClick(Vector2 m, int x, int W);
+
+// ---- gear tab ----
+
+extern const int GEAR_CX[10];
+extern const int GEAR_Y[10];
+extern const char* const GEAR_NAMES[10];
+Rectangle gearBox(int x, int slot);
+bool gearFilled(int slot);
+int gearMaxHit();  // the max hit the tab shows for the wielded weapon and worn gear
+std::vector<TipLine> gearBonusLines();  // from y 516, 17 pixels apart
+void drawGearTab(int x, Vector2 mouse, int W);
+void gearClick(Vector2 m, int x);
+
+// ---- spellbook tab ----
+
+bool spellUnlocked(int s);
+std::string spellShortName(const std::string& name);
+std::vector<std::string> spellTooltip(int s);  // the title and cost lines; the description follows
+void drawSpellbookTab(int x, Vector2 mouse, float clock);
+void spellClick(Vector2 m, int x);
+
+// ---- music and settings tab ----
+
+Rectangle trackRow(int x, int i);
+Rectangle musicButton(int x, int b);  // 0 auto, 1 retro, 2 volume down, 3 volume up, 4 body style
+std::string shortTitle(const std::string& title);
+void drawSettingsTab(int x, Vector2 mouse);
+void settingsClick(Vector2 m, int x);
+
+// ---- incantation tab ----
+
+Rectangle incantCell(int x, int i);
+std::string incantShortName(const std::string& name);
+void incantClick(Vector2 m, int x);
+void drawIncantIcon(int i, Vector2 c, Color col, float t, bool pulse);
+void drawIncantTab(int x, Vector2 mouse, float clock, int W);
+// The badge of the active wards at a screen point, and its place over the player's head.
+void drawWardIcon(Vector2 p);
+void drawWardOverlay(const Camera3D& cam, int screenW, int screenH);

@@ -1,0 +1,157 @@
+// The side panel's tab bar and the routing of one press over the interface: which part takes a
+// left or a right press, in which order, and what the others then see.
+#include <gtest/gtest.h>
+
+#include "content/shops.h"
+#include "dialogue/tutorial.h"
+#include "shell/bank_shop_windows.h"
+#include "shell/cheat_panel.h"
+#include "shell/main_menu.h"
+#include "shell/option_menu.h"
+#include "shell/smithing_window.h"
+#include "ui_fixtures.h"
+#include "world/map.h"
+#include "world/player.h"
+
+namespace {
+
+using SidePanel = UiTest;
+
+TEST_F(SidePanel, TabButtonsLeftToRight) {
+    struct Case {
+        int tab;
+        float x, w;
+    };
+    const Case cases[] = {
+        {TAB_SKILLS, 5, 30},   {TAB_COMBAT, 36, 30}, {TAB_ITEMS, 67, 30},   {TAB_QUESTS, 98, 30},  {TAB_GEAR, 130, 21},
+        {TAB_SPELLS, 152, 21}, {TAB_INCANTS, 174, 21}, {TAB_PRESETS, 196, 21}, {TAB_MUSIC, 218, 26},
+    };
+    for (const Case& c : cases) {
+        Rectangle r = tabRect(100, c.tab);
+        EXPECT_FLOAT_EQ(r.x, 100 + c.x) << c.tab;
+        EXPECT_FLOAT_EQ(r.width, c.w) << c.tab;
+        EXPECT_FLOAT_EQ(r.y, 222) << c.tab;
+        EXPECT_FLOAT_EQ(r.height, 28) << c.tab;
+        EXPECT_EQ(tabAt(100, centre(r)), c.tab);
+    }
+    EXPECT_EQ(tabRect(100, 11).width, 21);  // an unknown tab sits where the music tab does
+    EXPECT_EQ(tabAt(100, {100 + 35.5f, 230}), -1);  // the gap between Skills and Combat
+    EXPECT_EQ(tabAt(100, {150, 221}), -1);
+}
+
+TEST_F(SidePanel, APressOnATabOpensIt) {
+    leftAt(centre(tabRect(UI_PX, TAB_GEAR)));
+    EXPECT_EQ(sideTab, TAB_GEAR);
+    leftAt(centre(tabRect(UI_PX, TAB_MUSIC)));
+    EXPECT_EQ(sideTab, TAB_MUSIC);
+    leftAt({UI_PX + 100.0f, 700});  // below the bar: the open tab stays
+    EXPECT_EQ(sideTab, TAB_MUSIC);
+    rightAt(centre(tabRect(UI_PX, TAB_SKILLS)));  // right presses never change the tab
+    EXPECT_EQ(sideTab, TAB_MUSIC);
+}
+
+TEST_F(SidePanel, TheBagIsForcedOpenBesideTheBankOrAShop) {
+    bankOpen = true;
+    leftAt(centre(tabRect(UI_PX, TAB_SPELLS)));
+    EXPECT_EQ(sideTab, TAB_SPELLS);  // until the next frame's interface test
+    mouseOverUi({0, 0}, UI_H);
+    EXPECT_EQ(sideTab, TAB_ITEMS);
+}
+
+TEST_F(SidePanel, TheTutorialBoxTakesALeftPressFirst) {
+    tut = 3;
+    fillBag(2);
+    Rectangle box = tutorialBox(UI_H);
+    leftAt({box.x + 20, box.y + 40});
+    EXPECT_EQ(tut, 3);  // the box took it; nothing happened
+    Rectangle skip = tutorialSkipBtn(UI_H);
+    leftAt(centre(skip));
+    EXPECT_EQ(tut, TUT_FINISHED);
+}
+
+TEST_F(SidePanel, TheCheatPanelTakesLeftPressesOnlyAndKeepsThemFromTheWorldBelow) {
+    adminAllowed = true;
+    adminOpen = true;
+    int pebble = addMisc("Pebble");
+    buildAdminList();
+    Rectangle r = adminRect(UI_PX);
+    leftAt({r.x + 15 + 5, 85 + 5});  // the first grid cell
+    ASSERT_EQ(inv.size(), 1u);
+    EXPECT_EQ(inv[0], (Item{ITEM_MISC, pebble, 0}));
+    rightAt({r.x + 15 + 5, 85 + 5});  // a right press goes on and finds no bag slot there
+    EXPECT_EQ(inv.size(), 1u);
+    EXPECT_FALSE(menu.open);
+    leftAt({r.x + 300, r.y + 500});  // an empty part of the panel still takes the press
+    EXPECT_EQ(inv.size(), 1u);
+}
+
+TEST_F(SidePanel, TheBankWindowTakesLeftPressesAndTheBagMenuIgnoresRightOnes) {
+    int bread = addMisc("Bread", 4, true, 2);
+    bank.push_back({ITEM_MISC, bread, 0, 3});
+    bankOpen = true;
+    leftAt(centre(tradeCell(UI_PX, 0)));
+    ASSERT_EQ(inv.size(), 1u);  // one copy withdrawn
+    EXPECT_EQ(bank[0].copies, 2);
+    sideTab = TAB_ITEMS;
+    rightAt(centre(invSlot(UI_PX, 0)));
+    EXPECT_FALSE(menu.open);
+    leftAt(centre(invSlot(UI_PX, 0)));  // the bag deposits while the bank is open
+    EXPECT_TRUE(inv.empty());
+    EXPECT_EQ(bank[0].copies, 3);
+}
+
+TEST_F(SidePanel, WithAShopOpenTheBagSellsAndStillOpensItsMenu) {
+    int bread = addMisc("Bread", 10, true, 2);
+    inv.push_back({ITEM_MISC, bread, 0});
+    shopStock = {{ITEM_MISC, bread, 0}};
+    shopOpen = true;
+    sideTab = TAB_ITEMS;
+    rightAt(centre(tradeCell(UI_PX, 0)));  // over the window, on no bag slot: nothing
+    EXPECT_FALSE(menu.open);
+    rightAt(centre(invSlot(UI_PX, 0)));
+    EXPECT_TRUE(menu.open);
+    menu.open = false;
+    leftAt(centre(invSlot(UI_PX, 0)));
+    ASSERT_EQ(inv.size(), 1u);  // the bread went, its price came
+    EXPECT_EQ(inv[0].kind, ITEM_COINS);
+    EXPECT_EQ(coinsHeld(), 5);
+}
+
+TEST_F(SidePanel, TheSmithingWindowTakesBothButtons) {
+    objT[cellIdx(P.tileX + 1, P.tileZ)] = OBJ_ANVIL;
+    smithOpen = true;
+    Rectangle close = smithCloseBox(UI_PX);
+    rightAt(centre(close));
+    EXPECT_FALSE(smithOpen);
+    smithOpen = true;
+    leftAt({1, 1});  // outside the window: the orbs and the bar see it, the window stays
+    EXPECT_TRUE(smithOpen);
+}
+
+TEST_F(SidePanel, OrbsThenTheBarThenTheTabSeeOneLeftPress) {
+    P.runEnergy = 50;
+    leftAt({UI_PX + 22.0f, 136});
+    EXPECT_TRUE(P.running);
+    leftAt({UI_PX + 22.0f + 17, 136});  // 17 pixels off the centre is still the orb
+    EXPECT_FALSE(P.running);
+    leftAt({UI_PX + 22.0f + 18, 136});
+    EXPECT_FALSE(P.running);
+}
+
+TEST_F(SidePanel, AQuickSetupCardAppliesItsKit) {
+    sideTab = TAB_PRESETS;
+    P.combatT = 5;
+    leftAt({UI_PX + 100.0f, 312 + 68 * 2 + 30.0f});
+    EXPECT_TRUE(saidLast("You can't change your setup in the middle of a fight!"));
+    chat.clear();
+    leftAt({UI_PX + 100.0f, 312 + 68 * 2 + 64.0f});  // the gap between two cards
+    EXPECT_TRUE(chat.empty());
+}
+
+TEST_F(SidePanel, NoPressNoRouting) {
+    tut = 3;
+    interfaceClick(centre(tutorialSkipBtn(UI_H)), false, false, UI_W, UI_H);
+    EXPECT_EQ(tut, 3);
+}
+
+}  // namespace

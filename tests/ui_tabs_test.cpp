@@ -1,0 +1,325 @@
+// The side panel's tabs besides the bag: skills, combat, gear, spellbook, music and settings,
+// incantations. Their values and texts, their geometry and what a press on them does.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "audio/music_player.h"
+#include "audio/retro_filter.h"
+#include "dialogue/quests.h"
+#include "shell/settings.h"
+#include "ui_fixtures.h"
+#include "world/incantations.h"
+#include "world/player.h"
+#include "world/spells.h"
+
+namespace {
+
+using SkillsTab = UiTest;
+
+TEST_F(SkillsTab, ValuesShowTheCurrentAgainstTheBaseLevel) {
+    setSkill(SKILL_STRENGTH, 50);
+    boost[SKILL_STRENGTH] = 5;
+    setSkill(SKILL_DEFENCE, 40);
+    boost[SKILL_DEFENCE] = -3;
+    setSkill(SKILL_INCANTATIONS, 12);
+    incPts = 0.2f;
+    EXPECT_EQ(skillValue(SKILL_HITPOINTS), "10/10");
+    EXPECT_EQ(skillValue(SKILL_STRENGTH), "55/50");
+    EXPECT_EQ(skillValue(SKILL_DEFENCE), "37/40");
+    EXPECT_EQ(skillValue(SKILL_INCANTATIONS), "1/12");  // points rounded up
+    P.hp = -4;
+    EXPECT_EQ(skillValue(SKILL_HITPOINTS), "0/10");
+}
+
+TEST_F(SkillsTab, TotalLevelAndTooltip) {
+    EXPECT_EQ(totalLevel(), 14 + 10);
+    setSkill(SKILL_MINING, 99);
+    EXPECT_EQ(totalLevel(), 13 + 10 + 99);
+    std::vector<TipLine> tip = skillTooltip(SKILL_MINING);
+    EXPECT_EQ(tip[0].text, std::string("Mining XP: ") + std::to_string(xpTable[99]));
+    EXPECT_EQ(tip[1].text, "Maxed. Show-off.");
+    tip = skillTooltip(SKILL_ATTACK);
+    EXPECT_EQ(tip[1].text, "Next level at: " + std::to_string(xpTable[2]));
+}
+
+TEST_F(SkillsTab, RowsAndHover) {
+    EXPECT_EQ(skillAt(UI_PX, {UI_PX + 20.0f, 258 + 27 * 14 + 5.0f}), SKILL_INCANTATIONS);
+    EXPECT_EQ(skillAt(UI_PX, {UI_PX + 20.0f, 258 + 27 * 3 + 26.0f}), -1);  // the two-pixel gap
+    EXPECT_EQ(skillAt(UI_PX, {UI_PX + 11.0f, 270}), -1);
+}
+
+using CombatTab = UiTest;
+
+TEST_F(CombatTab, PressesPickTheStyleAndArmTheSpecial) {
+    combatClick(centre(styleRect(UI_PX, 2)), UI_PX);
+    EXPECT_EQ(P.attackStyle, 2);
+    combatClick(centre(styleRect(UI_PX, 0)), UI_PX);
+    EXPECT_EQ(P.attackStyle, 0);
+
+    combatClick(centre(specBarRect(UI_PX)), UI_PX);  // unarmed: the special refuses itself
+    EXPECT_FALSE(P.specArmed);
+    EXPECT_TRUE(saidLast("Your weapon has no special attack."));
+    int w = addWeapon("Vein sabre");
+    weapons[w].specCost = 25;
+    weapons[w].specName = "Open Veins";
+    eqItem = {ITEM_WEAPON, w, 0};
+    combatClick(centre(specBarRect(UI_PX)), UI_PX);
+    EXPECT_TRUE(P.specArmed);
+}
+
+TEST_F(CombatTab, SpecialBarAndText) {
+    EXPECT_EQ(specFillWidth(100), 206);
+    EXPECT_EQ(specFillWidth(0), 0);
+    EXPECT_EQ(specFillWidth(55), 113);
+    P.specEnergy = 80;
+    EXPECT_EQ(specText(), "Special: 80%");
+    int w = addWeapon("Vein sabre");
+    eqItem = {ITEM_WEAPON, w, 0};
+    EXPECT_EQ(specText(), "Special: 80%");  // a weapon without a special
+    weapons[w].specCost = 25;
+    EXPECT_EQ(specText(), "Special: 80% (uses 25%)");
+}
+
+using GearTab = UiTest;
+
+TEST_F(GearTab, UnarmedLines) {
+    int helm = addArmour("Bronze full helm", SLOT_HEAD, 0, 3);
+    armours[helm].atk = 1;
+    armours[helm].str = 2;
+    wornItem[SLOT_HEAD] = {ITEM_ARMOUR, helm, 0};
+    std::vector<TipLine> l = gearBonusLines();
+    ASSERT_EQ(l.size(), 5u);
+    EXPECT_EQ(l[0].text, "Attack:   +1");
+    EXPECT_EQ(l[1].text, "Strength: +2");
+    EXPECT_EQ(l[2].text, "Defence:  +3");
+    EXPECT_EQ(l[3].text, "Speed:    4 ticks");
+    // (1 + 2) / 4 + 1 = 1, and one more for blood 60.
+    EXPECT_EQ(l[4].text, "Worn: 1/9   Melee max hit: 2");
+    EXPECT_FALSE(gearFilled(SLOT_WEAPON));
+    EXPECT_TRUE(gearFilled(SLOT_HEAD));
+}
+
+TEST_F(GearTab, MaxHitByStyleBloodAndArrows) {
+    setSkill(SKILL_STRENGTH, 20);
+    int w = addWeapon("Iron sword", 10, 9);
+    eqItem = {ITEM_WEAPON, w, 0};
+    P.blood = 49;
+    EXPECT_EQ(gearMaxHit(), (20 + 9) / 4 + 1);
+    P.blood = 50;
+    EXPECT_EQ(gearMaxHit(), (20 + 9) / 4 + 2);
+    P.attackStyle = 1;
+    EXPECT_EQ(gearMaxHit(), (20 + 3 + 9) / 4 + 2);
+
+    P.blood = 10;
+    setSkill(SKILL_RANGED, 30);
+    int bow = addBow("Shortbow", 2);
+    weapons[bow].str = 5;
+    eqItem = {ITEM_WEAPON, bow, 0};
+    EXPECT_EQ(gearMaxHit(), (30 + 5) / 4 + 1);  // no arrows: no arrow power
+    std::vector<TipLine> l = gearBonusLines();
+    EXPECT_EQ(l[3].text, "Arrows:   none it can fire!");
+    EXPECT_TRUE(sameColor(l[3].col, {230, 80, 60, 255}));
+    int a = addArrow("Bronze arrows", 7);
+    inv.push_back({ITEM_ARROWS, a, 40});
+    EXPECT_EQ(gearMaxHit(), (30 + 5 + 7) / 4 + 1);
+    l = gearBonusLines();
+    EXPECT_EQ(l[3].text, "Arrows:   Bronze arrows (+7)");
+    EXPECT_NE(l.back().text.find("Ranged max hit"), std::string::npos);
+}
+
+TEST_F(GearTab, StaffLineOnlyWithMagic) {
+    int staff = addWeapon("Bloodwood staff");
+    weapons[staff].mag = 12;
+    eqItem = {ITEM_WEAPON, staff, 0};
+    std::vector<TipLine> l = gearBonusLines();
+    EXPECT_EQ(l[3].text, "Bloodbend: +12");
+    EXPECT_TRUE(sameColor(l[3].col, {200, 120, 255, 255}));
+}
+
+TEST_F(GearTab, APressTakesTheItemOff) {
+    int helm = addArmour("Bronze full helm", SLOT_HEAD);
+    int dagger = addWeapon("Bone dagger");
+    wornItem[SLOT_HEAD] = {ITEM_ARMOUR, helm, 0};
+    eqItem = {ITEM_WEAPON, dagger, 0};
+    gearClick(centre(gearBox(UI_PX, SLOT_FEET)), UI_PX);  // an empty slot does nothing
+    EXPECT_TRUE(chat.empty());
+    gearClick(centre(gearBox(UI_PX, SLOT_WEAPON)), UI_PX);
+    EXPECT_TRUE(saidLast("You put away the Bone dagger."));
+    EXPECT_EQ(eqItem.kind, ITEM_NONE);
+    gearClick(centre(gearBox(UI_PX, SLOT_HEAD)), UI_PX);
+    EXPECT_TRUE(saidLast("You take off the Bronze full helm."));
+    EXPECT_EQ(inv.size(), 2u);
+
+    wornItem[SLOT_HEAD] = {ITEM_ARMOUR, helm, 0};
+    fillBag(BAG_SIZE);
+    gearClick(centre(gearBox(UI_PX, SLOT_HEAD)), UI_PX);
+    EXPECT_TRUE(gearFilled(SLOT_HEAD));  // the bag is full: it stays worn
+    EXPECT_NE(chat.back().text, "You take off the Bronze full helm.");
+}
+
+using SpellbookTab = UiTest;
+
+int spellOfKind(int kind) {
+    for (int s = 0; s < SPELL_COUNT; s++)
+        if (spells[s].kind == kind) return s;
+    return -1;
+}
+
+TEST_F(SpellbookTab, ShortNames) {
+    EXPECT_EQ(spellShortName("Blood Strike"), "Strike");
+    EXPECT_EQ(spellShortName("Blood"), "Blood");        // too short to lose its "Blood "
+    EXPECT_EQ(spellShortName("Grim Tempest"), "Grim");  // 60 pixels: the first word
+    EXPECT_EQ(spellShortName("Exsanguination"), "Exsanguina");  // cut to 52 pixels
+    EXPECT_EQ(spellShortName("Batbridge Teleport"), "Batbridge");
+}
+
+TEST_F(SpellbookTab, BarragesWaitForTheCodexAndBoostsUnlock) {
+    int barrage = spellOfKind(SPELL_BARRAGE);
+    ASSERT_GE(barrage, 0);
+    setSkill(SKILL_BLOODBENDING, 99);
+    EXPECT_FALSE(spellUnlocked(barrage));
+    qWiz = 2;
+    EXPECT_FALSE(spellUnlocked(barrage));
+    qWiz = 3;
+    EXPECT_TRUE(spellUnlocked(barrage));
+
+    int strike = spellIdx("Blood Strike");
+    int next = -1;  // the first spell above level 1
+    for (int s : spellOrder())
+        if (spells[s].level > 1 && spells[s].kind != SPELL_BARRAGE) {
+            next = s;
+            break;
+        }
+    setSkill(SKILL_BLOODBENDING, 1);
+    EXPECT_TRUE(spellUnlocked(strike));
+    EXPECT_FALSE(spellUnlocked(next));
+    boost[SKILL_BLOODBENDING] = spells[next].level - 1;
+    EXPECT_TRUE(spellUnlocked(next));
+}
+
+TEST_F(SpellbookTab, PressesSetAndClearTheAutocast) {
+    int strike = spellIdx("Blood Strike");
+    int k = 0;
+    while (spellOrder()[k] != strike) k++;
+    Vector2 at = centre(spellCell(UI_PX, k));
+    spellClick(at, UI_PX);  // no essence: refused by spellReady
+    EXPECT_EQ(P.autocast, -1);
+    giveStack(ITEM_ESSENCE, 50, 0);
+    spellClick(at, UI_PX);
+    EXPECT_EQ(P.autocast, strike);
+    EXPECT_TRUE(saidLast("Autocasting Blood Strike. Attack anything to cast."));
+    EXPECT_TRUE(sameColor(chat.back().col, spells[strike].col));
+    spellClick(at, UI_PX);
+    EXPECT_EQ(P.autocast, -1);
+    EXPECT_TRUE(saidLast("You stop casting spells."));
+    spellClick(at, UI_PX);
+    EXPECT_EQ(P.autocast, strike);
+}
+
+TEST_F(SpellbookTab, TeleportsCastAtOnce) {
+    int coffin = SPELL_COFFIN_CALL;
+    int k = 0;
+    while (spellOrder()[k] != coffin) k++;
+    P.tileX = 60;
+    P.tileZ = 30;
+    spellClick(centre(spellCell(UI_PX, k)), UI_PX);
+    EXPECT_EQ(P.autocast, -1);
+    EXPECT_EQ(P.tileX, spells[coffin].destX);
+    EXPECT_EQ(P.tileZ, spells[coffin].destY);
+}
+
+TEST_F(SpellbookTab, TooltipNumbers) {
+    int strike = spellIdx("Blood Strike");
+    int staff = addWeapon("Bloodwood staff");
+    weapons[staff].mag = 17;
+    eqItem = {ITEM_WEAPON, staff, 0};
+    std::vector<std::string> t = spellTooltip(strike);
+    EXPECT_EQ(t[0], std::string("Blood Strike  (Magic ") + std::to_string(spells[strike].level) + ")");
+    EXPECT_EQ(t[1], "Max hit " + std::to_string(spells[strike].maxHit + 2) + "   Costs " +
+                        std::to_string(spells[strike].cost) + " essence");
+    EXPECT_EQ(spellTooltip(SPELL_COFFIN_CALL)[1], "Costs " + std::to_string(spells[SPELL_COFFIN_CALL].cost) + " essence");
+}
+
+using SettingsTab = UiTest;
+
+TEST_F(SettingsTab, VolumeStepsStayWithinRange) {
+    musVol = 0.0f;
+    settingsClick(centre(musicButton(UI_PX, 2)), UI_PX);
+    EXPECT_FLOAT_EQ(musVol, 0.0f);
+    for (int i = 0; i < 10; i++) settingsClick(centre(musicButton(UI_PX, 3)), UI_PX);
+    EXPECT_NEAR(musVol, 1.0f, 1e-5);
+    EXPECT_EQ((int)std::roundf(10 * musVol), 10);
+    settingsClick(centre(musicButton(UI_PX, 3)), UI_PX);
+    EXPECT_LE(musVol, 1.0f);
+    settingsClick(centre(musicButton(UI_PX, 2)), UI_PX);
+    EXPECT_NEAR(musVol, 0.9f, 1e-5);
+}
+
+TEST_F(SettingsTab, TracksSwitchesAndBodyStyle) {
+    tracks.push_back({"Tavern", {}});
+    tracks.push_back({"Quarry", {}});
+    curTrack = 1;
+    musAuto = true;
+    settingsClick(centre(trackRow(UI_PX, 1)), UI_PX);  // the playing one: auto still goes off
+    EXPECT_FALSE(musAuto);
+    EXPECT_EQ(wantTrack, 1);
+    settingsClick(centre(trackRow(UI_PX, 0)), UI_PX);
+    EXPECT_EQ(wantTrack, 0);
+    settingsClick(centre(musicButton(UI_PX, 0)), UI_PX);
+    EXPECT_TRUE(musAuto);
+    settingsClick(centre(musicButton(UI_PX, 1)), UI_PX);
+    EXPECT_TRUE(musRetro);
+    settingsClick(centre(musicButton(UI_PX, 1)), UI_PX);
+    EXPECT_FALSE(musRetro);
+    tracks.clear();
+
+    ASSERT_TRUE(tallBodies);
+    settingsClick(centre(musicButton(UI_PX, 4)), UI_PX);
+    EXPECT_FALSE(tallBodies);
+    EXPECT_TRUE(saidLast("Body style: Classic. Stubby and proud."));
+    settingsClick(centre(musicButton(UI_PX, 4)), UI_PX);
+    EXPECT_TRUE(saidLast("Body style: Tall."));
+}
+
+TEST_F(SettingsTab, LongTitlesAreShortenedToFit) {
+    EXPECT_EQ(shortTitle("Tavern"), "Tavern");
+    std::string longTitle(60, 'x');  // 420 pixels at 7 per character
+    std::string s = shortTitle(longTitle);
+    EXPECT_LE(halfSizeWidth(s.c_str(), 14), 210);
+    EXPECT_EQ(s.substr(s.size() - 2), "..");
+    EXPECT_EQ(s, std::string(28, 'x') + "..");  // each cut drops four and adds two
+    textWidth = [](const char*, int) { return 1000; };  // nothing fits
+    EXPECT_EQ(shortTitle("Abc"), "Abc");  // three characters are never cut
+    EXPECT_EQ(shortTitle("Abcdef"), "..");
+}
+
+using IncantTab = UiTest;
+
+TEST_F(IncantTab, CellsAndNames) {
+    Rectangle last = incantCell(100, 12);
+    EXPECT_FLOAT_EQ(last.x, 110);
+    EXPECT_FLOAT_EQ(last.y, 284 + 150);
+    Rectangle c7 = incantCell(100, 7);
+    EXPECT_FLOAT_EQ(c7.x, 110 + 174);
+    EXPECT_FLOAT_EQ(c7.y, 334);
+    EXPECT_EQ(incantShortName("Rage"), "Rage");
+    EXPECT_EQ(incantShortName("Ward of Blades"), "of Blades");  // the text after the first space
+    EXPECT_EQ(incantShortName("Thick Hide"), "Thick Hide");      // fits: whole
+    EXPECT_EQ(incantShortName("Overwhelming"), "Overwhelmi");    // one word, cut to 52 pixels
+    textWidth = [](const char*, int) { return 1000; };
+    EXPECT_EQ(incantShortName("Overwhelming"), "Ove");  // cutting stops at three characters
+}
+
+TEST_F(IncantTab, PressesChantAndRefusalsChangeNothing) {
+    incantClick(centre(incantCell(UI_PX, 0)), UI_PX);
+    EXPECT_TRUE(incOn[0]) << "level 1, points 1";
+    incantClick(centre(incantCell(UI_PX, 0)), UI_PX);
+    EXPECT_FALSE(incOn[0]);
+    incantClick(centre(incantCell(UI_PX, 12)), UI_PX);  // far above level 1
+    EXPECT_FALSE(incOn[12]);
+    incantClick({UI_PX + 10 + 56 + 1.0f, 300}, UI_PX);  // between two cells
+    for (bool on : incOn) EXPECT_FALSE(on);
+}
+
+}  // namespace
