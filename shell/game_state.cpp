@@ -5,6 +5,7 @@
 #include "content/possessions.h"
 #include "content/save_file.h"
 #include "content/shops.h"
+#include "devmodes/capture_runner.h"
 #include "dialogue/dialog.h"
 #include "dialogue/quests.h"
 #include "dialogue/tutorial.h"
@@ -68,6 +69,7 @@ void resetGameState() {
     resetCamera();
     resetOptMenu();
     resetFrameLoop();
+    resetCapture();
     adminAllowed = false;
     resetCheatPanel();
     menuShot = false;
