@@ -74,7 +74,8 @@ bool openRecorder(const std::string& command) {
 }
 
 void recordFrame() {
-    if (!recPipe) return;
+    if (!recPipe || !IsWindowReady()) return;  // no window, no framebuffer to read
+    rlDrawRenderBatchActive();  // what was drawn so far this frame reaches the screen first
     int w = GetScreenWidth(), h = GetScreenHeight();
     unsigned char* px = rlReadScreenPixels(w, h);
     if (!px) {

@@ -38,7 +38,7 @@ bool programFound(const char* program);
 // (recFailed) instead of ending the program.
 bool openRecorder(const std::string& command);
 
-// Does nothing unless recPipe is open. Otherwise writes the screen's w x h pixels (4 bytes each,
+// Does nothing unless recPipe is open (and a window is). Otherwise writes the screen's w x h pixels (4 bytes each,
 // rows from the top down) into the pipe and advances recClock by 1/30 s; a short write sets
 // recFailed.
 void recordFrame();
