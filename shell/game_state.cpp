@@ -5,6 +5,7 @@
 #include "content/possessions.h"
 #include "content/save_file.h"
 #include "content/shops.h"
+#include "devmodes/selftest.h"
 #include "dialogue/dialog.h"
 #include "dialogue/quests.h"
 #include "dialogue/tutorial.h"
@@ -72,4 +73,5 @@ void resetGameState() {
     resetCheatPanel();
     menuShot = false;
     saveWarned = false;
+    resetSelfTest();
 }

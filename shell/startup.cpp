@@ -17,6 +17,7 @@
 #include "content/shops.h"
 #include "content/weapons_file.h"
 #include "devmodes/dumps.h"
+#include "devmodes/selftest.h"
 #include "dialogue/tutorial.h"
 #include "shell/camera.h"
 #include "shell/chat.h"
@@ -170,7 +171,11 @@ int runGame(int argc, const char* const* argv) {
             runMainMenu();
             CloseWindow();
             return 0;
-        case LAUNCH_SELFTEST: return notAvailable("--selftest");
+        case LAUNCH_SELFTEST: {
+            int rc = runSelfTest();
+            CloseWindow();
+            return rc;
+        }
         case LAUNCH_SHOT: return notAvailable("--shot");
         case LAUNCH_TOUR: return notAvailable("--tour");
         case LAUNCH_COVER: return notAvailable("--cover");
