@@ -6,6 +6,7 @@
 #include "content/save_file.h"
 #include "content/shops.h"
 #include "devmodes/capture_runner.h"
+#include "devmodes/selftest.h"
 #include "dialogue/dialog.h"
 #include "dialogue/quests.h"
 #include "dialogue/tutorial.h"
@@ -74,4 +75,5 @@ void resetGameState() {
     resetCheatPanel();
     menuShot = false;
     saveWarned = false;
+    resetSelfTest();
 }

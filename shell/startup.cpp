@@ -18,6 +18,7 @@
 #include "content/weapons_file.h"
 #include "devmodes/capture_runner.h"
 #include "devmodes/dumps.h"
+#include "devmodes/selftest.h"
 #include "dialogue/tutorial.h"
 #include "shell/camera.h"
 #include "shell/chat.h"
@@ -143,14 +144,6 @@ void beginPlay() {
     sideTab = TAB_SKILLS;
 }
 
-// The modes whose Parts are not in this build: said on the standard output, exit code 2.
-static int notAvailable(const char* arg) {
-    printf("%s is not available in this build of Umbravale.\n", arg);
-    fflush(stdout);
-    CloseWindow();
-    return 2;
-}
-
 int runGame(int argc, const char* const* argv) {
     routeLibraryLog();
     Launch launch = parseLaunch(argc, argv);
@@ -176,7 +169,11 @@ int runGame(int argc, const char* const* argv) {
             runMainMenu();
             CloseWindow();
             return 0;
-        case LAUNCH_SELFTEST: return notAvailable("--selftest");
+        case LAUNCH_SELFTEST: {
+            int rc = runSelfTest();
+            CloseWindow();
+            return rc;
+        }
         case LAUNCH_MENU:
             runSplash(false);
             if (!runMainMenu()) {

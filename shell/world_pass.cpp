@@ -72,21 +72,32 @@ void drawCells(float clock, bool cinematic) {
         for (int z = w.z0; z < w.z1; z++) drawCell(x, z, clock);
 }
 
+void updateProjectiles(float dt) {
+    stepProjectiles(dt);
+    drawProjectiles((float)animTime());
+}
+
+void updateSpecFx(float dt) {
+    stepSpecFx(dt);
+    for (const Bolt& b : bolts) drawBolt(b.pos.x, b.pos.z, b.life, b.col);
+    for (const Ring& r : rings) drawRing(r.pos.x, r.pos.z, r.radius, r.t, r.col);
+    for (const SpecFx& f : specFx) drawSpecFx(f);
+}
+
+void updatePhantom(float dt, float clock) {
+    if (!phantom.active) return;
+    stepPhantom(dt, clock);
+    drawPhantomBody(phantom.pos, phantom.fade, phantom.yaw, phantom.life, clock);
+}
+
 namespace {
 
 // Projectiles, delayed hits and effect records move (and land their hits) at frame rate, then
 // what is still alive is drawn; then the phantom and the tutorial's arrow.
 void closingStage(float dt, float clock) {
-    stepProjectiles(dt);
-    drawProjectiles((float)animTime());
-    stepSpecFx(dt);
-    for (const Bolt& b : bolts) drawBolt(b.pos.x, b.pos.z, b.life, b.col);
-    for (const Ring& r : rings) drawRing(r.pos.x, r.pos.z, r.radius, r.t, r.col);
-    for (const SpecFx& f : specFx) drawSpecFx(f);
-    if (phantom.active) {
-        stepPhantom(dt, clock);
-        drawPhantomBody(phantom.pos, phantom.fade, phantom.yaw, phantom.life, clock);
-    }
+    updateProjectiles(dt);
+    updateSpecFx(dt);
+    updatePhantom(dt, clock);
     tutorialDraw3D(clock);
 }
 

@@ -34,6 +34,13 @@ void drawCell(int x, int z, float clock);
 // Stage 2: every cell of the window round the player, columns outer, rows inner, ascending.
 void drawCells(float clock, bool cinematic);
 
+// The closing stage's three frame-rate updates, each a step of the records by dt followed by
+// the drawing of what is left: projectiles; delayed hits, bolts, rings and special-attack
+// shapes; the phantom ally while it is out (clock is the animation clock).
+void updateProjectiles(float dt);
+void updateSpecFx(float dt);
+void updatePhantom(float dt, float clock);
+
 // Stages 2 to 6 inside the current 3D mode. dt is the frame time, clock the animation clock.
 void drawWorldScene(float dt, float clock, bool cinematic);
 

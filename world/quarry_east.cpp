@@ -45,10 +45,12 @@ static void bloodwastes() {
     scatter(169, 245, 2, 18, TILE_RED_EARTH, OBJ_DEAD_TREE, 70);
     scatter(169, 245, 2, 18, TILE_RED_EARTH, OBJ_SKULL_POST, 26);
     scatter(169, 245, 2, 18, TILE_RED_EARTH, OBJ_VOLCANIC_ROCK, 40);
+    // The altar stands before the ore rocks are scattered: placed after them, it would erase a
+    // rock drawn on its cell, and with it one of the only two Mythic Blood rocks.
+    setBlock(206, 3, OBJ_BLOOD_ALTAR);
     rocksIn(170, 244, 13, 18, TILE_RED_EARTH, ORE_OBSIDIAN, 4);
     rocksIn(170, 244, 6, 13, TILE_RED_EARTH, ORE_BLOODSTONE, 7);
     rocksIn(196, 222, 2, 4, TILE_RED_EARTH, ORE_MYTHIC, 2);
-    setBlock(206, 3, OBJ_BLOOD_ALTAR);
 }
 
 static void batbridge() {

@@ -8,6 +8,7 @@
 
 #include "content/random.h"
 #include "world/map.h"
+#include "world/pathfind.h"
 
 void setBlock(int x, int z, int code) {
     objT[cellIdx(x, z)] = code;
@@ -56,17 +57,20 @@ void scatter(int x0, int x1, int z0, int z1, int tile, int code, int count) {
         [code](int x, int z, int) { setBlock(x, z, code); });
 }
 
-static bool oreRockNear(int x, int z) {
-    for (int dx = -1; dx <= 1; dx++)
-        for (int dz = -1; dz <= 1; dz++)
-            if (onMap(x + dx, z + dz) && objT[cellIdx(x + dx, z + dz)] == OBJ_ORE_ROCK) return true;
+// An object of the code stands within r cells of (x, z) (Chebyshev distance).
+static bool objNear(int x, int z, int r, int code) {
+    for (int dx = -r; dx <= r; dx++)
+        for (int dz = -r; dz <= r; dz++)
+            if (onMap(x + dx, z + dz) && objT[cellIdx(x + dx, z + dz)] == code) return true;
     return false;
 }
 
 void rocksIn(int x0, int x1, int z0, int z1, int tile, int metal, int count) {
     scatterWhere(
         x0, x1, z0, z1, count * 80, count,
-        [tile](int x, int z) { return freeOfTile(x, z, tile) && !nearKind(x, z, 1, TILE_PATH) && !oreRockNear(x, z); },
+        [tile](int x, int z) {
+            return freeOfTile(x, z, tile) && !nearKind(x, z, 1, TILE_PATH) && !objNear(x, z, 1, OBJ_ORE_ROCK);
+        },
         [metal](int x, int z, int) {
             setBlock(x, z, OBJ_ORE_ROCK);
             oreKind[cellIdx(x, z)] = metal;
@@ -397,13 +401,15 @@ static void khabeebia() {
         [](int x, int z, int placed) { setBlock(x, z, placed % 5 == 0 ? OBJ_VOLCANIC_ROCK : OBJ_CACTUS); });
 }
 
-// A water (or bog) cell beside open dry ground, where the player can stand to fish.
-static bool shoreCell(int x, int z) {
+// A water (or bog) cell beside open dry ground where the player can stand to fish: ground that
+// can be walked to (walkable, one flag per cell), so that no scattered willow or reed bed
+// leaves the spot's only shore shut in.
+static bool shoreCell(int x, int z, const std::vector<char>& walkable) {
     for (int dx = -1; dx <= 1; dx++)
         for (int dz = -1; dz <= 1; dz++) {
             if (dx == 0 && dz == 0) continue;
             int i = cellIdx(x + dx, z + dz);
-            if (!blocked[i] && tileT[i] != TILE_WATER && tileT[i] != TILE_BOG) return true;
+            if (!blocked[i] && tileT[i] != TILE_WATER && tileT[i] != TILE_BOG && walkable[i]) return true;
         }
     return false;
 }
@@ -411,11 +417,12 @@ static bool shoreCell(int x, int z) {
 // Two spots of the kind on the first qualifying shore cells of the box, the second east of
 // column secondEastOf.
 static void twoShoreSpots(int x0, int x1, int z0, int z1, int tile, int kind, int secondEastOf) {
+    std::vector<char> walkable = reachableFrom(8, 9);
     int found = 0;
     for (int x = x0; x <= x1 && found < 2; x++)
         for (int z = z0; z <= z1 && found < 2; z++) {
             int i = cellIdx(x, z);
-            if (tileT[i] != tile || objT[i] != OBJ_NONE || !shoreCell(x, z)) continue;
+            if (tileT[i] != tile || objT[i] != OBJ_NONE || !shoreCell(x, z, walkable)) continue;
             if (found == 1 && x <= secondEastOf) continue;
             fishingSpot(x, z, kind);
             found++;
@@ -456,6 +463,8 @@ static bool treeGround(int x, int z) {
     for (int k : {TILE_PLANKS, TILE_ROCK, TILE_PATH, TILE_STONE_FLOOR, TILE_DIRT, TILE_PAVING, TILE_FLOOR})
         if (nearKind(x, z, 1, k)) return false;
     if (nearKind(x, z, 2, TILE_PAVING)) return false;
+    // A fishing spot's shore keeps clear: a tree there could leave the spot out of reach.
+    if (objNear(x, z, 2, OBJ_FISHING_SPOT)) return false;
     return !(x >= 2 && x <= 20 && z >= 2 && z <= 20);
 }
 

@@ -40,6 +40,16 @@ run --menushot
 run --swordsheet
 [ -s swords.png ] || fail "swords.png missing"
 
+# The rule self-test: its report alone on the standard output, every check passing, exit 0,
+# nothing left behind.
+timeout 120 ./umbravale --selftest > selftest.log 2> selftest.err
+rc=$?
+[ "$rc" -eq 0 ] || { cat selftest.log; fail "--selftest ended with $rc"; }
+[ "$(grep -c '^\[ OK \] ' selftest.log)" -eq 121 ] || { cat selftest.log; fail "--selftest did not pass 121 checks"; }
+[ "$(tail -n 1 selftest.log)" = "SELFTEST PASSED: 0 failure(s)" ] || fail "--selftest summary: $(tail -n 1 selftest.log)"
+grep -v -E '^\[ OK \] |^SELFTEST PASSED: ' selftest.log && fail "--selftest printed more than its report"
+ls selftest_save.txt* > /dev/null 2>&1 && fail "--selftest left selftest_save.txt behind"
+
 # png_size FILE: the picture's width and height.
 png_size() { python3 -c 'import sys,struct; d=open(sys.argv[1],"rb").read(24); print("%dx%d" % struct.unpack(">II", d[16:24]))' "$1"; }
 

@@ -1,0 +1,146 @@
+// selftest.h -- the rule self-test of "--selftest": 121 checks that drive the real game
+// operations on the live game state (the generated world, the spawned characters, the loaded
+// content, the tick, combat, skills, conversations and the save file) and judge them by the
+// state they leave. One report line per check on the standard output, then a summary line.
+//
+// The harness (selftest.cpp) holds the report, the run order and the shared test operations;
+// one file per group holds the checks: the world (selftest_world.cpp), content and equipment
+// (selftest_content.cpp), combat and travel (selftest_combat.cpp), the skills
+// (selftest_skills.cpp), quests and the tutorial (selftest_quests.cpp) and saving
+// (selftest_save.cpp).
+#pragma once
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "content/possessions.h"
+#include "world/cell.h"
+
+#if defined(__GNUC__)
+#define ST_PRINTF __attribute__((format(printf, 1, 2)))
+#else
+#define ST_PRINTF
+#endif
+
+// What one run carries from check to check: the report's sink and failure count, and the
+// values that later checks judge against.
+struct SelfTestRun {
+    FILE* out = nullptr;          // the report; standard output when null
+    int failures = 0;             // lines printed with "FAIL"
+    int checks = 0;               // check lines printed
+    int dummy = -1;               // the target dummy: the first magma demon, -1 when there is none
+    int essenceBase = 0;          // blood essence held after the set-up of the first spell check
+    int bendXpBase = 0;           // Bloodbending experience at the same moment
+    int questPointsBase = 0;      // quest points before the first quest check
+    int questPointsEast = 0;      // quest points before the haul check, put back after the east
+    int catchCount = 0;           // raw shrimp caught, cooked in the next check
+    int oreCount = 0;             // Oxidite ore mined, smelted in the furnace check
+    int barCount = 0;             // Oxidite bars smelted, one smithed in the anvil check
+    bool tutTargetFound = false;  // the tutorial's guide arrow found Igor at step 0
+    std::vector<Item> keptBag;    // the bag and worn gear copied aside around the equipment checks
+    Item keptWorn[ARMOUR_SLOT_COUNT];
+};
+extern SelfTestRun selfTest;
+
+// The whole run, in the order of the checks: returns 1 when any check failed, else 0.
+int runSelfTest();
+
+void resetSelfTest();
+
+// ---- The report ----------------------------------------------------------------------------
+
+// printf into a string, without a length limit.
+std::string stFmt(const char* fmt, ...) ST_PRINTF;
+
+// One check line "[ OK ] label" or "[FAIL] label"; a failure raises the count. Returns ok.
+bool stReport(bool ok, const std::string& label);
+
+// A detail line above a many-item check; the text carries its own leading blanks and newline.
+void stDetail(const char* fmt, ...) ST_PRINTF;
+
+// ---- Shared test operations ----------------------------------------------------------------
+
+// A cell at Chebyshev distance exactly 1 from (tx, tz) can be walked to from (fx, fz).
+bool stPathNear(int fx, int fz, int tx, int tz);
+
+// The reach rule: adjacent cells count, else stPathNear.
+bool stReach(int fx, int fz, int tx, int tz);
+bool stReachFromCastle(int x, int z);
+
+// The path from the castle to a neighbour of (x, z); empty when there is none.
+std::vector<Cell> stPathFromCastle(int x, int z);
+
+// Places the player on the cell and its centre, with no path, target or walk.
+void stPlacePlayer(int x, int z);
+
+// Walk-near: the player is put on the end of the path from the castle to a neighbour of (x, z)
+// (staying put when there is none), with no path and no target.
+void stWalkNear(int x, int z);
+
+// Game ticks: a plain count; while the action is a, at most n (none when it is not a to begin
+// with); and one to n while the action is a.
+void stTicks(int n);
+void stTicksWhile(int action, int n);
+void stTicksOneTo(int action, int n);
+
+// No character chases the player, and for the next n ticks none turns on him at sight: the
+// creatures round a check keep out of what it judges.
+void stCalmCreatures(int ticks);
+
+// n frames of 0.05 s in which update runs inside a fixed 3D camera. With a window they are
+// drawn frames; without one the drawing goes to the recorder, so the same updates run headless.
+void stEffectFrames(int n, const std::function<void(float dt)>& update);
+
+// Bag helpers: emptying (quietly, entry by entry from the end) and trimming to n entries.
+void stEmptyBag();
+void stTrimBag(int n);
+// Equipping as the bag does, where the slot holds a weapon or an armour piece (anything else
+// stays put): a bag slot, or the last one.
+void stEquip(int slot);
+void stEquipLast();
+// The bag and the worn slots copied aside into selfTest, and put back.
+void stKeepBagAndWorn();
+void stRestoreBagAndWorn();
+// The wielded weapon's name, "" when nothing is wielded.
+std::string stWielded();
+// The name of the armour worn in a slot, "" when the slot is empty.
+std::string stWorn(int slot);
+
+// The conversation opened by startTalk on the first character of the type, answered with the
+// first option at every choice, at most 40 steps. False when there is no such character.
+bool stTalkTo(int type);
+
+// The kill of a quest target: the first character of the type, alive with 1 hitpoint, the
+// player beside it at the offset, hurtNpc with 5. False when there is no such character.
+bool stKill(int type, int dx, int dz);
+
+// ---- The groups of checks, each a run of consecutive check numbers -------------------------
+
+void stWorldPlaces();        // 1-30
+void stAdminList();          // 31
+void stWorldRules();         // 32-35
+void stContentTables();      // 36-45
+void stHarvest();            // 46
+void stSwampAndWoods();      // 47-49
+void stChop();               // 50
+void stSpellsAndSpecials();  // 51-64
+void stEquipment();          // 65
+void stSaveEquipment();      // 66
+void stQuickSetup();         // 67
+void stWestQuests();         // 68-71
+void stTravel();             // 72-74
+void stFire();               // 75-76
+void stFishingSpots();       // 77
+void stFishAndCook();        // 78-79
+void stTutorial();           // 80-83
+void stMetalsTables();       // 84-86
+void stEastWorld();          // 87-98
+void stMetalSkills();        // 99-103
+void stEastQuests();         // 104-110
+void stQuestItems();         // 111-113
+void stUndoEastQuests();     // after 113: the eastern quests back to their start
+void stBones();              // 114-115
+void stWardsAndDeath();      // 116-120
+void stSaveQuests();         // 121
