@@ -8,6 +8,8 @@
 #include "content/possessions.h"
 #include "content/save_file.h"
 #include "content/shops.h"
+#include "devmodes/capture_runner.h"
+#include "devmodes/recording.h"
 #include "dialogue/dialog.h"
 #include "dialogue/quest_overlays.h"
 #include "dialogue/tutorial.h"
@@ -45,9 +47,11 @@ bool cinematic = false;
 bool captureRun = false;
 int sideTab = TAB_SKILLS;
 
+float frameTime(float measured) { return recPipe ? RECORD_DT : measured; }
+
 FrameInput readFrameInput() {
     FrameInput in;
-    in.dt = GetFrameTime();
+    in.dt = frameTime(GetFrameTime());
     in.screenW = GetScreenWidth();
     in.screenH = GetScreenHeight();
     in.mouse = GetMousePosition();
@@ -238,7 +242,11 @@ void drawInterface(const FrameInput& in) {
 void drawFrame(const FrameInput& in) {
     drawTalkHead(animClock);
     drawWorldPass(camera, frameDt, animClock, cinematic);
-    if (!cinematic) drawInterface(in);
+    if (cinematic)
+        drawCaptureOverlays(in.screenW, in.screenH);
+    else
+        drawInterface(in);
+    captureFrameDrawn();  // the finished picture, before it is shown
     EndDrawing();
 }
 
@@ -249,14 +257,18 @@ void frameEnd() {
 
 bool playFrame() {
     if (WindowShouldClose()) {
-        if (!captureRun) saveGame();
+        if (captureRun)
+            captureClosed();  // a capture mode never writes the save file
+        else
+            saveGame();
         return false;
     }
     FrameInput in = readFrameInput();
     frameUpdate(in);
     drawFrame(in);
+    int ended = captureStep();
     frameEnd();
-    return true;
+    return ended < 0;
 }
 
 void resetFrameLoop() {

@@ -45,6 +45,10 @@ struct FrameInput {
     bool digit[9] = {};  // the keys 1 to 9
 };
 
+// The time of a frame: exactly 1/30 s while a trailer is recorded, so that the video does not
+// depend on how fast frames are drawn; otherwise the measured time, never clamped.
+float frameTime(float measured);
+
 FrameInput readFrameInput();
 
 // Adds dt to tickAcc and runs tick once for every whole 0.6 s in it, without limit; returns the
@@ -90,7 +94,7 @@ void drawFrame(const FrameInput& in);
 void frameEnd();
 
 // One whole frame; false when the window was asked to close (the game is then saved unless a
-// capture mode runs, and the caller closes the window).
+// capture mode runs, and the caller closes the window) or when a capture mode has ended.
 bool playFrame();
 
 // The loop state back to the start of play.

@@ -5,6 +5,7 @@
 #include "content/possessions.h"
 #include "content/save_file.h"
 #include "content/shops.h"
+#include "devmodes/capture_runner.h"
 #include "devmodes/selftest.h"
 #include "dialogue/dialog.h"
 #include "dialogue/quests.h"
@@ -69,6 +70,7 @@ void resetGameState() {
     resetCamera();
     resetOptMenu();
     resetFrameLoop();
+    resetCapture();
     adminAllowed = false;
     resetCheatPanel();
     menuShot = false;

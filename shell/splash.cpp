@@ -7,6 +7,7 @@
 
 #include "audio/sounds.h"
 #include "content/random.h"
+#include "devmodes/recording.h"
 #include "shell/screen_input.h"
 
 const float SPLASH_SHOT_TIMES[SPLASH_SHOTS] = {0.6f, 1.15f, 1.6f, 1.85f, 2.6f, 3.3f};
@@ -160,22 +161,22 @@ void runSplash(bool capture) {
     SplashLayout l = splashLayout(w, h, sw, sh);
     std::vector<Shard> shards = makeShards(alpha, w, h, sw, sh);
     std::vector<Spark> sparks;
-    const bool recording = false;  // the trailer recorder does not record the splash in this build
+    const bool recording = recPipe != nullptr;  // the trailer records it: fixed steps, silent, every frame
     float t = 0.0f;
     bool first = true, impacted = false, skipped = false;
     int taken = 0;
     while (!WindowShouldClose() && t < SPLASH_SECONDS) {
-        float dt = std::min(GetFrameTime(), 1.0f / 30.0f);
+        float dt = recording ? RECORD_DT : std::min(GetFrameTime(), 1.0f / 30.0f);
         t += dt;
         if (splashSkips(t, capture, recording, anyPress())) {
             skipped = true;
             break;
         }
-        if (first) sfx("whoosh", 0.0f);
+        if (first && !recording) sfx("whoosh", 0.0f);
         first = false;
         if (!impacted && t >= SPLASH_IMPACT) {
             impacted = true;
-            sfx("impact", 0.0f);
+            if (!recording) sfx("impact", 0.0f);
             makeSparks(sparks, shards);
         }
         float amp = splashShake(t, impacted);
@@ -211,6 +212,7 @@ void runSplash(bool capture) {
                 taken++;
             }
         }
+        recordFrame();
         EndDrawing();
     }
     if (skipped) swallowInput();

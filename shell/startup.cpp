@@ -16,6 +16,7 @@
 #include "content/save_file.h"
 #include "content/shops.h"
 #include "content/weapons_file.h"
+#include "devmodes/capture_runner.h"
 #include "devmodes/dumps.h"
 #include "devmodes/selftest.h"
 #include "dialogue/tutorial.h"
@@ -48,17 +49,22 @@ Launch parseLaunch(int argc, const char* const* argv) {
     l.mode = LAUNCH_PLAY;
     for (const auto& m : MODES)
         if (strcmp(argv[1], m.arg) == 0) l.mode = m.mode;
-    if (strcmp(argv[1], "--shot") == 0 && argc >= 3 && argv[2] && argv[2][0]) {
+    // An empty prefix is a prefix too: it matches every robe piece and cape.
+    if (strcmp(argv[1], "--shot") == 0 && argc >= 3 && argv[2]) {
         l.mode = LAUNCH_SHOT;
         l.shotPrefix = std::string(argv[2], strnlen(argv[2], SHOT_PREFIX_MAX));
     }
     return l;
 }
 
-std::string shotFileName(const std::string& prefix) {
-    char name[SHOT_PREFIX_MAX + 8];
-    snprintf(name, sizeof name, "%.*s.png", SHOT_PREFIX_MAX, prefix.c_str());
-    return name;
+int captureModeOf(int launchMode) {
+    switch (launchMode) {
+        case LAUNCH_SHOT: return CAPTURE_SHOT;
+        case LAUNCH_TOUR: return CAPTURE_TOUR;
+        case LAUNCH_COVER: return CAPTURE_COVER;
+        case LAUNCH_TRAILER: return CAPTURE_TRAILER;
+        default: return CAPTURE_NONE;
+    }
 }
 
 void openGameWindow() {
@@ -138,14 +144,6 @@ void beginPlay() {
     sideTab = TAB_SKILLS;
 }
 
-// The modes whose Parts are not in this build: said on the standard output, exit code 2.
-static int notAvailable(const char* arg) {
-    printf("%s is not available in this build of Umbravale.\n", arg);
-    fflush(stdout);
-    CloseWindow();
-    return 2;
-}
-
 int runGame(int argc, const char* const* argv) {
     routeLibraryLog();
     Launch launch = parseLaunch(argc, argv);
@@ -176,10 +174,6 @@ int runGame(int argc, const char* const* argv) {
             CloseWindow();
             return rc;
         }
-        case LAUNCH_SHOT: return notAvailable("--shot");
-        case LAUNCH_TOUR: return notAvailable("--tour");
-        case LAUNCH_COVER: return notAvailable("--cover");
-        case LAUNCH_TRAILER: return notAvailable("--trailer");
         case LAUNCH_MENU:
             runSplash(false);
             if (!runMainMenu()) {
@@ -190,8 +184,14 @@ int runGame(int argc, const char* const* argv) {
         default: break;
     }
     beginPlay();
+    if (launch.mode == LAUNCH_SHOT) prepareShot(launch.shotPrefix);
+    int capture = captureModeOf(launch.mode);
+    if (capture != CAPTURE_NONE && capture != CAPTURE_SHOT && !prepareScenes(capture)) {
+        CloseWindow();
+        return 1;
+    }
     while (playFrame()) {
     }
     CloseWindow();
-    return 0;
+    return captureExit >= 0 ? captureExit : 0;
 }

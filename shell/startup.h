@@ -33,8 +33,8 @@ struct Launch {
 // Only the first argument counts, compared exactly; "--shot" without a prefix plays.
 Launch parseLaunch(int argc, const char* const* argv);
 
-// The picture name for a "--shot" prefix, formatted within a fixed bound.
-std::string shotFileName(const std::string& prefix);
+// The capture mode (CAPTURE_MODES) a launch mode runs, CAPTURE_NONE for the others.
+int captureModeOf(int launchMode);
 
 // The talking-head picture of conversations, 140 x 140, made once play begins.
 extern RenderTexture2D talkHead;

@@ -9,6 +9,7 @@
 #include "content/item_text.h"
 #include "content/save_file.h"
 #include "content/shops.h"
+#include "devmodes/capture_runner.h"
 #include "fixtures.h"
 #include "shell/camera.h"
 #include "shell/main_menu.h"
@@ -42,7 +43,7 @@ TEST_F(StartupTest, OnlyTheFirstArgumentChoosesAMode) {
         {{"umbravale", "--trailer"}, LAUNCH_TRAILER, ""},
         {{"umbravale", "--shot", "castle"}, LAUNCH_SHOT, "castle"},
         {{"umbravale", "--shot"}, LAUNCH_PLAY, ""},        // no prefix: play
-        {{"umbravale", "--shot", ""}, LAUNCH_PLAY, ""},
+        {{"umbravale", "--shot", ""}, LAUNCH_SHOT, ""},    // an empty prefix matches every name
         {{"umbravale", "--MAPDUMP"}, LAUNCH_PLAY, ""},     // case matters
         {{"umbravale", "--mapdump2"}, LAUNCH_PLAY, ""},    // whole string
         {{"umbravale", "hello"}, LAUNCH_PLAY, ""},
@@ -61,10 +62,10 @@ TEST_F(StartupTest, ShotPrefixIsBounded) {
     const char* args[] = {"umbravale", "--shot", longName.c_str()};
     Launch l = parseLaunch(3, args);
     EXPECT_EQ(l.shotPrefix.size(), (size_t)SHOT_PREFIX_MAX);
-    std::string name = shotFileName(l.shotPrefix);
+    std::string name = shotPictureName(l.shotPrefix);
     EXPECT_EQ(name, std::string(SHOT_PREFIX_MAX, 'a') + ".png");
     // Format characters in the prefix are plain text.
-    EXPECT_EQ(shotFileName("x%s%d"), "x%s%d.png");
+    EXPECT_EQ(shotPictureName("x%s%d"), "x%s%d.png");
 }
 
 TEST_F(StartupTest, PlayerStartsAtHitpointsTen) {

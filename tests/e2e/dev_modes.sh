@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The developer dumps run end to end in a fresh folder: each writes its artefact, exits with 0
-# and leaves no save file. Needs a display (run under xvfb-run).
+# The developer modes run end to end in a fresh folder: the dumps and the capture modes each
+# write their artefacts, exit with 0 and leave no save file. Needs a display (run under
+# xvfb-run).
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
@@ -48,6 +49,46 @@ rc=$?
 [ "$(tail -n 1 selftest.log)" = "SELFTEST PASSED: 0 failure(s)" ] || fail "--selftest summary: $(tail -n 1 selftest.log)"
 grep -v -E '^\[ OK \] |^SELFTEST PASSED: ' selftest.log && fail "--selftest printed more than its report"
 ls selftest_save.txt* > /dev/null 2>&1 && fail "--selftest left selftest_save.txt behind"
+
+# png_size FILE: the picture's width and height.
+png_size() { python3 -c 'import sys,struct; d=open(sys.argv[1],"rb").read(24); print("%dx%d" % struct.unpack(">II", d[16:24]))' "$1"; }
+
+run --shot "Blood"
+[ -s Blood.png ] || fail "--shot wrote no Blood.png"
+# The prefix names a picture in the game's folder only.
+run --shot "../escape"
+[ -s .escape.png ] || fail "--shot ../escape wrote no .escape.png"
+[ -e ../escape.png ] && { rm -f ../escape.png; fail "--shot wrote outside the game's folder"; }
+
+run --cover
+names="warmup cover_dragon cover_dragon_wide cover_dragon_low cover_portrait cover_cape_glade cover_pyrrhax
+  cover_castle cover_wisps cover_bazaar cover_pyramid cover_pharaoh cover_scorpion cover_wexel"
+i=0
+for n in $names; do
+  f=$(printf 'tour_%02d_%s.png' "$i" "$n")
+  [ -s "$f" ] || fail "--cover wrote no $f"
+  [ "$(png_size "$f")" = "1920x1080" ] || fail "$f is $(png_size "$f"), not 1920x1080"
+  i=$((i + 1))
+done
+[ "$(ls tour_*.png | wc -l)" -eq 14 ] || fail "--cover wrote $(ls tour_*.png | wc -l) pictures"
+
+# Without the video encoder the trailer says so and ends with 1 at once.
+timeout 60 env PATH=/nonexistent ./umbravale --trailer > out.log 2>/dev/null
+rc=$?
+[ "$rc" -eq 1 ] || fail "--trailer without the encoder ended with $rc"
+grep -qx "could not start ffmpeg" out.log || { cat out.log; fail "--trailer did not report the missing encoder"; }
+[ -e trailer_video.mp4 ] && fail "--trailer without the encoder left a video"
+
+# Closing the window in the middle of the tour ends it with 0, without saving.
+./umbravale --tour > out.log 2>&1 &
+pid=$!
+win=$(wait_window 20) || { kill "$pid"; fail "the tour's window did not show"; }
+sleep 2
+python3 "$here/close_window.py" "$win"
+wait "$pid"
+rc=$?
+[ "$rc" -eq 0 ] || { cat out.log; fail "the closed tour ended with $rc"; }
+[ -e tour_48_spec_frost.png ] && fail "the closed tour ran to its end"
 
 [ -e save.txt ] && fail "a developer mode wrote save.txt"
 echo "dev_modes: ok"

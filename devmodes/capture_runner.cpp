@@ -1,0 +1,414 @@
+// capture_runner.cpp -- the scene runner, the preparation of the capture modes, their overlays
+// and the set-up steps the scene tables share.
+#include "devmodes/capture_runner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "content/items.h"
+#include "content/possessions.h"
+#include "devmodes/recording.h"
+#include "dialogue/quests.h"
+#include "dialogue/tutorial.h"
+#include "raylib.h"
+#include "shell/camera.h"
+#include "shell/frame_loop.h"
+#include "shell/lighting.h"
+#include "shell/screen_input.h"
+#include "shell/splash.h"
+#include "shell/startup.h"
+#include "world/day_clock.h"
+#include "world/experience.h"
+#include "world/map.h"
+#include "world/npc.h"
+#include "world/player.h"
+#include "world/spells.h"
+
+int captureMode = CAPTURE_NONE;
+std::vector<Scene> scenes;
+int sceneIdx = -1;
+int sceneFrame = 0;
+bool shotActive = false;
+std::string shotPrefix;
+int shotFrames = 0;
+int captureExit = -1;
+float letterbox = 0.0f;
+float fadeAlpha = 0.0f;
+Caption caption;
+bool breathA = false, breathB = false;
+int trailerCape = -1;
+
+std::function<void(const std::string&)> captureScreenshot = [](const std::string& name) {
+    saveScreen(name.c_str());
+};
+
+std::string scenePictureName(int idx, const char* name) {
+    char buf[160];
+    snprintf(buf, sizeof buf, "tour_%02d_%.120s.png", idx, name ? name : "");
+    return buf;
+}
+
+std::string shotPictureName(const std::string& prefix) {
+    // Separators and control characters are dropped; every run of dots shrinks to one, so no
+    // ".." survives. The result is a plain name in the working folder.
+    std::string clean;
+    for (char c : prefix) {
+        unsigned char u = (unsigned char)c;
+        if (c == '/' || c == '\\' || c == ':' || u < 32 || u == 127) continue;
+        if (c == '.' && !clean.empty() && clean.back() == '.') continue;
+        clean += c;
+    }
+    char name[SHOT_PREFIX_MAX + 8];
+    snprintf(name, sizeof name, "%.*s.png", SHOT_PREFIX_MAX, clean.c_str());
+    return name;
+}
+
+float smooth01(float x) {
+    x = std::clamp(x, 0.0f, 1.0f);
+    return x * x * (3.0f - 2.0f * x);
+}
+
+void setCaption(const std::string& title, const std::string& subtitle, float t, float inStart, float inEnd,
+                float outStart, float outEnd) {
+    caption.title = title;
+    caption.subtitle = subtitle;
+    caption.alpha = std::min(smooth01((t - inStart) / (inEnd - inStart)), 1.0f - smooth01((t - outStart) / (outEnd - outStart)));
+}
+
+// ---- Shared set-up steps ----
+
+void placePlayer(int x, int z) {
+    P.tileX = x;
+    P.tileZ = z;
+    P.pos = {x + 0.5f, 0.0f, z + 0.5f};
+    P.path.clear();
+    P.target = -1;
+    P.action = ACTION_IDLE;
+}
+
+void placePlayerFacing(int x, int z, float yaw) {
+    placePlayer(x, z);
+    P.yaw = yaw;
+}
+
+void setOrbit(float yaw, float pitch, float dist, float height) {
+    camYaw = yaw;
+    camPitch = pitch;
+    camDist = dist;
+    camTargetY = height;
+}
+
+void equipArmourNamed(const std::string& name) {
+    for (int i = 0; i < (int)armours.size(); i++) {
+        if (armours[i].name != name) continue;
+        inv.push_back({ITEM_ARMOUR, i, 0});
+        equipFromInv((int)inv.size() - 1);
+    }
+}
+
+void wieldNamed(const std::string& name) {
+    size_t before = inv.size();
+    quietLoot = true;
+    giveWeapon(name);
+    quietLoot = false;
+    if (inv.size() > before) equipFromInv((int)inv.size() - 1);
+}
+
+void emptyBag() {
+    while (!inv.empty()) removeInv((int)inv.size() - 1);
+}
+
+void stripGear() {
+    eqItem = {ITEM_NONE, 0, 0};
+    for (Item& w : wornItem) w = {ITEM_NONE, 0, 0};
+    emptyBag();
+}
+
+int nearestOfType(int type, int x, int z, bool livingOnly) {
+    int best = -1, bestD = 0;
+    for (int i = 0; i < (int)npcs.size(); i++) {
+        const NPC& n = npcs[i];
+        if (n.type != type || (livingOnly && !n.alive)) continue;
+        int d = std::max(std::abs(n.tileX - x), std::abs(n.tileZ - z));
+        if (best < 0 || d < bestD) {
+            best = i;
+            bestD = d;
+        }
+    }
+    return best;
+}
+
+void moveCharacter(int idx, int x, int z, bool home) {
+    NPC& n = npcs[idx];
+    n.tileX = x;
+    n.tileZ = z;
+    if (home) {
+        n.homeX = x;
+        n.homeZ = z;
+    }
+    n.pos = {x + 0.5f, 0.0f, z + 0.5f};
+}
+
+void attackCharacter(int idx) {
+    P.target = idx;
+    P.action = ACTION_ATTACK;
+    P.attackCd = 0;
+}
+
+int stageFoe(int type, int width) {
+    int i = nearestOfType(type, P.tileX, P.tileZ, false);
+    if (i < 0) return -1;
+    NPC& n = npcs[i];
+    n.alive = true;
+    n.faintT = 0;
+    n.hp = n.maxHp;
+    int x = n.tileX, z = n.tileZ;
+    for (int dx = width; dx >= 1; dx--) {
+        int cx = P.tileX + dx, cz = P.tileZ;
+        if (onMap(cx, cz) && !blocked[cellIdx(cx, cz)]) {
+            x = cx;
+            z = cz;
+            break;
+        }
+    }
+    moveCharacter(i, x, z, false);
+    attackCharacter(i);
+    return i;
+}
+
+void autocastNamed(const std::string& name) { P.autocast = spellIdx(name); }
+
+float yawFacingPlayer(float d) { return PI / 2 - P.yaw + PI + d; }
+
+// ---- Preparation ----
+
+static bool startsWith(const std::string& s, const std::string& prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
+
+void prepareShot(const std::string& prefix) {
+    captureMode = CAPTURE_SHOT;
+    captureRun = true;
+    shotActive = true;
+    shotPrefix = prefix;
+    shotFrames = 0;
+
+    quietLoot = true;
+    emptyBag();
+    for (int i = 0; i < (int)armours.size(); i++) {
+        const Armour& a = armours[i];
+        if (!(a.robe || a.slot == SLOT_CAPE) || !startsWith(a.name, prefix)) continue;
+        inv.push_back({ITEM_ARMOUR, i, 0});
+        equipLast();
+    }
+    std::string weapon = "Blood wand";
+    for (const Weapon& w : weapons)
+        if (startsWith(w.name, prefix)) {
+            weapon = w.name;
+            break;
+        }
+    // Only what was really given is wielded: a full bag would otherwise put its last piece on.
+    size_t before = inv.size();
+    giveWeapon(weapon);
+    if (inv.size() > before) equipLast();
+    for (int i = 0; i < (int)armours.size(); i++)
+        if (armours[i].name == "Sanguine Codex") {
+            inv.push_back({ITEM_ARMOUR, i, 0});
+            equipLast();
+        }
+    quietLoot = false;
+
+    dayTick = 100;
+    P.tileX = 16;
+    P.tileZ = 9;
+    P.pos = {16.5f, 0.0f, 9.5f};
+    P.yaw = 0.4f;
+    tut = 99;
+    camDist = 4.0f;
+    camPitch = 0.3f;
+    camYaw = wornItem[SLOT_CAPE].kind == ITEM_ARMOUR ? 4.0340705f : 1.5207964f;  // the cape is seen from behind
+    light = 1.0f;
+}
+
+static void raiseSkills(int level) {
+    for (int& xp : skXp) xp = std::max(xp, xpTable[level]);
+}
+
+void prepareSceneModes() {
+    captureRun = true;
+    godMode = true;
+    tut = 99;
+    raiseSkills(CAPTURE_LEVEL_FLOOR);
+}
+
+// The trailer: the window at its recorded size, the encoder started and the splash recorded.
+static bool startTrailer() {
+    raiseSkills(TRAILER_LEVEL_FLOOR);
+    qWiz = 3;
+    P.hp = lvl(SKILL_HITPOINTS);
+    scenes = trailerScenes();
+    for (int i = 0; i < SETTLE_FRAMES; i++) {
+        BeginDrawing();
+        ClearBackground({0, 0, 0, 255});
+        EndDrawing();
+    }
+    std::string cmd = encoderCommand(GetScreenWidth(), GetScreenHeight());
+    if (!programFound(ENCODER_PROGRAM) || !openRecorder(cmd)) {
+        printf("could not start %s\n", ENCODER_PROGRAM);
+        fflush(stdout);
+        return false;
+    }
+    runSplash(false);
+    if (recFailed) {
+        closeRecorder();
+        printf("%s stopped taking frames; %s was not written\n", ENCODER_PROGRAM, TRAILER_FILE);
+        fflush(stdout);
+        return false;
+    }
+    cinematic = true;
+    return true;
+}
+
+bool prepareScenes(int mode) {
+    captureMode = mode;
+    prepareSceneModes();
+    sceneIdx = -1;
+    sceneFrame = 0;
+    switch (mode) {
+        case CAPTURE_TOUR: scenes = tourScenes(); return true;
+        case CAPTURE_COVER:
+            if (IsWindowReady()) SetWindowSize(CAPTURE_W, CAPTURE_H);
+            scenes = coverScenes();
+            cinematic = true;
+            return true;
+        case CAPTURE_TRAILER:
+            if (IsWindowReady()) SetWindowSize(CAPTURE_W, CAPTURE_H);
+            return startTrailer();
+        default: return false;
+    }
+}
+
+// ---- The runner ----
+
+// Whether the frame being finished is the last one of the running scene or of "--shot".
+static bool pictureDue() {
+    if (!scenes.empty() && sceneIdx >= 0 && sceneIdx < (int)scenes.size())
+        return !recPipe && sceneFrame + 1 >= scenes[sceneIdx].frames;
+    return shotActive && shotFrames + 1 >= SHOT_FRAMES;
+}
+
+void captureFrameDrawn() {
+    recordFrame();
+    if (!pictureDue()) return;
+    if (shotActive)
+        captureScreenshot(shotPictureName(shotPrefix));
+    else
+        captureScreenshot(scenePictureName(sceneIdx, scenes[sceneIdx].name));
+}
+
+static int endCapture(int code) {
+    if (recPipe) {
+        bool failed = recFailed;
+        int status = closeRecorder();
+        if (failed || status != 0) {
+            printf("%s failed (status %d); %s is incomplete\n", ENCODER_PROGRAM, status, TRAILER_FILE);
+            fflush(stdout);
+            code = 1;
+        }
+    }
+    captureExit = code;
+    return code;
+}
+
+int captureStep() {
+    if (captureExit >= 0) return captureExit;
+    if (recPipe && recFailed) {
+        printf("%s stopped taking frames; %s is incomplete\n", ENCODER_PROGRAM, TRAILER_FILE);
+        fflush(stdout);
+        closeRecorder();
+        captureExit = 1;
+        return captureExit;
+    }
+    if (!scenes.empty()) {
+        if (sceneIdx >= 0) {
+            const Scene& s = scenes[sceneIdx];
+            if (s.tick) s.tick((float)sceneFrame / (float)s.frames);
+            sceneFrame++;
+            if (sceneFrame < s.frames) return -1;
+        }
+        sceneIdx++;
+        if (sceneIdx >= (int)scenes.size()) return endCapture(0);
+        scenes[sceneIdx].setup();
+        sceneFrame = 0;
+    }
+    if (shotActive) {
+        shotFrames++;
+        if (shotFrames >= SHOT_FRAMES) return endCapture(0);
+    }
+    return -1;
+}
+
+void captureClosed() {
+    if (recPipe) closeRecorder();
+    captureExit = 0;
+}
+
+// ---- Overlays ----
+
+static void drawCaption(int w, int h) {
+    const float a = caption.alpha;
+    Font font = GetFontDefault();
+    bool sub = !caption.subtitle.empty();
+    if (!caption.title.empty()) {
+        float size = sub ? 110.0f : 64.0f, spacing = size / 8;
+        const char* t = caption.title.c_str();
+        Vector2 m = MeasureTextEx(font, t, size, spacing);
+        float c = caption.y >= 0 ? caption.y : (sub ? 0.38f : 0.78f);
+        float x = (w - m.x) / 2, y = h * c - m.y / 2;
+        for (int r = 3; r >= 1; r--)
+            for (int k = 0; k < 8; k++) {
+                Vector2 at = {x + cosf(0.785f * k) * 3 * r, y + sinf(0.785f * k) * 3 * r};
+                DrawTextEx(font, t, at, size, spacing, ColorAlpha({170, 0, 20, 255}, 0.12f * a));
+            }
+        DrawTextEx(font, t, {x + 4, y + 4}, size, spacing, ColorAlpha({0, 0, 0, 255}, 0.8f * a));
+        Color col = sub ? Color{230, 30, 50, 255} : Color{240, 230, 220, 255};
+        DrawTextEx(font, t, {x, y}, size, spacing, ColorAlpha(col, a));
+    }
+    if (sub) {
+        const char* s = caption.subtitle.c_str();
+        Vector2 m = MeasureTextEx(font, s, 34, 6);
+        float x = (w - m.x) / 2;
+        float y = caption.y >= 0 ? h * (caption.y + 0.12f) : h * 0.52f;
+        DrawTextEx(font, s, {x + 3, y + 3}, 34, 6, ColorAlpha({0, 0, 0, 255}, 0.8f * a));
+        DrawTextEx(font, s, {x, y}, 34, 6, ColorAlpha({225, 210, 190, 255}, a));
+    }
+}
+
+void drawCaptureOverlays(int w, int h) {
+    if (letterbox > 0) {
+        int bar = (int)letterbox;
+        DrawRectangle(0, 0, w, bar, {0, 0, 0, 255});
+        DrawRectangle(0, h - bar, w, bar, {0, 0, 0, 255});
+    }
+    if (fadeAlpha > 0) DrawRectangle(0, 0, w, h, ColorAlpha({0, 0, 0, 255}, fadeAlpha));
+    if (caption.alpha > 0) drawCaption(w, h);
+}
+
+void resetCapture() {
+    if (recPipe) closeRecorder();
+    recFailed = false;
+    recClock = -1.0;
+    captureMode = CAPTURE_NONE;
+    scenes.clear();
+    sceneIdx = -1;
+    sceneFrame = 0;
+    shotActive = false;
+    shotPrefix.clear();
+    shotFrames = 0;
+    captureExit = -1;
+    letterbox = 0.0f;
+    fadeAlpha = 0.0f;
+    caption = Caption{};
+    breathA = breathB = false;
+    trailerCape = -1;
+}

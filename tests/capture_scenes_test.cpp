@@ -1,0 +1,320 @@
+// The three scene tables in the generated world with the shipped content: their lengths and
+// names, what chosen set-ups leave in the state, the trailer's cameras, breaths and capes, and a
+// run of every list through its set-ups, ticks and the game tick.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "content/items.h"
+#include "content/possessions.h"
+#include "content/shops.h"
+#include "devmodes/capture_runner.h"
+#include "devmodes/recording.h"
+#include "dialogue/quests.h"
+#include "fixtures.h"
+#include "shell/camera.h"
+#include "shell/frame_loop.h"
+#include "shell/side_tabs.h"
+#include "shell/smithing_window.h"
+#include "shell/world_scenes.h"
+#include "world/day_clock.h"
+#include "world/experience.h"
+#include "world/incantations.h"
+#include "world/npc.h"
+#include "world/npc_behaviour.h"
+#include "world/player.h"
+#include "world/spells.h"
+#include "world/tick.h"
+
+namespace {
+
+class SceneTablesTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        buildSceneWorld();
+        prepareSceneModes();
+        captureScreenshot = [](const std::string&) {};
+    }
+    void TearDown() override {
+        resetCapture();
+        GameTest::TearDown();
+    }
+
+    // Runs the set-ups of list up to and including scene last, without frames between them.
+    static void setUpTo(const std::vector<Scene>& list, int last) {
+        for (int i = 0; i <= last; i++) list[i].setup();
+    }
+};
+
+std::string wornName(int slot) { return wornItem[slot].kind == ITEM_ARMOUR ? armours[wornItem[slot].id].name : ""; }
+std::string heldName() { return eqItem.kind == ITEM_WEAPON ? weapons[eqItem.id].name : ""; }
+
+TEST_F(SceneTablesTest, ListsHaveTheirLengthsNamesAndFrames) {
+    const struct {
+        std::vector<Scene> list;
+        size_t count;
+        int frames;
+        const char* first;
+        const char* last;
+        bool ticks;
+    } cases[] = {
+        {tourScenes(), 49, 2047, "start", "spec_frost", false},
+        {coverScenes(), 14, 473, "warmup", "cover_wexel", false},
+        {trailerScenes(), 15, 1708, "castle", "end", true},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(c.list.size(), c.count) << c.first;
+        int frames = 0;
+        for (const Scene& s : c.list) {
+            EXPECT_GT(s.frames, 0) << s.name;
+            EXPECT_TRUE((bool)s.setup) << s.name;
+            EXPECT_EQ((bool)s.tick, c.ticks) << s.name;
+            frames += s.frames;
+        }
+        EXPECT_EQ(frames, c.frames) << c.first;
+        EXPECT_STREQ(c.list.front().name, c.first);
+        EXPECT_STREQ(c.list.back().name, c.last);
+    }
+}
+
+TEST_F(SceneTablesTest, TourBowFightStagesAGoblinEastOfThePlayer) {
+    auto tour = tourScenes();
+    setUpTo(tour, 1);
+    EXPECT_EQ(P.tileX, 16);
+    EXPECT_EQ(P.tileZ, 9);
+    EXPECT_EQ(heldName(), "Rune bow");
+    EXPECT_EQ(wornName(SLOT_CAPE), "Inferno Dragoon cape");
+    EXPECT_EQ(arrowSlot() >= 0, true);  // the rune arrows are in the bag
+    EXPECT_EQ(dayTick, 100);
+    EXPECT_FLOAT_EQ(camDist, 7);
+    EXPECT_FLOAT_EQ(camPitch, 0.45f);
+    ASSERT_GE(P.target, 0);
+    const NPC& g = npcs[P.target];
+    EXPECT_EQ(g.type, NPC_GOBLIN);
+    EXPECT_TRUE(g.alive);
+    EXPECT_EQ(g.tileZ, 9);
+    EXPECT_GT(g.tileX, 16);
+    EXPECT_LE(g.tileX, 21);
+    EXPECT_EQ(P.action, ACTION_ATTACK);
+}
+
+TEST_F(SceneTablesTest, TourImpsLineUpAndIncantationsStart) {
+    auto tour = tourScenes();
+    setUpTo(tour, 19);
+    for (int i = 0; i < 3; i++) {
+        int imp = -1;
+        for (int k = 0; k < (int)npcs.size(); k++)
+            if (npcs[k].type == NPC_FIRE_IMP + i && npcs[k].tileX == 71 + i && npcs[k].tileZ == 74) imp = k;
+        ASSERT_GE(imp, 0) << "imp " << i;
+        EXPECT_EQ(npcs[imp].homeX, 71 + i);
+        EXPECT_FALSE(npcs[imp].aggressive);
+        EXPECT_EQ(npcs[imp].aggroCd, 200);
+    }
+    for (int i = 20; i <= 42; i++) tour[i].setup();
+    EXPECT_EQ(sideTab, TAB_INCANTS);
+    EXPECT_STREQ(incants[11].name, "Ward of Blades");
+    EXPECT_TRUE(incOn[11]);
+    EXPECT_TRUE(incOn[12]);
+    tour[43].setup();
+    for (int slot : {SLOT_HEAD, SLOT_BODY, SLOT_LEGS, SLOT_HANDS, SLOT_FEET, SLOT_SHIELD})
+        EXPECT_EQ(wornName(slot).rfind("Mythic Blood ", 0), 0u) << slot;
+    EXPECT_EQ(heldName(), "Mythic Blood katana");
+    tour[44].setup();
+    EXPECT_TRUE(P.specArmed);
+    EXPECT_EQ(heldName(), "Mythic Blood katana");  // scene 44 keeps the weapon of scene 43
+    tour[45].setup();
+    EXPECT_EQ(heldName(), "Staff of the Bat Queen");
+    EXPECT_TRUE(hasWeaponNamed("Mythic Blood katana"));  // the previous one went to the bag
+}
+
+TEST_F(SceneTablesTest, TourWindowsAndTheSmithingBars) {
+    auto tour = tourScenes();
+    setUpTo(tour, 8);
+    EXPECT_TRUE(shopOpen);
+    EXPECT_EQ(sideTab, TAB_ITEMS);
+    tour[9].setup();
+    EXPECT_FALSE(shopOpen);
+    EXPECT_TRUE(bankOpen);
+    for (int i = 10; i <= 33; i++) tour[i].setup();
+    EXPECT_TRUE(smithOpen);
+    for (int m = 0; m < METAL_COUNT; m++) {
+        ASSERT_GE(barItem[m], 0);
+        EXPECT_EQ(countMisc(miscs[barItem[m]].name), 3) << m;
+    }
+    EXPECT_TRUE(hasWeaponNamed("Rockcreek pickaxe"));  // carried from scene 32
+}
+
+TEST_F(SceneTablesTest, CoverDragonPoseAndTitleCard) {
+    auto cover = coverScenes();
+    setUpTo(cover, 1);
+    int d = npcOfType(NPC_SCORCHWING);
+    ASSERT_GE(d, 0);
+    EXPECT_EQ(npcs[d].tileX, 77);
+    EXPECT_EQ(npcs[d].tileZ, 85);
+    EXPECT_EQ(npcs[d].homeZ, 85);
+    EXPECT_EQ(npcs[d].stunT, 400);
+    EXPECT_FALSE(npcs[d].aggressive);
+    EXPECT_FLOAT_EQ(dragonBreathT, 0.9f);  // it breathed at the player
+    EXPECT_EQ(heldName(), "Bloodlash whip");
+    EXPECT_EQ(wornName(SLOT_SHIELD), "Dragonfire kiteshield");
+    EXPECT_EQ(wornName(SLOT_BODY), "Obsidian platebody");
+    EXPECT_EQ(wornName(SLOT_NECK), "Amulet of Fangs");
+    EXPECT_FLOAT_EQ(lightOverride, 0.62f);
+    EXPECT_NEAR(camYaw, PI / 2 + PI + 1.15f, 1e-5);  // facing 0
+    EXPECT_FLOAT_EQ(camTargetY, 2.2f);
+    EXPECT_LE(caption.alpha, 0.0f);  // no text until the last picture
+    for (int i = 2; i <= 12; i++) {
+        cover[i].setup();
+        EXPECT_LE(caption.alpha, 0.0f) << i;
+    }
+    cover[13].setup();
+    EXPECT_EQ(caption.title, "UMBRAVALE");
+    EXPECT_EQ(caption.subtitle, "AN OLD-SCHOOL VAMPIRE RPG");
+    EXPECT_FLOAT_EQ(caption.alpha, 1.0f);
+    EXPECT_FLOAT_EQ(caption.y, 0.14f);
+    EXPECT_FALSE(camFixed);
+}
+
+TEST_F(SceneTablesTest, CoverSpecialPoseFiresAtOnce) {
+    auto cover = coverScenes();
+    setUpTo(cover, 11);
+    int ph = npcOfType(NPC_PHARAOH);
+    ASSERT_GE(ph, 0);
+    EXPECT_EQ(npcs[ph].tileX, 156);
+    EXPECT_EQ(npcs[ph].tileZ, 17);
+    EXPECT_EQ(npcs[ph].maxHp, 900);
+    EXPECT_EQ(heldName(), "Eclipse Edge");
+    EXPECT_LT(P.specEnergy, 100);  // the special was paid for and fired
+    EXPECT_NEAR(camYaw, 2.7708f, 1e-3);
+}
+
+TEST_F(SceneTablesTest, TrailerCamerasStartAtTheirOwnPlace) {
+    auto trailer = trailerScenes();
+    trailer[0].setup();
+    EXPECT_FLOAT_EQ(letterbox, 90);
+    EXPECT_TRUE(camFixed);
+    EXPECT_FLOAT_EQ(camFixedPos.x, -4);  // progress 0 of the descending camera
+    EXPECT_FLOAT_EQ(camFixedPos.y, 30);
+    EXPECT_FLOAT_EQ(camFixedPos.z, 42);
+    EXPECT_EQ(wornItem[SLOT_HEAD].kind, ITEM_NONE);  // bare-headed
+    EXPECT_EQ(P.hp, lvl(SKILL_HITPOINTS));
+    trailer[0].tick(0.0f);
+    EXPECT_FLOAT_EQ(fadeAlpha, 1.0f);
+    trailer[0].tick(0.5f);
+    EXPECT_FLOAT_EQ(fadeAlpha, 0.0f);
+    EXPECT_EQ(caption.title, "UMBRAVALE");
+
+    trailer[1].setup();
+    EXPECT_FALSE(camFixed);
+    EXPECT_FLOAT_EQ(camYaw, 3.5915928f);
+    EXPECT_FLOAT_EQ(camDist, 6.5f);
+    ASSERT_FALSE(P.path.empty());
+    EXPECT_EQ(P.path.back().x, 31);
+    EXPECT_EQ(P.path.back().z, 9);
+    EXPECT_FLOAT_EQ(letterbox, 90);  // the bars stay
+}
+
+TEST_F(SceneTablesTest, TrailerFeedAndStormFoes) {
+    auto trailer = trailerScenes();
+    setUpTo(trailer, 2);
+    ASSERT_GE(P.target, 0);
+    EXPECT_EQ(npcs[P.target].type, NPC_VILLAGER);
+    EXPECT_EQ(npcs[P.target].tileX, 42);
+    EXPECT_EQ(npcs[P.target].tileZ, 13);
+    EXPECT_EQ(P.action, ACTION_FEED);
+    EXPECT_FLOAT_EQ(P.yaw, PI / 2);
+    for (int i = 3; i <= 7; i++) trailer[i].setup();
+    EXPECT_EQ(P.tileX, 66);  // shots 6 and 7 keep the place of shot 5
+    EXPECT_EQ(P.tileZ, 60);
+    ASSERT_GE(P.target, 0);
+    const NPC& v = npcs[P.target];
+    EXPECT_EQ(v.type, NPC_VOID_IMP);
+    EXPECT_EQ(v.tileX, 69);
+    EXPECT_EQ(v.hp, 400);
+    EXPECT_EQ(v.stunT, 200);
+    EXPECT_NEAR(v.yaw, -PI / 2, 1e-5);
+    int fire = nearestOfType(NPC_FIRE_IMP, 70, 61, true);
+    ASSERT_GE(fire, 0);
+    EXPECT_EQ(npcs[fire].tileX, 70);
+    EXPECT_EQ(npcs[fire].tileZ, 61);
+    EXPECT_STREQ(spells[P.autocast].name, "Tempest Requiem");
+}
+
+TEST_F(SceneTablesTest, TrailerDragonBreathesTwiceAndCapesChange) {
+    auto trailer = trailerScenes();
+    setUpTo(trailer, 12);
+    int d = npcOfType(NPC_SCORCHWING);
+    ASSERT_GE(d, 0);
+    EXPECT_EQ(npcs[d].stunT, 600);
+    EXPECT_EQ(npcs[d].tileZ, 85);
+    EXPECT_EQ(P.target, -1);  // not attacked
+    int breaths = 0;
+    for (int f = 0; f < trailer[12].frames; f++) {
+        dragonBreathT = 0;
+        trailer[12].tick((float)f / trailer[12].frames);
+        if (dragonBreathT > 0) {
+            breaths++;
+            float t = (float)f / trailer[12].frames;
+            EXPECT_TRUE(std::fabs(t - 0.25f) < 0.01f || std::fabs(t - 0.62f) < 0.01f) << t;
+        }
+    }
+    EXPECT_EQ(breaths, 2);
+
+    trailer[13].setup();
+    EXPECT_EQ(npcs[d].stunT, 0);  // freed for the last shots
+    EXPECT_LE(caption.alpha, 0.0f);
+    std::vector<std::string> capes;
+    for (int f = 0; f < trailer[13].frames; f++) {
+        trailer[13].tick((float)f / trailer[13].frames);
+        if (capes.empty() || capes.back() != wornName(SLOT_CAPE)) capes.push_back(wornName(SLOT_CAPE));
+    }
+    EXPECT_EQ(capes, (std::vector<std::string>{"Inferno Dragoon cape", "Aquamirror cape", "Molten Lava cape"}));
+
+    trailer[14].setup();
+    float yaw = camYaw;
+    trailer[14].tick(0.5f);
+    EXPECT_NEAR(camYaw, yaw + 0.0025f, 1e-6);
+    EXPECT_EQ(caption.subtitle, std::string("FREE ON ") + DOWNLOAD_SITE + "  -  A PELLWORTH GAME");
+    trailer[14].tick(0.999f);
+    EXPECT_NEAR(fadeAlpha, 1.0f, 1e-3);
+}
+
+// Every list run as the runner runs it, with the game tick going on at the pace of recorded
+// frames: no scene leaves the world in a state the rules or the next scene trip over, and each
+// scene leaves one picture unless frames are being recorded.
+TEST_F(SceneTablesTest, EveryListRunsThroughWithTheGameGoingOn) {
+    const struct {
+        int mode;
+        int frames;
+        int pictures;
+    } cases[] = {{CAPTURE_TOUR, 2047, 49}, {CAPTURE_COVER, 473, 14},
+                 {CAPTURE_TRAILER, 1708, 15}};  // no encoder here, so the shots are pictured
+    for (const auto& c : cases) {
+        resetGameState();
+        buildSceneWorld();
+        int pictures = 0;
+        captureScreenshot = [&pictures](const std::string&) { pictures++; };
+        if (c.mode == CAPTURE_TRAILER) {  // its preparation needs the window and the encoder
+            prepareSceneModes();
+            scenes = trailerScenes();
+        } else {
+            prepareScenes(c.mode);
+        }
+        int frames = 0, rc = -1;
+        while (rc < 0 && frames < 5000) {
+            runTicks(RECORD_DT, gameTick);
+            captureFrameDrawn();
+            rc = captureStep();
+            frames++;
+        }
+        EXPECT_EQ(rc, 0) << c.mode;
+        EXPECT_EQ(frames, 1 + c.frames) << c.mode;
+        EXPECT_EQ(pictures, c.pictures) << c.mode;
+        EXPECT_GT(P.hp, 0) << c.mode;  // god mode
+    }
+}
+
+}  // namespace
