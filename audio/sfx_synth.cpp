@@ -1,5 +1,5 @@
 // sfx_synth.cpp -- rendering a generator into a finished effect: sampling at 44,100 Hz, the
-// reverb tail, the tanh soft clip, the 10 ms end fade and the conversion to 16 bits; storing
+// reverb tail, the tanh soft clip, the 10 ms end fades and the conversion to 16 bits; storing
 // the result as a Sound and writing it as a WAV file.
 #include "audio/sfx_synth.h"
 
@@ -139,11 +139,16 @@ std::vector<short> render(float dur, float gain, Gen gen, float wet, float feedb
     int made = std::min(generatedSamples(dur), total);
     std::vector<float> buf(std::max(total, 0), 0.0f);
     for (int i = 0; i < made; i++) buf[i] = gen((float)i / (float)RATE);
+    // Where a reverb tail follows, the generator's own last 10 ms fall to silence as the whole
+    // effect's end does; many generators are still loud at dur, and stopping them in one sample
+    // would click at the start of the tail.
+    if (made < total)
+        for (int i = std::max(made - END_FADE, 0); i < made; i++) buf[i] *= (float)(made - i) / (float)END_FADE;
     reverb(buf, wet, feedback);
     std::vector<short> out(buf.size());
     for (int j = 0; j < total; j++) {
         float s = softClip(buf[j] * gain * 1.2f);
-        float fade = std::min((float)(total - j) / 441.0f, 1.0f);
+        float fade = std::min((float)(total - j) / (float)END_FADE, 1.0f);
         out[j] = (short)(fade * s * 30000.0f);
     }
     return out;

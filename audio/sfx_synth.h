@@ -15,6 +15,7 @@
 namespace sfxgen {
 
 constexpr int RATE = 44100;              // samples per second of every effect
+constexpr int END_FADE = 441;            // the 10 ms over which an effect and its generator fade out
 constexpr float PI_F = 3.14159265358979f;
 constexpr float TAU = 2.0f * PI_F;
 
@@ -110,8 +111,9 @@ int generatedSamples(float dur);
 // Four damped combs and two all-passes mixed back into the buffer; nothing when wet <= 0.
 void reverb(std::vector<float>& samples, float wet, float feedback);
 
-// Renders an effect to 16-bit mono samples at RATE: the generator for dur seconds, the reverb
-// tail, the tanh soft clip with gain and the 10 ms end fade.
+// Renders an effect to 16-bit mono samples at RATE: the generator for dur seconds (its last
+// 10 ms faded out where a reverb tail follows), the reverb tail, the tanh soft clip with gain
+// and the 10 ms end fade.
 std::vector<short> render(float dur, float gain, Gen gen, float wet, float feedback);
 
 // Writes 16-bit mono samples at RATE as a WAV file; false when it could not be written.

@@ -127,6 +127,42 @@ TEST_F(SfxTable, EveryEffectHasItsLengthGeneratorCallsAndDraws) {
     EXPECT_NEAR(seconds, 62.66, 0.01);
 }
 
+// RMS level of samples [from, to) in dB of full scale (30000); -120 for silence.
+double levelDb(const std::vector<short>& s, int from, int to) {
+    double sum = 0.0;
+    for (int j = from; j < to; j++) sum += (double)s[j] * s[j];
+    double rms = std::sqrt(sum / (to - from));
+    return rms > 0.0 ? 20.0 * std::log10(rms / 30000.0) : -120.0;
+}
+
+// Where an effect's generator stops, the tail holds only reverb, whose echoes of the last
+// samples arrive 1422 samples later at the earliest; so the one thing that can drop in a single
+// sample there is the effect's direct sound. Rendered with the reverb all but off (same tail,
+// same generator calls) that direct sound shows alone: in its last half millisecond it has
+// fallen at least 20 dB below where it stood 10 to 20 ms earlier, or it was never audible.
+// Several seeds, since most effects are noise.
+TEST_F(SfxTable, NoEffectEndsWithAStep) {
+    constexpr int HALF_MS = 22;
+    for (unsigned int seed : {1u, 2u}) {
+        for (int e = 0; e < SFX_COUNT; e++) {
+            const SfxDef& d = SFX_TABLE[e];
+            SCOPED_TRACE(std::string(d.name) + " seed " + std::to_string(seed));
+            const int g = EXPECTED[e].generated;
+            rndSeed(seed);
+            float wet = d.wet > 0.0f ? 1e-6f : 0.0f;
+            std::vector<short> s = render(d.dur, d.gain, d.make(), wet, d.feedback);
+            ASSERT_EQ((int)s.size(), EXPECTED[e].total);
+            double last = levelDb(s, g - HALF_MS, g);
+            double earlier = levelDb(s, g - 882, g - 441);
+            EXPECT_TRUE(last <= earlier - 20.0 || last < -60.0)
+                << "the last 0.5 ms at " << last << " dB, 10-20 ms before at " << earlier << " dB";
+            if (g < (int)s.size()) {
+                EXPECT_LE(std::abs(s[g]), 1) << "the tail starts from silence";
+            }
+        }
+    }
+}
+
 TEST_F(SfxTable, NamesAreUniqueAndOnlyTalkIsDry) {
     std::set<std::string> names;
     for (const SfxDef& d : SFX_TABLE) {
