@@ -241,6 +241,15 @@ void prepareSceneModes() {
     raiseSkills(CAPTURE_LEVEL_FLOOR);
 }
 
+// Why the recording failed, on the standard output; outcome says what became of the video.
+static void reportRecordingFailure(const char* outcome) {
+    if (recFailure.empty())
+        printf("%s stopped taking frames; %s %s\n", ENCODER_PROGRAM, TRAILER_FILE, outcome);
+    else
+        printf("%s; %s %s\n", recFailure.c_str(), TRAILER_FILE, outcome);
+    fflush(stdout);
+}
+
 // The trailer: the window at its recorded size, the encoder started and the splash recorded.
 static bool startTrailer() {
     raiseSkills(TRAILER_LEVEL_FLOOR);
@@ -252,8 +261,11 @@ static bool startTrailer() {
         ClearBackground({0, 0, 0, 255});
         EndDrawing();
     }
-    std::string cmd = encoderCommand(GetScreenWidth(), GetScreenHeight());
-    if (!programFound(ENCODER_PROGRAM) || !openRecorder(cmd)) {
+    // The settled size is the one the encoder is told; the player may not change it while it
+    // records (a frame of another size that comes anyway is scaled to it).
+    if (IsWindowReady()) ClearWindowState(FLAG_WINDOW_RESIZABLE);
+    int w = GetScreenWidth(), h = GetScreenHeight();
+    if (!openRecorder(encoderArgs(w, h), w, h)) {
         printf("could not start %s\n", ENCODER_PROGRAM);
         fflush(stdout);
         return false;
@@ -261,10 +273,12 @@ static bool startTrailer() {
     runSplash(false);
     if (recFailed) {
         closeRecorder();
-        printf("%s stopped taking frames; %s was not written\n", ENCODER_PROGRAM, TRAILER_FILE);
-        fflush(stdout);
+        reportRecordingFailure("was not written");
         return false;
     }
+    // The frame loop's first frame, drawn before shot 0 is set up, shows the game as loaded:
+    // it stays black, as the splash ended and as shot 0 begins.
+    fadeAlpha = 1.0f;
     cinematic = true;
     return true;
 }
@@ -308,9 +322,11 @@ void captureFrameDrawn() {
 
 static int endCapture(int code) {
     if (recPipe) {
-        bool failed = recFailed;
         int status = closeRecorder();
-        if (failed || status != 0) {
+        if (recFailed) {  // also when the encoder would not finish and had to be ended
+            reportRecordingFailure("is incomplete");
+            code = 1;
+        } else if (status != 0) {
             printf("%s failed (status %d); %s is incomplete\n", ENCODER_PROGRAM, status, TRAILER_FILE);
             fflush(stdout);
             code = 1;
@@ -323,9 +339,8 @@ static int endCapture(int code) {
 int captureStep() {
     if (captureExit >= 0) return captureExit;
     if (recPipe && recFailed) {
-        printf("%s stopped taking frames; %s is incomplete\n", ENCODER_PROGRAM, TRAILER_FILE);
-        fflush(stdout);
         closeRecorder();
+        reportRecordingFailure("is incomplete");
         captureExit = 1;
         return captureExit;
     }

@@ -89,6 +89,7 @@ const Shot SHOTS[] = {
          lightOverride = 0.55f;
          camFixed = true;
          letterbox = 90;
+         fadeAlpha = 1;  // the fade-in starts from black on the shot's first frame
      },
      [](float, float s) { fixedCam({29.5f * s - 4, 30 - 26.6f * s, 42 - 28.5f * s}, {11 + 5.5f * s, 1.3f * s, 11 - 1.5f * s}); },
      [](float t) { fadeAlpha = 1 - smooth01(t / 0.18f); }, "UMBRAVALE", "AN OLD-SCHOOL VAMPIRE RPG", 0.45f, 0.6f, 0.88f,

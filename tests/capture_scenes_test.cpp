@@ -193,7 +193,9 @@ TEST_F(SceneTablesTest, CoverSpecialPoseFiresAtOnce) {
 
 TEST_F(SceneTablesTest, TrailerCamerasStartAtTheirOwnPlace) {
     auto trailer = trailerScenes();
+    fadeAlpha = 0;
     trailer[0].setup();
+    EXPECT_FLOAT_EQ(fadeAlpha, 1.0f);  // its first frame is already black, as its fade-in begins
     EXPECT_FLOAT_EQ(letterbox, 90);
     EXPECT_TRUE(camFixed);
     EXPECT_FLOAT_EQ(camFixedPos.x, -4);  // progress 0 of the descending camera

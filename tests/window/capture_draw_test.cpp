@@ -88,8 +88,8 @@ TEST_F(CaptureDrawTest, OverlaysDrawBarsFadeAndCaption) {
 TEST_F(CaptureDrawTest, RecorderWritesEveryFrameAndAdvancesTheClock) {
     std::string path = "capture_frames.raw";
     std::remove(path.c_str());
-    ASSERT_TRUE(openRecorder("cat > " + path));
     const int w = GetScreenWidth(), h = GetScreenHeight();
+    ASSERT_TRUE(openRecorder({"sh", "-c", "cat > \"$0\"", path}, w, h));
     for (int i = 0; i < 2; i++) {
         BeginDrawing();
         ClearBackground({10, 200, 30, 255});
@@ -109,6 +109,46 @@ TEST_F(CaptureDrawTest, RecorderWritesEveryFrameAndAdvancesTheClock) {
     EXPECT_EQ(bytes[last + 1], 200);
     EXPECT_EQ(bytes[last + 3], 255);
     std::remove(path.c_str());
+}
+
+// The window resized while it records: the frames drawn at the new size go into the pipe at the
+// size the encoder was told, scaled, so the stream stays whole.
+TEST_F(CaptureDrawTest, ResizeWhileRecordingKeepsTheAnnouncedSize) {
+    std::string path = "capture_resized.raw";
+    std::remove(path.c_str());
+    const int w = GetScreenWidth(), h = GetScreenHeight();
+    ASSERT_TRUE(openRecorder({"sh", "-c", "cat > \"$0\"", path}, w, h));
+    auto frame = [](bool record) {
+        BeginDrawing();
+        ClearBackground({10, 200, 30, 255});
+        DrawRectangle(0, 0, GetScreenWidth(), 8, {250, 0, 0, 255});
+        if (record) recordFrame();
+        EndDrawing();
+    };
+    frame(true);
+    SetWindowSize(w + 160, h + 80);
+    const int recorded = 6;  // the last ones wholly at the new size
+    for (int i = 1; i < recorded; i++) frame(true);
+    const int newW = GetScreenWidth(), newH = GetScreenHeight();
+    EXPECT_EQ(closeRecorder(), 0);
+    EXPECT_FALSE(recFailed) << recFailure;
+    SetWindowSize(w, h);
+    for (int i = 0; i < 30 && GetScreenWidth() != w; i++) frame(false);
+    ASSERT_NE(newW, w) << "the window did not change its size";
+    EXPECT_NE(newH, h);
+
+    std::ifstream in(path, std::ios::binary);
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t frameBytes = (size_t)w * h * 4;
+    ASSERT_EQ(bytes.size(), frameBytes * recorded);
+    const unsigned char* last = &bytes[frameBytes * (recorded - 1)];
+    EXPECT_GT(last[0], 200);  // the red band still along the top
+    EXPECT_LT(last[1], 50);
+    const unsigned char* corner = last + frameBytes - 4;  // and the bottom right corner green
+    EXPECT_LT(corner[0], 50);
+    EXPECT_GT(corner[1], 150);
+    std::remove(path.c_str());
+
 }
 
 }  // namespace
