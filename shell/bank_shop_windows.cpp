@@ -1,14 +1,17 @@
-// bank_shop_windows.cpp -- the bank and shop windows: their frame, the grid of banked items or
-// wares, the coins line, the hints, the tooltips and the presses that withdraw and buy.
+// bank_shop_windows.cpp -- the bank and shop windows: their frame, the scrolling grid of banked
+// items or wares, the coins line, the hints, the tooltips and the presses that withdraw and buy.
 #include "shell/bank_shop_windows.h"
 
-#include <climits>
+#include <algorithm>
 
 #include "content/item_text.h"
 #include "content/possessions.h"
 #include "content/shops.h"
 #include "shell/chat.h"
 #include "shell/side_panel.h"
+
+int bankScroll = 0;
+int shopScroll = 0;
 
 static float windowLeft(int panelX) { return (panelX - 520) * 0.5f; }
 
@@ -31,6 +34,23 @@ int tradeCellAt(int panelX, Vector2 m, int rows) {
     return TRADE_COLS * r + c;
 }
 
+ScrollBar tradeBar(int panelX, int n) {
+    int rows = (n + TRADE_COLS - 1) / TRADE_COLS;
+    return {{(float)((int)windowLeft(panelX) + 504), 92, 8, 42 * TRADE_ROWS}, rows, TRADE_ROWS};
+}
+
+int bankFirstRow() {
+    bankScroll = std::clamp(bankScroll, 0, scrollMax(tradeBar(0, (int)bank.size())));
+    return bankScroll;
+}
+
+int shopFirstRow() {
+    shopScroll = std::clamp(shopScroll, 0, scrollMax(tradeBar(0, (int)shopStock.size())));
+    return shopScroll;
+}
+
+static const Color BAR_TRACK = {40, 34, 26, 255};
+
 // The frame shared by both windows: background, outline, centred title and close box.
 static void drawTradeFrame(int panelX, Vector2 mouse, const char* title) {
     Rectangle r = tradeWindowRect(panelX);
@@ -49,8 +69,10 @@ static void drawTradeTip(Vector2 mouse, const std::string& text, Color col) {
 void drawBankWindow(Vector2 mouse, int panelX) {
     drawTradeFrame(panelX, mouse, "The Bank of Grimrock");
     int hovered = -1;
-    for (int i = 0; i < TRADE_COLS * BANK_ROWS; i++) {
-        Rectangle cell = tradeCell(panelX, i);
+    int first = TRADE_COLS * bankFirstRow();
+    for (int k = 0; k < TRADE_COLS * TRADE_ROWS; k++) {
+        int i = first + k;
+        Rectangle cell = tradeCell(panelX, k);
         int x = (int)cell.x, y = (int)cell.y;
         DrawRectangle(x + 1, y + 1, 46, 40, UI_CELL);
         if (i >= (int)bank.size()) continue;
@@ -63,6 +85,7 @@ void drawBankWindow(Vector2 mouse, int panelX) {
         else if (e.kind != ITEM_ESSENCE && e.kind != ITEM_ARROWS && e.copies > 1)
             txt(TextFormat("%d", e.copies), x + 3, y + 1, 12, {255, 255, 0, 255});
     }
+    drawScrollBar(tradeBar(panelX, (int)bank.size()), bankScroll, BAR_TRACK, UI_LABEL);
     Rectangle dep = depositAllButton(panelX);
     DrawRectangleRec(dep, CheckCollisionPointRec(mouse, dep) ? UI_BUTTON_ON : UI_BUTTON);
     txt("Deposit inventory", (int)dep.x + 14, 413, 16, UI_LABEL);
@@ -77,8 +100,11 @@ void drawShopWindow(Vector2 mouse, int panelX) {
     drawTradeFrame(panelX, mouse, shopTitle.c_str());
     int coins = stackHeld(ITEM_COINS, 0);
     int hovered = -1;
-    for (int i = 0; i < (int)shopStock.size(); i++) {
-        Rectangle cell = tradeCell(panelX, i);
+    int first = TRADE_COLS * shopFirstRow();
+    int shown = std::min(TRADE_COLS * TRADE_ROWS, (int)shopStock.size() - first);
+    for (int k = 0; k < shown; k++) {
+        int i = first + k;
+        Rectangle cell = tradeCell(panelX, k);
         int x = (int)cell.x, y = (int)cell.y;
         bool hot = CheckCollisionPointRec(mouse, cell);
         if (hot) hovered = i;
@@ -89,6 +115,7 @@ void drawShopWindow(Vector2 mouse, int panelX) {
         DrawText(p.c_str(), x + 44 - textWidth(p.c_str(), 10), y + 30, 10,
                  price <= coins ? Color{255, 220, 60, 255} : Color{200, 80, 60, 255});
     }
+    drawScrollBar(tradeBar(panelX, (int)shopStock.size()), shopScroll, BAR_TRACK, UI_LABEL);
     int wx = (int)tradeWindowRect(panelX).x;
     txt(TextFormat("Your coins: %d", coins), wx + 20, 410, 16, {255, 220, 60, 255});
     DrawText("Click to buy. Click your inventory to sell (half price).", wx + 180, 414, 12, UI_HINT);
@@ -100,6 +127,15 @@ void drawShopWindow(Vector2 mouse, int panelX) {
     }
 }
 
+// A press on the scroll bar of a list of n entries moves the list; false when the press is not
+// on the bar or everything fits.
+static bool barClick(Vector2 m, int panelX, int n, int& scroll) {
+    ScrollBar bar = tradeBar(panelX, n);
+    if (scrollMax(bar) == 0 || !CheckCollisionPointRec(m, bar.track)) return false;
+    scroll = scrollAt(bar, m.y);
+    return true;
+}
+
 void bankClick(Vector2 m, int panelX) {
     if (CheckCollisionPointRec(m, tradeCloseBox(panelX))) {
         bankOpen = false;
@@ -109,8 +145,11 @@ void bankClick(Vector2 m, int panelX) {
         depositAll();
         return;
     }
-    int i = tradeCellAt(panelX, m, BANK_ROWS);
-    if (i >= 0 && i < (int)bank.size()) withdraw(i);
+    if (barClick(m, panelX, (int)bank.size(), bankScroll)) return;
+    int k = tradeCellAt(panelX, m, TRADE_ROWS);
+    if (k < 0) return;
+    int i = TRADE_COLS * bankFirstRow() + k;
+    if (i < (int)bank.size()) withdraw(i);
 }
 
 void shopClick(Vector2 m, int panelX) {
@@ -118,6 +157,19 @@ void shopClick(Vector2 m, int panelX) {
         shopOpen = false;
         return;
     }
-    int i = tradeCellAt(panelX, m, INT_MAX);
-    if (i >= 0 && i < (int)shopStock.size()) buy(i);
+    if (barClick(m, panelX, (int)shopStock.size(), shopScroll)) return;
+    int k = tradeCellAt(panelX, m, TRADE_ROWS);
+    if (k < 0) return;
+    int i = TRADE_COLS * shopFirstRow() + k;
+    if (i < (int)shopStock.size()) buy(i);
+}
+
+bool tradeWheel(float wheel, Vector2 mouse, int panelX) {
+    if ((!bankOpen && !shopOpen) || !CheckCollisionPointRec(mouse, tradeWindowRect(panelX))) return false;
+    // The window drawn is the bank when both flags are set.
+    if (bankOpen)
+        bankScroll = scrollByWheel(tradeBar(panelX, (int)bank.size()), bankFirstRow(), wheel);
+    else
+        shopScroll = scrollByWheel(tradeBar(panelX, (int)shopStock.size()), shopFirstRow(), wheel);
+    return true;
 }

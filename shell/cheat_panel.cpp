@@ -36,10 +36,12 @@ Rectangle adminRect(int w) { return {(w - 560) * 0.5f, 40, 560, 520}; }
 
 Rectangle adminCloseBox(int w) { return {adminRect(w).x + 526, 46, 26, 26}; }
 
-int adminMaxScroll() {
+ScrollBar adminBar(int w) {
     int rows = ((int)adminItems.size() + 9) / 10;
-    return std::max(0, rows - ADMIN_GRID_ROWS);
+    return {{(float)((int)adminRect(w).x + 521), 84, 8, 294}, rows, ADMIN_GRID_ROWS};
 }
+
+int adminMaxScroll() { return scrollMax(adminBar(0)); }
 
 Rectangle adminBtnRect(Rectangle r, int i) {
     return {r.x + 14 + 89 * (i % 6), r.y + r.height - 168 + 32 * (i / 6), 84, 26};
@@ -131,6 +133,12 @@ void giveAdminItem(const Item& it) {
     }
 }
 
+int adminLabelSize(const std::string& label) {
+    int size = 12;
+    while (size > 8 && labelWidth(label.c_str(), size) > ADMIN_LABEL_W) size--;
+    return size;
+}
+
 // The item of grid row k, column j at the current scroll, -1 past the end of the list.
 static int gridItem(int k, int j) {
     int n = ADMIN_GRID_COLS * (adminScroll + k) + j;
@@ -172,12 +180,7 @@ void adminDraw(Vector2 mouse, int w) {
             }
         }
 
-    if (adminItems.size() > (size_t)(ADMIN_GRID_COLS * ADMIN_GRID_ROWS)) {
-        int rows = ((int)adminItems.size() + 9) / 10;
-        float t = 2058.0f / rows;
-        DrawRectangle(rx + 521, 84, 8, 294, {55, 40, 70, 255});
-        DrawRectangle(rx + 521, (int)(84 + adminScroll * (294 - t) / (rows - 7)), 8, (int)t, {170, 90, 255, 255});
-    }
+    drawScrollBar(adminBar(w), adminScroll, {55, 40, 70, 255}, {170, 90, 255, 255});
 
     std::vector<AdminBtn> buttons = adminButtons();
     for (int i = 0; i < (int)buttons.size(); i++) {
@@ -188,11 +191,11 @@ void adminDraw(Vector2 mouse, int w) {
         DrawRectangleRec(b, fill);
         DrawRectangleLinesEx(b, 1, {170, 90, 255, 255});
         const char* label = buttons[i].label.c_str();
-        int lx = (int)(b.x + (84 - textWidth(label, 12)) / 2);
-        DrawText(label, lx + 1, (int)b.y + 8, 12, UI_BLACK);
-        DrawText(label, lx, (int)b.y + 7, 12, UI_WHITE);
+        int size = adminLabelSize(label);
+        int lx = (int)(b.x + (84 - labelWidth(label, size)) / 2);
+        drawLabel(label, lx, (int)b.y + (26 - size) / 2, size, UI_WHITE, true);
     }
-    DrawText("teleports", rx + 16, 484, 9, {150, 150, 200, 255});
+    drawLabel("teleports", rx + 16, ADMIN_TELEPORTS_Y, 9, {150, 150, 200, 255}, false);
 
     if (hovered < 0) return;
     std::string tip = spawnTip(adminItems[hovered]);
@@ -221,7 +224,7 @@ void adminClick(Vector2 mouse, int w) {
 
 bool adminWheel(float wheel, Vector2 mouse, int w) {
     if (!adminOpen || !CheckCollisionPointRec(mouse, adminRect(w))) return false;
-    adminScroll = (int)std::min((float)adminMaxScroll(), std::max(0.0f, adminScroll - wheel));
+    adminScroll = scrollByWheel(adminBar(w), adminScroll, wheel);
     return true;
 }
 

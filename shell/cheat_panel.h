@@ -10,6 +10,7 @@
 
 #include "content/possessions.h"
 #include "raylib.h"
+#include "shell/side_panel.h"
 
 struct AdminBtn {
     std::string label;
@@ -34,8 +35,15 @@ void buildAdminList();
 // The panel's rectangle, centred over the world view of a panel edge w.
 Rectangle adminRect(int w);
 Rectangle adminCloseBox(int w);
+ScrollBar adminBar(int w);  // the item grid's scroll bar
 int adminMaxScroll();
 Rectangle adminBtnRect(Rectangle r, int i);
+// A button label is drawn at size 12, or smaller (down to 8) until it fits the button with a
+// margin of 3 pixels on each side.
+constexpr int ADMIN_LABEL_W = 84 - 6;
+int adminLabelSize(const std::string& label);
+// The "teleports" caption, below the last row of buttons (the rows end at y 514).
+constexpr int ADMIN_TELEPORTS_Y = 518;
 // The 24 buttons, built anew (two labels follow the current state).
 std::vector<AdminBtn> adminButtons();
 

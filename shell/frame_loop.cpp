@@ -120,7 +120,24 @@ static bool anvilNearPlayer() {
     return false;
 }
 
+// The windows open at the last look, in the order bank, shop, smithing.
+static bool windowsSeen[3] = {};
+
+void oneWindowAtATime() {
+    bool* open[3] = {&bankOpen, &shopOpen, &smithOpen};
+    int opened = -1;
+    for (int w = 0; w < 3 && opened < 0; w++)
+        if (*open[w] && !windowsSeen[w]) opened = w;
+    if (opened >= 0) {
+        for (int w = 0; w < 3; w++) *open[w] = w == opened;
+        if (opened == 0) bankScroll = 0;
+        if (opened == 1) shopScroll = 0;
+    }
+    for (int w = 0; w < 3; w++) windowsSeen[w] = *open[w];
+}
+
 bool mouseOverUi(Vector2 m, int screenH) {
+    oneWindowAtATime();
     bool inWindow = false;
     if (bankOpen || shopOpen) {
         Rectangle r = {(panelX - 520) / 2.0f, 46, 520, 400};
@@ -161,7 +178,10 @@ void frameUpdate(const FrameInput& in) {
     cin.middleHeld = in.middleHeld;
     cin.mouseDelta = in.mouseDelta;
     cin.wheel = in.wheel;
-    cin.wheelTaken = adminWheel(in.wheel, in.mouse, panelX);
+    // The top part under the mouse takes the wheel: the cheat panel, an open window's list, the
+    // music tab's track list; else the camera zooms.
+    cin.wheelTaken = adminWheel(in.wheel, in.mouse, panelX) || tradeWheel(in.wheel, in.mouse, panelX) ||
+                     musicWheel(in.wheel, in.mouse, panelX);
     cameraInput(cin, frameDt);
 
     if (in.keyR) toggleRun();
@@ -182,18 +202,22 @@ void frameUpdate(const FrameInput& in) {
     pickWorld(mouseRay(in.mouse, camera, in.screenW, in.screenH));
     opts = buildOpts(pickNpc, pickX, pickY);
 
+    bool dialogueTook = false;  // the press went to the conversation and nowhere else
     if (dlg.open) {
         DialogueInput din;
         din.dt = frameDt;
         din.screenH = in.screenH;
-        din.mouse = in.mouse;
-        din.leftPressed = in.leftPressed;
+        // The option menu is drawn over the box: while it is open the conversation sees no mouse.
+        din.mouse = menu.open ? Vector2{-1, -1} : in.mouse;
+        din.leftPressed = in.leftPressed && !menu.open;
         din.space = in.keySpace;
         std::copy(std::begin(in.digit), std::end(in.digit), std::begin(din.digit));
+        dialogueTook = din.leftPressed && mouseInDialogueBox(din.mouse, in.screenH);
         dialogueInput(din);
     }
-    if (clickBranch({in.mouse, in.leftPressed, in.rightPressed}, opts, overUi, panelX))
-        interfaceClick(in.mouse, in.leftPressed, in.rightPressed, in.screenW, in.screenH);
+    bool left = in.leftPressed && !dialogueTook;
+    if (clickBranch({in.mouse, left, in.rightPressed, in.screenH}, opts, overUi, panelX))
+        interfaceClick(in.mouse, left, in.rightPressed, in.screenW, in.screenH);
     tutorialUpdate(sideTab);
 }
 
@@ -285,4 +309,6 @@ void resetFrameLoop() {
     cinematic = false;
     captureRun = false;
     sideTab = TAB_SKILLS;
+    for (bool& w : windowsSeen) w = false;
+    bankScroll = shopScroll = musicScroll = 0;
 }

@@ -15,7 +15,14 @@
 constexpr float TICK_SECONDS = 0.6f;
 constexpr float AUTOSAVE_SECONDS = 60.0f;
 
-// State shared by the Parts that draw or take input during play.
+// The smallest window in which every panel, tab and window fits: the side panel's tallest tab
+// (the skills and their total, to y 687) and the cheat panel above the chat box in height; the
+// smithing window of ten forge kinds (760 pixels) and the chat box left of the side panel in
+// width.
+constexpr int MIN_SCREEN_W = 1024;
+constexpr int MIN_SCREEN_H = 720;
+
+// State shared by the code that draws or takes input during play.
 extern float frameDt;    // the current frame's time
 extern float animClock;  // seconds of frame time since play began
 extern int panelX;       // left edge of the side panel: screen width - 250
@@ -70,9 +77,13 @@ void escapeCloses();
 // table than last frame's.
 void regionStep();
 
+// One window at a time: of the bank, shop and smithing windows, one that opened since the last
+// call closes the other two (and starts at the top of its list).
+void oneWindowAtATime();
+
 // Whether the mouse is over the interface: the side panel, the chat box, the open windows, the
-// cheat panel and the tutorial box. Closes the smithing window when no anvil stands next to the player, and
-// shows the Items tab while the bank or a shop is open.
+// cheat panel and the tutorial box. Keeps one window open, closes the smithing window when no
+// anvil stands next to the player, and shows the Items tab while the bank or a shop is open.
 bool mouseOverUi(Vector2 m, int screenH);
 
 // World picking for the mouse: the character and the ground cell under it, all -1 over the

@@ -134,7 +134,7 @@ void invLeftClick(Vector2 m, int x) {
         useItem(i);
 }
 
-bool invRightClick(Vector2 m, int x, int W) {
+bool invRightClick(Vector2 m, int x, int W, int H) {
     int i = invSlotAt(x, m);
     if (i < 0) return false;
     std::string name = itemName(inv[i]);
@@ -146,5 +146,6 @@ bool invRightClick(Vector2 m, int x, int W) {
     for (const Opt& o : menu.items) widest = std::max(widest, menuRowWidth(o));
     menu.open = true;
     menu.pos = {std::min((float)(W - widest), m.x - 30), m.y - 4};
+    keepMenuOnScreen(H);
     return true;
 }

@@ -35,7 +35,14 @@ void menuSize(const std::vector<Opt>& items, int& w, int& h) {
     h = MENU_ROW_H * (int)items.size() + 24;
 }
 
-void openOptMenu(const std::vector<Opt>& items, Vector2 mouse, int panelX) {
+void keepMenuOnScreen(int screenH) {
+    int w, h;
+    menuSize(menu.items, w, h);
+    if (menu.pos.y + h > screenH) menu.pos.y = (float)(screenH - h);
+    if (menu.pos.y < 0) menu.pos.y = 0;
+}
+
+void openOptMenu(const std::vector<Opt>& items, Vector2 mouse, int panelX, int screenH) {
     menu.open = true;
     menu.items = items;
     menu.pos = {mouse.x - 30, mouse.y - 4};
@@ -43,6 +50,7 @@ void openOptMenu(const std::vector<Opt>& items, Vector2 mouse, int panelX) {
     for (const Opt& o : items) widest = std::max(widest, menuRowWidth(o));
     if (menu.pos.x + widest > panelX) menu.pos.x = (float)(panelX - widest);
     if (menu.pos.x < 0) menu.pos.x = 0;
+    keepMenuOnScreen(screenH);
 }
 
 bool mouseNearMenu(Vector2 mouse) {
@@ -81,7 +89,7 @@ bool clickBranch(const ClickInput& in, const std::vector<Opt>& opts, bool overUi
         smithOpen = false;
         if (!opts.empty()) doOpt(opts.front(), in.mouse);
     }
-    if (in.right) openOptMenu(opts, in.mouse, panelX);
+    if (in.right) openOptMenu(opts, in.mouse, panelX, in.screenH);
     return false;
 }
 

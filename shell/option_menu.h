@@ -33,7 +33,10 @@ int menuRowWidth(const Opt& o);
 void menuSize(const std::vector<Opt>& items, int& w, int& h);
 
 // Opens the menu with a copy of items near the mouse, kept left of the side panel and on screen.
-void openOptMenu(const std::vector<Opt>& items, Vector2 mouse, int panelX);
+void openOptMenu(const std::vector<Opt>& items, Vector2 mouse, int panelX, int screenH);
+// Moves the open menu up just enough that its last row ends on a screen of height screenH, and
+// down to the top edge should it start above it.
+void keepMenuOnScreen(int screenH);
 
 // The row a left click at mouse chooses in the open menu, -1 for none (header, margins above or
 // below the rows).
@@ -46,6 +49,7 @@ struct ClickInput {
     Vector2 mouse = {0, 0};
     bool left = false;   // left button pressed this frame
     bool right = false;  // right button pressed this frame
+    int screenH = 760;
 };
 
 // Exactly one of: the open option menu, the interface (overUi), or the world. Returns true when

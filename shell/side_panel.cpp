@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "rlgl.h"
+
 #include "content/kits.h"
 #include "content/shops.h"
 #include "dialogue/quest_journal.h"
@@ -48,6 +50,64 @@ int widestText(const std::vector<TipLine>& lines, int fontSize) {
 std::string trimToWidth(std::string s, int maxW, int fontSize) {
     while (s.size() > 3 && textWidth(s.c_str(), fontSize) > maxW) s.pop_back();
     return s;
+}
+
+int labelWidth(const char* text, int size) {
+    // A test's stand-in measures every size itself; without a window there is no font to ask.
+    if (size >= 10 || textWidth != MeasureText || GetFontDefault().texture.id == 0) return textWidth(text, size);
+    return (int)MeasureTextEx(GetFontDefault(), text, (float)size, size / 10.0f).x;
+}
+
+void drawLabel(const char* text, int x, int y, int size, Color col, bool shadow) {
+    if (size >= 10) {
+        if (shadow)
+            txt(text, x, y, size, col);
+        else
+            DrawText(text, x, y, size, col);
+        return;
+    }
+    // Scaled below its 10-pixel grid, the font sampled point by point loses whole rows and
+    // columns of its letters; smoothed, it stays readable. What is batched so far is drawn
+    // before the filter changes, and this label before it changes back.
+    Font f = GetFontDefault();
+    rlDrawRenderBatchActive();
+    SetTextureFilter(f.texture, TEXTURE_FILTER_BILINEAR);
+    if (shadow) DrawTextEx(f, text, {(float)x + 1, (float)y + 1}, (float)size, size / 10.0f, UI_BLACK);
+    DrawTextEx(f, text, {(float)x, (float)y}, (float)size, size / 10.0f, col);
+    rlDrawRenderBatchActive();
+    SetTextureFilter(f.texture, TEXTURE_FILTER_POINT);
+}
+
+int scrollMax(const ScrollBar& bar) { return std::max(0, bar.rows - bar.shown); }
+
+// The thumb's height in floating point: the shown share of the track.
+static float thumbHeight(const ScrollBar& bar) {
+    return bar.rows > bar.shown ? bar.track.height * bar.shown / bar.rows : bar.track.height;
+}
+
+Rectangle scrollThumb(const ScrollBar& bar, int first) {
+    float t = thumbHeight(bar);
+    int max = scrollMax(bar);
+    float y = bar.track.y + (max > 0 ? std::clamp(first, 0, max) * (bar.track.height - t) / max : 0.0f);
+    return {bar.track.x, (float)(int)y, bar.track.width, (float)(int)t};
+}
+
+int scrollAt(const ScrollBar& bar, float y) {
+    int max = scrollMax(bar);
+    if (max == 0) return 0;
+    float t = thumbHeight(bar);
+    float f = (y - bar.track.y - t / 2) / (bar.track.height - t);
+    return std::clamp((int)std::lround(f * max), 0, max);
+}
+
+int scrollByWheel(const ScrollBar& bar, int first, float wheel) {
+    return (int)std::min((float)scrollMax(bar), std::max(0.0f, first - wheel));
+}
+
+void drawScrollBar(const ScrollBar& bar, int first, Color track, Color thumb) {
+    if (scrollMax(bar) == 0) return;
+    DrawRectangleRec(bar.track, track);
+    DrawRectangleRec(scrollThumb(bar, first), thumb);
 }
 
 Rectangle tabRect(int x, int t) {
@@ -96,6 +156,8 @@ void drawSidePanelFrame(int panelX, int screenH) {
     DrawRectangleLinesEx(r, 3, {35, 30, 22, 255});
 }
 
+int tabLabelSize(int t) { return labelWidth(TAB_LABELS[t], 10) <= 28 ? 10 : 8; }
+
 static void drawTabButton(int panelX, int t) {
     Rectangle r = tabRect(panelX, t);
     if (t == TAB_INCANTS) {
@@ -110,9 +172,9 @@ static void drawTabButton(int panelX, int t) {
         case TAB_COMBAT:
         case TAB_ITEMS:
         case TAB_QUESTS: {
-            static const char* const LABELS[4] = {"Skills", "Combat", "Items", "Quests"};
-            int size = textWidth(LABELS[t], 10) <= 28 ? 10 : 8;
-            txt(LABELS[t], (int)(r.x + 15) - textWidth(LABELS[t], size) / 2, 231, size, UI_LABEL);
+            int size = tabLabelSize(t);
+            drawLabel(TAB_LABELS[t], (int)(r.x + 15) - labelWidth(TAB_LABELS[t], size) / 2, 231, size, UI_LABEL,
+                      true);
             break;
         }
         case TAB_GEAR:
@@ -180,30 +242,32 @@ static void tabContentClick(Vector2 m, int x, int screenW) {
 void interfaceClick(Vector2 m, bool left, bool right, int screenW, int screenH) {
     if (!left && !right) return;
     int x = screenW - PANEL_W;
-    if (left && tutorialClick(m, screenH)) return;
+    // Top first: the cheat panel is drawn over the tutorial box, which is drawn over the
+    // windows. Each takes every press on it, so nothing under it acts as well.
     if (adminOpen && CheckCollisionPointRec(m, adminRect(x))) {
-        if (left) {
-            adminClick(m, x);
-            return;
-        }
-    }
-    if (smithOpen && CheckCollisionPointRec(m, smithRect(x))) {
-        smithClick(m, x, !left);
+        if (left) adminClick(m, x);
         return;
     }
+    if (inTutorial() && CheckCollisionPointRec(m, tutorialBox(screenH))) {
+        if (left) tutorialClick(m, screenH);
+        return;
+    }
+    // The one window drawn: the bank, else the shop, else the smithing window.
     if ((bankOpen || shopOpen) && CheckCollisionPointRec(m, tradeWindowRect(x))) {
         if (left) {
-            if (shopOpen)
-                shopClick(m, x);
-            else
+            if (bankOpen)
                 bankClick(m, x);
-            return;
+            else
+                shopClick(m, x);
         }
-    } else if (left) {
+        return;
+    }
+    if (!bankOpen && !shopOpen && smithOpen && smithClick(m, x, !left)) return;
+    if (left) {
         orbClick(m, x);
         int t = tabAt(x, m);
         if (t >= 0) sideTab = t;
         tabContentClick(m, x, screenW);
     }
-    if (right && sideTab == TAB_ITEMS && !bankOpen) invRightClick(m, x, screenW);
+    if (right && sideTab == TAB_ITEMS && !bankOpen) invRightClick(m, x, screenW, screenH);
 }

@@ -53,12 +53,37 @@ int widestText(const std::vector<TipLine>& lines, int fontSize);
 // Drops the last character while the text is longer than 3 characters and wider than maxW.
 std::string trimToWidth(std::string s, int maxW, int fontSize);
 
+// Labels at any size. The default font's simple calls never draw or measure below size 10, so
+// smaller labels go through the extended calls, with the letter spacing of size 10 scaled down;
+// the width is measured the way the label is drawn.
+int labelWidth(const char* text, int size);
+void drawLabel(const char* text, int x, int y, int size, Color col, bool shadow);
+
+// A vertical scroll bar beside a list of `rows` rows of which `shown` fit: the thumb's size is
+// the shown share of the track, its place the first shown row. A press on the track moves the
+// list so that the thumb's middle comes under the press.
+struct ScrollBar {
+    Rectangle track;
+    int rows = 0;
+    int shown = 1;
+};
+int scrollMax(const ScrollBar& bar);  // the last first row, 0 when everything fits
+Rectangle scrollThumb(const ScrollBar& bar, int first);
+int scrollAt(const ScrollBar& bar, float y);
+// The first row after a wheel movement (one notch one row, forward scrolls up), kept in range.
+int scrollByWheel(const ScrollBar& bar, int first, float wheel);
+// Draws the bar only when the list is longer than what fits.
+void drawScrollBar(const ScrollBar& bar, int first, Color track, Color thumb);
+
 // ---- the panel and its bar ----
 
 // The button of tab t for a panel whose left edge is x.
 Rectangle tabRect(int x, int t);
 // The tab whose button holds the point, -1 for none.
 int tabAt(int x, Vector2 m);
+// The labels of tabs 0 to 3 and the size each is drawn at: 10 when it fits the button, else 8.
+inline const char* const TAB_LABELS[4] = {"Skills", "Combat", "Items", "Quests"};
+int tabLabelSize(int t);
 
 void drawHarp(int x, int y, Color c);
 void drawIncantTabIcon(Rectangle r, bool active);
@@ -68,9 +93,9 @@ void drawSidePanelFrame(int panelX, int screenH);
 // The tab bar, the tutorial's flashing tab and the open tab's content (frame step 26.21).
 void drawTabs(int panelX, Vector2 mouse, int screenW, int screenH, float clock);
 
-// A press over the interface, routed in order to the tutorial box, the cheat panel, the
-// smithing window, the bank or shop window, the orbs, the tab bar and the open tab, and the
-// bag's item menu. left and right tell which buttons were pressed this frame.
+// A press over the interface goes to what is drawn on top at the point: the cheat panel, the
+// tutorial box, the one open window (bank, shop or smithing), else the orbs, the tab bar and the
+// open tab, or the bag's item menu. left and right tell which buttons were pressed this frame.
 void interfaceClick(Vector2 m, bool left, bool right, int screenW, int screenH);
 
 // ---- skills and combat tabs ----
@@ -100,7 +125,7 @@ Rectangle invTipBox(Vector2 m, int W, int width, int lines);
 void drawInventoryTab(int x, Vector2 mouse, int W);
 void invLeftClick(Vector2 m, int x);
 // Opens the item menu of the used slot under the point; false when there is none.
-bool invRightClick(Vector2 m, int x, int W);
+bool invRightClick(Vector2 m, int x, int W, int H);
 
 // ---- gear tab ----
 
@@ -124,11 +149,23 @@ void spellClick(Vector2 m, int x);
 
 // ---- music and settings tab ----
 
-Rectangle trackRow(int x, int i);
+// The track list shows TRACK_ROWS rows in its own area above the switches; a longer list
+// scrolls with the wheel or its scroll bar. musicScroll is the first shown track.
+constexpr int TRACK_ROWS = 6;
+extern int musicScroll;
+Rectangle trackRow(int x, int i);  // the i-th shown row
+Rectangle trackArea(int x);        // the rows and the scroll bar beside them
+ScrollBar trackBar(int x);
+int firstTrack();                  // musicScroll kept within the list
 Rectangle musicButton(int x, int b);  // 0 auto, 1 retro, 2 volume down, 3 volume up, 4 body style
 std::string shortTitle(const std::string& title);
+// The playing title wrapped to 210 pixels, at most two lines, the second shortened to fit.
+std::vector<std::string> nowPlayingLines(const std::string& title);
 void drawSettingsTab(int x, Vector2 mouse);
 void settingsClick(Vector2 m, int x);
+// The wheel over the track list while the music tab is open and the list is longer than its
+// area; true when the list took it.
+bool musicWheel(float wheel, Vector2 m, int x);
 
 // ---- incantation tab ----
 

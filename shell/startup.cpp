@@ -70,6 +70,7 @@ int captureModeOf(int launchMode) {
 void openGameWindow() {
     SetConfigFlags(FLAG_VSYNC_HINT | FLAG_MSAA_4X_HINT | FLAG_WINDOW_RESIZABLE);
     InitWindow(1280, 760, "Umbravale");
+    SetWindowMinSize(MIN_SCREEN_W, MIN_SCREEN_H);
     ChangeDirectory(GetApplicationDirectory());
     if (FileExists("umbravale_icon.png")) {
         Image icon = LoadImage("umbravale_icon.png");

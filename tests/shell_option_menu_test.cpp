@@ -10,6 +10,7 @@
 #include "fixtures.h"
 #include "shell/option_menu.h"
 #include "shell/path_goals.h"
+#include "shell/side_panel.h"
 #include "shell/smithing_window.h"
 #include "world/map.h"
 #include "world/npc.h"
@@ -39,11 +40,6 @@ Opt cellOpt(int action, int x, int z, int arg = -1) { return {"Verb", "Thing", O
 Opt npcOpt(int action, int i) { return {"Verb", "Someone", OPT_NPC_COL, action, i, 0, 0}; }
 const Opt CANCEL = {"Cancel", "", OPT_PLAIN_COL, ACT_CANCEL, -1, 0, 0};
 
-void wall(int x, int z) {
-    objT[cellIdx(x, z)] = OBJ_CASTLE_WALL;
-    blocked[cellIdx(x, z)] = true;
-}
-
 TEST_F(OptMenuTest, MenuGeometry) {
     std::vector<Opt> rows = {walkOpt(1, 1), CANCEL};
     int w, h;
@@ -59,20 +55,71 @@ TEST_F(OptMenuTest, MenuGeometry) {
 TEST_F(OptMenuTest, PlacementKeepsLeftOfThePanelAndOnScreen) {
     std::vector<Opt> rows = {{"Attack", "Goblin  (level-2)", OPT_NPC_COL, ACT_ATTACK, 0, 0, 0}, CANCEL};
     int widest = menuRowWidth(rows[0]);
-    openOptMenu(rows, {500, 300}, 1030);
+    openOptMenu(rows, {500, 300}, 1030, 760);
     EXPECT_TRUE(menu.open);
     EXPECT_FLOAT_EQ(menu.pos.x, 470);
     EXPECT_FLOAT_EQ(menu.pos.y, 296);
     EXPECT_EQ(menu.items.size(), 2u);
-    openOptMenu(rows, {1020, 300}, 1030);  // would cross the side panel
+    openOptMenu(rows, {1020, 300}, 1030, 760);  // would cross the side panel
     EXPECT_FLOAT_EQ(menu.pos.x, 1030 - widest);
-    openOptMenu(rows, {10, 700}, 1030);  // near the left edge; the height is never adjusted
+    openOptMenu(rows, {10, 700}, 1030, 760);  // near the left edge; the whole menu fits below, so y stays
     EXPECT_FLOAT_EQ(menu.pos.x, 0);
     EXPECT_FLOAT_EQ(menu.pos.y, 696);
     // Only the rows count for the panel edge, not the wider header.
     std::vector<Opt> narrow = {CANCEL};
-    openOptMenu(narrow, {1029, 10}, 1030);
+    openOptMenu(narrow, {1029, 10}, 1030, 760);
     EXPECT_FLOAT_EQ(menu.pos.x, 1030 - menuRowWidth(CANCEL));
+}
+
+// Wherever the right press lands, the whole menu is on screen and every row can be chosen: at
+// the bottom it moves up just enough, at the top down to the edge, at the sides as before.
+TEST_F(OptMenuTest, TheWholeMenuStaysOnScreenAtEveryEdge) {
+    const int px = 1030, H = 760;
+    std::vector<Opt> rows = {walkOpt(1, 1), walkOpt(2, 2), walkOpt(3, 3), walkOpt(4, 4), CANCEL};
+    int w, h;
+    menuSize(rows, w, h);
+    ASSERT_EQ(h, 18 * 5 + 24);
+    float right = (float)(px - menuRowWidth(rows[0]));
+    struct Case {
+        const char* edge;
+        Vector2 mouse;
+        float x, y;
+    };
+    const Case cases[] = {
+        {"middle", {500, 300}, 470, 296},
+        {"left", {3, 300}, 0, 296},
+        {"right, at the side panel", {1028, 300}, right, 296},
+        {"top", {500, 1}, 470, 0},
+        {"bottom", {500, 758}, 470, (float)(H - h)},
+        {"bottom, one pixel too low", {500, (float)(H - h + 5)}, 470, (float)(H - h)},
+        {"bottom, just fits", {500, (float)(H - h + 4)}, 470, (float)(H - h)},
+        {"bottom left corner", {0, 759}, 0, (float)(H - h)},
+        {"bottom right corner", {1029, 759}, right, (float)(H - h)},
+        {"top right corner", {1029, 0}, right, 0},
+    };
+    for (const Case& c : cases) {
+        openOptMenu(rows, c.mouse, px, H);
+        EXPECT_FLOAT_EQ(menu.pos.x, c.x) << c.edge;
+        EXPECT_FLOAT_EQ(menu.pos.y, c.y) << c.edge;
+        EXPECT_LE(menu.pos.y + h, H) << c.edge;
+        for (int i = 0; i < (int)rows.size(); i++)
+            EXPECT_EQ(menuRowAt({menu.pos.x + 10, menu.pos.y + MENU_HEADER_H + MENU_ROW_H * i + 9}), i) << c.edge;
+    }
+    // Through the click branch: a right press at the bottom of the world, then a left press on
+    // the last walk row runs it.
+    menu.open = false;
+    clickBranch({{500, 755}, false, true, H}, rows, false, px);
+    ASSERT_TRUE(menu.open);
+    EXPECT_FLOAT_EQ(menu.pos.y, (float)(H - h));
+    clickBranch({{menu.pos.x + 10, menu.pos.y + MENU_HEADER_H + MENU_ROW_H * 3 + 9}, true, false, H}, {}, false, px);
+    ASSERT_FALSE(P.path.empty());
+    EXPECT_EQ(P.path.back(), (Cell{4, 4}));
+    // The bag's item menu is kept on screen the same way.
+    fillBag(28);
+    Rectangle lastSlot = invSlot(px, 27);
+    ASSERT_TRUE(invRightClick({lastSlot.x + 20, lastSlot.y + 40}, px, px + 250, 600));
+    menuSize(menu.items, w, h);
+    EXPECT_FLOAT_EQ(menu.pos.y, (float)(600 - h));
 }
 
 TEST_F(OptMenuTest, ChoosingARowByHeight) {
@@ -83,7 +130,7 @@ TEST_F(OptMenuTest, ChoosingARowByHeight) {
         float dx, dy;  // from the menu's corner
         int action;    // P.action afterwards, -1: nothing ran
     };
-    openOptMenu(rows, {400, 200}, 1030);
+    openOptMenu(rows, {400, 200}, 1030, 760);
     menuSize(rows, w, h);
     const Case cases[] = {
         {10, 22 + 5, ACTION_ATTACK},     // first row
@@ -96,7 +143,7 @@ TEST_F(OptMenuTest, ChoosingARowByHeight) {
     };
     for (const Case& c : cases) {
         P = PlayerState{};
-        openOptMenu(rows, {400, 200}, 1030);
+        openOptMenu(rows, {400, 200}, 1030, 760);
         Vector2 at = {menu.pos.x + c.dx, menu.pos.y + c.dy};
         clickBranch({at, true, false}, {}, false, 1030);
         EXPECT_FALSE(menu.open) << c.dx << "," << c.dy;
@@ -107,7 +154,7 @@ TEST_F(OptMenuTest, ChoosingARowByHeight) {
 
 TEST_F(OptMenuTest, MenuCapturesPressesAndClosesWhenTheMouseLeaves) {
     std::vector<Opt> rows = {walkOpt(12, 12), CANCEL};
-    openOptMenu(rows, {400, 200}, 1030);
+    openOptMenu(rows, {400, 200}, 1030, 760);
     int w, h;
     menuSize(rows, w, h);
     // Inside the margin without a press: stays open; a right press does nothing.
@@ -260,7 +307,9 @@ TEST_F(OptMenuTest, ObjectOptions) {
         EXPECT_EQ(cheb(P.path.back().x, P.path.back().z, x, z), 1) << c.opt;
         bool skill = c.opt != ACT_REST && c.opt != ACT_BANK_BOOTH;
         EXPECT_EQ(P.skillTicks, skill ? 0 : 7) << c.opt;
-        if (c.opt == ACT_OBJECT) EXPECT_EQ(P.actionObj, OBJ_CRATE);
+        if (c.opt == ACT_OBJECT) {
+            EXPECT_EQ(P.actionObj, OBJ_CRATE);
+        }
         if (c.opt == ACT_HARVEST) {
             ASSERT_EQ(chat.size(), 1u);
             EXPECT_EQ(chat[0].text, std::string("You reach for the ") + objName(OBJ_BLOODTHORN_BUSH) + "...");

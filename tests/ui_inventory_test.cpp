@@ -178,10 +178,10 @@ TEST_F(InventoryTab, LeftPressUsesDepositsOrSells) {
 TEST_F(InventoryTab, RightPressOpensTheItemMenu) {
     int rope = addMisc("Rope");
     inv = {{ITEM_MISC, rope, 0}, {ITEM_MISC, rope, 0}};
-    EXPECT_FALSE(invRightClick(centre(invSlot(UI_PX, 2)), UI_PX, UI_W));
+    EXPECT_FALSE(invRightClick(centre(invSlot(UI_PX, 2)), UI_PX, UI_W, UI_H));
     EXPECT_FALSE(menu.open);
     Vector2 m = centre(invSlot(UI_PX, 1));
-    ASSERT_TRUE(invRightClick(m, UI_PX, UI_W));
+    ASSERT_TRUE(invRightClick(m, UI_PX, UI_W, UI_H));
     ASSERT_TRUE(menu.open);
     ASSERT_EQ(menu.items.size(), 4u);
     const int actions[4] = {ACT_USE_ITEM, ACT_DROP_ITEM, ACT_EXAMINE_ITEM, ACT_CANCEL};
@@ -205,7 +205,7 @@ TEST_F(InventoryTab, RightPressOpensTheItemMenu) {
 
     // In the rightmost column the menu is pushed left to end at the screen's edge.
     fillBag(4);
-    ASSERT_TRUE(invRightClick(centre(invSlot(UI_PX, 3)), UI_PX, UI_W));
+    ASSERT_TRUE(invRightClick(centre(invSlot(UI_PX, 3)), UI_PX, UI_W, UI_H));
     EXPECT_FLOAT_EQ(menu.pos.x, UI_W - (14 * 8 + 20));  // "Examine Pebble"
 }
 

@@ -2,7 +2,9 @@
 // left or a right press, in which order, and what the others then see.
 #include <gtest/gtest.h>
 
+#include "content/kits.h"
 #include "content/shops.h"
+#include "economy_fixtures.h"
 #include "dialogue/tutorial.h"
 #include "shell/bank_shop_windows.h"
 #include "shell/cheat_panel.h"
@@ -11,7 +13,9 @@
 #include "shell/smithing_window.h"
 #include "ui_fixtures.h"
 #include "world/map.h"
+#include "world/incantations.h"
 #include "world/player.h"
+#include "world/spells.h"
 
 namespace {
 
@@ -146,6 +150,46 @@ TEST_F(SidePanel, AQuickSetupCardAppliesItsKit) {
     chat.clear();
     leftAt({UI_PX + 100.0f, 312 + 68 * 2 + 64.0f});  // the gap between two cards
     EXPECT_TRUE(chat.empty());
+}
+
+// At the smallest window size, with the shipped content's forge kinds, every window lies over
+// the world view above the chat box, the chat box ends left of the side panel, and every tab's
+// controls end on screen.
+using MinimumWindow = ShippedEconomy;
+
+bool inside(Rectangle r, float x0, float y0, float x1, float y1) {
+    return r.x >= x0 && r.y >= y0 && r.x + r.width <= x1 && r.y + r.height <= y1;
+}
+
+TEST_F(MinimumWindow, EveryPanelTabAndWindowFits) {
+    const int W = MIN_SCREEN_W, H = MIN_SCREEN_H, px = W - PANEL_W;
+    ASSERT_FALSE(forgeKinds.empty());
+    const float chatTop = (float)(H - 160);
+    struct Case {
+        const char* name;
+        Rectangle r;
+    };
+    const Case windows[] = {
+        {"smithing window", smithRect(px)},
+        {"bank and shop window", tradeWindowRect(px)},
+        {"cheat panel", adminRect(px)},
+    };
+    for (const Case& c : windows) EXPECT_TRUE(inside(c.r, 0, 0, (float)px, chatTop)) << c.name;
+    EXPECT_GE(smithRect(px).x, 4);  // centred, not pushed to the edge
+    EXPECT_LE(600, px);             // the chat and dialogue boxes end left of the side panel
+    Rectangle tutorial = tutorialBox(H);
+    EXPECT_TRUE(inside(tutorial, 0, 0, 600, chatTop));
+    EXPECT_GE(tutorial.y, smithRect(px).y + smithRect(px).height);  // below the windows
+    EXPECT_GE(tutorial.y, tradeWindowRect(px).y + tradeWindowRect(px).height);
+
+    std::vector<Case> controls = {
+        {"last skill", skillRow(px, SKILL_COUNT - 1)}, {"special bar", specBarRect(px)},
+        {"last bag slot", invSlot(px, BAG_SIZE - 1)},  {"last gear box", gearBox(px, 9)},
+        {"last spell", spellCell(px, SPELL_COUNT - 1)}, {"last incantation", incantCell(px, INCANT_COUNT - 1)},
+        {"last kit", presetRect(px, PRESET_COUNT - 1)}, {"body style", musicButton(px, 4)},
+    };
+    for (int t = 0; t <= 8; t++) controls.push_back({"tab button", tabRect(px, t)});
+    for (const Case& c : controls) EXPECT_TRUE(inside(c.r, (float)px, 0, (float)W, (float)H)) << c.name;
 }
 
 TEST_F(SidePanel, NoPressNoRouting) {

@@ -7,6 +7,7 @@
 #include "audio/music_player.h"
 #include "audio/retro_filter.h"
 #include "dialogue/quests.h"
+#include "shell/camera.h"
 #include "shell/settings.h"
 #include "ui_fixtures.h"
 #include "world/incantations.h"
@@ -280,6 +281,90 @@ TEST_F(SettingsTab, TracksSwitchesAndBodyStyle) {
     EXPECT_TRUE(saidLast("Body style: Classic. Stubby and proud."));
     settingsClick(centre(musicButton(UI_PX, 4)), UI_PX);
     EXPECT_TRUE(saidLast("Body style: Tall."));
+}
+
+// Turns the wheel over the track list until track i shows.
+void scrollToTrack(int i) {
+    Vector2 over = centre(trackArea(UI_PX));
+    for (int g = 0; g < 100 && i < firstTrack(); g++) musicWheel(1, over, UI_PX);
+    for (int g = 0; g < 100 && i >= firstTrack() + TRACK_ROWS; g++) musicWheel(-1, over, UI_PX);
+}
+
+TEST_F(SettingsTab, TrackListsOfEveryLengthKeepToTheirArea) {
+    sideTab = TAB_MUSIC;
+    // The list's area lies above "Now playing:" (y 470) and clear of every switch.
+    Rectangle area = trackArea(UI_PX);
+    EXPECT_LE(area.y + area.height, 470);
+    for (int b = 0; b < 5; b++) EXPECT_FALSE(CheckCollisionRecs(area, musicButton(UI_PX, b))) << b;
+    for (int k = 0; k < TRACK_ROWS; k++) EXPECT_TRUE(CheckCollisionRecs(trackRow(UI_PX, k), area)) << k;
+    for (int n : {3, 12, 40}) {
+        SCOPED_TRACE(std::to_string(n) + " tracks");
+        tracks.clear();
+        for (int i = 0; i < n; i++) tracks.push_back({"Track " + std::to_string(i), {}});
+        musicScroll = 0;
+        EXPECT_EQ(scrollMax(trackBar(UI_PX)), std::max(0, n - TRACK_ROWS));
+        EXPECT_EQ(musicWheel(-1, centre(area), UI_PX), n > TRACK_ROWS);  // a short list leaves the wheel
+        EXPECT_FALSE(musicWheel(-1, centre(musicButton(UI_PX, 0)), UI_PX));  // off the list
+        // Every track can be chosen, and choosing one touches no switch.
+        bool retro = musRetro, tall = tallBodies;
+        float vol = musVol;
+        for (int i = 0; i < n; i++) {
+            musAuto = true;
+            scrollToTrack(i);
+            ASSERT_GE(i - firstTrack(), 0);
+            ASSERT_LT(i - firstTrack(), TRACK_ROWS);
+            settingsClick(centre(trackRow(UI_PX, i - firstTrack())), UI_PX);
+            EXPECT_EQ(wantTrack, i);
+            EXPECT_FALSE(musAuto);
+        }
+        EXPECT_EQ(musRetro, retro);
+        EXPECT_EQ(tallBodies, tall);
+        EXPECT_FLOAT_EQ(musVol, vol);
+        // A press on each switch is that switch alone, wherever the list is scrolled.
+        wantTrack = -1;
+        musAuto = false;
+        settingsClick(centre(musicButton(UI_PX, 0)), UI_PX);
+        EXPECT_TRUE(musAuto);
+        settingsClick(centre(musicButton(UI_PX, 1)), UI_PX);
+        EXPECT_NE(musRetro, retro);
+        setRetro(retro);
+        EXPECT_EQ(wantTrack, -1);
+        // Below the last track of a short list nothing is chosen.
+        if (n < TRACK_ROWS) {
+            settingsClick(centre(trackRow(UI_PX, n)), UI_PX);
+            EXPECT_EQ(wantTrack, -1);
+        }
+    }
+    // The bar: a press at its foot shows the last rows and chooses nothing.
+    ScrollBar bar = trackBar(UI_PX);
+    settingsClick({bar.track.x + 2, bar.track.y + bar.track.height - 1}, UI_PX);
+    EXPECT_EQ(musicScroll, 40 - TRACK_ROWS);
+    EXPECT_EQ(wantTrack, -1);
+    // In a frame, the wheel over the list scrolls it and leaves the camera alone.
+    musicScroll = 0;
+    float dist = camDist;
+    FrameInput in;
+    in.dt = 0.001f;
+    in.mouse = centre(area);
+    in.wheel = -2;
+    frameUpdate(in);
+    frameEnd();
+    EXPECT_EQ(musicScroll, 2);
+    EXPECT_FLOAT_EQ(camDist, dist);
+    tracks.clear();
+}
+
+TEST_F(SettingsTab, ALongPlayingTitleTakesTwoLinesAtMost) {
+    EXPECT_EQ(nowPlayingLines("Tavern"), std::vector<std::string>{"Tavern"});
+    // 7 pixels a character: 30 characters fit 210 pixels.
+    std::string word(20, 'w');
+    std::vector<std::string> two = nowPlayingLines(word + " " + word);
+    EXPECT_EQ(two.size(), 2u);
+    std::vector<std::string> lines = nowPlayingLines(word + " " + word + " " + word + " " + word);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], word);
+    EXPECT_LE(halfSizeWidth(lines[1].c_str(), 14), 210);
+    EXPECT_EQ(lines[1].substr(lines[1].size() - 2), "..");
 }
 
 TEST_F(SettingsTab, LongTitlesAreShortenedToFit) {

@@ -1,18 +1,131 @@
-// The bank, shop and smithing windows: their place on screen, which entry a press names, and
-// what the presses do.
+// The bank, shop and smithing windows: their place on screen, which entry a press names, what
+// the presses do, one window at a time, and the scrolling grid that reaches every entry of a
+// long bank or stock (over the shipped content: the developer kit's bank, Marlo's stock).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "content/item_text.h"
 #include "content/metals.h"
 #include "content/shops.h"
+#include "economy_fixtures.h"
+#include "shell/camera.h"
 #include "shell/bank_shop_windows.h"
+#include "shell/cheat_panel.h"
+#include "shell/main_menu.h"
 #include "shell/smithing_window.h"
 #include "ui_fixtures.h"
+#include "world/map.h"
 #include "world/player.h"
 #include "world/smithing.h"
 
 namespace {
 
 using TradeWindows = UiTest;
+
+// One frame's logic on a 1280 x 760 screen with the mouse at m.
+void frameAt(Vector2 m, bool left, float wheel = 0) {
+    FrameInput in;
+    in.dt = 0.001f;
+    in.mouse = m;
+    in.leftPressed = left;
+    in.wheel = wheel;
+    frameUpdate(in);
+    frameEnd();
+}
+
+TEST_F(TradeWindows, OpeningAWindowClosesTheOtherTwo) {
+    objT[cellIdx(P.tileX + 1, P.tileZ)] = OBJ_ANVIL;
+    bool* flag[3] = {&bankOpen, &shopOpen, &smithOpen};
+    for (int first = 0; first < 3; first++)
+        for (int second = 0; second < 3; second++) {
+            if (first == second) continue;
+            bankOpen = shopOpen = smithOpen = false;
+            oneWindowAtATime();
+            *flag[first] = true;
+            mouseOverUi({0, 0}, UI_H);
+            *flag[second] = true;  // opened over the first
+            mouseOverUi({0, 0}, UI_H);
+            for (int w = 0; w < 3; w++) EXPECT_EQ(*flag[w], w == second) << first << " then " << second;
+        }
+    // Two opened in the same frame: the one that would be drawn, the bank, stays.
+    bankOpen = shopOpen = smithOpen = false;
+    oneWindowAtATime();
+    shopOpen = smithOpen = bankOpen = true;
+    oneWindowAtATime();
+    EXPECT_TRUE(bankOpen);
+    EXPECT_FALSE(shopOpen || smithOpen);
+    // Closing one opens nothing else, and a window that stays open keeps its place in its list.
+    bankScroll = 2;
+    oneWindowAtATime();
+    EXPECT_EQ(bankScroll, 2);
+    bankOpen = false;
+    oneWindowAtATime();
+    EXPECT_FALSE(bankOpen || shopOpen || smithOpen);
+    bankOpen = true;  // opened again: from the top
+    oneWindowAtATime();
+    EXPECT_EQ(bankScroll, 0);
+}
+
+TEST_F(TradeWindows, TheGridScrollsByWholeRows) {
+    int rope = addMisc("Rope");
+    for (int i = 0; i < 95; i++) bank.push_back({ITEM_MISC, rope, 0, 1});  // ten rows
+    bank[94] = {ITEM_MISC, addMisc("Stone"), 0, 1};
+    bankOpen = true;
+    Vector2 over = centre(tradeWindowRect(UI_PX));
+    ScrollBar bar = tradeBar(UI_PX, (int)bank.size());
+    EXPECT_EQ(scrollMax(bar), 3);
+    struct Step {
+        float wheel;
+        int first;
+    };
+    // A notch backwards shows one row further down; part of a notch moves no row.
+    const Step steps[] = {{-1, 2}, {-0.5f, 2}, {-10, 3}, {1, 2}, {5, 0}, {0, 0}};
+    bankScroll = 1;
+    for (const Step& st : steps) {
+        EXPECT_TRUE(tradeWheel(st.wheel, over, UI_PX));
+        EXPECT_EQ(bankScroll, st.first) << st.wheel;
+    }
+    EXPECT_FALSE(tradeWheel(-1, {5, 5}, UI_PX));  // outside the window the camera zooms
+    // A press on the bar brings the thumb's middle under it; it withdraws nothing.
+    Rectangle track = bar.track;
+    EXPECT_FLOAT_EQ(track.x, (int)tradeWindowRect(UI_PX).x + 504);
+    bankClick({track.x + 4, track.y + track.height - 1}, UI_PX);
+    EXPECT_EQ(bankScroll, 3);
+    EXPECT_TRUE(inv.empty());
+    Rectangle thumb = scrollThumb(bar, 3);
+    EXPECT_FLOAT_EQ(thumb.y + thumb.height, track.y + track.height - 1);  // at the bottom, less the rounding
+    bankClick({track.x + 4, track.y + 1}, UI_PX);
+    EXPECT_EQ(bankScroll, 0);
+    bankClick({track.x + 4, track.y + track.height / 2}, UI_PX);
+    EXPECT_EQ(bankScroll, 2);  // 1.5 rounds up
+    // The last entry, in the last row's fifth cell once scrolled to the bottom.
+    bankScroll = 3;
+    bankClick(centre(tradeCell(UI_PX, 64)), UI_PX);
+    ASSERT_EQ(inv.size(), 1u);
+    EXPECT_EQ(miscs[inv[0].id].name, "Stone");
+    // The bank shrinks under the scrolled grid: the grid keeps within it.
+    bank.resize(75);
+    EXPECT_EQ(bankFirstRow(), 1);
+    bank.resize(20);
+    EXPECT_EQ(bankFirstRow(), 0);
+    EXPECT_TRUE(tradeWheel(-1, over, UI_PX));  // nothing to scroll, but the wheel stays with the window
+    EXPECT_EQ(bankScroll, 0);
+}
+
+TEST_F(TradeWindows, TheWheelOverAWindowScrollsItInsteadOfZooming) {
+    int rope = addMisc("Rope");
+    shopStock.assign(90, {ITEM_MISC, rope, 0});
+    shopOpen = true;
+    frameAt({0, 0}, false);
+    float dist = camDist;
+    frameAt(centre(tradeWindowRect(UI_PX)), false, -2);
+    EXPECT_EQ(shopScroll, 2);
+    EXPECT_FLOAT_EQ(camDist, dist);
+    frameAt({900, 300}, false, 1);  // over the world: the camera zooms in, the list stays
+    EXPECT_EQ(shopScroll, 2);
+    EXPECT_LT(camDist, dist);
+}
 
 TEST_F(TradeWindows, OneRectangleCentredOverTheWorldView) {
     Rectangle r = tradeWindowRect(1031);
@@ -28,13 +141,13 @@ TEST_F(TradeWindows, OneRectangleCentredOverTheWorldView) {
 
 TEST_F(TradeWindows, WhichEntryAPressNames) {
     float wx = (UI_PX - 520) * 0.5f;
-    EXPECT_EQ(tradeCellAt(UI_PX, {wx + 21, 93}, BANK_ROWS), 0);
-    EXPECT_EQ(tradeCellAt(UI_PX, {wx + 20, 100}, BANK_ROWS), -1);  // the left margin
-    EXPECT_EQ(tradeCellAt(UI_PX, {wx + 100, 92}, BANK_ROWS), -1);  // the title strip
-    EXPECT_EQ(tradeCellAt(UI_PX, {wx + 20 + 48 * 9 + 1, 92 + 42 * 6 + 1}, BANK_ROWS), 69);
-    EXPECT_EQ(tradeCellAt(UI_PX, {wx + 20 + 48 * 10 + 1, 100}, BANK_ROWS), -1);  // past the tenth column
-    EXPECT_EQ(tradeCellAt(UI_PX, {wx + 21, 92 + 42 * 7 + 1}, BANK_ROWS), -1);    // below the seventh row
-    EXPECT_EQ(tradeCellAt(UI_PX, {wx + 21, 92 + 42 * 7 + 1}, 100), 70);           // shops have no row limit
+    EXPECT_EQ(tradeCellAt(UI_PX, {wx + 21, 93}, TRADE_ROWS), 0);
+    EXPECT_EQ(tradeCellAt(UI_PX, {wx + 20, 100}, TRADE_ROWS), -1);  // the left margin
+    EXPECT_EQ(tradeCellAt(UI_PX, {wx + 100, 92}, TRADE_ROWS), -1);  // the title strip
+    EXPECT_EQ(tradeCellAt(UI_PX, {wx + 20 + 48 * 9 + 1, 92 + 42 * 6 + 1}, TRADE_ROWS), 69);
+    EXPECT_EQ(tradeCellAt(UI_PX, {wx + 20 + 48 * 10 + 1, 100}, TRADE_ROWS), -1);  // past the tenth column
+    EXPECT_EQ(tradeCellAt(UI_PX, {wx + 21, 92 + 42 * 7 + 1}, TRADE_ROWS), -1);    // below the seventh row
+    EXPECT_EQ(tradeCellAt(UI_PX, {wx + 21, 92 + 42 * 7 + 1}, 100), 70);           // a taller grid would name it
 }
 
 TEST_F(TradeWindows, BankPresses) {
@@ -48,8 +161,16 @@ TEST_F(TradeWindows, BankPresses) {
     bankClick(centre(tradeCell(UI_PX, 69)), UI_PX);
     EXPECT_EQ(inv.size(), 2u);
     EXPECT_EQ(bank.size(), 74u);
-    bankClick(centre(tradeCell(UI_PX, 70)), UI_PX);  // the 71st entry is not shown and not reachable
+    bankClick(centre(tradeCell(UI_PX, 70)), UI_PX);  // below the seventh row: no cell
     EXPECT_EQ(inv.size(), 2u);
+    int stone = addMisc("Stone");
+    bank[70] = {ITEM_MISC, stone, 0, 1};
+    bankScroll = 1;  // one row down, the 71st entry shows in the last row's first cell
+    bankClick(centre(tradeCell(UI_PX, 60)), UI_PX);
+    ASSERT_EQ(inv.size(), 3u);
+    EXPECT_EQ(inv.back(), (Item{ITEM_MISC, stone, 0}));
+    EXPECT_EQ(bank.size(), 73u);
+    EXPECT_EQ(bankScroll, 1);
     bankClick(centre(depositAllButton(UI_PX)), UI_PX);
     EXPECT_TRUE(inv.empty());
     EXPECT_TRUE(bankOpen);
@@ -70,6 +191,82 @@ TEST_F(TradeWindows, ShopPresses) {
     EXPECT_EQ(coinsHeld(), 70);
     shopClick(centre(tradeCloseBox(UI_PX)), UI_PX);
     EXPECT_FALSE(shopOpen);
+}
+
+// The shipped content, on a 1280 x 760 screen.
+class ShippedWindows : public ShippedEconomy {
+protected:
+    void SetUp() override {
+        ShippedEconomy::SetUp();
+        frameAt({0, 0}, false);
+    }
+    // Turns the wheel over the open window until grid row `row` shows; the first shown row.
+    // firstRow is the window's first shown row (kept within its list).
+    int scrollToRow(int row, int (*firstRow)()) {
+        Vector2 over = centre(tradeWindowRect(UI_PX));
+        for (int i = 0; i < 40 && (row < firstRow() || row >= firstRow() + TRADE_ROWS); i++)
+            frameAt(over, false, row < firstRow() ? 1.0f : -1.0f);
+        return firstRow();
+    }
+};
+
+TEST_F(ShippedWindows, EveryEntryOfA137EntryBankCanBeWithdrawn) {
+    adminAllowed = true;
+    inv.clear();
+    giveDevKit();  // 136 entries over the shipped content
+    inv = {{ITEM_COINS, 0, 5000}};
+    depositAll();
+    inv.clear();
+    ASSERT_GE(bank.size(), 137u);
+    size_t entries = bank.size();
+    size_t withdrawn = 0;
+    bankOpen = true;
+    frameAt({0, 0}, false);
+    // The last entry each time, so that every place in the list is reached once, from the end.
+    while (!bank.empty()) {
+        int last = (int)bank.size() - 1;
+        SCOPED_TRACE("entry " + std::to_string(last));
+        BankEntry want = bank[last];
+        int first = scrollToRow(last / TRADE_COLS, bankFirstRow);
+        ASSERT_LE(first, last / TRADE_COLS);
+        frameAt(centre(tradeCell(UI_PX, last - TRADE_COLS * first)), true);
+        ASSERT_EQ(inv.size(), 1u);
+        EXPECT_EQ(inv[0], (Item{want.kind, want.id, want.count}));
+        ASSERT_EQ((int)bank.size(), want.copies > 1 ? last + 1 : last);
+        inv.clear();
+        withdrawn++;
+        ASSERT_TRUE(bankOpen);
+    }
+    EXPECT_EQ(withdrawn, entries);
+}
+
+TEST_F(ShippedWindows, TheLongestShippedStockShowsWholeAndEveryWareCanBeBought) {
+    size_t longest = 0;
+    for (const auto* list : {&marloStock, &desertStock, &sanguinaStock, &corvinaStock, &fennickStock, &grevaneStock})
+        longest = std::max(longest, list->size());
+    EXPECT_EQ(longest, marloStock.size());
+    EXPECT_EQ(marloStock.size(), 73u);
+    // Seven rows show; the last ends above the coins line (y 410) and the hint.
+    Rectangle lastCell = tradeCell(UI_PX, TRADE_COLS * TRADE_ROWS - 1);
+    EXPECT_LE(lastCell.y + lastCell.height, 406);
+    openShop(SHOP_MARLO);
+    inv = {{ITEM_COINS, 0, 10000000}};
+    frameAt({0, 0}, false);
+    for (int i = 0; i < (int)shopStock.size(); i++) {
+        SCOPED_TRACE("ware " + std::to_string(i) + " " + itemName(shopStock[i]));
+        int first = scrollToRow(i / TRADE_COLS, shopFirstRow);
+        int coins = coinsHeld();
+        Item ware = shopStock[i];
+        frameAt(centre(tradeCell(UI_PX, i - TRADE_COLS * first)), true);
+        EXPECT_EQ(coinsHeld(), coins - itemValue(ware));
+        if (ware.kind < ITEM_COINS) {
+            ASSERT_EQ(inv.size(), 2u);
+            EXPECT_EQ(inv.back(), ware);
+        } else {
+            EXPECT_EQ(stackHeld(ware.kind, ware.id), ware.count);
+        }
+        inv.resize(1);  // keep only the coins
+    }
 }
 
 class SmithingWindow : public UiTest {
@@ -117,7 +314,9 @@ TEST_F(SmithingWindow, BarsAndTheMakeableTest) {
     EXPECT_TRUE(smithMakeable(0, 1));
     boost[SKILL_SMITHING] = 10;
     setSkill(SKILL_SMITHING, job.level - 1 > 0 ? job.level - 1 : 1);
-    if (job.level > 1) EXPECT_FALSE(smithMakeable(0, 1));  // boosts do not count
+    if (job.level > 1) {
+        EXPECT_FALSE(smithMakeable(0, 1));  // boosts do not count
+    }
 }
 
 TEST_F(SmithingWindow, Tooltip) {

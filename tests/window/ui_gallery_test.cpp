@@ -33,6 +33,7 @@
 #include "world/spells.h"
 #include "world/world_gen.h"
 #include "shell/main_menu.h"
+#include "world/day_clock.h"
 
 namespace {
 
@@ -76,22 +77,33 @@ protected:
 
     // Draws one frame's interface with the mouse at m and writes ui_<name>.png; the picture is
     // returned right side up for probing (the caller unloads it).
-    Image shoot(const std::string& name, Vector2 m) {
+    Image shoot(const std::string& name, Vector2 m) { return shootAt(name, m, W, H); }
+
+    // The same on a screen of w x h.
+    Image shootAt(const std::string& name, Vector2 m, int w, int h) {
         FrameInput in;
-        in.screenW = W;
-        in.screenH = H;
+        in.screenW = w;
+        in.screenH = h;
         in.mouse = m;
         frameDt = 0.0f;
-        overUi = mouseOverUi(m, H);
+        panelX = w - 250;
+        overUi = mouseOverUi(m, h);
         drawTalkHead(animClock);
-        BeginTextureMode(rt);
+        RenderTexture2D target = w == W && h == H ? rt : LoadRenderTexture(w, h);
+        BeginTextureMode(target);
         ClearBackground({40, 60, 45, 255});
         drawInterface(in);
         EndTextureMode();
-        Image img = LoadImageFromTexture(rt.texture);
+        Image img = LoadImageFromTexture(target.texture);
+        if (target.id != rt.id) UnloadRenderTexture(target);
+        panelX = W - 250;
         ImageFlipVertical(&img);
-        ExportImage(img, (std::string(GetApplicationDirectory()) + "ui_" + name + ".png").c_str());
+        save(img, name);
         return img;
+    }
+
+    static void save(const Image& img, const std::string& name) {
+        ExportImage(img, (std::string(GetApplicationDirectory()) + "ui_" + name + ".png").c_str());
     }
 
     static RenderTexture2D rt;
@@ -261,7 +273,175 @@ TEST_F(UiGallery, CheatPanel) {
     Image img = shoot("cheat", {r.x + 15 + 50 * 2 + 20, 85 + 42 + 20});
     EXPECT_TRUE(near(GetImageColor(img, (int)r.x + 1, (int)r.y + 1), {170, 90, 255, 255}));
     EXPECT_TRUE(anyIn(img, {r.x + 521, 84, 8, 40}, {170, 90, 255, 255}));  // the scroll thumb at the top
+    // Every label stays inside its button: nothing white in the five-pixel gaps between them.
+    for (int i = 0; i < ADMIN_BUTTON_COUNT; i++) {
+        Rectangle b = adminBtnRect(r, i);
+        EXPECT_FALSE(anyIn(img, {b.x + 84, b.y, 5, 26}, {255, 255, 255, 255}, 60)) << i;
+        EXPECT_TRUE(anyIn(img, b, {255, 255, 255, 255}, 30)) << i;
+    }
+    // "teleports" below the last row of buttons, not over the Quarry button.
+    Color caption = {150, 150, 200, 255};
+    Rectangle quarry = adminBtnRect(r, 18);
+    EXPECT_TRUE(anyIn(img, {r.x + 14, quarry.y + 27, 100, 14}, caption, 12));
+    EXPECT_FALSE(anyIn(img, {r.x + 14, quarry.y - 8, 100, 34}, caption, 12));
     UnloadImage(img);
+}
+
+TEST_F(UiGallery, CheatPanelLabelsFitAtTheirDrawnSize) {
+    for (bool god : {false, true})
+        for (int day : {0, 300}) {
+            godMode = god;
+            dayTick = day;
+            for (const AdminBtn& b : adminButtons()) {
+                int size = adminLabelSize(b.label);
+                EXPECT_LE(labelWidth(b.label.c_str(), size), ADMIN_LABEL_W) << b.label;
+                EXPECT_GE(size, 10) << b.label;  // none needs to shrink below the simple call's least
+            }
+        }
+    EXPECT_GT(MeasureText("Replay tutorial", 12), 84);  // at size 12 it would not fit
+    EXPECT_EQ(adminLabelSize("Replay tutorial"), 10);
+    Rectangle r = adminRect(PX);
+    Rectangle caption = {r.x + 16, (float)ADMIN_TELEPORTS_Y, (float)labelWidth("teleports", 9), 9};
+    for (int i = 0; i < ADMIN_BUTTON_COUNT; i++) EXPECT_FALSE(CheckCollisionRecs(caption, adminBtnRect(r, i))) << i;
+    EXPECT_LE(caption.y + caption.height, r.y + r.height);
+}
+
+// A label alone on black, to measure how wide it is drawn.
+int drawnWidth(RenderTexture2D t, const char* label, int size) {
+    BeginTextureMode(t);
+    ClearBackground({0, 0, 0, 255});
+    drawLabel(label, 10, 5, size, {255, 255, 255, 255}, false);
+    EndTextureMode();
+    Image img = LoadImageFromTexture(t.texture);
+    int lo = img.width, hi = -1;
+    for (int y = 0; y < img.height; y++)
+        for (int x = 0; x < img.width; x++)
+            if (GetImageColor(img, x, y).r > 40) {
+                lo = std::min(lo, x);
+                hi = std::max(hi, x);
+            }
+    UnloadImage(img);
+    return hi - lo + 1;
+}
+
+TEST_F(UiGallery, LabelsAreMeasuredAtTheSizeTheyAreDrawn) {
+    RenderTexture2D t = LoadRenderTexture(200, 30);
+    for (const char* label : {"Skills", "Combat", "Items", "Quests", "teleports", "Replay tutorial"})
+        for (int size : {8, 9, 10, 12}) {
+            int w = labelWidth(label, size);
+            EXPECT_NEAR(drawnWidth(t, label, size), w, 1) << label << " at " << size;
+        }
+    UnloadRenderTexture(t);
+    // The simple call draws and measures size 8 as 10: "Combat" would not fit its button.
+    EXPECT_GT(MeasureText("Combat", 8), 30);
+    for (int tab = 0; tab < 4; tab++) {
+        int size = tabLabelSize(tab);
+        EXPECT_LE(labelWidth(TAB_LABELS[tab], size), 28) << TAB_LABELS[tab];
+        EXPECT_EQ(size, tab == TAB_COMBAT || tab == TAB_QUESTS ? 8 : 10) << TAB_LABELS[tab];
+    }
+}
+
+TEST_F(UiGallery, TabBar) {
+    sideTab = TAB_ITEMS;
+    tut = 3;  // the gear tab flashes
+    Image img = shoot("tabs", {PX - 200.0f, 300});
+    // The labels stay inside their buttons: none of their colour in the gap right of each.
+    for (int t = 0; t < 4; t++) {
+        Rectangle r = tabRect(PX, t);
+        EXPECT_TRUE(anyIn(img, {r.x, 226, 30, 20}, UI_LABEL, 40)) << t;
+        EXPECT_FALSE(anyIn(img, {r.x + 30, 222, 1, 28}, UI_LABEL, 60)) << t;
+        EXPECT_FALSE(anyIn(img, {r.x - 1, 222, 1, 28}, UI_LABEL, 60)) << t;
+    }
+    // The bar three times larger, to look at.
+    Image bar = ImageFromImage(img, {(float)PX, 216, 250, 40});
+    ImageResizeNN(&bar, 750, 120);
+    save(bar, "tabbar");
+    UnloadImage(bar);
+    UnloadImage(img);
+}
+
+TEST_F(UiGallery, MusicTabWithTwelveTracks) {
+    sideTab = TAB_MUSIC;
+    for (int i = 0; i < 12; i++) tracks.push_back({TextFormat("Night song %d of the long list", i + 1), {}});
+    curTrack = 7;
+    musAuto = false;
+    musicScroll = 4;  // tracks 5 to 10 show, the playing eighth among them
+    Image img = shoot("music_12", {PX + 100.0f, 300 + 26 * 1 + 10});
+    Color trackRed = {220, 60, 50, 255};
+    EXPECT_TRUE(near(GetImageColor(img, (int)trackRow(PX, 3).x + 2, (int)trackRow(PX, 3).y + 2), UI_CELL));
+    EXPECT_FALSE(anyIn(img, {(float)PX + 15, 457, 220, 200}, trackRed, 10));  // nothing below the list's area
+    ScrollBar bar = trackBar(PX);
+    EXPECT_TRUE(anyIn(img, scrollThumb(bar, 4), UI_LABEL, 4));
+    EXPECT_TRUE(near(GetImageColor(img, (int)musicButton(PX, 0).x + 2, (int)musicButton(PX, 0).y + 2), UI_BUTTON));
+    tracks.clear();
+    curTrack = -1;
+    UnloadImage(img);
+}
+
+TEST_F(UiGallery, ShopWindowScrolledToItsLastRow) {
+    openShop(SHOP_MARLO);
+    ASSERT_EQ(shopStock.size(), 73u);
+    mouseOverUi({0, 0}, H);  // the frame sees the shop open, at the top of its stock
+    shopScroll = 1;
+    int last = (int)shopStock.size() - 1 - TRADE_COLS;  // its slot once scrolled
+    Rectangle cell = tradeCell(PX, last);
+    Image img = shoot("shop_scrolled", {cell.x + 20, cell.y + 20});
+    EXPECT_TRUE(near(GetImageColor(img, (int)cell.x + 3, (int)cell.y + 3), {70, 60, 45, 255}));  // hovered
+    Rectangle past = tradeCell(PX, last + 1);  // no ware there: the window's own colour
+    EXPECT_TRUE(near(GetImageColor(img, (int)past.x + 3, (int)past.y + 3), {62, 53, 41, 255}, 8));
+    Rectangle track = tradeBar(PX, 73).track;
+    EXPECT_TRUE(anyIn(img, {track.x, track.y + track.height - 20, track.width, 20}, UI_LABEL));  // thumb at the foot
+    // Between the last row and the coins line only the window shows.
+    Rectangle win = tradeWindowRect(PX);
+    EXPECT_FALSE(anyIn(img, {win.x + 20, 92 + 42 * 7 + 1, 480, 20}, UI_CELL, 2));
+    UnloadImage(img);
+}
+
+TEST_F(UiGallery, BankWindowScrolled) {
+    adminAllowed = true;
+    giveDevKit();
+    ASSERT_GT(bank.size(), 70u);
+    bankOpen = true;
+    mouseOverUi({0, 0}, H);
+    bankScroll = 99;  // kept to the last rows
+    ASSERT_EQ(bankFirstRow(), scrollMax(tradeBar(PX, (int)bank.size())));
+    Rectangle cell = tradeCell(PX, 41);
+    Image img = shoot("bank_scrolled", {cell.x + 20, cell.y + 20});
+    Rectangle track = tradeBar(PX, (int)bank.size()).track;
+    EXPECT_TRUE(anyIn(img, {track.x, track.y + track.height - 20, track.width, 20}, UI_LABEL));
+    EXPECT_FALSE(anyIn(img, {track.x, track.y, track.width, 20}, UI_LABEL));
+    EXPECT_TRUE(anyIn(img, {cell.x + 12, cell.y + 32, 40, 22}, UI_TIP));  // the tooltip of that entry
+    UnloadImage(img);
+}
+
+TEST_F(UiGallery, TheSmallestWindow) {
+    const int w = MIN_SCREEN_W, h = MIN_SCREEN_H, px = w - 250;
+    skXp[SKILL_SMITHING] = xpTable[40];
+    for (int i = 0; i < 8; i++) inv.push_back({ITEM_MISC, barItem[1], 0});
+    for (int x = 0; x < 248; x++)
+        for (int z = 0; z < 96; z++)
+            if (objT[x * 96 + z] == OBJ_ANVIL) {
+                P.tileX = x + 1;
+                P.tileZ = z;
+            }
+    smithOpen = true;
+    sideTab = TAB_ITEMS;
+    tut = 2;
+    panelX = px;
+    Rectangle smith = smithRect(px);
+    Image img = shootAt("min_size_smithing", {smith.x + 30, smith.y + 100}, w, h);
+    EXPECT_TRUE(smithOpen);
+    EXPECT_TRUE(near(GetImageColor(img, (int)(smith.x + smith.width) - 2, 200), {25, 20, 15, 255}));  // its outline
+    Rectangle slot = invSlot(px, BAG_SIZE - 1);
+    EXPECT_TRUE(near(GetImageColor(img, (int)slot.x + 5, (int)(slot.y + slot.height) - 4), UI_CELL));  // last bag row
+    UnloadImage(img);
+    smithOpen = false;
+    adminAllowed = true;
+    adminOpen = true;
+    Image cheat = shootAt("min_size_cheat", {px - 100.0f, 300}, w, h);
+    Rectangle r = adminRect(px);
+    EXPECT_TRUE(near(GetImageColor(cheat, (int)r.x + 1, (int)(r.y + r.height) - 2), {170, 90, 255, 255}));
+    UnloadImage(cheat);
 }
 
 TEST_F(UiGallery, DialogueLineAndOptions) {
@@ -304,7 +484,7 @@ TEST_F(UiGallery, TutorialFlashAndOptionMenu) {
     animClock = 0.2f;
     Rectangle slot = invSlot(PX, 0);
     sideTab = TAB_ITEMS;
-    invRightClick({slot.x + 30, slot.y + 20}, PX, W);
+    invRightClick({slot.x + 30, slot.y + 20}, PX, W, H);
     sideTab = TAB_SKILLS;
     Image img = shoot("tutorial_flash", {slot.x + 30, slot.y + 30});
     Rectangle items = tabRect(PX, TAB_ITEMS);
