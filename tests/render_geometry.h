@@ -78,6 +78,21 @@ inline std::vector<Vector3> primPoints(const Prim& p) {
     return out;
 }
 
+// Points over a primitive's surface: for boxes a 5 by 5 grid on each face (corners, edges and
+// faces between them), for the others their vertices.
+inline std::vector<Vector3> primSamples(const Prim& p) {
+    if (p.kind != PRIM_BOX) return primPoints(p);
+    std::vector<Vector3> out;
+    for (int i = 0; i <= 4; i++)
+        for (int j = 0; j <= 4; j++)
+            for (int k = 0; k <= 4; k++) {
+                if (i % 4 && j % 4 && k % 4) continue;  // inside the box, not on its surface
+                Vector3 d = {(i / 4.0f - 0.5f) * p.size.x, (j / 4.0f - 0.5f) * p.size.y, (k / 4.0f - 0.5f) * p.size.z};
+                out.push_back(Vector3Add(p.centre, frameLinear(p.frame, d)));
+            }
+    return out;
+}
+
 // The highest and lowest world height any of the primitives reaches.
 inline float topOf(const std::vector<Prim>& prims) {
     float top = -1e9f;
@@ -121,16 +136,16 @@ inline float outsideBy(const Prim& solid, Vector3 w) {
     }
 }
 
-// The farthest any corner of `part` stands outside `solid`: at or below 0 the part is buried.
+// The farthest any point of `part` stands outside `solid`: at or below 0 the part is buried.
 inline float pokesOutBy(const Prim& part, const Prim& solid) {
     float most = -1e9f;
-    for (Vector3 v : primPoints(part)) most = std::max(most, outsideBy(solid, v));
+    for (Vector3 v : primSamples(part)) most = std::max(most, outsideBy(solid, v));
     return most;
 }
 
-// The deepest any corner of `part` lies inside `solid` (0 or less: nothing of it is inside).
+// The deepest any point of `part` lies inside `solid` (0 or less: nothing of it is inside).
 inline float sinksInBy(const Prim& part, const Prim& solid) {
     float most = -1e9f;
-    for (Vector3 v : primPoints(part)) most = std::max(most, -outsideBy(solid, v));
+    for (Vector3 v : primSamples(part)) most = std::max(most, -outsideBy(solid, v));
     return most;
 }

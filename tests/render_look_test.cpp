@@ -1,8 +1,10 @@
 // What the world pass shows, measured on the recorded drawing: health bars above every fighter's
-// figure, translucent parts after everything opaque, arrows that darken at night, and a
-// projectile, bolt or shape drawn in the frame it lands or runs out before it is removed.
+// figure, translucent parts after everything opaque, arrows that darken at night, a projectile,
+// bolt or shape drawn in the frame it lands or runs out before it is removed, and talking heads
+// that fit their portrait.
 #include <cmath>
 
+#include "render/chathead.h"
 #include "render/creatures.h"
 #include "render/effect_shapes.h"
 #include "render/particles.h"
@@ -79,7 +81,9 @@ TEST_F(WorldPassTest, TranslucentPartsAreDrawnAfterEverythingOpaque) {
     EXPECT_GT(firstTranslucent, lastOpaque) << "an opaque part came after a translucent one";
     // The deferred parts keep the frame they were drawn in: the glass stands where the booth is.
     for (const Prim& p : prims) {
-        if (sameRgb(p.col, 170, 210, 235)) EXPECT_NEAR(p.centre.x, 52.5f, 1e-4);
+        if (sameRgb(p.col, 170, 210, 235)) {
+            EXPECT_NEAR(p.centre.x, 52.5f, 1e-4);
+        }
     }
     EXPECT_EQ(drawRec.depth, 0);
     EXPECT_EQ(drawRec.badPops, 0);
@@ -179,4 +183,26 @@ TEST_F(WorldPassTest, BoltsRingsAndShapesAreDrawnInTheFrameTheyRunOut) {
     EXPECT_TRUE(rings.empty());
     EXPECT_TRUE(specFx.empty());
     EXPECT_TRUE(recordDrawing([] { updateSpecFx(0.02f); }).empty());
+}
+
+TEST_F(RenderTest, EveryTalkingHeadFitsItsPortrait) {
+    // The dialogue box's camera and its 140 x 140 picture.
+    Matrix vp = MatrixMultiply(MatrixLookAt({0, 0, 0.95f}, {0, -0.03f, 0}, {0, 1, 0}), MatrixPerspective(30 * DEG2RAD, 1.0, 0.01, 100));
+    for (int type = -1; type < NPC_TYPE_COUNT; type++) {
+        float worst = 0;
+        for (int k = 0; k < 40; k++) {  // sways, nods, tilts and mouths over seven seconds, talking and not
+            float t = 0.173f * k;
+            auto prims = recordDrawing([&] { drawChathead(type, RED, k % 2 == 1, t, type == -1 ? -0.45f : 0.45f); });
+            // The shoulders (and the player's collar behind the neck) run off the bottom edge.
+            for (size_t i = type == -1 ? 2 : 1; i < prims.size(); i++)
+                for (Vector3 v : primPoints(prims[i])) {
+                    Quaternion q = QuaternionTransform({v.x, v.y, v.z, 1}, vp);
+                    worst = std::max({worst, std::fabs(q.x / q.w), std::fabs(q.y / q.w)});
+                }
+        }
+        EXPECT_LE(worst, 0.99f) << "type " << type;
+    }
+    // A bare head keeps the size the camera frames.
+    EXPECT_FLOAT_EQ(chatheadFraming(20).scale, 1.0f);
+    EXPECT_FLOAT_EQ(chatheadFraming(20).drop, 0.0f);
 }
