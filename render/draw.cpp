@@ -289,6 +289,7 @@ void drawDeferredTranslucent() {
         rlDisableDepthMask();
         for (const Deferred& d : deferred) {
             rlPushMatrix();
+            rlLoadIdentity();  // the stored frame is whole: it already holds any outer transform
             rlMultMatrixf(MatrixToFloatV(d.frame).v);
             emit(d);
             rlPopMatrix();
