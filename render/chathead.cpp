@@ -1,8 +1,9 @@
 // chathead.cpp -- the talking heads.
 //
 // The shoulders and neck sway with the portrait but do not nod; the head and everything on it
-// nods, tilts and blinks. The camera frames a bare head; a portrait whose hair, hat or beard
-// reaches beyond it is drawn smaller and lower, so the whole head stays in the picture. Colours are drawn as they are (marked glowing): no night darkens them.
+// nods, tilts and blinks. Colours are drawn as they are (marked glowing): no night darkens them.
+// The camera frames a bare head; a portrait whose hair, hat or beard reaches beyond it is drawn
+// smaller and lower, so the whole head stays in the picture.
 #include "render/chathead.h"
 
 #include <cmath>
