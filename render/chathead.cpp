@@ -2,6 +2,8 @@
 //
 // The shoulders and neck sway with the portrait but do not nod; the head and everything on it
 // nods, tilts and blinks. Colours are drawn as they are (marked glowing): no night darkens them.
+// The camera frames a bare head; a portrait whose hair, hat or beard reaches beyond it is drawn
+// smaller and lower, so the whole head stays in the picture.
 #include "render/chathead.h"
 
 #include <cmath>
@@ -88,6 +90,26 @@ void accessories(int type, float open) {
 
 }  // namespace
 
+ChatheadFraming chatheadFraming(int type) {
+    switch (type) {
+    case -1:
+    case 0:
+    case 3:
+    case 37:
+    case 38:
+    case 41: return {0.95f, 0.04f};  // hair, hood or scarf over the crown
+    case 39:
+    case 40: return {0.88f, 0.03f};  // Mortimer's fringe and beard, the banker's bow tie
+    case 46:
+    case 47: return {0.83f, 0.04f};  // the straw hat's brim
+    case 42: return {0.79f, 0.085f};  // Rolf's crest
+    case 45: return {0.69f, 0.105f};  // the Apprentice's cone
+    case 1: return {0.58f, 0.03f};    // the hunter's wide brim and crown
+    case 44: return {0.49f, 0.095f};  // Velkor's tall cone and long beard
+    default: return {1.0f, 0.0f};     // a bare head fills the frame as it is
+    }
+}
+
 Color chatheadSkin(int type) {
     switch (type) {
     case -1: return {225, 220, 232, 255};
@@ -113,6 +135,11 @@ void drawChathead(int type, Color colour, bool talking, float time, float turn) 
     Paint eye = type == -1 ? c3(230, 20, 20) : c3(25, 20, 20);
 
     matPush();
+    ChatheadFraming f = chatheadFraming(type);
+    if (f.scale != 1.0f || f.drop != 0.0f) {
+        matTranslate(0, -f.drop, 0);
+        matScale(f.scale);
+    }
     matRotate((turn + 0.08f * std::sin(1.3f * time)) * 57.2958f, 0, 1, 0);
     drawBox({0, -0.25f, -0.02f}, 0.5f, 0.16f, 0.26f, glow(colour));
     if (type == -1) drawBox({0, -0.14f, -0.12f}, 0.5f, 0.2f, 0.04f, c3(130, 0, 10));

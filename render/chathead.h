@@ -5,6 +5,14 @@
 
 #include "raylib.h"
 
+// How a type's portrait is framed: drawn scaled by `scale` about the origin and lowered by `drop`,
+// so that its hat, crest or hair stays inside the 140 x 140 picture. 1 and 0 for a bare head.
+struct ChatheadFraming {
+    float scale = 1.0f;
+    float drop = 0.0f;
+};
+ChatheadFraming chatheadFraming(int type);
+
 // The portrait's skin colour by type.
 Color chatheadSkin(int type);
 

@@ -141,7 +141,8 @@ void drawScorpion(Vector3 pos, float yaw, float walk, float t) {
             float swing = 15.0f * std::sin(1.6f * walk);
             matPush();
             matTranslate(s * 0.28f, 0.28f, -0.15f + 0.17f * j);
-            matRotate(s * (j % 2 == 0 ? 35.0f - swing : 35.0f + swing), 0, 0, 1);
+            // Turned down from the hip, so the feet reach the ground.
+            matRotate(-s * (j % 2 == 0 ? 35.0f - swing : 35.0f + swing), 0, 0, 1);
             drawBox({s * 0.18f, -0.05f, 0}, 0.36f, 0.05f, 0.05f, dark);
             matPop();
         }
@@ -230,7 +231,7 @@ void drawSpider(Vector3 pos, float yaw, float walk, float t, float scale, bool b
     standFrame(pos, yaw);
     matScale(scale);
     drawSphere({0, 0.45f, -0.3f}, 0.38f, 6, 8, bodyC);
-    drawBox({0, 0.75f, -0.3f}, 0.12f, 0.04f, 0.3f, stripe);
+    drawBox({0, 0.82f, -0.3f}, 0.12f, 0.04f, 0.3f, stripe);  // on top of the abdomen, not inside it
     drawSphere({0, 0.38f, 0.18f}, 0.22f, 5, 7, bodyC);
     for (float x : {-0.1f, 0.0f, 0.1f})
         for (float y : {0.48f, 0.54f}) drawBox({x, y, 0.38f}, 0.04f, 0.04f, 0.01f, glowRgb(255, 40, 40));

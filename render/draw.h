@@ -92,6 +92,14 @@ extern DrawRecord drawRec;
 void startRecording(bool keepPrims = true);
 void stopRecording();
 
+// Translucent parts: while deferral is on, every primitive whose colour has an alpha below 255 is
+// queued with the frame it was drawn in instead of being drawn, so that it cannot hide, through
+// the depth buffer, what is drawn after it. drawDeferredTranslucent draws the queue in order,
+// without writing depth, and ends the deferral. The world pass brackets its stages with them.
+void beginTranslucentDeferral();
+void drawDeferredTranslucent();
+bool deferringTranslucent();
+
 // Vertices the graphics library emits for each primitive.
 int boxVerts();
 int cylinderVerts(float rTop, int sides);

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr float PI_F = 3.14159265f;
+constexpr float RAD2DEG_F = 57.29578f;
 
 Color rgb(int r, int g, int b, int a = 255) {
     return Color{(unsigned char)r, (unsigned char)g, (unsigned char)b, (unsigned char)a};
@@ -92,7 +93,8 @@ void frostpine(Vector3 pos, int shade) {
     drawCylinder(pos, 0.1f, 0.14f, 0.8f, 6, litRgb(120, 110, 105));
     for (int i = 0; i < 3; i++) {
         drawCylinder(at(pos, 0, 0.5f + 0.55f * i, 0), 0.0f, 0.62f - 0.15f * i, 0.9f, 7, lit(shadeC(rgb(60, 95, 90), shade)));
-        drawCylinder(at(pos, 0, 0.78f + 0.55f * i, 0), 0.0f, 0.42f - 0.1f * i, 0.5f, 7, litRgb(235, 240, 250));
+        // Each snow cap sits high enough to cover its tier's tip instead of lying inside it.
+        drawCylinder(at(pos, 0, 0.92f + 0.55f * i, 0), 0.0f, 0.42f - 0.1f * i, 0.5f, 7, litRgb(235, 240, 250));
     }
 }
 
@@ -111,7 +113,8 @@ void gothicWall(int x, int z, Vector3 pos, const ObjCell& c) {
     drawBox(at(pos, 0, 1.3f, 0), 1.0f, 2.6f, 1.0f, lit(shadeC(rgb(55, 48, 60), c.shade / 2)));
     drawBox(at(pos, 0, 2.66f, 0), 1.04f, 0.12f, 1.04f, litRgb(35, 30, 40));
     if ((x + z) % 2 != 0) drawCylinderEx(at(pos, 0, 2.7f, 0), at(pos, 0, 3.2f, 0), 0.08f, 0.0f, 4, litRgb(30, 28, 32));
-    if ((3 * x + z) % 7 == 0) drawBox(at(pos, 0, 1.6f, 0), 1.03f, 0.35f, 0.2f, c.night ? glowRgb(255, 70, 60) : litRgb(80, 20, 30));
+    // The window band runs through the wall and shows on both faces, whichever way the wall runs.
+    if ((3 * x + z) % 7 == 0) drawBox(at(pos, 0, 1.6f, 0), 1.03f, 0.35f, 1.03f, c.night ? glowRgb(255, 70, 60) : litRgb(80, 20, 30));
 }
 
 void blackSpire(Vector3 pos, float time) {
@@ -142,7 +145,13 @@ void iceBoulder(int x, int z, Vector3 pos) {
 void furTent(Vector3 pos) {
     drawCylinder(at(pos, 0, 0, 0), 0.2f, 1.5f, 2.3f, 6, litRgb(150, 130, 105));
     drawCylinder(at(pos, 0, 2.0f, 0), 0.0f, 0.3f, 0.6f, 6, litRgb(90, 75, 60));
-    drawBox(at(pos, 0, 0.55f, 1.2f), 0.6f, 1.1f, 0.05f, litRgb(50, 40, 30));
+    // The door flap leans back with the tent's front ridge (1.3 in over 2.3 up) and lies on it,
+    // at its middle height 0.55, instead of standing upright through the sloping wall.
+    matPush();
+    matTranslate(pos.x, 0.55f, pos.z + 1.5f - 1.3f * 0.55f / 2.3f);
+    matRotate(-std::atan2(1.3f, 2.3f) * RAD2DEG_F, 1, 0, 0);
+    drawBox({0, 0, 0.026f}, 0.6f, 1.1f, 0.05f, litRgb(50, 40, 30));
+    matPop();
 }
 
 }  // namespace

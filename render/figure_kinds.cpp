@@ -241,7 +241,7 @@ void drawKindDecor(int kind, Color body, Color skin, float walk, float T) {
     }
     case FIG_KHABUB:
         drawBox({0, 1.44f, 0}, 0.34f, 0.24f, 0.34f, litRgb(120, 115, 110));
-        for (int i = 0; i < 6; i++) drawCube({-0.15f + 0.06f * i, 1.55f, 0.15f}, 0.04f, litRgb(90, 85, 80));
+        for (int i = 0; i < 6; i++) drawCube({-0.15f + 0.06f * i, 1.55f, 0.18f}, 0.04f, litRgb(90, 85, 80));  // proud of the hat
         drawBox({0, 1.08f, 0.13f}, 0.3f, 0.16f, 0.06f, litRgb(25, 20, 18));
         drawBox({0, 1.0f, 0.12f}, 0.2f, 0.08f, 0.05f, litRgb(25, 20, 18));
         break;
@@ -300,7 +300,7 @@ void drawKindDecor(int kind, Color body, Color skin, float walk, float T) {
         drawBox({0, 1.1f, 0.15f}, 0.26f, 0.05f, 0.04f, litRgb(90, 60, 35));
         break;
     case FIG_MORWEN:
-        drawBox({0, 1.3f, -0.03f}, 0.36f, 0.3f, 0.36f, litRgb(100, 10, 25));
+        drawBox({0, 1.3f, -0.05f}, 0.36f, 0.3f, 0.36f, litRgb(100, 10, 25));  // framing the face, behind the eyes
         for (int i = 0; i < 6; i++) {
             float x = -0.1f + 0.04f * i;
             bool low = (i == 1 || i == 4);  // x = -0.06 and +0.06 hang lower

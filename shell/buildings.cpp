@@ -48,7 +48,8 @@ void torch(const CellAt& c, int x, float t) {
     c.box(0, 0.6f, 0, 0.1f, 1.2f, 0.1f, litRgb(80, 60, 40));
     float s = 0.18f + 0.04f * std::sin(15 * t + x);
     c.box(0, 1.3f, 0, s, 1.6f * s, s, glowRgb(255, 140, 30));
-    c.box(0, 1.33f, 0, 0.5f * s, s, 0.5f * s, glowRgb(255, 230, 120));
+    // The bright core rises out of the top of the outer flame, where it can be seen.
+    c.box(0, 1.42f, 0, 0.5f * s, s, 0.5f * s, glowRgb(255, 230, 120));
 }
 
 void fountain(const CellAt& c, int x, float t) {

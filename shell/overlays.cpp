@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/creatures.h"
 #include "shell/chat.h"
 #include "world/day_clock.h"
 #include "world/experience.h"
@@ -18,13 +19,20 @@ ScreenPt projectToScreen(const OverlayView& view, Vector3 p) {
 }
 
 float npcBarHeight(int type) {
+    float h = 1.9f;
     switch (type) {
-    case NPC_BAT: return 1.8f;
-    case NPC_PYRRHAX: return 3.8f;
-    case NPC_SCORCHWING: return 4.6f;
-    case NPC_PHARAOH: return 3.3f;
-    default: return 1.9f;
+    case NPC_BAT: h = 1.8f; break;
+    case NPC_GUARD: h = 2.2f; break;  // the halberd's blade rises above the helmet
+    case NPC_VEXMORA:
+    case NPC_MAGMA_DEMON: h = 3.0f; break;  // winged demons drawn 1.7 times as large, horns and all
+    case NPC_LAVA_FIEND: h = 2.5f; break;   // the flames on its head
+    case NPC_PYRRHAX: h = 4.0f; break;      // clear of the horn tips
+    case NPC_SCORCHWING: h = 4.6f; break;
+    case NPC_PHARAOH: h = 3.3f; break;
+    case NPC_SENTINEL: h = 2.4f; break;  // the spear
+    default: break;
     }
+    return h + npcHeightEast(type);  // the taller eastern creatures stand higher still
 }
 
 int barFill(int hp, int maxHp) {

@@ -24,7 +24,8 @@ struct ScreenPt {
 };
 ScreenPt projectToScreen(const OverlayView& view, Vector3 p);
 
-// The height above a character at which its health bar floats.
+// The height above a character at which its health bar floats: above the top of its figure,
+// the taller eastern creatures' extra height included.
 float npcBarHeight(int type);
 
 // The green part of a 30-pixel bar for hp out of maxHp (nothing for a maximum of 0 or less).

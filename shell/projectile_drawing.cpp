@@ -10,6 +10,7 @@
 #include "content/items.h"
 #include "content/random.h"
 #include "raymath.h"
+#include "render/colour.h"
 #include "render/draw.h"
 #include "world/npc.h"
 #include "world/spells.h"
@@ -23,9 +24,10 @@ void drawArrow(const Proj& p) {
     int type = ~p.kind;
     Color head = type >= 0 && type < (int)arrowTypes.size() ? arrowTypes[type].col : Color{200, 200, 200, 255};
     Vector3 tail = Vector3Subtract(P, Vector3Scale(d, 0.55f));
-    drawCylinderEx(tail, P, 0.018f, 0.018f, 4, glowRgb(150, 110, 60));
-    drawCylinderEx(P, Vector3Add(P, Vector3Scale(d, 0.1f)), 0.045f, 0.0f, 4, glow(head));
-    drawCube(tail, 0.07f, glowRgb(200, 30, 40));
+    // Wood, iron and feathers darken at night like the world; only the jade glow shines.
+    drawCylinderEx(tail, P, 0.018f, 0.018f, 4, litRgb(150, 110, 60));
+    drawCylinderEx(P, Vector3Add(P, Vector3Scale(d, 0.1f)), 0.045f, 0.0f, 4, lit(head));
+    drawCube(tail, 0.07f, litRgb(200, 30, 40));
     if (type >= 0 && type < (int)arrowTypes.size() && arrowTypes[type].name == "Jade arrows")
         drawCube(P, 0.09f, glow(ColorAlpha(head, 0.5f)));
 }

@@ -3,14 +3,16 @@
 //
 // Stages in order: the cells (ground, decorations, object), the characters, the particles, the
 // player, then projectiles, special-attack effects, the phantom and the tutorial's guide arrow.
-// Nothing is sorted: what is translucent is drawn in this order under the default depth and blend
-// state.
+// Nothing is sorted. Translucent parts (glass, ghostly shells, halos, smoke, fading effects) wait
+// until everything opaque of the pass is drawn and then follow in the order they came, so none of
+// them hides, through the depth buffer, a character or an object behind it.
 #include "shell/world_pass.h"
 
 #include <algorithm>
 
 #include "devmodes/recording.h"
 #include "dialogue/tutorial.h"
+#include "render/draw.h"
 #include "render/effect_shapes.h"
 #include "render/particles.h"
 #include "render/phantom_figure.h"
@@ -75,6 +77,7 @@ void drawCells(float clock, bool cinematic) {
 void updateProjectiles(float dt) {
     stepProjectiles(dt);
     drawProjectiles((float)animTime());
+    removeLandedProjectiles();
 }
 
 void updateSpecFx(float dt) {
@@ -82,6 +85,7 @@ void updateSpecFx(float dt) {
     for (const Bolt& b : bolts) drawBolt(b.pos.x, b.pos.z, b.life, b.col);
     for (const Ring& r : rings) drawRing(r.pos.x, r.pos.z, r.radius, r.t, r.col);
     for (const SpecFx& f : specFx) drawSpecFx(f);
+    removeExpiredEffects();
 }
 
 void updatePhantom(float dt, float clock) {
@@ -92,8 +96,8 @@ void updatePhantom(float dt, float clock) {
 
 namespace {
 
-// Projectiles, delayed hits and effect records move (and land their hits) at frame rate, then
-// what is still alive is drawn; then the phantom and the tutorial's arrow.
+// Projectiles, delayed hits and effect records move (and land their hits) at frame rate, are
+// drawn, and what landed or ran out is removed; then the phantom and the tutorial's arrow.
 void closingStage(float dt, float clock) {
     updateProjectiles(dt);
     updateSpecFx(dt);
@@ -104,11 +108,13 @@ void closingStage(float dt, float clock) {
 }  // namespace
 
 void drawWorldScene(float dt, float clock, bool cinematic) {
+    beginTranslucentDeferral();
     drawCells(clock, cinematic);
     drawWorldCharacters(clock, cinematic);
     stepParticles(dt);
     drawPlayerFigure(clock);
     closingStage(dt, clock);
+    drawDeferredTranslucent();
 }
 
 void drawWorldPass(const Camera3D& cam, float dt, float clock, bool cinematic) {

@@ -35,13 +35,15 @@ void drawCell(int x, int z, float clock);
 void drawCells(float clock, bool cinematic);
 
 // The closing stage's three frame-rate updates, each a step of the records by dt followed by
-// the drawing of what is left: projectiles; delayed hits, bolts, rings and special-attack
-// shapes; the phantom ally while it is out (clock is the animation clock).
+// their drawing: projectiles; delayed hits, bolts, rings and special-attack shapes; the phantom
+// ally while it is out (clock is the animation clock). A projectile that landed, or a record that
+// ran out, in this step is drawn this once and removed after the drawing.
 void updateProjectiles(float dt);
 void updateSpecFx(float dt);
 void updatePhantom(float dt, float clock);
 
-// Stages 2 to 6 inside the current 3D mode. dt is the frame time, clock the animation clock.
+// Stages 2 to 6 inside the current 3D mode, the translucent parts of all of them last. dt is the
+// frame time, clock the animation clock.
 void drawWorldScene(float dt, float clock, bool cinematic);
 
 // The whole pass: the skill swing timers that run just before it, BeginDrawing, the sky,

@@ -25,6 +25,9 @@ TEST_F(EffectsTest, AnArrowWaitsFliesAndLandsBetweenTicks) {
     EXPECT_EQ(projs.size(), 1u);
     EXPECT_TRUE(npcs[g].alive);
     stepProjectiles(0.02f);
+    ASSERT_EQ(projs.size(), 1u);  // landed: drawn at its target this frame, then removed
+    EXPECT_TRUE(projs[0].landed);
+    removeLandedProjectiles();
     EXPECT_TRUE(projs.empty());
     EXPECT_FALSE(npcs[g].alive);  // died between two ticks
 }
@@ -34,6 +37,7 @@ TEST_F(EffectsTest, AProjectileAtADeadTargetVanishes) {
     npcs[g].alive = false;
     projs.push_back({{8.5f, 1.2f, 9.5f}, g, 4, 0, 1.0f});
     stepProjectiles(0.0f);
+    removeLandedProjectiles();
     EXPECT_TRUE(projs.empty());
     EXPECT_TRUE(splats.empty());
 }
@@ -125,9 +129,11 @@ TEST_F(EffectsTest, PendingHitsRingsAndBoltsRunDownByFrameTime) {
     ASSERT_GE(splats.size(), 2u);
     EXPECT_EQ(splats.back().amount, 0);  // the queued miss still shows
     stepSpecFx(0.3f);
+    removeExpiredEffects();  // after the frame's drawing
     EXPECT_TRUE(bolts.empty());
     EXPECT_EQ(rings.size(), 1u);
     stepSpecFx(0.2f);
+    removeExpiredEffects();
     EXPECT_TRUE(rings.empty());
     // A hit due on a dead character is dropped without a splat.
     npcs[g].alive = false;

@@ -13,11 +13,12 @@
 
 TEST(Overlays, BarHeightsAndFills) {
     EXPECT_FLOAT_EQ(npcBarHeight(NPC_BAT), 1.8f);
-    EXPECT_FLOAT_EQ(npcBarHeight(NPC_PYRRHAX), 3.8f);
+    EXPECT_FLOAT_EQ(npcBarHeight(NPC_PYRRHAX), 4.0f);
     EXPECT_FLOAT_EQ(npcBarHeight(NPC_SCORCHWING), 4.6f);
     EXPECT_FLOAT_EQ(npcBarHeight(NPC_PHARAOH), 3.3f);
     EXPECT_FLOAT_EQ(npcBarHeight(NPC_GOBLIN), 1.9f);
-    EXPECT_FLOAT_EQ(npcBarHeight(NPC_BROODMOTHER), 1.9f);
+    EXPECT_FLOAT_EQ(npcBarHeight(NPC_BROODMOTHER), 1.9f + 1.8f);  // plus its eastern height
+    EXPECT_FLOAT_EQ(npcBarHeight(NPC_REAVER), 1.9f);
     struct Case {
         int hp, max, fill;
     };

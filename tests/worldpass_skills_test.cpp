@@ -195,8 +195,8 @@ TEST_F(WorldPassTest, ClosingStageDrawsWhatIsStillFlying) {
         shafts += sameRgb(p.col, 150, 110, 60);
         jade += p.kind == PRIM_BOX && std::fabs(p.size.x - 0.09f) < 1e-6 && p.col.a == 127;
     }
-    EXPECT_EQ(shafts, 1);  // the landed one is gone, the waiting one not yet drawn
-    EXPECT_EQ(jade, 1);
+    EXPECT_EQ(shafts, 2);  // the landing one drawn at its target once more; the waiting one not yet
+    EXPECT_EQ(jade, 2);
     // Without a phantom out, its update does not run at all.
     long long before = rndCalls();
     projs.clear();

@@ -40,15 +40,15 @@ static void ageRecords(float dt) {
     for (SpecFx& f : specFx) f.t += dt;
 }
 
-static void removeExpired() {
+void removeExpiredEffects() {
     std::erase_if(bolts, [](const Bolt& b) { return b.life <= 0.0f; });
     std::erase_if(rings, [](const Ring& r) { return r.t >= 1.0f; });
     std::erase_if(specFx, [](const SpecFx& f) { return f.t >= f.dur; });
 }
 
 void stepSpecFx(float dt) {
+    removeExpiredEffects();
     if (dragonBreathT > 0.0f) dragonBreathT -= dt;
     landPendingHits(dt);
     ageRecords(dt);
-    removeExpired();
 }

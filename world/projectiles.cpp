@@ -59,19 +59,23 @@ static void advance(float dt) {
     size_t n = projs.size();
     for (size_t i = 0; i < n; i++) {
         Proj& p = projs[i];
+        if (p.landed) continue;
         bool arrow = p.kind < 0;
         p.t += (arrow ? 3.2f : 2.2f) * dt;
         if (p.t < 0.0f) continue;
         if (!arrow && p.kind < SPELL_COUNT) headParticles(p);
-        if (p.t >= 1.0f) landProj(Proj(p));
+        if (p.t >= 1.0f) {
+            p.landed = true;
+            landProj(Proj(p));
+        }
     }
 }
 
-static void removeLanded() { std::erase_if(projs, [](const Proj& p) { return p.t >= 1.0f; }); }
+void removeLandedProjectiles() { std::erase_if(projs, [](const Proj& p) { return p.landed; }); }
 
 void stepProjectiles(float dt) {
+    removeLandedProjectiles();
     advance(dt);
-    removeLanded();
 }
 
 // Fighters that area effects can strike: alive, awake, and no townsfolk.

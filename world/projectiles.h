@@ -1,8 +1,9 @@
 // projectiles.h -- arrows and spell bolts in flight, and the two short-lived ground effects that
 // landings and special attacks leave behind: expanding rings and lightning columns.
 //
-// Once per frame in the 3D pass the projectiles are stepped (moved, landed, removed once landed)
-// and then drawn; the step needs no window.
+// Once per frame in the 3D pass the projectiles are stepped (moved, and landed when they arrive),
+// drawn, and those that landed are removed: a projectile is drawn at its target in the frame it
+// lands. The step needs no window.
 #pragma once
 
 #include <vector>
@@ -15,6 +16,7 @@ struct Proj {
     int dmg = 0;              // rolled at launch; 0 = a miss
     int kind = 0;             // 0 and up: index into spells; below 0: ~arrow type index
     float t = 0.0f;           // below 0 waiting, 0..1 flying, 1 and up landed
+    bool landed = false;      // landed this frame: drawn once more, then removed
 };
 
 struct Ring {
@@ -39,8 +41,13 @@ extern std::vector<Bolt> bolts;
 Vector3 projPoint(const Proj& p, float u);
 
 // Advances every projectile present at the call by dt seconds, lands the arrived ones in launch
-// order, emits the spells' head particles, and removes what landed.
+// order and marks them landed, and emits the spells' head particles. Projectiles marked by an
+// earlier step are removed first, so none lands twice.
 void stepProjectiles(float dt);
+
+// Removes the projectiles that landed, keeping the order of the others; the frame calls it once
+// they have been drawn.
+void removeLandedProjectiles();
 
 // The arrival of one projectile at its target.
 void landProj(const Proj& p);

@@ -9,6 +9,7 @@
 
 #include "content/item_text.h"
 #include "tests/content_fixtures.h"
+#include "tests/window/render_gallery.h"
 
 namespace {
 
@@ -36,14 +37,7 @@ void writeSheet(const std::vector<SheetEntry>& entries, const char* file) {
         DrawText(label.c_str(), x + (CELL_W - w) / 2, y + CELL_H - 18, 10, Color{230, 215, 180, 255});
     }
     EndTextureMode();
-    Image img = LoadImageFromTexture(rt.texture);
-    ImageFlipVertical(&img);
-    // Blending the shadows lowers the render target's alpha; the picture is meant opaque.
-    ImageFormat(&img, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
-    unsigned char* px = (unsigned char*)img.data;
-    for (int i = 0; i < img.width * img.height; i++) px[4 * i + 3] = 255;
-    ExportImage(img, (std::string(GetApplicationDirectory()) + file).c_str());
-    UnloadImage(img);
+    UnloadImage(exportOpaque(rt, std::string(GetApplicationDirectory()) + file));
     UnloadRenderTexture(rt);
 }
 

@@ -4,23 +4,19 @@
 #include <cmath>
 
 
-Image renderGallery(const std::string& path, int cols, int rows, int cell, GalleryView view,
-                    const std::function<void(int)>& draw, Color background) {
+Image renderCells(const std::string& path, int cols, int rows, int cell, const std::function<Camera3D(int)>& cameraOf,
+                  const std::function<void(int)>& draw3d, const std::function<void(int, const Camera3D&)>& draw2d,
+                  Color background) {
     RenderTexture2D rt = LoadRenderTexture(cell, cell);
     Image sheet = GenImageColor(cols * cell, rows * cell, background);
-    float yaw = view.yawDeg * DEG2RAD;
-    Camera3D cam = {};
-    cam.position = {view.dist * std::sin(yaw), view.height, view.dist * std::cos(yaw)};
-    cam.target = {0, view.lookY, 0};
-    cam.up = {0, 1, 0};
-    cam.fovy = view.fovy;
-    cam.projection = CAMERA_PERSPECTIVE;
     for (int i = 0; i < cols * rows; i++) {
+        Camera3D cam = cameraOf(i);
         BeginTextureMode(rt);
         ClearBackground(background);
         BeginMode3D(cam);
-        draw(i);
+        draw3d(i);
         EndMode3D();
+        if (draw2d) draw2d(i, cam);
         EndTextureMode();
         Image one = LoadImageFromTexture(rt.texture);
         ImageFlipVertical(&one);
@@ -31,6 +27,28 @@ Image renderGallery(const std::string& path, int cols, int rows, int cell, Galle
     ExportImage(sheet, path.c_str());
     UnloadRenderTexture(rt);
     return sheet;
+}
+
+Image exportOpaque(const RenderTexture2D& rt, const std::string& path) {
+    Image img = LoadImageFromTexture(rt.texture);
+    ImageFlipVertical(&img);
+    ImageFormat(&img, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
+    unsigned char* px = (unsigned char*)img.data;
+    for (int i = 0; i < img.width * img.height; i++) px[4 * i + 3] = 255;
+    ExportImage(img, path.c_str());
+    return img;
+}
+
+Image renderGallery(const std::string& path, int cols, int rows, int cell, GalleryView view,
+                    const std::function<void(int)>& draw, Color background) {
+    float yaw = view.yawDeg * DEG2RAD;
+    Camera3D cam = {};
+    cam.position = {view.dist * std::sin(yaw), view.height, view.dist * std::cos(yaw)};
+    cam.target = {0, view.lookY, 0};
+    cam.up = {0, 1, 0};
+    cam.fovy = view.fovy;
+    cam.projection = CAMERA_PERSPECTIVE;
+    return renderCells(path, cols, rows, cell, [&](int) { return cam; }, draw, nullptr, background);
 }
 
 namespace {

@@ -99,7 +99,9 @@ TEST(SceneGallery, Chatheads) {
         drawChathead(types[i], shoulders, i % 2 == 1, 1.0f + 0.37f * i, types[i] == -1 ? -0.45f : 0.45f);
     }, {0, 0, 0, 0});
     for (int i = 0; i < 16; i++) {
-        Color c = pixelAt(img, i % 4 * 140 + 70, i / 4 * 140 + 70);  // the middle of the face
+        // The middle of the face, lower by the portrait's drop where a hat makes it smaller.
+        int dy = (int)std::lround(chatheadFraming(types[i]).drop * 70 / (0.95f * std::tan(15 * DEG2RAD)));
+        Color c = pixelAt(img, i % 4 * 140 + 70, i / 4 * 140 + 70 + dy);
         EXPECT_GT(c.a, 0) << i;
         EXPECT_GT(c.r, 120) << i;
     }

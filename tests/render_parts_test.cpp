@@ -1,0 +1,104 @@
+// Parts that must show: measured on the recorded drawing, each stands at least partly outside
+// every other part of its figure or object (snow caps, window bands, the spider's stripe, the
+// torch's core, Morwen's eyes, Khabub's studs), the scorpion's legs reach the ground, and the tent's
+// door flap lies on the wall instead of through it.
+#include <functional>
+
+#include "render/creatures.h"
+#include "render/eastern_objects.h"
+#include "render/humanoid.h"
+#include "render/figure_kinds.h"
+#include "shell/world_objects_draw.h"
+#include "tests/render_geometry.h"
+#include "tests/worldpass_fixtures.h"
+
+namespace {
+
+// How far the most exposed point of prims[i] stands outside all the other solid primitives.
+float exposed(const std::vector<Prim>& prims, size_t i) {
+    float best = -1e9f;
+    for (Vector3 v : primSamples(prims[i])) {
+        float out = 1e9f;
+        for (size_t j = 0; j < prims.size(); j++)
+            if (j != i) out = std::min(out, outsideBy(prims[j], v));
+        best = std::max(best, out);
+    }
+    return best;
+}
+
+std::vector<size_t> withColour(const std::vector<Prim>& prims, int r, int g, int b) {
+    std::vector<size_t> out;
+    for (size_t i = 0; i < prims.size(); i++)
+        if (sameRgb(prims[i].col, r, g, b)) out.push_back(i);
+    return out;
+}
+
+void person(int kind) { drawHumanoid({0, 0, 0}, 0.0f, WHITE, GRAY, BEIGE, 0.0f, kind, false, nullptr, 0.0f, nullptr, nullptr); }
+
+}  // namespace
+
+TEST_F(WorldPassTest, PartsThatMustShowStandOutsideTheOthers) {
+    struct Case {
+        const char* what;
+        std::function<void()> draw;
+        int r, g, b;  // the colour of the parts that must show
+        size_t count;
+        float margin;  // how far each must stand out at least
+    };
+    ObjCell cell;
+    cell.night = true;
+    const Case cases[] = {
+        {"frostpine snow caps", [&] { drawObjEastAt(53, 190, 40, {190.5f, 0, 40.5f}, 1.0f, cell); }, 235, 240, 250, 3, 0.04f},
+        {"venom spider's stripe", [] { drawSpider({0, 0, 0}, 0, 0, 0, 1.0f, false); }, 150, 220, 60, 1, 0.01f},
+        {"broodmother's stripe", [] { drawSpider({0, 0, 0}, 0, 0, 0, 2.4f, true); }, 220, 40, 60, 1, 0.02f},
+        {"torch flame's core", [] { drawBuiltObject(OBJ_TORCH, 10, 10, 10.5f, 10.5f, 0.0f); }, 255, 230, 120, 1, 0.03f},
+        {"torch flame's core, small", [] { drawBuiltObject(OBJ_TORCH, 10, 10, 10.5f, 10.5f, 0.314f); }, 255, 230, 120, 1, 0.03f},
+        {"Morwen's eyes", [] { person(FIG_MORWEN); }, 0, 0, 0, 2, 0.003f},
+        {"Khabub's hat studs", [] { person(FIG_KHABUB); }, 90, 85, 80, 6, 0.02f},
+    };
+    for (const Case& c : cases) {
+        auto prims = recordDrawing(c.draw);
+        auto parts = withColour(prims, c.r, c.g, c.b);
+        ASSERT_EQ(parts.size(), c.count) << c.what;
+        for (size_t i : parts) EXPECT_GE(exposed(prims, i), c.margin) << c.what;
+    }
+}
+
+TEST_F(WorldPassTest, GothicWindowBandsShowOnEveryFaceOfTheWall) {
+    ObjCell cell;
+    cell.night = true;
+    auto prims = recordDrawing([&] { drawObjEastAt(55, 7, 0, {7.5f, 0, 0.5f}, 1.0f, cell); });
+    auto band = withColour(prims, 255, 70, 60);
+    ASSERT_EQ(band.size(), 1u);
+    const Prim& wall = prims[0];
+    const Prim& b = prims[band[0]];
+    // Walls stand in rows along x and along z: the band must come through all four side faces.
+    EXPECT_GT(b.size.x - wall.size.x, 0.01f);
+    EXPECT_GT(b.size.z - wall.size.z, 0.01f);
+}
+
+TEST_F(RenderTest, ScorpionLegsReachDownToTheGround) {
+    for (float walk : {0.0f, 0.5f, 1.0f, 2.0f}) {
+        auto prims = recordDrawing([&] { drawScorpion({0, 0, 0}, 0.7f, walk, 1.0f); });
+        int legs = 0;
+        for (const Prim& p : prims) {
+            if (!(p.kind == PRIM_BOX && std::fabs(p.size.x - 0.36f) < 1e-6f)) continue;
+            legs++;
+            EXPECT_LT(bottomOf(p), 0.12f) << "walk " << walk;  // the foot near the ground
+            Vector3 hip = Vector3Transform({0, 0, 0}, p.frame);  // the leg's frame turns at the hip
+            EXPECT_LT(p.centre.y, hip.y) << "walk " << walk;      // so it slopes down, away from the body
+        }
+        EXPECT_EQ(legs, 8);
+    }
+}
+
+TEST_F(RenderTest, TheTentsDoorFlapLiesOnTheWall) {
+    ObjCell cell;
+    auto prims = recordDrawing([&] { drawObjEastAt(60, 182, 46, {182.5f, 0, 46.5f}, 1.0f, cell); });
+    ASSERT_EQ(prims.size(), 3u);
+    const Prim& tent = prims[0];
+    const Prim& door = prims[2];
+    EXPECT_LE(sinksInBy(door, tent), 0.002f) << "no part of the flap is inside the tent";
+    EXPECT_LE(pokesOutBy(door, tent), 0.25f) << "and it does not stand off the wall";
+    EXPECT_EQ(drawRec.depth, 0);
+}
