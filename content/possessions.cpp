@@ -1,6 +1,9 @@
 // possessions.cpp -- the bag, the gear and the bank, and the chat lines that report changes.
 #include "content/possessions.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "audio/sounds.h"
 #include "content/shops.h"
 #include "shell/chat.h"
@@ -278,4 +281,59 @@ void withdraw(int index) {
 
 void depositAll() {
     for (int s = (int)inv.size() - 1; s >= 0; s--) deposit(s);
+}
+
+// ---- Gifts and ownership ---------------------------------------------------------------------
+
+int freeSlots() { return std::max(0, BAG_SIZE - (int)inv.size()); }
+
+template <typename T>
+static int indexNamed(const std::vector<T>& table, const std::string& name) {
+    for (size_t i = 0; i < table.size(); i++)
+        if (table[i].name == name) return (int)i;
+    return -1;
+}
+
+int itemNamed(int kind, const std::string& name) {
+    switch (kind) {
+        case ITEM_WEAPON: return indexNamed(weapons, name);
+        case ITEM_ARMOUR: return indexNamed(armours, name);
+        case ITEM_MISC:
+        case ITEM_JUNK: return findMisc(name);
+        default: return -1;
+    }
+}
+
+int giftShortfall(const std::vector<Item>& gift, int freed) {
+    int needed = 0, stuck = 0;
+    std::vector<Item> newStacks;  // stack gains that open a new entry, counted once each
+    for (const Item& g : gift) {
+        if (!stacks(g.kind)) {
+            needed++;
+            continue;
+        }
+        int s = stackSlot(g.kind, g.id);
+        if (s >= 0) {
+            if (inv[s].count > std::numeric_limits<int>::max() - g.count) stuck = 1;
+            continue;
+        }
+        bool counted = false;
+        for (const Item& n : newStacks) counted = counted || (n.kind == g.kind && n.id == g.id);
+        if (!counted) {
+            newStacks.push_back(g);
+            needed++;
+        }
+    }
+    return std::max(stuck, needed - freeSlots() - freed);
+}
+
+bool ownsItem(int kind, int id) {
+    for (const Item& it : inv)
+        if (it.kind == kind && it.id == id) return true;
+    if (eqItem.kind == kind && eqItem.id == id) return true;
+    for (const Item& w : wornItem)
+        if (w.kind == kind && w.id == id) return true;
+    for (const BankEntry& b : bank)
+        if (b.kind == kind && b.id == id) return true;
+    return false;
 }

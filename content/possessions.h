@@ -85,3 +85,22 @@ void openBank();
 bool deposit(int slot);
 void withdraw(int index);
 void depositAll();
+
+// ---- Gifts and ownership ---------------------------------------------------------------------
+// What a giver checks before handing something over: whether it fits the bag, and whether an
+// item it would replace is still owned somewhere.
+
+// Bag entries still free.
+int freeSlots();
+
+// The definition index of the weapon, armour or misc item of that exact name; -1 when the
+// content has none (and for any other kind).
+int itemNamed(int kind, const std::string& name);
+
+// How many more free bag entries the gift needs once `freed` entries have left the bag: one per
+// item, one per stack gain (coins, essence, arrows) that finds no stack of its kind in the bag;
+// 0 when it fits. A gain that would carry its stack past the largest count never fits.
+int giftShortfall(const std::vector<Item>& gift, int freed = 0);
+
+// The item is in the bag, wielded or worn, or in the bank.
+bool ownsItem(int kind, int id);

@@ -383,6 +383,7 @@ bool readSave(std::istream& in, int* skipped) {
     }
     // Going backwards keeps the earlier remembered slots right when equipping removes entries.
     for (auto it = st.wornSlots.rbegin(); it != st.wornSlots.rend(); ++it) equipFromInv(*it);
+    questsLoaded();
     int hpLevel = lvl(SKILL_HITPOINTS);
     if (P.hp < 1 || P.hp > hpLevel) P.hp = hpLevel;
 

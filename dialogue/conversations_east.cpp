@@ -5,6 +5,7 @@
 #include "content/possessions.h"
 #include "content/shops.h"
 #include "dialogue/conversations.h"
+#include "dialogue/exchanges.h"
 #include "dialogue/people.h"
 #include "dialogue/quests.h"
 #include "dialogue/talk_shapes.h"
@@ -27,10 +28,16 @@ void startTalkEast(int npc) {
     }
 }
 
-// Brakk gives a pickaxe only to a player who owns none, so asking again collects nothing.
-static void givePickaxeIfNone() {
-    if (!hasWeaponNamed("Oxidite pickaxe")) giveWeapon("Oxidite pickaxe");
+// Brakk gives a pickaxe only to a player who owns none (banked ones count), so asking again
+// collects nothing.
+static Exchange pickaxeIfNone() {
+    if (owns(ITEM_WEAPON, "Oxidite pickaxe")) return {};
+    return {{}, {{ITEM_WEAPON, "Oxidite pickaxe"}}};
 }
+
+static const Exchange ROCK_PAY = {{{ITEM_ARMOUR, "Oxidite full helm"}, {ITEM_MISC, "Oxidite bar", 2}},
+                                  {{ITEM_WEAPON, "Ramphose pickaxe"}},
+                                  true};
 
 void brakkTalk(int npc) {
     if (qRock == 0) {
@@ -42,10 +49,12 @@ void brakkTalk(int npc) {
               they("Bring me the helm and two spare Oxidite bars and I'll know you're the real deal. Here, take a "
                    "pickaxe.")},
              {{"Mine, smelt, smith. Easy.",
-               [] {
+               [npc] {
+                   Exchange pickaxe = pickaxeIfNone();
+                   if (!roomFor(npc, pickaxe)) return;
                    qRock = 1;
                    questStart("Rock Bottom");
-                   givePickaxeIfNone();
+                   giveGoods(pickaxe);
                    hint("Click an Oxidite rock (green-blue) to mine it. Click the furnace to smelt, the anvil to "
                         "smith.");
                }},
@@ -56,20 +65,19 @@ void brakkTalk(int npc) {
     bool helm = hasArmourNamed("Oxidite full helm");
     int bars = countMisc("Oxidite bar");
     if (qRock == 1 && helm && bars >= 2) {
+        if (!roomFor(npc, ROCK_PAY)) return;
         talk(npc,
              {you("One Oxidite full helm. Two bars. Hand-hammered, by a vampire."),
               they("...That's a proper helm, that is. Bit dented. Character, we call that."),
               they("Take my old Ramphose pickaxe. And word of advice: the good metals are out east. Way out east. "
                    "Past the desert.")},
-             {}, [] {
-                 takeArmourNamed("Oxidite full helm");
-                 takeMisc("Oxidite bar", 2);
+             {}, exchangeAction(npc, ROCK_PAY, [] {
                  qRock = 3;
-                 giveWeapon("Ramphose pickaxe");
+                 giveGoods(ROCK_PAY);
                  giveXp(SKILL_MINING, 900);
                  giveXp(SKILL_SMITHING, 900);
                  questComplete("Rock Bottom", "Ramphose pickaxe, 900 Mining + 900 Smithing XP");
-             });
+             }));
         return;
     }
     if (qRock == 1) {
@@ -79,7 +87,9 @@ void brakkTalk(int npc) {
                               helm ? "got it" : "not yet", bars))},
              {{"I lost my pickaxe...",
                [npc] {
-                   givePickaxeIfNone();
+                   Exchange pickaxe = pickaxeIfNone();
+                   if (!roomFor(npc, pickaxe)) return;
+                   giveGoods(pickaxe);
                    oneLine(npc, "Here. Try not to bite this one.");
                }},
               {"On it.", {}}},
@@ -106,7 +116,7 @@ void corvinaTalk(int npc) {
               they("Here. A cask of Nox red for the old rogue. Tell him it's on the house. Tell him the house is "
                    "very, very old.")},
              {},
-             haulLeg("Khabeebi spices", "Corvina's wine", 3,
+             haulLeg(npc, "Khabeebi spices", "Corvina's wine", 3,
                      "Take Corvina's wine all the way home to Marlo in Grimrock."));
         return;
     }
@@ -114,6 +124,8 @@ void corvinaTalk(int npc) {
                  "Welcome to the Coffin & Candle! Rest in a coffin, eat a pudding. Both are free of garlic.",
                  SHOP_CORVINA);
 }
+
+static const Exchange BOUNTY_PAY = {{}, {{ITEM_COINS, "", 6000}, {ITEM_WEAPON, "Voltfang katana"}}, true};
 
 void fennickTalk(int npc) {
     if (qBounty == 0 && questPoints > 2) {
@@ -136,24 +148,30 @@ void fennickTalk(int npc) {
         return;
     }
     if (qBounty == 2) {
+        if (!roomFor(npc, BOUNTY_PAY)) return;
         talk(npc,
              {you("Troll, mummy, jaguar, hound. All four. Your board's empty."),
               they("All four?! I'll need a new board. Here: the purse, and a blade a bounty hunter left as a "
                    "deposit. He didn't come back.")},
-             {}, [] {
+             {}, exchangeAction(npc, BOUNTY_PAY, [] {
                  qBounty = 3;
-                 giveCoins(6000);
-                 giveWeapon("Voltfang katana");
+                 giveGoods(BOUNTY_PAY);
                  giveXp(SKILL_ATTACK, 5000);
                  giveXp(SKILL_STRENGTH, 5000);
                  questComplete("The Bounty Board", "Voltfang katana, 6000 coins, 5000 Attack + Strength XP");
-             });
+             }));
         return;
     }
     shopGreeting(npc, "Heading into the wastes? You'll want supplies. And a will. Mostly supplies.", SHOP_FENNICK);
 }
 
 static const char* const MASTERWORK_ITEMS[4] = {"Rubidian bar", "Obsidian bar", "Bloodstone bar", "Dragon scale"};
+static const Exchange MASTERWORK_PAY = {{{ITEM_MISC, MASTERWORK_ITEMS[0]},
+                                         {ITEM_MISC, MASTERWORK_ITEMS[1]},
+                                         {ITEM_MISC, MASTERWORK_ITEMS[2]},
+                                         {ITEM_MISC, MASTERWORK_ITEMS[3]}},
+                                        {{ITEM_WEAPON, "Duskreaver"}},
+                                        true};
 
 void grevaneTalk(int npc) {
     if (qForge == 0 && lvl(SKILL_SMITHING) >= 30) {
@@ -176,18 +194,18 @@ void grevaneTalk(int npc) {
     bool all = true;
     for (const char* item : MASTERWORK_ITEMS) all = all && holds(item);
     if (qForge == 1 && all) {
+        if (!roomFor(npc, MASTERWORK_PAY)) return;
         talk(npc,
              {you("Rubidian, Obsidian, Bloodstone. And one very large dragon scale."),
               they("*CLANG. CLANG. hiss. CLANG.* ...Three days' work in three minutes. Don't tell the guild."),
               they("Duskreaver. It's yours. Swing it somewhere that deserves it.")},
-             {}, [] {
-                 for (const char* item : MASTERWORK_ITEMS) takeMisc(item, 1);
+             {}, exchangeAction(npc, MASTERWORK_PAY, [] {
                  qForge = 3;
-                 giveWeapon("Duskreaver");
+                 giveGoods(MASTERWORK_PAY);
                  giveXp(SKILL_SMITHING, 8000);
                  giveXp(SKILL_MINING, 4000);
                  questComplete("Grevane's Masterwork", "Duskreaver, 8000 Smithing + 4000 Mining XP");
-             });
+             }));
         return;
     }
     shopGreeting(npc, "Grevane's Smithy. Ore, picks, good plain steel. Well, not steel. We're past steel out here.",

@@ -1,14 +1,42 @@
 // demon_below.cpp -- The Demon Below: Madame Zola who starts it, Captain Rolf who sends for the
 // vault keys and hands over Duskfang, the Banker with the vault key and the bank, and the ending
-// when Vexmora is banished, where Zola offers the three gods' spirit shields.
+// when Vexmora is banished, where Zola offers the three gods' spirit shields (again at every talk
+// until one is chosen).
 #include "content/possessions.h"
 #include "dialogue/conversations.h"
+#include "dialogue/exchanges.h"
 #include "dialogue/people.h"
 #include "dialogue/quests.h"
 #include "dialogue/talk_shapes.h"
 #include "shell/chat.h"
 #include "world/experience.h"
 #include "world/npc.h"
+
+// A spirit shield, which completes the quest.
+static Exchange shieldGift(const std::string& shield) { return {{}, {{ITEM_ARMOUR, shield}}, true}; }
+
+// One action per god, told apart only by the shield it gives; it waits for room in the bag.
+static DAction chooseShield(int npc, std::string shield) {
+    return [npc, shield = std::move(shield)] {
+        if (qDemon != DEMON_BANISHED) return;  // a shield was chosen already
+        Exchange gift = shieldGift(shield);
+        if (!roomFor(npc, gift)) return;
+        qDemon = DEMON_DONE;
+        giveGoods(gift);
+        giveXp(SKILL_ATTACK, 1500);
+        giveXp(SKILL_STRENGTH, 1500);
+        questComplete("The Demon Below", shield + ", 1500 Attack + Strength XP");
+    };
+}
+
+// Zola's lines followed by the three gods' shields.
+static void shieldChoice(int npc, std::vector<DLine> lines) {
+    talk(npc, std::move(lines),
+         {{"Sylvane, the Green: balance (defence)", chooseShield(npc, SPIRIT_SHIELDS[0])},
+          {"Kharzul, the Red: chaos (strength)", chooseShield(npc, SPIRIT_SHIELDS[1])},
+          {"Aurelion, the Blue: order (accuracy)", chooseShield(npc, SPIRIT_SHIELDS[2])}},
+         {});
+}
 
 void zolaTalk(int npc) {
     if (qDemon == 0) {
@@ -28,12 +56,21 @@ void zolaTalk(int npc) {
              {});
         return;
     }
-    if (qDemon > 4) {
+    if (qDemon == DEMON_BANISHED) {
+        // The choice stands until a shield is taken, however the last one was closed.
+        if (!roomFor(npc, shieldGift(SPIRIT_SHIELDS[0]))) return;
+        shieldChoice(npc, {they("The three gods are still waiting on your choice, dearie. Don't keep them.")});
+        return;
+    }
+    if (qDemon > DEMON_BANISHED) {
         oneLine(npc, "The gods are still talking about you. Mostly good things.");
         return;
     }
     oneLine(npc, "The stars are restless. Hurry, dearie.");
 }
+
+static const Exchange DUSKFANG = {{}, {{ITEM_WEAPON, "Duskfang"}}};
+static const char* const DUSKFANG_HINT = "Take Duskfang to the Stone Circle south of Grimrock.";
 
 void rolfTalk(int npc) {
     switch (qDemon) {
@@ -52,22 +89,37 @@ void rolfTalk(int npc) {
             return;
         case 2:
             if (keyIgor && keyBank) {
+                if (!roomFor(npc, DUSKFANG)) return;
                 talk(npc,
                      {you("Both keys. Now give me the sword."),
                       they("...Right. Here it is. Duskfang. Try not to bite anyone with it."),
                       they("Wield it when you face Vexmora. Nothing else will make it stay dead.")},
-                     {}, [] {
+                     {}, exchangeAction(npc, DUSKFANG, [] {
                          qDemon = 3;
-                         giveWeapon("Duskfang");
-                         hint("Take Duskfang to the Stone Circle south of Grimrock.");
-                     });
+                         giveGoods(DUSKFANG);
+                         hint(DUSKFANG_HINT);
+                     }));
             } else {
                 oneLine(npc, TextFormat("Keys: castle key %s, vault key %s. I need both.", yesNo(keyIgor),
                                         yesNo(keyBank)));
             }
             return;
         case 3:
-        case 4: oneLine(npc, "The Stone Circle is south, down the path past the houses. Go!"); return;
+        case 4:
+            // Only Duskfang banishes Vexmora: one lost, sold or dropped is replaced, never doubled.
+            if (!owns(ITEM_WEAPON, "Duskfang")) {
+                if (!roomFor(npc, DUSKFANG)) return;
+                talk(npc,
+                     {they("You LOST Duskfang? ...The vault keeps a spare for exactly this kind of citizen. Here. "
+                           "Hold on to it.")},
+                     {}, exchangeAction(npc, DUSKFANG, [] {
+                         giveGoods(DUSKFANG);
+                         hint(DUSKFANG_HINT);
+                     }));
+                return;
+            }
+            oneLine(npc, "The Stone Circle is south, down the path past the houses. Go!");
+            return;
         default:
             oneLine(npc, "You banished it. A vampire, saving the city. I'm putting that in the report and nobody will "
                          "believe me.");
@@ -97,28 +149,14 @@ void bankerTalk(int npc) {
          {});
 }
 
-// One action per god, told apart only by the shield it gives.
-static DAction chooseShield(std::string shield) {
-    return [shield = std::move(shield)] {
-        giveArmourNamed(shield);
-        giveXp(SKILL_ATTACK, 1500);
-        giveXp(SKILL_STRENGTH, 1500);
-        questComplete("The Demon Below", shield + ", 1500 Attack + Strength XP");
-    };
-}
-
 void demonBanished(int npc) {
-    qDemon = 5;
+    qDemon = DEMON_BANISHED;
     say("Vexmora shrieks and crumbles into ash. The circle falls silent.", {170, 0, 0, 255});
     // Zola speaks from wherever she stands; a world without her still gets the choice, told by
     // the banished demon's index so the box never names a character that is not there.
     int zola = npcOfType(NPC_ZOLA);
-    talk(zola >= 0 ? zola : npc,
-         {they("I felt that all the way from Grimrock, dearie. The demon is banished!"),
-          they("And you've drawn the eyes of the gods. Three of them, no less."),
-          they("Each offers you their spirit shield. Choose wisely. Or don't, I'm not your mother.")},
-         {{"Sylvane, the Green: balance (defence)", chooseShield("Sylvane spirit shield")},
-          {"Kharzul, the Red: chaos (strength)", chooseShield("Kharzul spirit shield")},
-          {"Aurelion, the Blue: order (accuracy)", chooseShield("Aurelion spirit shield")}},
-         {});
+    shieldChoice(zola >= 0 ? zola : npc,
+                 {they("I felt that all the way from Grimrock, dearie. The demon is banished!"),
+                  they("And you've drawn the eyes of the gods. Three of them, no less."),
+                  they("Each offers you their spirit shield. Choose wisely. Or don't, I'm not your mother.")});
 }

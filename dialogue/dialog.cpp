@@ -2,11 +2,17 @@
 #include "dialogue/dialog.h"
 
 #include "audio/sounds.h"
+#include "content/possessions.h"
+#include "content/shops.h"
 
 Dialog dlg;
 
 void talk(int who, std::vector<DLine> lines, std::vector<DOpt> opts, DAction onEnd) {
     sfx("talk", 0.08f);
+    // No bank or shop stays open beside a conversation: a hand-in's items could otherwise be
+    // banked or sold while its lines show.
+    bankOpen = false;
+    shopOpen = false;
     dlg = Dialog{};
     dlg.open = true;
     dlg.npc = who;

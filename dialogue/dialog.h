@@ -34,7 +34,8 @@ struct Dialog {
 
 extern Dialog dlg;
 
-// Opens a conversation, replacing any open one without running anything of it.
+// Opens a conversation, replacing any open one without running anything of it. The bank and
+// shop windows close.
 void talk(int who, std::vector<DLine> lines, std::vector<DOpt> opts, DAction onEnd);
 
 // One step: shows the rest of a line being typed, moves to the next line, or chooses option

@@ -1,6 +1,7 @@
 // ferries.cpp -- the crossing to Ashfall Isle and back: Ferryman Odo (25 coins, or free once A
 // Charm for the Tide is done, which he also gives) and Ferrywoman Ilsa (always free).
 #include "content/possessions.h"
+#include "dialogue/exchanges.h"
 #include "dialogue/people.h"
 #include "dialogue/quests.h"
 #include "dialogue/talk_shapes.h"
@@ -15,6 +16,12 @@ static constexpr int FERRY_FARE = 25;
 
 // The charm's four pieces, in the order Odo asks for them and reports them.
 static const char* const CHARM_ITEMS[4] = {"Wisp essence", "Wraith shard", "Venom sac", "Fire imp horn"};
+static const Exchange CHARM_PAY = {{{ITEM_MISC, CHARM_ITEMS[0]},
+                                    {ITEM_MISC, CHARM_ITEMS[1]},
+                                    {ITEM_MISC, CHARM_ITEMS[2]},
+                                    {ITEM_MISC, CHARM_ITEMS[3]}},
+                                   {{ITEM_WEAPON, "Stormspire staff"}, {ITEM_ESSENCE, "", 150}},
+                                   true};
 
 static void paidCrossing() {
     if (!spendCoins(FERRY_FARE)) {
@@ -53,21 +60,20 @@ void odoTalk(int npc) {
         return;
     }
     if (qCharm == 1 && piece[0] && piece[1] && piece[2] && piece[3]) {
+        if (!roomFor(npc, CHARM_PAY)) return;
         talk(npc,
              {you("Wisp light, wraith shard, venom, imp horn. Your gran had odd taste."),
               they("She had GREAT taste. *knot, knot, spit* ...There. The sea's sulking already. Hear it?"),
               they("Take this staff too. Washed up last spring. Crackles in the rain. Ferry's free for you now, "
                    "friend.")},
-             {}, [] {
-                 for (const char* item : CHARM_ITEMS) takeMisc(item, 1);
+             {}, exchangeAction(npc, CHARM_PAY, [] {
                  qCharm = 3;
-                 giveWeapon("Stormspire staff");
-                 giveEssence(150);
+                 giveGoods(CHARM_PAY);
                  giveXp(SKILL_BLOODBENDING, 4000);
                  giveXp(SKILL_FISHING, 2000);
                  questComplete("A Charm for the Tide",
                                "Stormspire staff, 150 essence, 4000 Bloodbending + 2000 Fishing XP, free ferry");
-             });
+             }));
         return;
     }
     if (qCharm == 3) {

@@ -2,11 +2,15 @@
 // the castle key of The Demon Below; only the tutorial while it runs) and Old Bertha of
 // Garlicford (Pie Dish Diplomacy).
 #include "content/possessions.h"
+#include "dialogue/exchanges.h"
 #include "dialogue/people.h"
 #include "dialogue/quests.h"
 #include "dialogue/talk_shapes.h"
 #include "dialogue/tutorial.h"
 #include "world/experience.h"
+
+static const Exchange CLEAVER = {{}, {{ITEM_WEAPON, "Igor's cleaver"}}, true};
+static const Exchange ROLLING_PIN = {{}, {{ITEM_WEAPON, "Bertha's rolling pin"}}, true};
 
 void igorTalk(int npc) {
     if (inTutorial()) {
@@ -53,16 +57,17 @@ void igorTalk(int npc) {
         return;
     }
     if (qIgor == 1 && batKills > 4) {
+        if (!roomFor(npc, CLEAVER)) return;
         talk(npc,
              {you("The bats have been... handled."),
               they("Wonderful! Take this, masster. My best cleaver."),
               they("I only used it on SOME of the neighbours.")},
-             {}, [] {
+             {}, exchangeAction(npc, CLEAVER, [] {
                  qIgor = 2;
-                 giveWeapon("Igor's cleaver");
+                 giveGoods(CLEAVER);
                  giveXp(SKILL_STRENGTH, 500);
                  questComplete("Batty Business", "Igor's cleaver, 500 Strength XP");
-             });
+             }));
         return;
     }
     if (qIgor == 1) {
@@ -90,16 +95,17 @@ void berthaTalk(int npc) {
             break;
         case 1: oneLine(npc, "Well? Go on. The castle's up the road, then west."); break;
         case 2:
+            if (!roomFor(npc, ROLLING_PIN)) break;
             talk(npc,
                  {you("Igor says the pie dish is 'in a better place now'."),
                   they("That boy. Every time."),
                   they("Here, take my old rolling pin. It's seen more fights than those hunters have.")},
-                 {}, [] {
+                 {}, exchangeAction(npc, ROLLING_PIN, [] {
                      qBertha = 3;
-                     giveWeapon("Bertha's rolling pin");
+                     giveGoods(ROLLING_PIN);
                      giveXp(SKILL_BLOODLUST, 300);
                      questComplete("Pie Dish Diplomacy", "Bertha's rolling pin, 300 Bloodlust XP");
-                 });
+                 }));
             break;
         default: oneLine(npc, "Mind the hunters, sweetie. And the stairs."); break;
     }

@@ -3,24 +3,32 @@
 // Trader of the Khabeebia bazaar (the crate for the spices).
 #include "content/possessions.h"
 #include "content/shops.h"
+#include "dialogue/exchanges.h"
 #include "dialogue/people.h"
 #include "dialogue/quests.h"
 #include "dialogue/talk_shapes.h"
 #include "world/experience.h"
 
-// Marlo's spare of whichever haul item the current leg needs; nothing is taken from the reward.
-static void replaceHaulItem(int npc, const char* line, std::string item) {
-    talk(npc, {they(line)}, {}, [item = std::move(item)] { giveMiscNamed(item); });
+// Marlo's spare of whichever haul item the current leg needs, given only when the player owns
+// none (banked ones count) and it fits the bag; nothing is taken from the reward.
+static bool replaceHaulItem(int npc, const char* line, const std::string& item) {
+    if (owns(ITEM_MISC, item)) return false;
+    Exchange spare = {{}, {{ITEM_MISC, item}}};
+    if (roomFor(npc, spare)) talk(npc, {they(line)}, {}, exchangeAction(npc, spare, [spare] { giveGoods(spare); }));
+    return true;
 }
 
-DAction haulLeg(const char* handed, const char* received, int stage, const char* where) {
-    return [=] {
-        takeMisc(handed, 1);
-        giveMiscNamed(received);
+DAction haulLeg(int npc, const char* handed, const char* received, int stage, const char* where) {
+    Exchange leg = {{{ITEM_MISC, handed}}, {{ITEM_MISC, received}}};
+    return exchangeAction(npc, leg, [leg, stage, where] {
+        giveGoods(leg);
         qHaul = stage;
         hint(where);
-    };
+    });
 }
+
+static const Exchange HAUL_PAY = {
+    {{ITEM_MISC, "Corvina's wine"}}, {{ITEM_COINS, "", 4000}, {ITEM_ARMOUR, "Frostfang cape"}}, true};
 
 static const char* const MARLO_SPARE =
     "You LOST it? Marlo keeps spares of everything. Here. That's coming out of your reward.";
@@ -37,9 +45,11 @@ void marloTalk(int npc) {
               they("That's TRADE, friend! Don't open the crate. Don't eat the spices. Definitely don't drink the "
                    "wine.")},
              {{"I'll haul it. (Desert, then the far east)",
-               [] {
+               [npc] {
+                   Exchange crate = {{}, {{ITEM_MISC, "Marlo's crate"}}};
+                   if (!roomFor(npc, crate)) return;
                    qHaul = 1;
-                   giveMiscNamed("Marlo's crate");
+                   giveGoods(crate);
                    questStart("Marlo's Long Haul");
                    hint("Carry Marlo's crate to Zaynab in the Khabeebia bazaar, far east past the Wizard's Tower.");
                }},
@@ -47,37 +57,29 @@ void marloTalk(int npc) {
              {});
         return;
     }
-    if (qHaul == 1 && !holds("Marlo's crate")) {
-        replaceHaulItem(npc, MARLO_SPARE, "Marlo's crate");
-        return;
-    }
-    if (qHaul == 2 && !holds("Khabeebi spices")) {
-        replaceHaulItem(npc, MARLO_SPARE, "Khabeebi spices");
-        return;
-    }
+    if (qHaul == 1 && !holds("Marlo's crate") && replaceHaulItem(npc, MARLO_SPARE, "Marlo's crate")) return;
+    if (qHaul == 2 && !holds("Khabeebi spices") && replaceHaulItem(npc, MARLO_SPARE, "Khabeebi spices")) return;
     if (qHaul == 3 && holds("Corvina's wine")) {
+        if (!roomFor(npc, HAUL_PAY)) return;
         talk(npc,
              {you("One cask of Corvina's wine. Unopened. Mostly."),
               they("Ohhh, the Nox vintage! Do you know what this sells for in Grimrock? Neither do I, nobody's ever "
                    "had any!"),
               they("Here's your cut. A merchant always pays. Eventually. Today, as it happens.")},
-             {}, [] {
-                 takeMisc("Corvina's wine", 1);
+             {}, exchangeAction(npc, HAUL_PAY, [] {
                  qHaul = 4;
-                 giveCoins(4000);
+                 giveGoods(HAUL_PAY);
                  giveXp(SKILL_STRENGTH, 2500);
                  giveXp(SKILL_DEFENCE, 2500);
-                 giveArmourNamed("Frostfang cape");
                  questComplete("Marlo's Long Haul", "4000 coins, Frostfang cape, 2500 Strength + Defence XP");
-             });
+             }));
         return;
     }
-    if (qHaul == 3) {
-        replaceHaulItem(npc,
-                        "You lost the wine?! ...Lucky for you Corvina sent a spare by raven. Here. Don't drink it.",
-                        "Corvina's wine");
+    if (qHaul == 3 && replaceHaulItem(npc,
+                                      "You lost the wine?! ...Lucky for you Corvina sent a spare by raven. Here. "
+                                      "Don't drink it.",
+                                      "Corvina's wine"))
         return;
-    }
     talk(npc,
          {they("Marlo's General Store! Food, potions, armour, all priced to move!"),
           they("I don't judge customers. Fangs, horns, tails. Gold is gold.")},
@@ -96,7 +98,7 @@ void zaynabTalk(int npc) {
               they("Ha! I like his nerve. Here, the spices. Take them to Corvina in Batbridge. Through the caravan "
                    "pass, east, then north.")},
              {},
-             haulLeg("Marlo's crate", "Khabeebi spices", 2,
+             haulLeg(npc, "Marlo's crate", "Khabeebi spices", 2,
                      "Take the Khabeebi spices to Mistress Corvina at the Coffin & Candle in Batbridge."));
         return;
     }

@@ -2,10 +2,14 @@
 // (two Ramphose bars) once the first is done.
 #include "content/possessions.h"
 #include "dialogue/conversations.h"
+#include "dialogue/exchanges.h"
 #include "dialogue/people.h"
 #include "dialogue/quests.h"
 #include "dialogue/talk_shapes.h"
 #include "world/experience.h"
+
+static const Exchange SHOVEL = {{}, {{ITEM_WEAPON, "Gravedigger's shovel"}}, true};
+static const Exchange SPADE_WORK = {{{ITEM_MISC, "Ramphose bar", 2}}, {{ITEM_WEAPON, "Gravemoss staff"}}, true};
 
 void mortimerTalk(int npc) {
     if (qMort == 0) {
@@ -24,15 +28,16 @@ void mortimerTalk(int npc) {
         return;
     }
     if (qMort == 1 && priestSlain) {
+        if (!roomFor(npc, SHOVEL)) return;
         talk(npc,
              {you("One less priest blessing your dirt."),
               they("Ha! Here, have me shovel. I've got a spare. Somewhere. Probably buried.")},
-             {}, [] {
+             {}, exchangeAction(npc, SHOVEL, [] {
                  qMort = 2;
-                 giveWeapon("Gravedigger's shovel");
+                 giveGoods(SHOVEL);
                  giveXp(SKILL_ATTACK, 600);
                  questComplete("Grave Concerns", "Gravedigger's shovel, 600 Attack XP");
-             });
+             }));
         return;
     }
     if (qMort == 1) {
@@ -63,18 +68,18 @@ void spadeWorkTalk(int npc) {
         return;
     }
     if (qGrave2 == 1 && bars >= 2) {
+        if (!roomFor(npc, SPADE_WORK)) return;
         talk(npc,
              {you("Two Ramphose bars, still warm."),
               they("Lovely! *bang bang clang* ...There. Finest spade in the land. And for you, this old staff I dug "
                    "up. Moss and all.")},
-             {}, [] {
-                 takeMisc("Ramphose bar", 2);
+             {}, exchangeAction(npc, SPADE_WORK, [] {
                  qGrave2 = 3;
-                 giveWeapon("Gravemoss staff");
+                 giveGoods(SPADE_WORK);
                  giveXp(SKILL_SMITHING, 1500);
                  giveXp(SKILL_MINING, 800);
                  questComplete("Spade Work", "Gravemoss staff, 1500 Smithing + 800 Mining XP");
-             });
+             }));
         return;
     }
     if (qGrave2 == 1) {

@@ -35,6 +35,7 @@ static std::string demonStatus() {
                               keyBank ? "(got)" : "(need)");
         case 3: return "Wield Duskfang. Go to the Stone Circle south of Grimrock.";
         case 4: return "Banish Vexmora. Only Duskfang can finish it!";
+        case DEMON_BANISHED: return "Choose a god's spirit shield: speak to Madame Zola in Grimrock square.";
         default: return "";
     }
 }
@@ -72,8 +73,8 @@ std::vector<JournalRow> journalRows() {
                     priestSlain ? "Tell Mortimer the news." : "Slay a zealot priest."));
     r.push_back(row("Pie Dish Diplomacy", stateExact(qBertha, 3), "Old Bertha in Garlicford wants a word.",
                     qBertha == 2 ? "Return to Old Bertha." : "Pass Bertha's message to Igor."));
-    r.push_back(row("The Demon Below", stateExact(qDemon, 5), "A fortune teller in Grimrock square looks worried.",
-                    demonStatus()));
+    r.push_back(row("The Demon Below", stateExact(qDemon, DEMON_DONE),
+                    "A fortune teller in Grimrock square looks worried.", demonStatus()));
     r.push_back(row("Pages of Blood", stateExact(qWiz, 3), "A wizard's tower stands across the river, east of Grimrock.",
                     qWiz == 2 ? std::string("Return the pages to Archmage Velkor.")
                               : TextFormat("Find Velkor's 3 Codex pages (%d/3): shelves, the dock, the imps.",

@@ -44,7 +44,7 @@ const char* questMark(const NPC& n) {
         case NPC_IGOR: return igorMark();
         case NPC_BERTHA: return offerOrWait(qBertha == 0, qBertha == 2);
         case NPC_MORTIMER: return mortimerMark();
-        case NPC_ZOLA: return offerOrWait(qDemon == 0, false);
+        case NPC_ZOLA: return offerOrWait(qDemon == 0, qDemon == DEMON_BANISHED);  // a shield to choose
         case NPC_ROLF: return offerOrWait(false, qDemon == 1 || (qDemon == 2 && keyIgor && keyBank));
         case NPC_MARLO: return offerOrWait(qHaul == 0 && questPoints > 2, qHaul == 3 && holds("Corvina's wine"));
         case NPC_VELKOR: return offerOrWait(qWiz == 0, qWiz == 2);

@@ -5,6 +5,7 @@
 
 #include "audio/sounds.h"
 #include "content/possessions.h"
+#include "dialogue/tutorial.h"
 #include "raylib.h"
 #include "shell/chat.h"
 
@@ -42,13 +43,22 @@ void resetQuests() {
     qPopup = QuestPopup{};
 }
 
+void questsLoaded() {
+    if (qDemon == DEMON_BANISHED)
+        for (const char* shield : SPIRIT_SHIELDS) {
+            int id = itemNamed(ITEM_ARMOUR, shield);
+            if (id >= 0 && ownsItem(ITEM_ARMOUR, id)) qDemon = DEMON_DONE;
+        }
+    tutorialLoaded();
+}
+
 void questStart(const std::string& title) { say("Quest started: " + title, HINT); }
 
 void questComplete(const std::string& title, const std::string& reward) {
     questPoints++;
-    qPopup = {title, reward + ", 200 coins", 6.0f};
+    qPopup = {title, reward + TextFormat(", %d coins", QUEST_COINS), 6.0f};
     sfx("quest", 0.0f);
-    giveCoins(200);
+    giveCoins(QUEST_COINS);
     say("Congratulations! Quest complete: " + title, {0, 110, 0, 255});
 }
 

@@ -9,7 +9,7 @@ extern int qIgor, batKills;            // Batty Business
 extern int qMort;                      // Grave Concerns
 extern bool priestSlain;
 extern int qBertha;                    // Pie Dish Diplomacy
-extern int qDemon;                     // The Demon Below
+extern int qDemon;                     // The Demon Below: 0..5, then 6 once a shield is chosen
 extern bool keyIgor, keyBank;
 extern int qWiz, pageBits;             // Pages of Blood
 extern int qWisp;                      // Lights in the Wood
@@ -28,6 +28,16 @@ extern int qForge;                     // Grevane's Masterwork
 extern int qCharm;                     // A Charm for the Tide
 extern int questPoints;
 
+// The Demon Below after Vexmora: banished with the spirit shield still to choose, and complete.
+constexpr int DEMON_BANISHED = 5;
+constexpr int DEMON_DONE = 6;
+// The three gods' shields of that choice.
+inline const char* const SPIRIT_SHIELDS[3] = {"Sylvane spirit shield", "Kharzul spirit shield",
+                                              "Aurelion spirit shield"};
+
+// The coins every completed quest pays besides its own reward.
+constexpr int QUEST_COINS = 200;
+
 struct QuestPopup {
     std::string title;
     std::string text;    // the reward text followed by ", 200 coins"
@@ -37,6 +47,11 @@ extern QuestPopup qPopup;
 
 // Every counter back to a new game's values.
 void resetQuests();
+
+// After a save has been read: the state no save line holds is made to fit the loaded game. A
+// Demon Below saved at stage 5 by a game that had no separate "shield chosen" stage counts as
+// complete when a spirit shield is owned; the tutorial's baselines are taken again.
+void questsLoaded();
 
 // "Quest started: " + title in the chat; the offer sets the counter itself.
 void questStart(const std::string& title);

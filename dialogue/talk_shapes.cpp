@@ -20,4 +20,9 @@ void hint(const std::string& text) { say(text, TALK_HINT); }
 
 bool holds(const std::string& name) { return countMisc(name) > 0; }
 
+bool owns(int kind, const std::string& name) {
+    int id = itemNamed(kind, name);
+    return id >= 0 && ownsItem(kind, id);
+}
+
 const char* yesNo(bool b) { return b ? "yes" : "no"; }

@@ -37,5 +37,9 @@ void hint(const std::string& text);
 // At least one bag entry of the misc item (stacks count once, like any entry).
 bool holds(const std::string& name);
 
+// The weapon, armour or misc item of that name is owned: in the bag, worn or wielded, or banked.
+// A giver replaces a lost quest item only when this is false.
+bool owns(int kind, const std::string& name);
+
 // "yes" or "no", for the status lines that list what is held.
 const char* yesNo(bool b);

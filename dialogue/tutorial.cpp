@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "audio/sounds.h"
 #include "content/possessions.h"
@@ -47,7 +48,11 @@ const TutStep tutSteps[TUT_STEP_COUNT] = {
 
 static constexpr Color TUT_GREEN = {0, 110, 0, 255};
 
+// The step whose gift last found no room in the bag (its request is said once), or -1.
+static int roomAskedAt = -1;
+
 void resetTutorial() {
+    roomAskedAt = -1;
     tut = TUT_FINISHED;
     tutFed = false;
     tutGoblins = 0;
@@ -59,17 +64,28 @@ bool inTutorial() { return tut < TUT_FINISHED; }
 
 const TutStep& tutorialStep() { return tutSteps[std::clamp(tut, 0, TUT_STEP_COUNT - 1)]; }
 
+static void takeBaselines() {
+    tutLumberBase = skXp[SKILL_LUMBERJACKING];
+    tutMagicBase = skXp[SKILL_BLOODBENDING];
+}
+
 void startTutorial() {
     tut = 0;
     tutFed = false;
     tutGoblins = 0;
-    tutLumberBase = skXp[SKILL_LUMBERJACKING];
-    tutMagicBase = skXp[SKILL_BLOODBENDING];
+    roomAskedAt = -1;
+    takeBaselines();
+}
+
+void tutorialLoaded() {
+    roomAskedAt = -1;
+    if (tut == 6 || tut == 7) takeBaselines();
 }
 
 void advanceTutorial() {
     if (!inTutorial()) return;  // a finished tutorial pays its reward once
     tut++;
+    roomAskedAt = -1;
     sfx("levelup", 0.0f);
     if (tut >= TUT_STEP_COUNT) {
         finishTutorial(false);
@@ -131,9 +147,24 @@ static bool stepGoalMet(int step, int openTab) {
     }
 }
 
+// What moving on from the current step gives: the essence vial on reaching step 7, the coins
+// for finishing.
+static std::vector<Item> nextStepGift() {
+    if (tut == 6 && stackHeld(ITEM_ESSENCE, 0) <= 9) return {{ITEM_ESSENCE, 0, 25}};
+    if (tut == 7) return {{ITEM_COINS, 0, 100}};
+    return {};
+}
+
 void tutorialUpdate(int openTab) {
     if (tut < 1 || tut > 7) return;
-    if (stepGoalMet(tut, openTab)) advanceTutorial();
+    if (!stepGoalMet(tut, openTab)) return;
+    // A gift that finds no room waits with the step, so it is never lost to a full bag.
+    if (giftShortfall(nextStepGift()) > 0) {
+        if (roomAskedAt != tut) say("Make room in your bag: Igor has something for you.", TALK_HINT);
+        roomAskedAt = tut;
+        return;
+    }
+    advanceTutorial();
 }
 
 // The living, awake character of the type nearest the player; the first in the list on ties.

@@ -35,6 +35,10 @@ const TutStep& tutorialStep();
 // the baselines of steps 6 and 7. A new game calls it; so does the cheat panel's replay.
 void startTutorial();
 
+// A game loaded at the Lumberjacking or Bloodbending step takes that step's baseline again: the
+// baselines are not saved, and without this the step would pass at once.
+void tutorialLoaded();
+
 // On to the next step, with the levelup sound and the step's chat line; past the last step the
 // tutorial is finished. Does nothing once the tutorial has finished.
 void advanceTutorial();

@@ -2,12 +2,19 @@
 // (Blood Debt), Sister Morwen (Rites of the Bridge), Elder Ingrid (Cold Comfort) and Herbalist
 // Kelewa (Venom & Vines).
 #include "content/possessions.h"
+#include "dialogue/exchanges.h"
 #include "dialogue/people.h"
 #include "dialogue/quests.h"
 #include "dialogue/talk_shapes.h"
 #include "world/experience.h"
 #include "world/incantations.h"
 #include "world/offerings.h"
+
+static const Exchange HEART_PAY = {{{ITEM_MISC, "Archon's heart"}}, {{ITEM_WEAPON, "Archon's Requiem"}}, true};
+static const Exchange RITES_PAY = {{}, {{ITEM_WEAPON, "Bloodroot staff"}}, true};
+static const Exchange SHARDS_PAY = {{{ITEM_MISC, "Wraith shard", 5}}, {{ITEM_WEAPON, "Rimefang katana"}}, true};
+static const Exchange VENOM_SACS = {{{ITEM_MISC, "Venom sac", 4}}, {}};
+static const Exchange VENOM_PAY = {{}, {{ITEM_WEAPON, "Stormcleaver glaive"}}, true};
 
 void varrickTalk(int npc) {
     if (qCount == 0) {
@@ -33,21 +40,21 @@ void varrickTalk(int npc) {
         return;
     }
     if (qCount == 1 && holds("Archon's heart")) {
+        if (!roomFor(npc, HEART_PAY)) return;
         talk(npc,
              {you("One heart. Still beating. Still furious."),
               they("Ohhh, that's lovely. Listen to it. Like a little drum of spite."),
               they("Your reward: the Archon's own scythe, reforged in my cellars. Requiem. And the gratitude of Nox, "
                    "which is rarer.")},
-             {}, [] {
-                 takeMisc("Archon's heart", 1);
+             {}, exchangeAction(npc, HEART_PAY, [] {
                  qCount = 3;
-                 giveWeapon("Archon's Requiem");
+                 giveGoods(HEART_PAY);
                  giveXp(SKILL_ATTACK, 6000);
                  giveXp(SKILL_STRENGTH, 6000);
                  giveXp(SKILL_DEFENCE, 6000);
                  questComplete("Blood Debt",
                                "Archon's Requiem (spec: Requiem Tide), 6000 Attack/Strength/Defence XP");
-             });
+             }));
         return;
     }
     if (qCount == 1) {
@@ -82,17 +89,18 @@ void morwenTalk(int npc) {
         return;
     }
     if (qBat == 2) {
+        if (!roomFor(npc, RITES_PAY)) return;
         talk(npc,
              {you("Ten bones, offered. The altar seemed... pleased?"),
               they("It was. Take this staff, rooted in old blood. And remember: the Ward of Blades will save you in "
                    "the wastes.")},
-             {}, [] {
+             {}, exchangeAction(npc, RITES_PAY, [] {
                  qBat = 3;
-                 giveWeapon("Bloodroot staff");
+                 giveGoods(RITES_PAY);
                  giveXp(SKILL_INCANTATIONS, 2500);
                  incPts = (float)incMax();  // the new level's points at once
                  questComplete("Rites of the Bridge", "Bloodroot staff, 2500 Incantations XP");
-             });
+             }));
         return;
     }
     talk(npc,
@@ -120,19 +128,19 @@ void ingridTalk(int npc) {
         return;
     }
     if (qCold == 1 && shards >= 5) {
+        if (!roomFor(npc, SHARDS_PAY)) return;
         talk(npc,
              {you("Five shards. They're whispering. Rude things, mostly."),
               they("Ha! Let them whisper on our walls instead. Take this blade, forged in the cold of the peak. "
                    "Rimefang.")},
-             {}, [] {
-                 takeMisc("Wraith shard", 5);
+             {}, exchangeAction(npc, SHARDS_PAY, [] {
                  qCold = 3;
-                 giveWeapon("Rimefang katana");
+                 giveGoods(SHARDS_PAY);
                  giveXp(SKILL_DEFENCE, 3000);
                  giveXp(SKILL_INCANTATIONS, 1500);
                  questComplete("Cold Comfort",
                                "Rimefang katana (spec: Frost Shatter), 3000 Defence + 1500 Incantations XP");
-             });
+             }));
         return;
     }
     if (qCold == 1) {
@@ -165,11 +173,10 @@ void kelewaTalk(int npc) {
               they("Perfect! ...Oh dear. These are fresh. Too fresh. The Broodmother is awake. In her nest, far "
                    "south-east."),
               they("Kill her, friend, or the port will be spiders by spring.")},
-             {}, [] {
-                 takeMisc("Venom sac", 4);
+             {}, exchangeAction(npc, VENOM_SACS, [] {
                  qVenom = 2;
                  hint("Slay the Broodmother in her nest in the far south-east of the Verdance Coast.");
-             });
+             }));
         return;
     }
     if (qVenom == 1) {
@@ -183,17 +190,18 @@ void kelewaTalk(int npc) {
         return;
     }
     if (qVenom == 3) {
+        if (!roomFor(npc, VENOM_PAY)) return;
         talk(npc,
              {you("The Broodmother is dead. Very dead. Lots of legs, all still now."),
               they("You saved Port Tamaru! Take this glaive, washed up from a storm-wreck. It still crackles.")},
-             {}, [] {
+             {}, exchangeAction(npc, VENOM_PAY, [] {
                  qVenom = 4;
-                 giveWeapon("Stormcleaver glaive");
+                 giveGoods(VENOM_PAY);
                  giveXp(SKILL_ATTACK, 4000);
                  giveXp(SKILL_RANGED, 2000);
                  questComplete("Venom & Vines",
                                "Stormcleaver glaive (spec: Chain Lightning), 4000 Attack + 2000 Ranged XP");
-             });
+             }));
         return;
     }
     oneLine(npc, "The antivenom's selling well. Mostly to you, oddly.");

@@ -1,6 +1,7 @@
 // velkor.cpp -- the Wizard's Tower: Archmage Velkor (Pages of Blood, then Bloodwood staffs carved
 // for logs and coins) and his apprentices, Pim (Imp-ossible Errands) and Brenna (hints).
 #include "content/possessions.h"
+#include "dialogue/exchanges.h"
 #include "dialogue/people.h"
 #include "dialogue/quests.h"
 #include "dialogue/talk_shapes.h"
@@ -25,6 +26,9 @@ static void carveStaff(int npc) {
     oneLine(npc, "*whittle whittle* ...Behold! Still warm. Try not to drip on my carpet.");
 }
 
+static const Exchange VELKOR_LOAN = {{}, {{ITEM_WEAPON, "Apprentice staff"}, {ITEM_ESSENCE, "", 40}}};
+static const Exchange CODEX_PAY = {{}, {{ITEM_WEAPON, "Staff of the Crimson Moon"}, {ITEM_ESSENCE, "", 60}}, true};
+
 void velkorTalk(int npc) {
     switch (qWiz) {
         case 0:
@@ -38,11 +42,11 @@ void velkorTalk(int npc) {
                   they("Take this staff and some essence in the meantime. Every vampire should know a little "
                        "magic.")},
                  {{"I'll find your pages.",
-                   [] {
+                   [npc] {
+                       if (!roomFor(npc, VELKOR_LOAN)) return;
                        qWiz = 1;
                        questStart("Pages of Blood");
-                       giveWeapon("Apprentice staff");
-                       giveEssence(40);
+                       giveGoods(VELKOR_LOAN);
                        hint("Open the spellbook tab (the red book) to cast spells. Essence powers them.");
                    }},
                   {"Magic? I prefer biting.", replyWith(npc, "So did I, once. Then I discovered fireballs.")}},
@@ -54,19 +58,19 @@ void velkorTalk(int npc) {
                                     pagesFound()));
             return;
         case 2:
+            if (!roomFor(npc, CODEX_PAY)) return;
             talk(npc,
                  {you("All three pages. A bit sticky. Don't ask."),
                   they("My Codex! Whole again! Oh, the minions will be eating dust for a month."),
                   they("As promised: Blood Barrage, the Codex's crown jewel. And my old staff, the Crimson Moon."),
                   they("Try not to explode anything I'm fond of.")},
-                 {}, [] {
+                 {}, exchangeAction(npc, CODEX_PAY, [] {
                      qWiz = 3;
-                     giveWeapon("Staff of the Crimson Moon");
-                     giveEssence(60);
+                     giveGoods(CODEX_PAY);
                      giveXp(SKILL_BLOODBENDING, 2500);
                      questComplete("Pages of Blood",
                                    "Staff of the Crimson Moon, Blood Barrage spell, 2500 Bloodbending XP");
-                 });
+                 }));
             return;
         default:
             talk(npc,
@@ -80,6 +84,9 @@ void velkorTalk(int npc) {
 }
 
 static const char* const IMP_HORNS[3] = {"Fire imp horn", "Frost imp horn", "Void imp horn"};
+static const Exchange HORNS_PAY = {{{ITEM_MISC, IMP_HORNS[0]}, {ITEM_MISC, IMP_HORNS[1]}, {ITEM_MISC, IMP_HORNS[2]}},
+                                   {{ITEM_WEAPON, "Amethyst staff"}, {ITEM_ARMOUR, "Bloodmoon cape"}},
+                                   true};
 
 static void pimTalk(int npc) {
     bool horn[3];
@@ -103,18 +110,17 @@ static void pimTalk(int npc) {
         return;
     }
     if (qImp == 1 && horn[0] && horn[1] && horn[2]) {
+        if (!roomFor(npc, HORNS_PAY)) return;
         talk(npc,
              {you("One fire horn, one frost horn, one void horn. Don't drink it all at once."),
               they("Yes! YES! *glug glug* ...Do I have eyebrows? I have EYEBROWS!"),
               they("Here, take this. I found it in the master's cupboard. He won't miss it. He has eleven.")},
-             {}, [] {
-                 for (const char* h : IMP_HORNS) takeMisc(h, 1);
+             {}, exchangeAction(npc, HORNS_PAY, [] {
                  qImp = 3;
-                 giveWeapon("Amethyst staff");
-                 giveArmourNamed("Bloodmoon cape");
+                 giveGoods(HORNS_PAY);
                  giveXp(SKILL_BLOODBENDING, 2500);
                  questComplete("Imp-ossible Errands", "Bloodmoon cape, Amethyst staff, 2500 Bloodbending XP");
-             });
+             }));
         return;
     }
     if (qImp == 1) {

@@ -2,10 +2,16 @@
 // Wispwood Glade (Lights in the Wood), Sir Aldric (The Emberwing, with the loaned kiteshield and
 // its replacement) and Khabub of Khabeebia (Send Me Location).
 #include "content/possessions.h"
+#include "dialogue/exchanges.h"
 #include "dialogue/people.h"
 #include "dialogue/quests.h"
 #include "dialogue/talk_shapes.h"
 #include "world/experience.h"
+
+static const Exchange WISP_PAY = {{{ITEM_MISC, "Wisp essence", 5}}, {{ITEM_WEAPON, "Wispfire whip"}}, true};
+static const Exchange KITESHIELD = {{}, {{ITEM_ARMOUR, "Dragonward kiteshield"}}};
+static const Exchange DRAGON_PAY = {{}, {{ITEM_ARMOUR, "Dragonfire kiteshield"}}, true};
+static const Exchange PHARAOH_PAY = {{}, {{ITEM_WEAPON, "Eclipse Edge"}}, true};
 
 void ysoldeTalk(int npc) {
     int essences = countMisc("Wisp essence");
@@ -30,19 +36,19 @@ void ysoldeTalk(int npc) {
         return;
     }
     if (qWisp == 1 && essences > 4) {
+        if (!roomFor(npc, WISP_PAY)) return;
         talk(npc,
              {you("Five wisp essences. They hum when you shake them."),
               they("Don't shake them! ...Oh, look at that. Five lanterns, burning blue again."),
               they("Here. A wisp gave me this years ago, and I've never had the heart to use it. Wispfire. It never "
                    "goes out.")},
-             {}, [] {
-                 takeMisc("Wisp essence", 5);
+             {}, exchangeAction(npc, WISP_PAY, [] {
                  qWisp = 3;
-                 giveWeapon("Wispfire whip");
+                 giveGoods(WISP_PAY);
                  giveXp(SKILL_BLOODBENDING, 2000);
                  giveXp(SKILL_ATTACK, 1500);
                  questComplete("Lights in the Wood", "Wispfire whip, 2000 Bloodbending + 1500 Attack XP");
-             });
+             }));
         return;
     }
     if (qWisp == 1) {
@@ -54,13 +60,18 @@ void ysoldeTalk(int npc) {
     oneLine(npc, "The glade's never looked lovelier. Mind the mushrooms. They bite. Well, they nibble.");
 }
 
-// A second kiteshield only when none lies in the bag; a worn one does not count.
+// A second kiteshield only when none is owned: not in the bag, worn or banked.
 static void replaceKiteshield(int npc) {
-    if (hasArmourNamed("Dragonward kiteshield")) {
-        oneLine(npc, "It's on your back, creature. Wear it.");
+    if (owns(ITEM_ARMOUR, "Dragonward kiteshield")) {
+        bool carried = hasArmourNamed("Dragonward kiteshield");
+        for (int s = 0; s < ARMOUR_SLOT_COUNT; s++)
+            if (const Armour* a = wornAt(s); a && a->name == "Dragonward kiteshield") carried = true;
+        oneLine(npc, carried ? "It's on your back, creature. Wear it."
+                             : "It's in your bank vault, creature. Fetch it, and wear it.");
         return;
     }
-    giveArmourNamed("Dragonward kiteshield");
+    if (!roomFor(npc, KITESHIELD)) return;
+    giveGoods(KITESHIELD);
     oneLine(npc, "Lost it?! ...Fine. Here's another. The Order is not made of kiteshields.");
 }
 
@@ -76,10 +87,11 @@ void aldricTalk(int npc) {
                        "cook."),
                   they("Slay the beast and the Order will make it worth your while. Truly worth it.")},
                  {{"I'll slay your dragon. (Recommended: combat level 70+)",
-                   [] {
+                   [npc] {
+                       if (!roomFor(npc, KITESHIELD)) return;
                        qDragon = 1;
                        questStart("The Emberwing");
-                       giveArmourNamed("Dragonward kiteshield");
+                       giveGoods(KITESHIELD);
                        hint("Follow the road south past the Stone Circle to the Dragon's Roost. Wear the Dragonward "
                             "kiteshield!");
                    }},
@@ -92,6 +104,7 @@ void aldricTalk(int npc) {
                  {{"I lost the kiteshield...", [npc] { replaceKiteshield(npc); }}, {"On my way.", {}}}, {});
             return;
         case 2:
+            if (!roomFor(npc, DRAGON_PAY)) return;
             talk(npc,
                  {you("Scorchwing is dead. I've got a scale the size of a dinner plate to prove it."),
                   they("By the light... You actually did it. A vampire, slaying a dragon. The chroniclers will "
@@ -100,14 +113,14 @@ void aldricTalk(int npc) {
                        "grandmother's flame."),
                   they("And my thanks. My squire's ghost thanks you too. He's standing right behind you, "
                        "actually.")},
-                 {}, [] {
+                 {}, exchangeAction(npc, DRAGON_PAY, [] {
                      qDragon = 3;
-                     giveArmourNamed("Dragonfire kiteshield");
+                     giveGoods(DRAGON_PAY);
                      giveXp(SKILL_ATTACK, 4000);
                      giveXp(SKILL_STRENGTH, 4000);
                      giveXp(SKILL_DEFENCE, 4000);
                      questComplete("The Emberwing", "Dragonfire kiteshield, 4000 Attack + Strength + Defence XP");
-                 });
+                 }));
             return;
         default: oneLine(npc, "Dragonslayer! Fangs and all. The Order salutes you."); return;
     }
@@ -137,20 +150,21 @@ void khabubTalk(int npc) {
             return;
         case 1: oneLine(npc, "Pharaoh still talking? I can hear from here. Go, brother. North-east. Smesh."); return;
         case 2:
+            if (!roomFor(npc, PHARAOH_PAY)) return;
             talk(npc,
                  {you("The Pharaoh is dust. He talked the whole fight, though."),
                   they("Of course he talk. But now, quiet. Beautiful quiet. You are champion, brother."),
                   they("Take this. Eclipse Edge. Sun and moon in one blade. Only for real champions. Nobody else in "
                        "Khabeebia can hold it."),
                   they("And brother. Go eat. But not people. Okay, maybe some people.")},
-                 {}, [] {
+                 {}, exchangeAction(npc, PHARAOH_PAY, [] {
                      qKhab = 3;
-                     giveWeapon("Eclipse Edge");
+                     giveGoods(PHARAOH_PAY);
                      for (int s : {SKILL_ATTACK, SKILL_STRENGTH, SKILL_DEFENCE, SKILL_HITPOINTS}) giveXp(s, 5000);
                      questComplete("Send Me Location",
                                    "Eclipse Edge (the best sword in the land), 5000 Attack/Strength/Defence/Hitpoints "
                                    "XP");
-                 });
+                 }));
             return;
         default:
             oneLine(npc, "Brother! Champion of Khabeebia! Come, sit. We drink tea. No talking about pharaohs.");

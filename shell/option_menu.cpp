@@ -157,6 +157,9 @@ void doOpt(const Opt& o, Vector2 click) {
     clickMark.life = 0.4f;
     clickMark.col = o.action == ACT_WALK ? Color{253, 249, 0, 255} : Color{230, 41, 55, 255};
     P.feedTicks = 0;
+    // Any world action closes the conversation: no character attacks while one is open, so it
+    // must not stay open beside a fight.
+    if (o.action != ACT_EXAMINE_NPC && o.action != ACT_EXAMINE_OBJ) dlg.open = false;
     int tx = o.x, tz = o.y;
     switch (o.action) {
         case ACT_WALK:

@@ -2,8 +2,11 @@
 // actions.
 #include <gtest/gtest.h>
 
+#include "content/shops.h"
 #include "dialogue/dialog.h"
 #include "fixtures.h"
+#include "shell/option_menu.h"
+#include "world/player.h"
 
 using Dialogue = GameTest;
 
@@ -67,4 +70,38 @@ TEST_F(Dialogue, ANewConversationReplacesTheOldWithoutRunningIt) {
     dlg.reveal = 10;
     dialogAdvance(-1);
     EXPECT_EQ(ended, 0);
+}
+
+TEST_F(Dialogue, NoBankOrShopStaysOpenBesideAConversation) {
+    for (bool* window : {&bankOpen, &shopOpen}) {
+        *window = true;
+        talk(1, {{1, "Hand them over."}}, {}, {});
+        EXPECT_FALSE(bankOpen || shopOpen);
+    }
+}
+
+TEST_F(Dialogue, AWorldActionFromTheMenuClosesTheConversation) {
+    struct Case {
+        int action;
+        bool closes;
+    };
+    const Case cases[] = {{ACT_ATTACK, true},       {ACT_WALK, true},         {ACT_TALK, true},
+                          {ACT_OBJECT, true},       {ACT_BANKER, true},       {ACT_CHOP, true},
+                          {ACT_EXAMINE_NPC, false}, {ACT_EXAMINE_OBJ, false}, {ACT_CANCEL, false}};
+    for (const Case& c : cases) {
+        talk(0, {{1, "Stay a while."}}, {}, {});
+        Opt o;
+        o.action = c.action;
+        o.arg = -1;
+        doOpt(o, {100, 100});
+        EXPECT_EQ(dlg.open, !c.closes) << c.action;
+    }
+    // Using what is in the bag is not a world action: the conversation stays.
+    inv.push_back({ITEM_JUNK, addMisc("Pebble"), 0});
+    talk(0, {{1, "Stay a while."}}, {}, {});
+    Opt examine;
+    examine.action = ACT_EXAMINE_ITEM;
+    examine.arg = 0;
+    doOpt(examine, {100, 100});
+    EXPECT_TRUE(dlg.open);
 }

@@ -67,6 +67,7 @@ TEST_F(DemonBelow, FromZolaToTheSpiritShield) {
                                                     "Aurelion, the Blue: order (accuracy)"}));
     int points = questPoints;
     dialogAdvance(1);
+    EXPECT_EQ(qDemon, DEMON_DONE);
     EXPECT_TRUE(inBag(ITEM_ARMOUR, "Kharzul spirit shield"));
     EXPECT_FALSE(inBag(ITEM_ARMOUR, "Sylvane spirit shield"));
     EXPECT_FALSE(inBag(ITEM_ARMOUR, "Aurelion spirit shield"));
@@ -96,13 +97,47 @@ TEST_F(DemonBelow, EachShieldOptionGivesItsOwnShield) {
     }
 }
 
-TEST_F(DemonBelow, AClosedShieldChoiceIsNotOfferedAgain) {
-    int zola = place(NPC_ZOLA);
+TEST_F(DemonBelow, AClosedShieldChoiceIsOfferedAgainUntilOneIsChosen) {
+    int zola = place(NPC_ZOLA), rolf = place(NPC_ROLF);
     demonBanished(zola);
     dlg.open = false;  // Escape
+    EXPECT_EQ(qDemon, DEMON_BANISHED);
+    for (int again = 0; again < 2; again++) {  // closed at the options as well: still on offer
+        openAndRead(zola);
+        EXPECT_EQ(firstLine(), "The three gods are still waiting on your choice, dearie. Don't keep them.");
+        EXPECT_EQ(optTexts().size(), 3u);
+        dlg.open = false;
+    }
+    EXPECT_EQ(questPoints, 0);
+    openAndRead(rolf);
+    EXPECT_EQ(firstLine().rfind("You banished it.", 0), 0u);
+
+    openAndRead(zola);
+    dialogAdvance(2);
+    EXPECT_EQ(qDemon, DEMON_DONE);
+    EXPECT_TRUE(inBag(ITEM_ARMOUR, "Aurelion spirit shield"));
+    EXPECT_EQ(questPoints, 1);
     openAndRead(zola);
     EXPECT_EQ(firstLine(), "The gods are still talking about you. Mostly good things.");
+}
+
+TEST_F(DemonBelow, AFullBagKeepsTheShieldWaiting) {
+    int zola = place(NPC_ZOLA);
+    demonBanished(zola);
+    fillBag(BAG_SIZE);
+    answer({0});
+    EXPECT_EQ(firstLine(), "You've no room for what I have for you. Free 2 spaces in your bag and come back.");
+    answer();
+    EXPECT_EQ(qDemon, DEMON_BANISHED);
     EXPECT_EQ(questPoints, 0);
+    EXPECT_FALSE(chatHas("Your inventory is too full to hold the Sylvane spirit shield."));
+    openAndRead(zola);  // asked again at once, without the choice
+    EXPECT_TRUE(optTexts().empty());
+    inv.resize(BAG_SIZE - 2);
+    talkThrough(zola, {0});
+    EXPECT_EQ(qDemon, DEMON_DONE);
+    EXPECT_TRUE(inBag(ITEM_ARMOUR, "Sylvane spirit shield"));
+    EXPECT_EQ(coinsHeld(), QUEST_COINS);
 }
 
 TEST_F(DemonBelow, TheBankerOpensTheBankOrAnswers) {

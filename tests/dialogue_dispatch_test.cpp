@@ -66,17 +66,52 @@ TEST_F(Dispatch, LeaveOptionsCloseWithoutAWord) {
 }
 
 
-TEST_F(Dispatch, AFullBagLosesTheRewardButTheQuestCompletes) {
+TEST_F(Dispatch, AFullBagKeepsTheHandInWaitingUntilThereIsRoom) {
     int aldric = place(NPC_ALDRIC);
     qDragon = 2;
+    fillBag(BAG_SIZE - 1);
+    giveCoins(5);  // a coin stack: only the kiteshield needs a space
+    openAndRead(aldric);
+    EXPECT_EQ(dlg.lines.size(), 1u);
+    EXPECT_EQ(firstLine(), "You've no room for what I have for you. Free 1 space in your bag and come back.");
+    EXPECT_FALSE(dlg.open);
+    EXPECT_EQ(qDragon, 2);
+    EXPECT_EQ(questPoints, 0);
+    EXPECT_EQ(skXp[SKILL_DEFENCE], 0);
+    EXPECT_EQ(coinsHeld(), 5);
+
+    // Room made before talking, then lost again while the lines show: still nothing is given.
+    removeInv(0);
+    startTalk(aldric);
+    EXPECT_EQ(dlg.lines.size(), 4u);
     fillBag(BAG_SIZE);
+    readLines();
+    EXPECT_EQ(qDragon, 2);
+    EXPECT_EQ(firstLine(), "You've no room for what I have for you. Free 1 space in your bag and come back.");
+    EXPECT_FALSE(chatHas("Your inventory is too full to hold the Dragonfire kiteshield."));
+
+    removeInv(0);
     talkThrough(aldric);
     EXPECT_EQ(qDragon, 3);
     EXPECT_EQ(questPoints, 1);
-    EXPECT_FALSE(inBag(ITEM_ARMOUR, "Dragonfire kiteshield"));
-    EXPECT_TRUE(chatHas("Your inventory is too full to hold the Dragonfire kiteshield."));
-    EXPECT_EQ(skXp[SKILL_DEFENCE], 4000);  // experience is always given
+    EXPECT_TRUE(inBag(ITEM_ARMOUR, "Dragonfire kiteshield"));
+    EXPECT_EQ(coinsHeld(), 5 + QUEST_COINS);
+    EXPECT_EQ(skXp[SKILL_DEFENCE], 4000);
     EXPECT_EQ(lastChat().text, "Congratulations! Quest complete: The Emberwing");
+}
+
+TEST_F(Dispatch, QuestCoinsNeedASpaceWithoutACoinStack) {
+    int khabub = place(NPC_KHABUB);
+    qKhab = 2;
+    fillBag(BAG_SIZE - 1);  // room for the sword, none for the coins
+    talkThrough(khabub);
+    EXPECT_EQ(qKhab, 2);
+    EXPECT_EQ(firstLine(), "You've no room for what I have for you. Free 1 space in your bag and come back.");
+    inv.pop_back();
+    talkThrough(khabub);
+    EXPECT_EQ(qKhab, 3);
+    EXPECT_EQ(coinsHeld(), QUEST_COINS);
+    EXPECT_TRUE(inBag(ITEM_WEAPON, "Eclipse Edge"));
 }
 
 TEST_F(Dispatch, ARewardTheContentLacksGivesNothingAndSaysNothing) {

@@ -15,7 +15,7 @@ TEST_F(EastTraders, RockBottomNeedsTheHelmInTheBag) {
     EXPECT_EQ(lastChat().text,
               "Click an Oxidite rock (green-blue) to mine it. Click the furnace to smelt, the anvil to smith.");
 
-    // The pickaxe is replaced only when none is owned, wielded counting as owned.
+    // The pickaxe is replaced only when none is owned, wielded or banked counting as owned.
     size_t bag = inv.size();
     openAndRead(brakk);
     dialogAdvance(0);
@@ -25,8 +25,22 @@ TEST_F(EastTraders, RockBottomNeedsTheHelmInTheBag) {
     openAndRead(brakk);
     dialogAdvance(0);
     EXPECT_TRUE(inv.empty());
+    unequip(SLOT_WEAPON);
+    deposit(0);
+    for (int again = 0; again < 3; again++) {  // banking it collects no pickaxes
+        openAndRead(brakk);
+        dialogAdvance(0);
+        EXPECT_TRUE(inv.empty());
+    }
+    ASSERT_EQ(bank.size(), 1u);
+    EXPECT_EQ(bank[0].copies, 1);
+    bank.clear();
+    fillBag(BAG_SIZE);  // none owned and no room: nothing given, asked to make room
+    openAndRead(brakk);
+    dialogAdvance(0);
+    EXPECT_EQ(firstLine(), "You've no room for what I have for you. Free 1 space in your bag and come back.");
+    EXPECT_FALSE(inBag(ITEM_WEAPON, "Oxidite pickaxe"));
     inv.clear();
-    eqItem = Item{};
     openAndRead(brakk);
     dialogAdvance(0);
     EXPECT_TRUE(inBag(ITEM_WEAPON, "Oxidite pickaxe"));

@@ -51,17 +51,19 @@ TEST_F(Mortimer, SpadeWorkFollowsAtOnceAndCountsBars) {
     EXPECT_EQ(firstLine(), "Diggin's never been better. That Ramphose spade cuts dirt like butter.");
 }
 
-TEST_F(Mortimer, AHandInStillCompletesWhenTheBarsLeftTheBag) {
+TEST_F(Mortimer, AHandInPaysNothingWhenTheBarsLeftTheBag) {
     int mort = place(NPC_MORTIMER);
     qMort = 2;
     qGrave2 = 1;
     giveMiscs("Ramphose bar", 2);
     startTalk(mort);
-    inv.clear();  // dropped while the lines were showing
+    removeInv(0);  // one dropped while the lines were showing
     readLines();
-    EXPECT_EQ(qGrave2, 3);
-    EXPECT_EQ(questPoints, 1);
-    EXPECT_TRUE(inBag(ITEM_WEAPON, "Gravemoss staff"));
+    EXPECT_EQ(qGrave2, 1);
+    EXPECT_EQ(questPoints, 0);
+    EXPECT_EQ(countMisc("Ramphose bar"), 1);
+    EXPECT_FALSE(inBag(ITEM_WEAPON, "Gravemoss staff"));
+    EXPECT_EQ(firstLine(), "Two Ramphose bars, pale one. You've got 1. Quarry's south of your castle.");
 }
 
 }  // namespace

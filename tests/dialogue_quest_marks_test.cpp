@@ -46,6 +46,8 @@ TEST_F(QuestMarks, EachPersonInTheStatesThatDecide) {
          [give] { qMort = 2; qGrave2 = 1; give({"Ramphose bar", "Ramphose bar"}); }, "?"},
         {"Zola offers", NPC_ZOLA, [] {}, "!"},
         {"Zola afterwards", NPC_ZOLA, [] { qDemon = 1; }, "none"},
+        {"Zola with a shield to choose", NPC_ZOLA, [] { qDemon = DEMON_BANISHED; }, "?"},
+        {"Zola once it is chosen", NPC_ZOLA, [] { qDemon = DEMON_DONE; }, "none"},
         {"Rolf after Zola", NPC_ROLF, [] { qDemon = 1; }, "?"},
         {"Rolf with one key", NPC_ROLF, [] { qDemon = 2; keyBank = true; }, "none"},
         {"Rolf with both keys", NPC_ROLF, [] { qDemon = 2; keyBank = keyIgor = true; }, "?"},

@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "content/possessions.h"
+#include "content/shops.h"
 #include "content_fixtures.h"
 #include "dialogue/conversations.h"
 #include "dialogue/dialog.h"
@@ -37,15 +41,68 @@ protected:
         genMap();
         spawnAll();
         quietLoot = true;
+        stubborn = false;
     }
 
-    // Talks to the first person of the type and answers every choice with its first option.
+    void playAllNineteen();
+
+    // Talks to the first person of the type and answers every choice with its first option. A
+    // stubborn player first closes that conversation at every point and then has it with a full
+    // bag.
     static void talkTo(int type) {
         int i = npcOfType(type);
         ASSERT_GE(i, 0) << "no person of type " << type;
+        if (stubborn) {
+            closeAtEveryPoint(i);
+            talkWithAFullBag(i);
+        }
+        talkThrough(i);
+    }
+    static void talkThrough(int i) {
         startTalk(i);
         for (int steps = 0; steps < 40 && dlg.open; steps++) dialogAdvance(dlg.line < dlg.lines.size() ? -1 : 0);
-        EXPECT_FALSE(dlg.open) << "type " << type << " still talking after 40 steps";
+        EXPECT_FALSE(dlg.open) << npcs[i].name << " still talking after 40 steps";
+    }
+
+    static inline bool stubborn = false;
+
+    // The next advance would run the end action.
+    static bool atTheEnd() {
+        return dlg.line + 1 == dlg.lines.size() && dlg.reveal >= (float)dlg.lines[dlg.line].text.size() &&
+               dlg.opts.empty();
+    }
+    // Opens the conversation again and again, closing it after one more advance each time and at
+    // its options: closing never changes the quests, the bag or the bank.
+    static void closeAtEveryPoint(int i) {
+        for (int k = 0;; k++) {
+            std::vector<int> before = progress();
+            std::vector<Item> bag = inv;
+            std::vector<BankEntry> banked = bank;
+            startTalk(i);
+            int done = 0;
+            while (done < k && dlg.open && !dialogInOptions() && !atTheEnd()) {
+                dialogAdvance(-1);
+                done++;
+            }
+            dlg.open = false;  // Escape
+            EXPECT_EQ(progress(), before) << npcs[i].name << " closed after " << done;
+            EXPECT_EQ(inv, bag) << npcs[i].name << " closed after " << done;
+            EXPECT_EQ(bank, banked) << npcs[i].name << " closed after " << done;
+            if (done < k) return;
+        }
+    }
+    // The same talk with the coins and essence banked and the bag filled to 28 entries: whatever
+    // it gives and takes, nothing is turned away for want of room. Then the bag is as before.
+    static void talkWithAFullBag(int i) {
+        for (int s = (int)inv.size() - 1; s >= 0; s--)
+            if (inv[s].kind == ITEM_COINS || inv[s].kind == ITEM_ESSENCE) deposit(s);
+        fillBag(BAG_SIZE);
+        talkThrough(i);
+        EXPECT_FALSE(anythingRefused()) << npcs[i].name;
+        int junk = findMisc("Pebble");
+        std::erase_if(inv, [junk](const Item& it) { return it.kind == ITEM_MISC && it.id == junk; });
+        for (int b = (int)bank.size() - 1; b >= 0; b--)
+            if (stacks(bank[b].kind)) withdraw(b);
     }
     static void killFirst(int type) {
         int i = npcOfType(type);
@@ -67,6 +124,44 @@ protected:
     }
     static void expectWeapon(const char* name) { EXPECT_TRUE(hasWeaponNamed(name)) << name; }
     static void expectArmour(const char* name) { EXPECT_TRUE(hasArmourNamed(name)) << name; }
+
+    static std::string nameOf(int kind, int id) {
+        if (kind == ITEM_WEAPON) return weapons[id].name;
+        if (kind == ITEM_ARMOUR) return armours[id].name;
+        if (kind == ITEM_MISC || kind == ITEM_JUNK) return miscs[id].name;
+        return "";
+    }
+    // Bag entries, and bank copies, of the item with this name.
+    static int bagCount(const std::string& name) {
+        int n = 0;
+        for (const Item& it : inv) n += nameOf(it.kind, it.id) == name;
+        return n;
+    }
+    static int bankCount(const std::string& name) {
+        int n = 0;
+        for (const BankEntry& b : bank)
+            if (nameOf(b.kind, b.id) == name) n += b.copies;
+        return n;
+    }
+    static int slotOf(const std::string& name) {
+        for (size_t s = 0; s < inv.size(); s++)
+            if (nameOf(inv[s].kind, inv[s].id) == name) return (int)s;
+        return -1;
+    }
+    // A gift turned away by a full bag: the messages of the possession operations.
+    static bool anythingRefused() {
+        for (const ChatLine& l : chat)
+            if (l.text.rfind("Your inventory is too full to hold", 0) == 0 || l.text == "Your inventory is full!")
+                return true;
+        return false;
+    }
+    // Every quest counter and flag, and the quest points.
+    static std::vector<int> progress() {
+        return {qIgor,   batKills,   qMort,   (int)priestSlain, qBertha, qDemon,  (int)keyIgor, (int)keyBank,
+                qWiz,    pageBits,   qWisp,   qImp,             qDragon, qKhab,   qRock,        qGrave2,
+                qBat,    batOffered, qCount,  qCold,            qVenom,  qHaul,   qBounty,      bountyBits,
+                qForge,  qCharm,     questPoints};
+    }
 };
 
 TEST_F(ShippedQuests, EveryTownspersonIsInTheWorldAndTalks) {
@@ -81,7 +176,18 @@ TEST_F(ShippedQuests, EveryTownspersonIsInTheWorldAndTalks) {
     EXPECT_EQ(npcs[npcOfType(NPC_APPRENTICE)].name, "Apprentice Pim");
 }
 
-TEST_F(ShippedQuests, AllNineteenFromOfferToReward) {
+TEST_F(ShippedQuests, AllNineteenFromOfferToReward) { playAllNineteen(); }
+
+// The same nineteen quests for a player who closes every conversation at every point and has
+// every one of them with a full bag first: each still runs to its reward, and nothing given is
+// ever turned away.
+TEST_F(ShippedQuests, AllNineteenForAStubbornPlayer) {
+    stubborn = true;
+    playAllNineteen();
+    EXPECT_FALSE(anythingRefused());
+}
+
+void ShippedQuests::playAllNineteen() {
     // Batty Business.
     talkTo(NPC_IGOR);
     for (int k = 0; k < 5; k++) killFirst(NPC_BAT);
@@ -127,7 +233,13 @@ TEST_F(ShippedQuests, AllNineteenFromOfferToReward) {
     killFirst(NPC_VEXMORA);
     EXPECT_EQ(qDemon, 5);
     ASSERT_TRUE(dlg.open);
-    for (int steps = 0; steps < 10 && dlg.open; steps++) dialogAdvance(dlg.line < dlg.lines.size() ? -1 : 0);
+    if (stubborn) {
+        dlg.open = false;  // the shield choice closed unanswered: Zola offers it again
+        talkTo(NPC_ZOLA);
+    } else {
+        for (int steps = 0; steps < 10 && dlg.open; steps++) dialogAdvance(dlg.line < dlg.lines.size() ? -1 : 0);
+    }
+    EXPECT_EQ(qDemon, DEMON_DONE);
     expectArmour("Sylvane spirit shield");
     inv.clear();
 
@@ -281,6 +393,204 @@ TEST_F(ShippedQuests, AllNineteenFromOfferToReward) {
     EXPECT_EQ(P.tileX, 106);
 
     EXPECT_EQ(questPoints, 19);
+}
+
+// The quest cases of a player who fills the bag and the bank, drops, banks and sells quest items
+// and closes conversations: one talk to the person each, checked by the stage, the bag, the bank
+// and the quest points it leaves. FULL fills the bag to 28 entries with the coins and essence
+// banked (so quest coins need a space of their own); FULL_COINS keeps a coin stack in the bag.
+TEST_F(ShippedQuests, TheQuestCasesOfBagBankAndClosing) {
+    enum Bag { ROOM, FULL, FULL_COINS };
+    constexpr int ESC = -1;  // closes the conversation at its options
+    using Names = std::vector<std::pair<const char*, int>>;
+    struct Case {
+        const char* what;
+        int person;
+        std::function<void()> setup;  // the stage and what the bag and the bank hold
+        Bag bag;
+        int* counter;
+        int stage;
+        int points;
+        Names inBag;  // bag entries by name afterwards
+        Names inBank = {};
+        std::function<void()> during = {};  // done while the lines show
+        std::vector<int> choices = {};
+    };
+    auto bankIt = [](const char* name) {
+        int s = slotOf(name);
+        ASSERT_GE(s, 0) << name;
+        deposit(s);
+    };
+    auto weapon = [](const char* name) { giveWeapon(name); };
+    const char* const masterwork[4] = {"Rubidian bar", "Obsidian bar", "Bloodstone bar", "Dragon scale"};
+    const Case cases[] = {
+        // The Demon Below: Duskfang handed over, replaced when none is owned, never into a full bag.
+        {"Rolf hands over Duskfang", NPC_ROLF, [] { qDemon = 2; keyIgor = keyBank = true; }, ROOM,
+         &qDemon, 3, 0, {{"Duskfang", 1}}},
+        {"Rolf keeps Duskfang from a full bag", NPC_ROLF, [] { qDemon = 2; keyIgor = keyBank = true; }, FULL,
+         &qDemon, 2, 0, {{"Duskfang", 0}}},
+        {"Rolf replaces a lost Duskfang", NPC_ROLF, [] { qDemon = 3; }, ROOM, &qDemon, 3, 0, {{"Duskfang", 1}}},
+        {"... while Vexmora stands", NPC_ROLF, [] { qDemon = 4; }, ROOM, &qDemon, 4, 0, {{"Duskfang", 1}}},
+        {"... not a banked one", NPC_ROLF, [&] { qDemon = 3; weapon("Duskfang"); bankIt("Duskfang"); }, ROOM,
+         &qDemon, 3, 0, {{"Duskfang", 0}}, {{"Duskfang", 1}}},
+        {"... not a wielded one", NPC_ROLF, [&] { qDemon = 4; weapon("Duskfang"); equipLast(); }, ROOM, &qDemon, 4,
+         0, {{"Duskfang", 0}}},
+        {"... not into a full bag", NPC_ROLF, [] { qDemon = 3; }, FULL, &qDemon, 3, 0, {{"Duskfang", 0}}},
+        // The spirit shield: on offer until chosen.
+        {"Zola offers the shields again", NPC_ZOLA, [] { qDemon = 5; }, ROOM, &qDemon, 6, 1,
+         {{"Kharzul spirit shield", 1}, {"Sylvane spirit shield", 0}}, {}, {}, {1}},
+        {"... and stays waiting when closed", NPC_ZOLA, [] { qDemon = 5; }, ROOM, &qDemon, 5, 0,
+         {{"Sylvane spirit shield", 0}}, {}, {}, {ESC}},
+        {"... or when the bag is full", NPC_ZOLA, [] { qDemon = 5; }, FULL, &qDemon, 5, 0,
+         {{"Sylvane spirit shield", 0}}},
+        // Every hand-in: nothing taken or completed while the reward finds no room; the items it
+        // takes make room of their own.
+        {"Igor's cleaver", NPC_IGOR, [] { qIgor = 1; batKills = 5; }, ROOM, &qIgor, 2, 1, {{"Igor's cleaver", 1}}},
+        {"Igor's cleaver, full bag", NPC_IGOR, [] { qIgor = 1; batKills = 5; }, FULL, &qIgor, 1, 0,
+         {{"Igor's cleaver", 0}}},
+        {"Bertha's rolling pin", NPC_BERTHA, [] { qBertha = 2; }, ROOM, &qBertha, 3, 1,
+         {{"Bertha's rolling pin", 1}}},
+        {"Bertha's rolling pin, full bag", NPC_BERTHA, [] { qBertha = 2; }, FULL, &qBertha, 2, 0,
+         {{"Bertha's rolling pin", 0}}},
+        {"the shovel", NPC_MORTIMER, [] { qMort = 1; priestSlain = true; }, ROOM, &qMort, 2, 1,
+         {{"Gravedigger's shovel", 1}}},
+        {"the shovel, full bag", NPC_MORTIMER, [] { qMort = 1; priestSlain = true; }, FULL, &qMort, 1, 0,
+         {{"Gravedigger's shovel", 0}}},
+        {"Spade Work, full bag: two bars make room", NPC_MORTIMER,
+         [] { qMort = 2; qGrave2 = 1; give("Ramphose bar", 2); }, FULL, &qGrave2, 3, 1,
+         {{"Gravemoss staff", 1}, {"Ramphose bar", 0}}},
+        {"the Staff of the Crimson Moon", NPC_VELKOR, [] { qWiz = 2; pageBits = 7; }, ROOM, &qWiz, 3, 1,
+         {{"Staff of the Crimson Moon", 1}}},
+        {"the Staff of the Crimson Moon, full bag", NPC_VELKOR, [] { qWiz = 2; pageBits = 7; }, FULL, &qWiz, 2, 0,
+         {{"Staff of the Crimson Moon", 0}}},
+        {"Pim's horns, full bag: three out, three in", NPC_APPRENTICE,
+         [] { qImp = 1; for (const char* h : {"Fire imp horn", "Frost imp horn", "Void imp horn"}) give(h); }, FULL,
+         &qImp, 3, 1, {{"Amethyst staff", 1}, {"Bloodmoon cape", 1}, {"Fire imp horn", 0}}},
+        {"Ysolde's essences, full bag", NPC_YSOLDE, [] { qWisp = 1; give("Wisp essence", 5); }, FULL, &qWisp, 3, 1,
+         {{"Wispfire whip", 1}, {"Wisp essence", 0}}},
+        {"the Dragonfire kiteshield", NPC_ALDRIC, [] { qDragon = 2; }, ROOM, &qDragon, 3, 1,
+         {{"Dragonfire kiteshield", 1}}},
+        {"the Dragonfire kiteshield, full bag", NPC_ALDRIC, [] { qDragon = 2; }, FULL, &qDragon, 2, 0,
+         {{"Dragonfire kiteshield", 0}}},
+        {"Eclipse Edge", NPC_KHABUB, [] { qKhab = 2; }, ROOM, &qKhab, 3, 1, {{"Eclipse Edge", 1}}},
+        {"Eclipse Edge, full bag", NPC_KHABUB, [] { qKhab = 2; }, FULL, &qKhab, 2, 0, {{"Eclipse Edge", 0}}},
+        {"Brakk's helm and bars, full bag", NPC_BRAKK,
+         [] { qRock = 1; giveArmourNamed("Oxidite full helm"); give("Oxidite bar", 2); }, FULL, &qRock, 3, 1,
+         {{"Ramphose pickaxe", 1}, {"Oxidite full helm", 0}, {"Oxidite bar", 0}}},
+        {"the Bloodroot staff", NPC_MORWEN, [] { qBat = 2; }, ROOM, &qBat, 3, 1, {{"Bloodroot staff", 1}}},
+        {"the Bloodroot staff, full bag", NPC_MORWEN, [] { qBat = 2; }, FULL, &qBat, 2, 0, {{"Bloodroot staff", 0}}},
+        {"the Archon's heart, full bag: no space for the coins", NPC_VARRICK,
+         [] { qCount = 1; give("Archon's heart"); }, FULL, &qCount, 1, 0,
+         {{"Archon's Requiem", 0}, {"Archon's heart", 1}}},
+        {"the Archon's heart, full bag with a coin stack", NPC_VARRICK, [] { qCount = 1; give("Archon's heart"); },
+         FULL_COINS, &qCount, 3, 1, {{"Archon's Requiem", 1}, {"Archon's heart", 0}}},
+        {"Ingrid's shards, full bag", NPC_INGRID, [] { qCold = 1; give("Wraith shard", 5); }, FULL, &qCold, 3, 1,
+         {{"Rimefang katana", 1}, {"Wraith shard", 0}}},
+        {"Kelewa's sacs, full bag", NPC_KELEWA, [] { qVenom = 1; give("Venom sac", 4); }, FULL, &qVenom, 2, 0,
+         {{"Venom sac", 0}}},
+        {"the Stormcleaver glaive", NPC_KELEWA, [] { qVenom = 3; }, ROOM, &qVenom, 4, 1,
+         {{"Stormcleaver glaive", 1}}},
+        {"the Stormcleaver glaive, full bag", NPC_KELEWA, [] { qVenom = 3; }, FULL, &qVenom, 3, 0,
+         {{"Stormcleaver glaive", 0}}},
+        {"Marlo's pay", NPC_MARLO, [] { qHaul = 3; give("Corvina's wine"); }, ROOM, &qHaul, 4, 1,
+         {{"Frostfang cape", 1}, {"Corvina's wine", 0}}},
+        {"Marlo's pay, full bag", NPC_MARLO, [] { qHaul = 3; give("Corvina's wine"); }, FULL, &qHaul, 3, 0,
+         {{"Frostfang cape", 0}, {"Corvina's wine", 1}}},
+        {"Fennick's purse", NPC_FENNICK, [] { qBounty = 2; bountyBits = 15; }, ROOM, &qBounty, 3, 1,
+         {{"Voltfang katana", 1}}},
+        {"Fennick's purse, full bag", NPC_FENNICK, [] { qBounty = 2; bountyBits = 15; }, FULL, &qBounty, 2, 0,
+         {{"Voltfang katana", 0}}},
+        {"Grevane's masterwork, full bag", NPC_GREVANE, [&] { qForge = 1; for (const char* m : masterwork) give(m); },
+         FULL, &qForge, 3, 1, {{"Duskreaver", 1}, {"Dragon scale", 0}}},
+        {"Odo's charm, full bag", NPC_ODO,
+         [] {
+             qCharm = 1;
+             for (const char* m : {"Wisp essence", "Wraith shard", "Venom sac", "Fire imp horn"}) give(m);
+         },
+         FULL, &qCharm, 3, 1, {{"Stormspire staff", 1}, {"Venom sac", 0}}},
+        {"Zaynab's spices, full bag", NPC_ZAYNAB, [] { qHaul = 1; give("Marlo's crate"); }, FULL, &qHaul, 2, 0,
+         {{"Khabeebi spices", 1}, {"Marlo's crate", 0}}},
+        {"Corvina's wine, full bag", NPC_CORVINA, [] { qHaul = 2; give("Khabeebi spices"); }, FULL, &qHaul, 3, 0,
+         {{"Corvina's wine", 1}, {"Khabeebi spices", 0}}},
+        // Offers that hand something over wait for room as well.
+        {"Velkor's staff and essence", NPC_VELKOR, [] {}, ROOM, &qWiz, 1, 0, {{"Apprentice staff", 1}}},
+        {"Velkor's offer, full bag", NPC_VELKOR, [] {}, FULL, &qWiz, 0, 0, {{"Apprentice staff", 0}}},
+        {"Aldric's offer, full bag", NPC_ALDRIC, [] {}, FULL, &qDragon, 0, 0, {{"Dragonward kiteshield", 0}}},
+        {"Marlo's offer, full bag", NPC_MARLO, [] { questPoints = 3; }, FULL, &qHaul, 0, 0, {{"Marlo's crate", 0}}},
+        {"Brakk's offer, full bag", NPC_BRAKK, [] {}, FULL, &qRock, 0, 0, {{"Oxidite pickaxe", 0}}},
+        {"Brakk's offer, full bag, a pickaxe banked", NPC_BRAKK,
+         [&] { weapon("Oxidite pickaxe"); bankIt("Oxidite pickaxe"); }, FULL, &qRock, 1, 0,
+         {{"Oxidite pickaxe", 0}}, {{"Oxidite pickaxe", 1}}},
+        // Items that leave the bag while the lines show are not paid for.
+        {"Brakk's helm put on during the hand-in", NPC_BRAKK,
+         [] { qRock = 1; giveArmourNamed("Oxidite full helm"); give("Oxidite bar", 2); }, ROOM, &qRock, 1, 0,
+         {{"Oxidite bar", 2}, {"Ramphose pickaxe", 0}}, {},
+         [] { equipFromInv(slotOf("Oxidite full helm")); }},
+        {"Grevane's pieces banked during the hand-in", NPC_GREVANE,
+         [&] { qForge = 1; for (const char* m : masterwork) give(m); }, ROOM, &qForge, 1, 0, {{"Duskreaver", 0}},
+         {{"Rubidian bar", 1}, {"Dragon scale", 1}}, [&] { for (const char* m : masterwork) bankIt(m); }},
+        {"Grevane's shop closes when he talks: nothing to sell the pieces to", NPC_GREVANE,
+         [&] { qForge = 1; for (const char* m : masterwork) give(m); openShop(SHOP_GREVANE); }, ROOM, &qForge, 3, 1,
+         {{"Duskreaver", 1}, {"Rubidian bar", 0}}, {},
+         [&] {
+             EXPECT_FALSE(shopOpen);
+             for (const char* m : masterwork)
+                 if (shopOpen) sell(slotOf(m));
+         }},
+        {"Kelewa's sac dropped during the step", NPC_KELEWA, [] { qVenom = 1; give("Venom sac", 4); }, ROOM, &qVenom,
+         1, 0, {{"Venom sac", 3}}, {}, [] { removeInv(slotOf("Venom sac")); }},
+        {"Zaynab's crate dropped during the step", NPC_ZAYNAB, [] { qHaul = 1; give("Marlo's crate"); }, ROOM, &qHaul,
+         1, 0, {{"Khabeebi spices", 0}}, {}, [] { removeInv(slotOf("Marlo's crate")); }},
+        // Replacements count the bank as owned.
+        {"Brakk replaces a lost pickaxe", NPC_BRAKK, [] { qRock = 1; }, ROOM, &qRock, 1, 0, {{"Oxidite pickaxe", 1}},
+         {}, {}, {0}},
+        {"... not a banked one", NPC_BRAKK, [&] { qRock = 1; weapon("Oxidite pickaxe"); bankIt("Oxidite pickaxe"); },
+         ROOM, &qRock, 1, 0, {{"Oxidite pickaxe", 0}}, {{"Oxidite pickaxe", 1}}, {}, {0}},
+        {"Aldric's kiteshield banked is not replaced", NPC_ALDRIC,
+         [&] { qDragon = 1; giveArmourNamed("Dragonward kiteshield"); bankIt("Dragonward kiteshield"); }, ROOM,
+         &qDragon, 1, 0, {{"Dragonward kiteshield", 0}}, {{"Dragonward kiteshield", 1}}, {}, {0}},
+        {"Marlo replaces a lost crate", NPC_MARLO, [] { qHaul = 1; }, ROOM, &qHaul, 1, 0, {{"Marlo's crate", 1}}},
+        {"... not a banked one", NPC_MARLO, [&] { qHaul = 1; give("Marlo's crate"); bankIt("Marlo's crate"); }, ROOM,
+         &qHaul, 1, 0, {{"Marlo's crate", 0}}, {{"Marlo's crate", 1}}, {}, {2}},
+        {"... nor into a full bag", NPC_MARLO, [] { qHaul = 1; }, FULL, &qHaul, 1, 0, {{"Marlo's crate", 0}}},
+        {"Marlo replaces lost wine", NPC_MARLO, [] { qHaul = 3; }, ROOM, &qHaul, 3, 0, {{"Corvina's wine", 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetPossessions();
+        resetQuests();
+        chat.clear();
+        dlg = Dialog{};
+        quietLoot = true;
+        c.setup();
+        if (c.bag != ROOM) {
+            for (int s = (int)inv.size() - 1; s >= 0; s--)
+                if (inv[s].kind == ITEM_ESSENCE || (inv[s].kind == ITEM_COINS && c.bag == FULL)) deposit(s);
+            if (c.bag == FULL_COINS && coinSlot() < 0) giveCoins(1);
+            fillBag(BAG_SIZE);
+        }
+        int points = questPoints;
+        int who = npcOfType(c.person);
+        ASSERT_GE(who, 0);
+        startTalk(who);
+        if (c.during) c.during();
+        auto next = c.choices.begin();
+        for (int steps = 0; steps < 40 && dlg.open; steps++) {
+            if (!dialogInOptions()) {
+                dialogAdvance(-1);
+            } else if (next != c.choices.end() && *next == ESC) {
+                dlg.open = false;
+                ++next;
+            } else {
+                dialogAdvance(next != c.choices.end() ? *next++ : 0);
+            }
+        }
+        EXPECT_EQ(*c.counter, c.stage);
+        EXPECT_EQ(questPoints - points, c.points);
+        for (const auto& [name, n] : c.inBag) EXPECT_EQ(bagCount(name), n) << "in the bag: " << name;
+        for (const auto& [name, n] : c.inBank) EXPECT_EQ(bankCount(name), n) << "in the bank: " << name;
+        EXPECT_FALSE(anythingRefused());
+    }
 }
 
 // The tutorial in the castle of a new game with the shipped starter gear, stepped as a player

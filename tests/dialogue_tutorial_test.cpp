@@ -2,6 +2,9 @@
 // the completion reward, one step per frame, skipping from the box or from Igor, the flashing
 // tab, the guide arrow's target and its drawing.
 #include <cmath>
+#include <sstream>
+
+#include "content/save_file.h"
 
 #include "dialogue_fixtures.h"
 #include "render/draw.h"
@@ -32,6 +35,52 @@ TEST_F(Tutorial, StartTakesTheBaselines) {
     EXPECT_EQ(tutGoblins, 0);
     EXPECT_EQ(tutLumberBase, 120);
     EXPECT_EQ(tutMagicBase, 40);
+}
+
+TEST_F(Tutorial, AReloadAtTheChopOrSpellStepTakesItsBaselineAgain) {
+    for (int step : {6, 7}) {
+        tut = step;
+        skXp[SKILL_LUMBERJACKING] = 500;
+        skXp[SKILL_BLOODBENDING] = 300;
+        std::stringstream save;
+        writeSave(save);
+        tutLumberBase = tutMagicBase = 0;  // what a program that just started holds
+        ASSERT_TRUE(readSave(save));
+        ASSERT_EQ(tut, step);
+        tutorialUpdate(TAB_SPELLS);
+        EXPECT_EQ(tut, step) << "passed at once after the reload";
+        skXp[step == 6 ? SKILL_LUMBERJACKING : SKILL_BLOODBENDING] += 10;
+        tutorialUpdate(TAB_SPELLS);
+        EXPECT_EQ(tut, step == 6 ? 7 : TUT_FINISHED);
+    }
+}
+
+TEST_F(Tutorial, AGiftWaitsForRoomInTheBag) {
+    auto asked = [] {
+        int n = 0;
+        for (const ChatLine& l : chat) n += l.text == "Make room in your bag: Igor has something for you.";
+        return n;
+    };
+    tut = 6;
+    fillBag(BAG_SIZE);  // no essence stack: the vial of step 7 needs a space
+    skXp[SKILL_LUMBERJACKING] = 25;
+    for (int frame = 0; frame < 3; frame++) tutorialUpdate(TAB_SKILLS);
+    EXPECT_EQ(tut, 6);
+    EXPECT_EQ(asked(), 1);  // said once, not every frame
+    EXPECT_FALSE(chatHas("Your inventory is full!"));
+    inv.pop_back();
+    tutorialUpdate(TAB_SKILLS);
+    EXPECT_EQ(tut, 7);
+    EXPECT_EQ(stackHeld(ITEM_ESSENCE, 0), 25);
+
+    skXp[SKILL_BLOODBENDING] = 10;  // the last step, and no coin stack for the reward
+    tutorialUpdate(TAB_SPELLS);
+    EXPECT_EQ(tut, 7);
+    EXPECT_EQ(asked(), 2);
+    inv.erase(inv.begin());
+    tutorialUpdate(TAB_SPELLS);
+    EXPECT_EQ(tut, TUT_FINISHED);
+    EXPECT_EQ(coinsHeld(), 100);
 }
 
 TEST_F(Tutorial, EveryStepInTurnToTheReward) {

@@ -31,21 +31,34 @@ TEST_F(OuterRegions, TheEmberwingWithTheLoanedKiteshield) {
     EXPECT_EQ(qDragon, 1);
     EXPECT_TRUE(inBag(ITEM_ARMOUR, "Dragonward kiteshield"));
 
-    // In the bag: no second one. Worn (none in the bag): another each time.
-    openAndRead(aldric);
-    dialogAdvance(0);
-    EXPECT_EQ(firstLine(), "It's on your back, creature. Wear it.");
-    int shields = 0;
-    for (const Item& it : inv) shields += it.kind == ITEM_ARMOUR;
-    EXPECT_EQ(shields, 1);
-    equipLast();
-    for (int again = 0; again < 2; again++) {
+    // Owned in the bag, worn or banked: no second one. Lost: another, each time.
+    auto askAgain = [&] {
         openAndRead(aldric);
         dialogAdvance(0);
+        int shields = 0;
+        for (const Item& it : inv) shields += it.kind == ITEM_ARMOUR;
+        return shields;
+    };
+    EXPECT_EQ(askAgain(), 1);
+    EXPECT_EQ(firstLine(), "It's on your back, creature. Wear it.");
+    equipLast();
+    EXPECT_EQ(askAgain(), 0);
+    EXPECT_EQ(firstLine(), "It's on your back, creature. Wear it.");
+    unequip(SLOT_SHIELD);
+    deposit(0);
+    EXPECT_EQ(askAgain(), 0);
+    EXPECT_EQ(firstLine(), "It's in your bank vault, creature. Fetch it, and wear it.");
+    bank.clear();
+    for (int again = 0; again < 2; again++) {
+        EXPECT_EQ(askAgain(), 1);
         EXPECT_EQ(firstLine(), "Lost it?! ...Fine. Here's another. The Order is not made of kiteshields.");
-        EXPECT_TRUE(inBag(ITEM_ARMOUR, "Dragonward kiteshield"));
         inv.clear();
     }
+    fillBag(BAG_SIZE);  // lost, and no room for another: asked to make room, nothing given
+    EXPECT_EQ(askAgain(), 0);
+    EXPECT_EQ(firstLine(), "You've no room for what I have for you. Free 1 space in your bag and come back.");
+    EXPECT_FALSE(chatHas("Your inventory is too full to hold the Dragonward kiteshield."));
+    inv.clear();
 
     int dragon = spawn(NPC_SCORCHWING, 60, 80);
     kill(dragon);

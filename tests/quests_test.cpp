@@ -1,6 +1,9 @@
 // Quest announcements, the bounty board and the Codex pages.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "content/save_file.h"
 #include "dialogue/quests.h"
 #include "fixtures.h"
 
@@ -51,4 +54,37 @@ TEST_F(Quests, CodexPagesInAnyOrder) {
     findCodexPage(1, "tucked inside 'Advanced Gargling'");
     EXPECT_EQ(qWiz, 2);
     EXPECT_EQ(lastChat().text, "That's all three pages. Back to Archmage Velkor!");
+}
+
+// A save from before the shield choice had a stage of its own holds stage 5 for both "banished,
+// no shield yet" and "shield chosen": a spirit shield owned anywhere tells them apart.
+TEST_F(Quests, AnOldSaveAtTheShieldStage) {
+    for (const char* s : SPIRIT_SHIELDS) addArmour(s, SLOT_SHIELD);
+    int kharzul = armours.size() - 2;
+    struct Case {
+        const char* what;
+        int saved;
+        void (*keep)(int shield);
+        int loaded;
+    };
+    const Case cases[] = {
+        {"no shield", DEMON_BANISHED, [](int) {}, DEMON_BANISHED},
+        {"a shield in the bag", DEMON_BANISHED, [](int a) { inv.push_back({ITEM_ARMOUR, a, 0}); }, DEMON_DONE},
+        {"a shield worn", DEMON_BANISHED, [](int a) { wornItem[SLOT_SHIELD] = {ITEM_ARMOUR, a, 0}; }, DEMON_DONE},
+        {"a shield banked", DEMON_BANISHED, [](int a) { bank.push_back({ITEM_ARMOUR, a, 0, 1}); }, DEMON_DONE},
+        {"chosen, then sold", DEMON_DONE, [](int) {}, DEMON_DONE},
+        {"the demon risen", 4, [](int a) { inv.push_back({ITEM_ARMOUR, a, 0}); }, 3},
+    };
+    for (const Case& c : cases) {
+        resetGameState();
+        qDemon = c.saved;
+        questPoints = 7;
+        c.keep(kharzul);
+        std::stringstream save;
+        writeSave(save);
+        resetGameState();
+        ASSERT_TRUE(readSave(save)) << c.what;
+        EXPECT_EQ(qDemon, c.loaded) << c.what;
+        EXPECT_EQ(questPoints, 7) << c.what;
+    }
 }

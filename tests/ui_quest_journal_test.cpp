@@ -49,7 +49,8 @@ TEST_F(QuestJournal, StatesFromTheCounters) {
     const Case cases[] = {
         {&qIgor, 1, "Batty Business", QUEST_STARTED},     {&qIgor, 2, "Batty Business", QUEST_COMPLETE},
         {&qBertha, 2, "Pie Dish Diplomacy", QUEST_STARTED}, {&qBertha, 3, "Pie Dish Diplomacy", QUEST_COMPLETE},
-        {&qDemon, 4, "The Demon Below", QUEST_STARTED},   {&qDemon, 5, "The Demon Below", QUEST_COMPLETE},
+        {&qDemon, 4, "The Demon Below", QUEST_STARTED},   {&qDemon, 5, "The Demon Below", QUEST_STARTED},
+        {&qDemon, 6, "The Demon Below", QUEST_COMPLETE},
         {&qWisp, 3, "Lights in the Wood", QUEST_COMPLETE}, {&qRock, 1, "Rock Bottom", QUEST_STARTED},
         {&qRock, 4, "Rock Bottom", QUEST_COMPLETE},       {&qVenom, 3, "Venom & Vines", QUEST_STARTED},
         {&qVenom, 4, "Venom & Vines", QUEST_COMPLETE},    {&qHaul, 3, "Marlo's Long Haul", QUEST_STARTED},

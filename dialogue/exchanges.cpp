@@ -1,0 +1,77 @@
+// exchanges.cpp -- checking, taking and giving the goods of a step or hand-in.
+#include "dialogue/exchanges.h"
+
+#include "content/possessions.h"
+#include "dialogue/conversations.h"
+#include "dialogue/quests.h"
+#include "dialogue/talk_shapes.h"
+#include "raylib.h"
+
+bool exchangeReady(const Exchange& ex) {
+    for (const Goods& g : ex.takes) {
+        if (g.kind == ITEM_ARMOUR ? !hasArmourNamed(g.name) : countMisc(g.name) < g.n) return false;
+    }
+    return true;
+}
+
+// The gifts as bag items: names the content does not define give nothing and need no room.
+static std::vector<Item> giftItems(const Exchange& ex) {
+    std::vector<Item> gift;
+    for (const Goods& g : ex.gives) {
+        if (stacks(g.kind)) {
+            gift.push_back({g.kind, 0, g.n});
+            continue;
+        }
+        int id = itemNamed(g.kind, g.name);
+        if (id >= 0) gift.push_back({g.kind, id, 0});
+    }
+    if (ex.completesQuest) gift.push_back({ITEM_COINS, 0, QUEST_COINS});
+    return gift;
+}
+
+int exchangeShortfall(const Exchange& ex) {
+    int freed = 0;
+    for (const Goods& g : ex.takes) freed += g.n;
+    return giftShortfall(giftItems(ex), freed);
+}
+
+void takeGoods(const Exchange& ex) {
+    for (const Goods& g : ex.takes) {
+        if (g.kind == ITEM_ARMOUR)
+            takeArmourNamed(g.name);
+        else
+            takeMisc(g.name, g.n);
+    }
+}
+
+void giveGoods(const Exchange& ex) {
+    for (const Goods& g : ex.gives) {
+        switch (g.kind) {
+            case ITEM_WEAPON: giveWeapon(g.name); break;
+            case ITEM_ARMOUR: giveArmourNamed(g.name); break;
+            case ITEM_COINS: giveCoins(g.n); break;
+            case ITEM_ESSENCE: giveEssence(g.n); break;
+            default: giveMiscNamed(g.name); break;
+        }
+    }
+}
+
+bool roomFor(int npc, const Exchange& ex) {
+    int missing = exchangeShortfall(ex);
+    if (missing <= 0) return true;
+    oneLine(npc, TextFormat("You've no room for what I have for you. Free %d space%s in your bag and come back.",
+                            missing, missing == 1 ? "" : "s"));
+    return false;
+}
+
+DAction exchangeAction(int npc, Exchange ex, DAction body) {
+    return [npc, ex = std::move(ex), body = std::move(body)] {
+        if (!exchangeReady(ex)) {
+            startTalk(npc);
+            return;
+        }
+        if (!roomFor(npc, ex)) return;
+        takeGoods(ex);
+        if (body) body();
+    };
+}

@@ -1,0 +1,107 @@
+// What a giver checks before anything changes hands: the room a gift needs in the bag (items,
+// new stacks, stacks that would overflow), what counts as owned, and an end action that finds
+// its goods gone or its gift without room.
+#include <limits>
+
+#include "dialogue/exchanges.h"
+#include "dialogue/talk_shapes.h"
+#include "dialogue_fixtures.h"
+
+namespace {
+
+using Exchanges = TalkTest;
+
+TEST_F(Exchanges, TheRoomAGiftNeeds) {
+    int sword = findWeapon("Eclipse Edge"), cape = findArmour("Frostfang cape");
+    struct Case {
+        const char* what;
+        int bag;        // junk entries in the bag
+        bool coinStack;  // a coin stack among them
+        std::vector<Item> gift;
+        int freed;
+        int shortfall;
+    };
+    const Case cases[] = {
+        {"an empty bag", 0, false, {{ITEM_WEAPON, sword, 0}, {ITEM_COINS, 0, 200}}, 0, 0},
+        {"one space for two things", 27, false, {{ITEM_WEAPON, sword, 0}, {ITEM_COINS, 0, 200}}, 0, 1},
+        {"coins join their stack", 27, true, {{ITEM_WEAPON, sword, 0}, {ITEM_COINS, 0, 200}}, 0, 0},
+        {"two coin gains open one stack", 26, false, {{ITEM_COINS, 0, 4000}, {ITEM_COINS, 0, 200}}, 0, 0},
+        {"what is taken makes room", 28, false, {{ITEM_WEAPON, sword, 0}, {ITEM_ARMOUR, cape, 0}}, 2, 0},
+        {"taken, but not enough", 28, false, {{ITEM_WEAPON, sword, 0}, {ITEM_ESSENCE, 0, 60}}, 1, 1},
+        {"a full bag, nothing given", 28, false, {}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        inv.clear();
+        if (c.coinStack) giveCoins(5);
+        fillBag(c.bag);
+        EXPECT_EQ(giftShortfall(c.gift, c.freed), c.shortfall) << c.what;
+    }
+
+    inv.clear();
+    giveCoins(std::numeric_limits<int>::max() - 100);  // 200 more would wrap the stack
+    EXPECT_GT(giftShortfall({{ITEM_COINS, 0, 200}}), 0);
+    EXPECT_EQ(giftShortfall({{ITEM_COINS, 0, 100}}), 0);
+}
+
+TEST_F(Exchanges, OwnedMeansTheBagTheGearOrTheBank) {
+    int pick = findWeapon("Oxidite pickaxe"), shield = findArmour("Dragonward kiteshield");
+    int crate = findMisc("Marlo's crate");
+    EXPECT_FALSE(ownsItem(ITEM_WEAPON, pick));
+    giveWeapon("Oxidite pickaxe");
+    EXPECT_TRUE(ownsItem(ITEM_WEAPON, pick));
+    equipLast();
+    EXPECT_TRUE(ownsItem(ITEM_WEAPON, pick));
+    unequip(SLOT_WEAPON);
+    deposit(0);
+    EXPECT_TRUE(inv.empty());
+    EXPECT_TRUE(ownsItem(ITEM_WEAPON, pick));
+    bank.clear();
+    EXPECT_FALSE(ownsItem(ITEM_WEAPON, pick));
+
+    giveArmourNamed("Dragonward kiteshield");
+    equipLast();
+    EXPECT_TRUE(ownsItem(ITEM_ARMOUR, shield));
+    EXPECT_FALSE(hasArmourNamed("Dragonward kiteshield"));  // the bag test alone misses it
+    giveMiscNamed("Marlo's crate");
+    deposit(0);
+    EXPECT_TRUE(ownsItem(ITEM_MISC, crate));
+    EXPECT_TRUE(owns(ITEM_MISC, "Marlo's crate"));
+    EXPECT_FALSE(owns(ITEM_MISC, "No such thing"));
+    EXPECT_EQ(itemNamed(ITEM_WEAPON, "No such thing"), -1);
+}
+
+TEST_F(Exchanges, AnEndActionChecksAgainWhenItRuns) {
+    int ingrid = place(NPC_INGRID);
+    Exchange ex = {{{ITEM_MISC, "Wraith shard", 2}}, {{ITEM_WEAPON, "Rimefang katana"}}, true};
+    int paid = 0;
+    DAction act = exchangeAction(ingrid, ex, [&] {
+        paid++;
+        giveGoods(ex);
+    });
+    qCold = 1;
+
+    giveMiscs("Wraith shard", 1);  // one short: the status line follows, nothing moves
+    act();
+    EXPECT_EQ(paid, 0);
+    EXPECT_EQ(countMisc("Wraith shard"), 1);
+    EXPECT_EQ(firstLine(), "Wraith shards: 1 of 5. They come apart when you strike them down.");
+
+    giveMiscs("Wraith shard", 1);
+    fillBag(BAG_SIZE);  // the shards free two spaces: the katana and the coins just fit
+    EXPECT_EQ(exchangeShortfall(ex), 0);
+    act();
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(countMisc("Wraith shard"), 0);
+    EXPECT_TRUE(inBag(ITEM_WEAPON, "Rimefang katana"));
+
+    Exchange big = {{}, {{ITEM_WEAPON, "Duskreaver"}, {ITEM_WEAPON, "Duskfang"}}};
+    fillBag(BAG_SIZE);
+    size_t bag = inv.size();
+    exchangeAction(ingrid, big, [&] { paid++; })();
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(inv.size(), bag);
+    EXPECT_EQ(firstLine(), "You've no room for what I have for you. Free 2 spaces in your bag and come back.");
+    EXPECT_TRUE(dlg.open);
+}
+
+}  // namespace
