@@ -2,8 +2,10 @@
 // reading icon cells, and loading the shipped files that the build copies beside the tests.
 #pragma once
 
+#include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "content/armour_file.h"
 #include "content/items_file.h"
@@ -26,6 +28,13 @@ inline void readArmourText(const std::string& text) {
 inline void readItemsText(const std::string& text) {
     std::istringstream in(text);
     readItems(in);
+}
+
+// The texts of the chat, oldest first.
+inline std::vector<std::string> chatTexts() {
+    std::vector<std::string> texts;
+    for (const ChatLine& l : chat) texts.push_back(l.text);
+    return texts;
 }
 
 inline Color cell(const Icon& icon, int x, int y) { return icon.px[x][y]; }
@@ -53,6 +62,14 @@ inline std::string spriteText(std::initializer_list<SpritePoint> points) {
     std::string text;
     for (const std::string& r : rows) text += r + "\n";
     return text;
+}
+
+// The text of a shipped content file, as the build copied it beside the test program.
+inline std::string shippedText(const char* name) {
+    std::ifstream in(std::string(GetApplicationDirectory()) + name, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
 }
 
 // Reads the three shipped content files and forges the metal gear, as start-up does; the files
