@@ -38,16 +38,22 @@ TEST_F(ContentMissing, EachMissingOrUnreadableFileIsNamed) {
 
 TEST_F(ContentMissing, AFileWithoutReadPermissionIsNamed) {
     TempDir dir;
+    fs::permissions(dir.path, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
     writeBytes(dir.file("items.txt"), "food 3 0 Bread\n");
     fs::permissions(dir.file("items.txt"), fs::perms::none);
-    if (std::ifstream(dir.file("items.txt"))) GTEST_SKIP() << "permissions do not stop this user";
     ScopedCwd cwd(dir.path);
-    testing::internal::CaptureStderr();
-    loadItems();
-    testing::internal::GetCapturedStderr();
-    EXPECT_EQ(chatTexts(), (std::vector<std::string>{"The content file items.txt could not be read (Permission "
-                                                     "denied), so the game has no food, potions and other items."}));
-    EXPECT_TRUE(miscs.empty());
+    int r = asUnprivilegedUser([] {
+        testing::internal::CaptureStderr();
+        loadItems();
+        testing::internal::GetCapturedStderr();
+        return chatTexts() == std::vector<std::string>{"The content file items.txt could not be read (Permission "
+                                                        "denied), so the game has no food, potions and other items."} &&
+                       miscs.empty()
+                   ? 0
+                   : 1;
+    });
+    if (r < 0) GTEST_SKIP() << "no user that file permissions hold back";
+    EXPECT_EQ(r, 0);
 }
 
 TEST_F(ContentMissing, TheShippedFilesSayNothing) {

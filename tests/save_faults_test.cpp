@@ -10,9 +10,6 @@
 #include <functional>
 #include <map>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "save_fixtures.h"
 #include "shell/chat.h"
 #include "world/experience.h"
@@ -299,37 +296,23 @@ TEST_F(SaveFaults, ASaveThatIsGoneOwesNoCopy) {
 
 // ---- Folders that cannot be written, and a folder in the way ------------------------------------
 
-// Runs body as a user without the right to write into the test's folder: in a child process
-// that gives up root, or here when the tests do not run as root. Returns body's result, or -1
-// when no such user can be had.
+// Runs body where the test's folder cannot be written: the folder is made read-only, and body
+// runs as a user that this holds back. body's result, or -1 when there is no such user.
 int withoutWriteRights(const fs::path& dir, const std::function<int()>& body) {
-    if (geteuid() != 0) {
-        fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
-        int r = body();
-        fs::permissions(dir, fs::perms::owner_all);
-        return r;
-    }
-    fflush(nullptr);
-    pid_t child = fork();
-    if (child < 0) return -1;
-    if (child == 0) {
-        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(99);
-        _exit(body());
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) == 99) return -1;
-    return WEXITSTATUS(status);
+    fs::perms all = fs::status(dir).permissions();
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                             fs::perms::others_exec);
+    int r = asUnprivilegedUser(body);
+    fs::permissions(dir, all);
+    return r;
 }
 
 TEST_F(SaveFaults, AReadOnlyFolderKeepsTheSaveAndSaysWhy) {
     inv = {{ITEM_COINS, 0, 10}};
     saveGame();
     const std::string good = readFile(savePath);
-    fs::permissions(dir, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
     fs::permissions(savePath, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
-    // Each body runs in a child process when the tests run as root: only its exit code comes back,
-    // 0 when everything it checks held.
+    // Each body returns 0 when everything it checks held.
     int r = withoutWriteRights(dir, [&] {
         inv = {{ITEM_COINS, 0, 99}};
         chat.clear();
