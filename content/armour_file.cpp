@@ -120,7 +120,7 @@ struct ArmourReader {
             JewelDef j;
             std::istringstream ss(line.substr(6));
             j.slot = slotWord(ss);
-            ss >> j.atk >> j.str >> j.def;
+            ss >> num(j.atk) >> num(j.str) >> num(j.def);
             j.name = restOfLine(ss);
             jewels.push_back(j);
             block = Block::Jewel;
@@ -138,7 +138,7 @@ struct ArmourReader {
         if (key == "cape") {
             CapeDef c;
             std::string element;
-            ss >> c.atk >> c.str >> c.def >> c.mag >> element;
+            ss >> num(c.atk) >> num(c.str) >> num(c.def) >> num(c.mag) >> element;
             c.element = codeOf(element, ELEMENT_WORDS);
             c.col = readColour(ss);
             c.col2 = readColour(ss);
@@ -151,18 +151,18 @@ struct ArmourReader {
             ss >> s.name;
             s.col = readColour(ss);
             s.col2 = readColour(ss);
-            ss >> s.power >> s.level;
+            ss >> num(s.power) >> num(s.level);
             robeSets.push_back(s);
         } else if (key == "tome") {
             TomeDef t;
-            ss >> t.mag >> t.def >> t.level;
+            ss >> num(t.mag) >> num(t.def) >> num(t.level);
             t.name = restOfLine(ss);
             tomes.push_back(t);
             block = Block::Tome;
         } else if (key == "robepiece") {
             RobePiece p;
             p.slot = slotWord(ss);
-            ss >> p.weight >> p.def;
+            ss >> num(p.weight) >> num(p.def);
             p.name = restOfLine(ss);
             robePieces.push_back(p);
             block = Block::RobePiece;
@@ -171,14 +171,14 @@ struct ArmourReader {
             ss >> t.name;
             t.name = kindName(t.name);
             t.col = readColour(ss);
-            ss >> t.mult >> t.level;
+            ss >> num(t.mult) >> num(t.level);
             tiers.push_back(t);
         } else if (key == "color") {
             readPaletteEntry(ss, pal);
         } else if (key == "piece") {
             Piece p;
             p.slot = slotWord(ss);
-            ss >> p.weight;
+            ss >> num(p.weight);
             p.name = restOfLine(ss);
             pieces.push_back(p);
             block = Block::Piece;
@@ -192,9 +192,10 @@ struct ArmourReader {
         return it != pal.end() ? it->second : Color{0, 0, 0, 0};
     }
 
-    // A defence or magic bonus scaled from a product: at least 1, else the product in hundredths.
+    // A defence or magic bonus scaled from a product: at least 1, else the product in hundredths,
+    // within the content bound like the numbers it came from.
     static int scaled(long long product) {
-        return product < 200 ? 1 : clampInt(product / 100);
+        return product < 200 ? 1 : contentNum(product / 100);
     }
 
     // The jewel's colour: its most frequent palette character other than 'g', 'w' and '.', the
@@ -277,7 +278,7 @@ struct ArmourReader {
                 a.trim = s.col2;
                 a.level = s.level;
                 a.mag = scaled((long long)s.power * p.weight * 3);
-                a.def = clampInt((long long)si / 2 + p.def);
+                a.def = contentNum((long long)si / 2 + p.def);
                 bakeSprite(p.rows, set, a.icon, a.tex);
                 armours.push_back(a);
             }
@@ -325,4 +326,4 @@ void readArmour(std::istream& in) {
     readContentLines(in, reader);
 }
 
-void loadArmour() { loadContentFile("armour.txt", readArmour); }
+void loadArmour() { loadContentFile("armour.txt", "armour", readArmour); }

@@ -12,5 +12,6 @@
 // Reads an armour file from a stream and appends the generated pieces to armours.
 void readArmour(std::istream& in);
 
-// Reads "armour.txt" from the working directory; a missing file gives no armour.
+// Reads "armour.txt" from the working directory; a missing or unreadable file gives no armour
+// and is named in the chat and on standard error.
 void loadArmour();

@@ -1,10 +1,14 @@
 // content_lines.cpp -- line and field helpers of the content-file readers.
 #include "content/content_lines.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
+
+#include "shell/chat.h"
 
 bool contentLine(std::istream& in, std::string& line) {
     if (!std::getline(in, line)) return false;
@@ -12,9 +16,33 @@ bool contentLine(std::istream& in, std::string& line) {
     return true;
 }
 
-void loadContentFile(const char* name, void (*read)(std::istream&)) {
-    std::ifstream in(name, std::ios::binary);
-    if (in) read(in);
+// Tells the player, and standard error, which content file the game runs without and why.
+static void reportContentFile(const char* name, const char* holds, int err) {
+    std::string why = err == ENOENT ? "is missing" : std::string("could not be read (") + std::strerror(err) + ")";
+    std::string text = std::string("The content file ") + name + " " + why + ", so the game has no " + holds + ".";
+    std::fprintf(stderr, "Umbravale: %s\n", text.c_str());
+    sayWrapped(text, Color{170, 0, 0, 255});
+}
+
+int readWholeFile(const std::string& path, std::string& bytes) {
+    bytes.clear();
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return errno ? errno : EIO;
+    char buf[65536];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) bytes.append(buf, n);
+    int err = std::ferror(f) ? (errno ? errno : EIO) : 0;
+    std::fclose(f);
+    return err;
+}
+
+void loadContentFile(const char* name, const char* holds, void (*read)(std::istream&)) {
+    std::string text;
+    if (int err = readWholeFile(name, text)) {
+        reportContentFile(name, holds, err);
+        return;
+    }
+    std::istringstream in(text);
+    read(in);
 }
 
 bool startsWith(const std::string& s, const char* prefix) {
@@ -45,10 +73,7 @@ int leadingInt(const std::string& text) {
         v = v * 10 + (text[i] - '0');
         if (v > (long long)INT_MAX + 1) v = (long long)INT_MAX + 1;  // stays clamped from here
     }
-    if (negative) v = -v;
-    if (v > INT_MAX) v = INT_MAX;
-    if (v < INT_MIN) v = INT_MIN;
-    return (int)v;
+    return contentNum(negative ? -v : v);
 }
 
 void readPaletteEntry(std::istringstream& fields, std::map<char, Color>& pal) {
@@ -63,6 +88,17 @@ int clampInt(long long v) {
     if (v > INT_MAX) return INT_MAX;
     if (v < INT_MIN) return INT_MIN;
     return (int)v;
+}
+
+int contentNum(long long v) { return (int)std::clamp(v, (long long)-CONTENT_NUM_MAX, (long long)CONTENT_NUM_MAX); }
+
+std::istream& operator>>(std::istream& in, NumField f) {
+    std::istream::sentry fieldLeft(in);
+    if (!fieldLeft) return in;  // nothing left on the line: the field keeps its value
+    long long v = 0;
+    in >> v;  // no number stores 0; a number past the long long range stores that limit
+    f.v = contentNum(v);
+    return in;
 }
 
 Color byteColour(int r, int g, int b) {

@@ -23,9 +23,13 @@ void readContentLines(std::istream& in, Reader& reader) {
     reader.finish();
 }
 
-// Opens a content file in the working directory and hands it to its reader; a file that cannot
-// be opened is skipped, leaving its tables as they are.
-void loadContentFile(const char* name, void (*read)(std::istream&));
+// Reads a whole file into bytes: 0, or the system's error number when it cannot be opened or read.
+int readWholeFile(const std::string& path, std::string& bytes);
+
+// Reads a content file of the working directory whole and hands it to its reader. A file that
+// is missing or cannot be read leaves its tables as they are, and is named in the chat and on
+// standard error with what the game lacks without it (holds: "weapons and arrows").
+void loadContentFile(const char* name, const char* holds, void (*read)(std::istream&));
 
 bool startsWith(const std::string& s, const char* prefix);
 
@@ -37,15 +41,30 @@ std::string firstWord(const std::string& line);
 std::string restOfLine(std::istringstream& fields);
 
 // A decimal integer prefix: leading white space, an optional sign, the digits up to the first
-// other character; 0 without digits. Values beyond the int range are clamped.
+// other character; 0 without digits. Values beyond the content bound are clamped to it.
 int leadingInt(const std::string& text);
 
 // The armour and items files' "color c r g b": character c gets the colour once it is given;
 // missing numbers read as 0.
 void readPaletteEntry(std::istringstream& fields, std::map<char, Color>& pal);
 
-// A computed bonus kept inside the int range.
+// A computed value kept inside the int range.
 int clampInt(long long v);
+
+// Every number a content file gives (bonuses, levels, weights, multipliers, amounts, values) is
+// kept within -CONTENT_NUM_MAX..CONTENT_NUM_MAX, and so is every bonus generated from them: then
+// each value, price and combat sum the game computes from them stays far inside the int range.
+// The shipped files stay below 1000. Colour numbers keep their own rule (the lowest 8 bits).
+constexpr int CONTENT_NUM_MAX = 10000;
+int contentNum(long long v);
+
+// Reads one number field as a stream reads an int (a missing field keeps its value, a field that
+// holds no number stores 0 and stops the line), kept within the content bound: ss >> num(x).
+struct NumField {
+    int& v;
+};
+inline NumField num(int& v) { return NumField{v}; }
+std::istream& operator>>(std::istream& in, NumField f);
 
 // A colour from three numbers, each kept to its lowest 8 bits, fully opaque.
 Color byteColour(int r, int g, int b);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "content/content_lines.h"
 #include "raylib.h"
 
 std::string baseName(const Item& item) {
@@ -60,38 +61,43 @@ std::string itemExamine(const Item& item) {
     }
 }
 
+// Values are worked out in 64 bits and kept within the int range: a stack of 2147483647 blood
+// essence or arrows is worth more coins than a stack can hold, and is valued at that limit.
 static int potionValue(const Potion& p, int doses) {
-    int c = p.effect == "sun" ? 160 : p.effect == "heal" ? 50 : p.effect == "blood" ? 60 : 90;
-    int v = doses * c;
-    return v > 7 ? v / 4 : 1;
+    long long c = p.effect == "sun" ? 160 : p.effect == "heal" ? 50 : p.effect == "blood" ? 60 : 90;
+    long long v = doses * c;
+    return v > 7 ? clampInt(v / 4) : 1;
 }
 
-int itemValue(const Item& item) {
+static long long rawValue(const Item& item) {
     switch (item.kind) {
         case ITEM_WEAPON: {
             const Weapon& w = weapons[item.id];
-            return 12 * (w.atk + w.str) + 40;
+            return 12 * ((long long)w.atk + w.str) + 40;
         }
         case ITEM_ARMOUR: {
             const Armour& a = armours[item.id];
-            if (a.robe || a.tome) return 3 * a.mag * a.mag + 40;
-            if (a.tier < 0) return 45 * (a.atk + a.str + a.def);
-            return 6 * a.def * a.def + 15;
+            long long mag = a.mag, def = a.def;
+            if (a.robe || a.tome) return 3 * mag * mag + 40;
+            if (a.tier < 0) return 45 * ((long long)a.atk + a.str + a.def);
+            return 6 * def * def + 15;
         }
         case ITEM_POTION: return potionValue(potions[item.id], item.count);
         case ITEM_COINS: return item.count;
-        case ITEM_ESSENCE: return 6 * item.count;
+        case ITEM_ESSENCE: return 6LL * item.count;
         case ITEM_ARROWS: {
-            int power = arrowTypes[item.id].power;
+            long long power = arrowTypes[item.id].power;
             return item.count * (power * power / 8 + 1);
         }
         default: {
             const Misc& m = miscs[item.id];
             if (m.value != 0) return m.value;
-            return m.food ? 3 * m.heal + 4 : 1;
+            return m.food ? 3LL * m.heal + 4 : 1;
         }
     }
 }
+
+int itemValue(const Item& item) { return clampInt(rawValue(item)); }
 
 std::string fmtCoins(int n) {
     if (n < 100000) return std::to_string(n);

@@ -2,7 +2,6 @@
 #include "content/items_file.h"
 
 #include <cctype>
-#include <climits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -66,7 +65,7 @@ struct ItemsReader {
     void foodLine(std::istringstream& ss) {
         Misc m;
         m.food = true;
-        if (ss >> m.heal >> m.blood) nameAndExamine(restOfLine(ss), m);
+        if (ss >> num(m.heal) >> num(m.blood)) nameAndExamine(restOfLine(ss), m);
         openMisc(m);
     }
 
@@ -78,8 +77,8 @@ struct ItemsReader {
         if (i < line.size() && std::isdigit((unsigned char)line[i])) {
             long long v = 0;
             for (; i < line.size() && std::isdigit((unsigned char)line[i]); i++)
-                if (v <= INT_MAX) v = v * 10 + (line[i] - '0');
-            m.value = v > INT_MAX ? INT_MAX : (int)v;
+                if (v <= CONTENT_NUM_MAX) v = v * 10 + (line[i] - '0');
+            m.value = contentNum(v);
             while (i < line.size() && std::isspace((unsigned char)line[i])) i++;
         }
         nameAndExamine(line.substr(i), m);
@@ -88,7 +87,7 @@ struct ItemsReader {
 
     void potionLine(std::istringstream& ss) {
         PotionTemplate t;
-        ss >> t.effect >> t.amount >> t.c1 >> t.c2;
+        ss >> t.effect >> num(t.amount) >> t.c1 >> t.c2;
         t.name = restOfLine(ss);
         templates.push_back(t);
     }
@@ -160,4 +159,4 @@ void readItems(std::istream& in) {
     readContentLines(in, reader);
 }
 
-void loadItems() { loadContentFile("items.txt", readItems); }
+void loadItems() { loadContentFile("items.txt", "food, potions and other items", readItems); }

@@ -21,5 +21,6 @@ SpriteRows fillFlask(const SpriteRows& flask, char c1, char c2, int doses);
 // Reads an items file from a stream and appends to miscs, potions and itemPal.
 void readItems(std::istream& in);
 
-// Reads "items.txt" from the working directory; a missing file gives no food, junk or potions.
+// Reads "items.txt" from the working directory; a missing or unreadable file gives no food, junk
+// or potions and is named in the chat and on standard error.
 void loadItems();

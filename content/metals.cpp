@@ -36,7 +36,7 @@ const MetalSpec METAL_SPECS[METAL_SPEC_COUNT] = {
 
 int metalStat(int pct, int mult) {
     long long p = (long long)pct * mult;
-    return p < 200 ? 1 : clampInt(p / 100);
+    return p < 200 ? 1 : contentNum(p / 100);
 }
 
 // One ore or bar of metal m: '1' to '4' of its sprite take the metal's shades and accent,

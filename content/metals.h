@@ -15,7 +15,8 @@ extern const MetalDef METALS[METAL_COUNT];
 constexpr int METAL_SPEC_COUNT = 13;
 extern const MetalSpec METAL_SPECS[METAL_SPEC_COUNT];
 
-// A forged stat from a kind's percentage of the metal's multiplier: at least 1.
+// A forged stat from a kind's percentage of the metal's multiplier: at least 1, and within the
+// content bound like the percentages it comes from.
 int metalStat(int pct, int mult);
 
 // Appends every metal's ore, bar and forged weapons.

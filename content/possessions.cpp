@@ -2,9 +2,11 @@
 #include "content/possessions.h"
 
 #include <algorithm>
-#include <limits>
+#include <cctype>
+#include <climits>
 
 #include "audio/sounds.h"
+#include "content/item_text.h"
 #include "content/shops.h"
 #include "shell/chat.h"
 #include "world/player.h"
@@ -144,10 +146,32 @@ void giveMiscNamed(const std::string& name) {
     if (id >= 0) giveItem({ITEM_MISC, id, 0}, name);
 }
 
+bool stackCanTake(int kind, int amount, int id) {
+    if (amount <= 0) return true;
+    int s = stackSlot(kind, id);
+    return s < 0 || inv[s].count <= INT_MAX - amount;
+}
+
+bool stackFits(int kind, int amount, int id) {
+    if (amount <= 0 || !stackCanTake(kind, amount, id)) return false;
+    return stackSlot(kind, id) >= 0 || !bagFull();
+}
+
+void sayStackFull(int kind, int id) {
+    std::string name = baseName({kind, id, 0});
+    if (!name.empty()) name[0] = (char)std::tolower((unsigned char)name[0]);
+    say("You can't carry any more " + name + ".", PLAIN);
+}
+
 bool giveStack(int kind, int amount, int id) {
     if (amount <= 0) return false;
     int s = stackSlot(kind, id);
     if (s >= 0) {
+        // A stack holds at most 2147483647; a gain past that is refused whole.
+        if (!stackCanTake(kind, amount, id)) {
+            sayStackFull(kind, id);
+            return false;
+        }
         inv[s].count += amount;
         return true;
     }
@@ -247,21 +271,28 @@ void openBank() {
     P.action = ACTION_IDLE;
 }
 
-bool deposit(int slot) {
-    Item it = inv[slot];
-    removeInv(slot);
+void bankAdd(const Item& it) {
     for (BankEntry& b : bank) {
         if (b.kind != it.kind || b.id != it.id) continue;
+        // A line that is already as full as a number can hold is passed over: the item opens
+        // a line of its own instead, so nothing is ever lost to a wrapped count.
         if (stacks(it.kind)) {
+            if (it.count > 0 && b.count > INT_MAX - it.count) continue;
             b.count += it.count;
-            return true;
+            return;
         }
-        if (b.count == it.count) {
+        if (b.count == it.count && b.copies < INT_MAX) {
             b.copies++;
-            return true;
+            return;
         }
     }
     bank.push_back({it.kind, it.id, it.count, 1});
+}
+
+bool deposit(int slot) {
+    Item it = inv[slot];
+    removeInv(slot);
+    bankAdd(it);
     return true;
 }
 
@@ -314,7 +345,7 @@ int giftShortfall(const std::vector<Item>& gift, int freed) {
         }
         int s = stackSlot(g.kind, g.id);
         if (s >= 0) {
-            if (inv[s].count > std::numeric_limits<int>::max() - g.count) stuck = 1;
+            if (!stackCanTake(g.kind, g.count, g.id)) stuck = 1;
             continue;
         }
         bool counted = false;

@@ -62,7 +62,13 @@ void giveItem(const Item& item, const std::string& name);
 void giveWeapon(const std::string& name);
 void giveArmourNamed(const std::string& name);
 void giveMiscNamed(const std::string& name);
-bool giveStack(int kind, int amount, int id);
+bool giveStack(int kind, int amount, int id);  // refused past 2147483647 in one stack
+// Whether the bag's stack of that kind and id (if any) can grow by amount without passing
+// 2147483647, and whether giveStack(kind, amount, id) would succeed now.
+bool stackCanTake(int kind, int amount, int id);
+bool stackFits(int kind, int amount, int id);
+// The refusal of a stack that is as full as it can be: "You can't carry any more coins."
+void sayStackFull(int kind, int id);
 void giveCoins(int n);
 void giveEssence(int n);
 void giveArrows(const std::string& name, int n);
@@ -83,6 +89,9 @@ void resetEquipment();
 // Bank.
 void openBank();
 bool deposit(int slot);
+// Puts one item into the bank by the deposit rules: onto its stack or its identical line, or a
+// new line (also when the matching line is full to the last number).
+void bankAdd(const Item& item);
 void withdraw(int index);
 void depositAll();
 

@@ -7,14 +7,18 @@
 #include "content/save_file.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <limits>
 #include <sstream>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #if defined(_WIN32)
 #include <io.h>
 #else
@@ -23,6 +27,7 @@
 
 #include "audio/music_player.h"
 #include "audio/retro_filter.h"
+#include "content/content_lines.h"
 #include "content/item_text.h"
 #include "content/possessions.h"
 #include "dialogue/quests.h"
@@ -35,6 +40,8 @@
 #include "world/map.h"
 #include "world/player.h"
 #include "world/spells.h"
+
+namespace fs = std::filesystem;
 
 const char* SAVE_FILE = "save.txt";
 bool saveWarned = false;
@@ -114,55 +121,243 @@ void writeSave(std::ostream& o) {
           << '\n';
 }
 
-// Writes the whole text to a new file and makes sure it reached the disk; a file that was
-// started but not finished is removed again.
-static bool writeWholeFile(const std::string& path, const std::string& text) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    ok = std::fflush(f) == 0 && ok;
+// ---- The files on disk ----------------------------------------------------------------------
+//
+// Every file the save writes (the temporary save, the backups) is created new: never an existing
+// file and never through a link, so a link planted at one of its names cannot redirect a write.
+// save.txt itself is only ever replaced by renaming a whole new file over it.
+
+static long systemWrite(int fd, const void* data, size_t size) {
 #if defined(_WIN32)
-    ok = ok && _commit(_fileno(f)) == 0;
+    return _write(fd, data, (unsigned)size);
 #else
-    ok = ok && fsync(fileno(f)) == 0;
+    return (long)::write(fd, data, size);
 #endif
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok) std::remove(path.c_str());
-    return ok;
 }
 
-// The new file replaces the old save in one step, so a save is either all old or all new.
-static bool replaceFile(const std::string& from, const std::string& to) {
+long (*saveWriteBytes)(int fd, const void* data, size_t size) = systemWrite;
+
+// A failure of one file: the system's error number and the file it concerns.
+struct FileError {
+    int err = 0;
+    std::string path;
+    bool reading = false;  // the file could not be read, rather than written
+    explicit operator bool() const { return err != 0; }
+};
+
+static FileError failed(int err, const std::string& path, bool reading = false) {
+    return FileError{err ? err : EIO, path, reading};
+}
+
+// Creates path as a new file and writes text into it, through to the disk. A file that was
+// started but not finished is removed again.
+static FileError writeNewFile(const std::string& path, const std::string& text) {
+#if defined(_WIN32)
+    int fd = _open(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+#else
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+#endif
+    if (fd < 0) return failed(errno, path);
+    int err = 0;
+    for (size_t done = 0; done < text.size();) {
+        long n = saveWriteBytes(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            err = n < 0 ? errno : ENOSPC;  // a write that takes nothing has no room left
+            break;
+        }
+        done += (size_t)n;
+    }
+#if defined(_WIN32)
+    if (!err && _commit(fd) != 0) err = errno;
+    if (_close(fd) != 0 && !err) err = errno;
+#else
+    if (!err && fsync(fd) != 0) err = errno;
+    if (::close(fd) != 0 && !err) err = errno;
+#endif
+    if (err) std::remove(path.c_str());
+    return err ? failed(err, path) : FileError{};
+}
+
+// Clears the way for a new scratch file: a leftover of an interrupted save, or a link planted
+// there, is removed (a link, never what it points to). A folder is left alone and reported.
+static FileError clearScratch(const std::string& path) {
     std::error_code ec;
-    std::filesystem::rename(from, to, ec);
-    if (ec) std::remove(from.c_str());
-    return !ec;
+    fs::file_status st = fs::symlink_status(path, ec);
+    if (ec || !fs::exists(st)) return {};
+    if (fs::is_directory(st)) return failed(EISDIR, path);
+    if (!fs::remove(path, ec) && ec) return failed(ec.value(), path);
+    return {};
+}
+
+// Writes text to scratch and renames it to path: path is either all old or all new.
+static FileError replaceWhole(const std::string& scratch, const std::string& path, const std::string& text) {
+    if (FileError e = clearScratch(scratch)) return e;
+    if (FileError e = writeNewFile(scratch, text)) return e;
+    std::error_code ec;
+    fs::rename(scratch, path, ec);
+    if (!ec) return {};
+    std::remove(scratch.c_str());
+    return failed(ec.value(), path);
+}
+
+static std::string fileNameOf(const std::string& path) { return fs::path(path).filename().string(); }
+
+// Why a file could not be written or read, in the player's words.
+static std::string causeOf(const FileError& e) {
+    if (e.reading && (e.err == EACCES || e.err == EPERM))
+        return "the game has no permission to read " + fileNameOf(e.path);
+    switch (e.err) {
+        case ENOSPC:
+#ifdef EDQUOT
+        case EDQUOT:
+#endif
+            return "the disk is full";
+        case EACCES:
+        case EPERM:
+        case EROFS: return "the game has no permission to write in its folder";
+        case EISDIR:
+        case EEXIST: return "a folder named " + fileNameOf(e.path) + " is in the way";
+        case ENOTDIR:
+        case ENOENT: return "its folder cannot be found";
+        default: {
+            std::string why = std::strerror(e.err);
+            if (!why.empty()) why[0] = (char)std::tolower((unsigned char)why[0]);
+            return why;
+        }
+    }
+}
+
+static bool isSaveFile(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+// ---- Backups -----------------------------------------------------------------------------------
+//
+// A save the game could not use whole is copied before anything can write over it: to
+// "save.txt.bak", or the first free of "save.txt.bak.1" to "save.txt.bak.9". An existing backup is
+// never written over; with all ten names taken the oldest copy gives way to the new one.
+
+constexpr int BACKUP_NAMES = 10;
+
+static std::string backupName(const std::string& save, int i) {
+    return save + ".bak" + (i > 0 ? "." + std::to_string(i) : std::string());
+}
+
+// The save whose copy is still owed (it could not be made at load), or empty. No save replaces
+// that file until its copy exists.
+static std::string backupOwed;
+
+// Copies the save file under a backup name; the name used, or the failure.
+static FileError makeBackup(std::string& name) {
+    std::string save = SAVE_FILE, bytes;
+    if (int err = readWholeFile(save, bytes)) return failed(err, save, true);
+    for (int i = 0; i < BACKUP_NAMES; i++) {
+        name = backupName(save, i);
+        FileError e = writeNewFile(name, bytes);
+        if (e.err != EEXIST) return e;
+    }
+    // Every name is taken: the oldest copy that is a plain file makes room.
+    std::error_code ec;
+    fs::file_time_type oldest = fs::file_time_type::max();
+    name.clear();
+    for (int i = 0; i < BACKUP_NAMES; i++) {
+        std::string n = backupName(save, i);
+        if (!fs::is_regular_file(fs::symlink_status(n, ec))) continue;
+        fs::file_time_type t = fs::last_write_time(n, ec);
+        if (!ec && t < oldest) {
+            oldest = t;
+            name = n;
+        }
+    }
+    if (name.empty()) return failed(EEXIST, backupName(save, 0));
+    return replaceWhole(save + ".bak.tmp", name, bytes);
+}
+
+// Keeps a copy of a save that was not used whole, and tells the player where it is. When no
+// copy can be made the save is not written over until one can.
+static void keepCopy(const std::string& kept, const std::string& notKept) {
+    std::string name;
+    if (FileError e = makeBackup(name)) {
+        backupOwed = SAVE_FILE;
+        sayWrapped(notKept + " (" + causeOf(e) + "), so the game will not save over it until one can.", WARNING);
+        return;
+    }
+    backupOwed.clear();
+    sayWrapped(kept + " " + name + ".", WARNING);
+}
+
+void resetSaveFile() {
+    saveWarned = false;
+    backupOwed.clear();
+}
+
+static void saveFailed(const std::string& why) {
+    if (saveWarned) return;
+    saveWarned = true;
+    std::string text = "The game could not be saved: " + why + ".";
+    text += isSaveFile(SAVE_FILE) ? " Your last save is unchanged." : " There is no earlier save to fall back on.";
+    sayWrapped(text, WARNING);
 }
 
 void saveGame() {
+    std::string path = SAVE_FILE;
+    std::error_code ec;
+    if (backupOwed == path && !fs::exists(fs::symlink_status(path, ec))) backupOwed.clear();  // gone: nothing to keep
+    if (backupOwed == path) {
+        std::string name;
+        if (FileError e = makeBackup(name)) {
+            saveFailed("a copy of the old save has to be kept first, and it could not be made (" + causeOf(e) + ")");
+            return;
+        }
+        backupOwed.clear();
+        sayWrapped("A copy of the save as it was is kept as " + name + ".", WARNING);
+    }
     std::ostringstream text;
     writeSave(text);
-    std::string path = SAVE_FILE, tmp = path + ".tmp";
-    if (writeWholeFile(tmp, text.str()) && replaceFile(tmp, path)) {
-        saveWarned = false;
+    if (FileError e = replaceWhole(path + ".tmp", path, text.str())) {
+        saveFailed(causeOf(e));
         return;
     }
-    if (!saveWarned)
-        say("The game could not be saved. Your last save is unchanged; check that its folder can be written to.",
-            WARNING);
-    saveWarned = true;
+    saveWarned = false;
 }
 
 // ---- Reading -------------------------------------------------------------------------------
 
 static bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-// Walks the fields of one line. A number field that is missing stops the line; one that is
-// present but not a whole decimal number reads as 0 and also stops it.
+// A whole decimal number with an optional sign; beyond the long long range it saturates.
+static bool parseWhole(const std::string& w, long long& out) {
+    size_t i = !w.empty() && (w[0] == '-' || w[0] == '+') ? 1 : 0;
+    if (i == w.size()) return false;
+    long long v = 0;
+    for (; i < w.size(); i++) {
+        if (w[i] < '0' || w[i] > '9') return false;
+        if (v < LLONG_MAX / 10) v = v * 10 + (w[i] - '0');
+    }
+    out = w[0] == '-' ? -v : v;
+    return true;
+}
+
+// An item count or copies field: a number, kept within the int range (a count never passes
+// 2147483647). false for a word that is no number.
+static bool parseCount(const std::string& w, int& out, bool& capped) {
+    long long v = 0;
+    if (!parseWhole(w, v)) return false;
+    capped = v > INT_MAX || v < INT_MIN;
+    out = (int)std::clamp(v, (long long)INT_MIN, (long long)INT_MAX);
+    return true;
+}
+
+// Walks the fields of one line. A number field that is missing stops the line. One that is
+// present but not a number the variable can hold is damage: the variable keeps its value, the
+// line is marked, and the fields after it are still read.
 struct FieldReader {
     const std::string& s;
     size_t p = 0;
     bool stopped = false;
+    bool damaged = false;
 
     void skipBlanks() {
         while (p < s.size() && isBlank(s[p])) p++;
@@ -183,6 +378,7 @@ struct FieldReader {
         skipBlanks();
         return s.substr(p);
     }
+    // false only when the field is missing.
     bool num(int& v) {
         if (stopped) return false;
         std::string w = word();
@@ -190,31 +386,17 @@ struct FieldReader {
             stopped = true;
             return false;
         }
-        if (!parseInt(w, v)) {
-            v = 0;
-            stopped = true;
-        }
+        long long x = 0;
+        if (parseWhole(w, x) && x >= INT_MIN && x <= INT_MAX)
+            v = (int)x;
+        else
+            damaged = true;
         return true;
     }
     bool flag(bool& b) {
-        int v = 0;
+        int v = b ? 1 : 0;
         if (!num(v)) return false;
         b = v != 0;
-        return true;
-    }
-
-    static bool parseInt(const std::string& w, int& out) {
-        size_t i = (w[0] == '-' || w[0] == '+') ? 1 : 0;
-        if (i == w.size()) return false;
-        long long v = 0;
-        for (; i < w.size(); i++) {
-            if (w[i] < '0' || w[i] > '9') return false;
-            v = v * 10 + (w[i] - '0');
-            if (v > (long long)std::numeric_limits<int>::max() + 1) return false;
-        }
-        if (w[0] == '-') v = -v;
-        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
-        out = (int)v;
         return true;
     }
 };
@@ -233,20 +415,21 @@ static void readFields(FieldReader& r, std::initializer_list<Field> fields) {
 }
 
 struct LoadState {
-    int skipped = 0;
-    std::vector<int> wornSlots;  // bag slots of old saves' worn gear, equipped at the end
+    LoadReport report;
+    std::vector<int> wornSlots;   // bag slots of old saves' worn gear, equipped at the end
+    std::vector<Item> displaced;  // gear that a later line for the same slot took the place of
 };
 
 static void readSkills(FieldReader& r) {
     for (int s = 0; s < SKILL_COUNT; s++) {
-        int v = 0;
-        if (!r.num(v)) v = 0;
+        int v = skXp[s];
+        if (!r.num(v)) v = 0;  // older files have fewer skills
         skXp[s] = std::max(v, 0);
     }
 }
 
 static void readPlayer(FieldReader& r) {
-    int run = 0;
+    int run = (int)truncated(P.runEnergy);
     if (r.num(P.tileX) && r.num(P.tileZ) && r.num(P.hp) && r.num(P.blood) && r.num(run)) {
         P.runEnergy = (float)std::clamp(run, 0, 100);
         r.num(P.specEnergy) && r.num(dayTick);
@@ -262,10 +445,16 @@ static void readPlayer(FieldReader& r) {
 }
 
 static void readMusic(FieldReader& r) {
-    int tenths = 0, retro = 0;
+    int tenths = (int)std::lround(musVol * 10.0f), retro = musRetro ? 1 : 0;
     if (!r.flag(musAuto) || !r.num(tenths)) return;
     musVol = std::clamp(tenths, 0, 10) / 10.0f;
     if (r.num(retro)) setRetro(retro != 0);
+}
+
+// Puts an item on its equipment slot; what a line before it put there is displaced.
+static void wearSaved(Item& slot, const Item& item, LoadState& st) {
+    if (slot.kind >= 0) st.displaced.push_back(slot);
+    slot = item;
 }
 
 // An item line: letter, count, then the copies (bank) or the worn flag (bag and gear), then
@@ -274,19 +463,23 @@ static void readMusic(FieldReader& r) {
 static void readItem(FieldReader& r, const std::string& keyword, LoadState& st) {
     std::string letter = r.word();
     int kind = letter.size() == 1 ? kindOf(letter[0]) : -1;
-    int count = 0;
-    if (kind < 0 || !FieldReader::parseInt(r.peekWord(), count)) {
-        st.skipped++;
+    if (kind < 0) {
+        st.report.skipped++;
         return;
     }
-    r.word();
+    int count = 0;
+    bool capped = false;
+    std::string w = r.word();
+    if (!w.empty() && !parseCount(w, count, capped)) r.damaged = true;  // a count that is no number reads as 0
+    if (capped) r.damaged = true;
     bool isBank = keyword == "bank";
     int copies = 1;
     char worn = '-';
     std::string next = r.peekWord();
     if (isBank) {
         // Copies are optional: a name may follow the count directly.
-        if (FieldReader::parseInt(next, copies))
+        bool cappedCopies = false;
+        if (parseCount(next, copies, cappedCopies))
             r.word();
         else
             copies = 1;
@@ -297,23 +490,23 @@ static void readItem(FieldReader& r, const std::string& keyword, LoadState& st) 
     std::string name = r.rest();
     int id = idByName(kind, name);
     if (id < 0) {
-        st.skipped++;
+        st.report.skipped++;
         return;
     }
 
     if (keyword == "equip") {
         if (kind == ITEM_WEAPON) {
-            eqItem = {ITEM_WEAPON, id, 0};
+            wearSaved(eqItem, {ITEM_WEAPON, id, 0}, st);
         } else if (kind == ITEM_ARMOUR) {
             int slot = armours[id].slot;
-            if (slot >= 0 && slot < ARMOUR_SLOT_COUNT) wornItem[slot] = {ITEM_ARMOUR, id, 0};
+            if (slot >= 0 && slot < ARMOUR_SLOT_COUNT) wearSaved(wornItem[slot], {ITEM_ARMOUR, id, 0}, st);
         }
         return;  // other kinds are never worn
     }
 
     if (stacks(kind)) {
         if (count < 1) {
-            st.skipped++;
+            st.report.skipped++;
             return;
         }
         copies = 1;  // a stack's amount is its count
@@ -359,17 +552,33 @@ static void readLine(const std::string& line, LoadState& st) {
     } else if (key == "quests6") {
         readFields(r, {qHaul, qBounty, bountyBits, qForge, qCharm});
     } else if (key == "incant") {
-        int points = 0;  // a missing value reads as none
-        r.num(points);
+        int points = (int)truncated(incPts);
+        if (!r.num(points)) points = 0;  // a missing value reads as none
         incPts = (float)std::max(points, 0);
     } else if (key == "music") {
         readMusic(r);
     } else if (key == "inv" || key == "equip" || key == "bank") {
         readItem(r, key, st);
     }
+    if (r.damaged) st.report.damaged++;
 }
 
-bool readSave(std::istream& in, int* skipped) {
+// Gear that lost its slot to a later line goes to the bag, or to the bank when the bag is full.
+static void storeDisplaced(const std::vector<Item>& displaced) {
+    for (const Item& it : displaced) {
+        std::string name = baseName(it);
+        if ((int)inv.size() < BAG_SIZE) {
+            inv.push_back(it);
+            sayWrapped("Your save had two items worn in one place: the " + name + " is in your bag now.", WARNING);
+        } else {
+            bankAdd(it);
+            sayWrapped("Your save had two items worn in one place: the " + name + " is in your bank now.", WARNING);
+        }
+    }
+}
+
+bool readSave(std::istream& in, LoadReport& report) {
+    report = LoadReport{};
     std::string line;
     if (!std::getline(in, line) || line.size() <= 8 || line.compare(0, 9, MAGIC) != 0) return false;
 
@@ -386,52 +595,58 @@ bool readSave(std::istream& in, int* skipped) {
     questsLoaded();
     int hpLevel = lvl(SKILL_HITPOINTS);
     if (P.hp < 1 || P.hp > hpLevel) P.hp = hpLevel;
+    incPts = std::min(incPts, (float)incMax());  // lines come in any order: the level is known now
 
-    if (st.skipped > 0) say(TextFormat("%d saved item(s) no longer exist and were skipped.", st.skipped), WARNING);
-    if (skipped) *skipped = st.skipped;
+    if (st.report.skipped > 0)
+        sayWrapped(TextFormat("%d saved item(s) no longer exist and were skipped.", st.report.skipped), WARNING);
+    storeDisplaced(st.displaced);
+    if (st.report.damaged > 0)
+        sayWrapped(TextFormat("%d line(s) of the save were damaged; all that could be read of them was loaded.",
+                              st.report.damaged),
+                   WARNING);
+    st.report.displaced = (int)st.displaced.size();
+    report = st.report;
     return true;
 }
 
-// Copies the save file aside as SAVE_FILE + ".bak"; when it cannot even be read, moves it there.
-static bool keepBackup() {
-    std::string path = SAVE_FILE, bak = path + ".bak";
-    std::error_code ec;
-    std::filesystem::copy_file(path, bak, std::filesystem::copy_options::overwrite_existing, ec);
-    if (!ec) return true;
-    ec.clear();
-    std::filesystem::rename(path, bak, ec);
-    return !ec;
+bool readSave(std::istream& in, int* skipped) {
+    LoadReport report;
+    bool loaded = readSave(in, report);
+    if (skipped) *skipped = report.skipped;
+    return loaded;
 }
 
 bool loadGame() {
+    std::string path = SAVE_FILE;
+    backupOwed.clear();
     std::error_code ec;
-    std::filesystem::path path(SAVE_FILE);
-    if (!std::filesystem::is_regular_file(path, ec)) return false;  // no save (or not a file at all)
-    bool empty = std::filesystem::file_size(path, ec) == 0 && !ec;
-    std::ifstream in(path, std::ios::binary);
-    int skipped = 0;
-    bool loaded = in && readSave(in, &skipped);
-    in.close();
-    std::string bak = std::string(SAVE_FILE) + ".bak";
-    if (!loaded) {
-        // An empty file holds nothing to keep, and must not replace an earlier backup.
-        if (empty) return false;
-        if (keepBackup())
-            say(TextFormat("Your save file could not be read, so a new game begins. It was kept as %s.", bak.c_str()),
-                WARNING);
-        else
-            say(TextFormat("Your save file could not be read, and no copy of it could be made. Move %s away before "
-                           "the game saves.",
-                           SAVE_FILE),
-                WARNING);
+    fs::file_status st = fs::status(path, ec);
+    if (fs::is_directory(st)) {
+        // Nothing could ever be saved: say so now, not at the first autosave.
+        sayWrapped("A folder named " + fileNameOf(path) +
+                       " stands where the game keeps its save, so your progress cannot be saved. Move or rename "
+                       "that folder to save.",
+                   WARNING);
         return false;
     }
-    if (skipped > 0) {
-        if (keepBackup())
-            say(TextFormat("A copy of the save as it was is kept as %s.", bak.c_str()), WARNING);
-        else
-            say(TextFormat("No copy of the save as it was could be made. Move %s away before the game saves.", SAVE_FILE),
-                WARNING);
+    if (!fs::is_regular_file(st)) return false;  // no save yet
+    std::string bytes;
+    if (int err = readWholeFile(path, bytes)) {
+        backupOwed = path;  // it may hold a game: nothing is written over it unread
+        sayWrapped("Your save file could not be read (" + causeOf(failed(err, path, true)) +
+                       "), so a new game begins. The game will not save over it until it can keep a copy of it.",
+                   WARNING);
+        return false;
     }
+    if (bytes.empty()) return false;  // an empty file holds nothing to keep
+    std::istringstream in(bytes);
+    LoadReport report;
+    if (!readSave(in, report)) {
+        keepCopy("Your save file could not be read, so a new game begins. It was kept as",
+                 "Your save file could not be read, so a new game begins. No copy of it could be made");
+        return false;
+    }
+    if (report.skipped > 0 || report.damaged > 0)
+        keepCopy("A copy of the save as it was is kept as", "No copy of the save as it was could be made");
     return true;
 }

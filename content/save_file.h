@@ -2,12 +2,15 @@
 // lines (skills, the player's cell and meters, the day clock, every quest counter, the tutorial
 // step, the settings, and every possession by name).
 //
-// saveGame writes a temporary file beside SAVE_FILE and renames it over the old one only when
+// saveGame writes a new temporary file beside SAVE_FILE and renames it over the old one only when
 // every byte reached the disk, so a failed save never damages the last good one. loadGame reads
-// SAVE_FILE once at start-up; a file it cannot use is kept as SAVE_FILE + ".bak" before the new
-// game's first save can replace it. Items are stored by name, so saves survive content changes.
+// SAVE_FILE once at start-up; a file it cannot use whole (foreign, damaged, naming items that no
+// longer exist) is first copied to a backup ("save.txt.bak", then "save.txt.bak.1" up to
+// "save.txt.bak.9"), and nothing is saved over it before that copy exists. Items are stored by
+// name, so saves survive content changes.
 #pragma once
 
+#include <cstddef>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -16,17 +19,33 @@ extern const char* SAVE_FILE;  // "save.txt"; the self-test points it elsewhere 
 extern bool saveWarned;        // a failed save has been reported and no save has worked since
 
 // Writes the game to SAVE_FILE, replacing it. A failure leaves the old file as it was and says
-// one warning in the chat (again only after a save has succeeded in between).
+// one warning naming the cause in the chat (again only after a save has succeeded in between).
 void saveGame();
 
 // Reads SAVE_FILE: true when it exists and begins with the magic word (the game is then
-// loaded), false otherwise with nothing changed.
+// loaded), false otherwise with nothing changed. Says in the chat what it could not use, where
+// the backup went, and when a folder stands where the save belongs.
 bool loadGame();
 
-// The same over streams, for tests and tools. readSave reports skipped item lines in the chat
-// (and their number through skipped) but keeps no backup.
+// What a read could not take as it was written.
+struct LoadReport {
+    int skipped = 0;    // item lines naming what no longer exists, or no item at all
+    int damaged = 0;    // lines with a field that is no number (or too large a one)
+    int displaced = 0;  // worn items that shared a slot and went to the bag or bank
+};
+
+// The same over streams, for tests and tools. readSave says in the chat what it skipped,
+// displaced or found damaged, but keeps no backup.
 void writeSave(std::ostream& out);
+bool readSave(std::istream& in, LoadReport& report);
 bool readSave(std::istream& in, int* skipped = nullptr);
+
+// Forgets the failed-save warning and any backup still owed: the start of a game.
+void resetSaveFile();
+
+// The write of the save and its backups: the system's write, which a test may replace to play
+// a full disk. Returns the bytes written, or -1 with errno set.
+extern long (*saveWriteBytes)(int fd, const void* data, size_t size);
 
 // Save letters of the item kinds: "WAFJPCER"[kind], and back (-1 for any other letter).
 char kindChar(int kind);

@@ -215,6 +215,11 @@ void buy(int index) {
         say("You don't have enough inventory space.", PLAIN);
         return;
     }
+    // A stack that cannot take the amount is refused before any coin is taken.
+    if (stack && !stackCanTake(item.kind, item.count, item.id)) {
+        sayStackFull(item.kind, item.id);
+        return;
+    }
     if (!spendStack(ITEM_COINS, price, 0)) {
         say(TextFormat("You can't afford that. It costs %d coins.", price), PLAIN);
         return;
@@ -245,6 +250,11 @@ void sell(int slot) {
         return;
     }
     int pay = sellPrice(item);
+    // The item is taken only when its coins have somewhere to go.
+    if (!stackCanTake(ITEM_COINS, pay, 0)) {
+        sayStackFull(ITEM_COINS, 0);
+        return;
+    }
     removeInv(slot);
     say(TextFormat("You sell the %s for %d coins.", itemName(item).c_str(), pay), COINS);
     sfx("coins", 0.08f);

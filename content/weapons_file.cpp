@@ -46,13 +46,13 @@ struct WeaponsReader {
         ForgeKind k;
         std::istringstream ss(line.substr(6));
         std::string anim;
-        ss >> k.name >> k.atkPct >> k.strPct >> k.speed >> anim >> k.bars >> k.lvlOff;
+        ss >> k.name >> num(k.atkPct) >> num(k.strPct) >> num(k.speed) >> anim >> num(k.bars) >> num(k.lvlOff);
         k.anim = animOf(anim);
         std::string word;
         while (ss >> word) {
             if (word == "mine") k.mines = true;
             else if (word == "chop") k.chops = true;
-            else if (word == "staff") ss >> k.magPct;
+            else if (word == "staff") ss >> num(k.magPct);
         }
         forgeKinds.push_back(k);
     }
@@ -61,7 +61,7 @@ struct WeaponsReader {
         ArrowType a;
         std::istringstream ss(line.substr(10));
         int r = 0, g = 0, b = 0;
-        ss >> a.power >> r >> g >> b;
+        ss >> num(a.power) >> r >> g >> b;
         a.col = byteColour(r, g, b);
         a.name = restOfLine(ss);
         arrowTypes.push_back(a);
@@ -92,7 +92,7 @@ struct WeaponsReader {
             w.mine = leadingInt(line.substr(5));
         } else if (startsWith(line, "stats ")) {
             std::istringstream ss(line.substr(6));
-            ss >> w.atk >> w.str >> w.speed >> w.mag;
+            ss >> num(w.atk) >> num(w.str) >> num(w.speed) >> num(w.mag);
         } else if (startsWith(line, "chop ")) {
             w.chop = leadingInt(line.substr(5));
         } else if (startsWith(line, "anim ")) {
@@ -100,10 +100,10 @@ struct WeaponsReader {
             ownAnim.back() = true;
         } else if (startsWith(line, "bow ")) {
             std::istringstream ss(line.substr(4));
-            ss >> w.bowTier >> w.rangedLevel;
+            ss >> num(w.bowTier) >> num(w.rangedLevel);
         } else if (startsWith(line, "spec ")) {
             std::istringstream ss(line.substr(5));
-            ss >> w.specKey >> w.specCost;
+            ss >> w.specKey >> num(w.specCost);
             w.specName = restOfLine(ss);
         } else {
             return false;
@@ -189,4 +189,4 @@ void readWeapons(std::istream& in) {
     readContentLines(in, reader);
 }
 
-void loadWeapons() { loadContentFile("weapons.txt", readWeapons); }
+void loadWeapons() { loadContentFile("weapons.txt", "weapons and arrows", readWeapons); }

@@ -25,5 +25,6 @@ std::string kindName(const std::string& key);
 // Reads a weapons file from a stream and appends to weaponPal, forgeKinds, arrowTypes, weapons.
 void readWeapons(std::istream& in);
 
-// Reads "weapons.txt" from the working directory; a missing file leaves the tables empty.
+// Reads "weapons.txt" from the working directory; a missing or unreadable file leaves the tables
+// empty and is named in the chat and on standard error.
 void loadWeapons();

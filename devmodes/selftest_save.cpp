@@ -79,7 +79,7 @@ void stSaveQuests() {
         qBat = 1;
         batOffered = 7;
         qGrave2 = 1;
-        incPts = 33.0f;
+        incPts = 12.0f;  // within the pool of the Incantations level that 4321 experience gives
         skXp[SKILL_MINING] = 1234;
         skXp[SKILL_INCANTATIONS] = 4321;
         saveGame();
@@ -88,7 +88,7 @@ void stSaveQuests() {
         skXp[SKILL_MINING] = skXp[SKILL_INCANTATIONS] = 0;
         loadGame();
         first = qRock == 3 && qCount == 1 && qCold == 2 && qVenom == 2 && qBat == 1 && batOffered == 7 &&
-                qGrave2 == 1 && (int)incPts == 33 && skXp[SKILL_MINING] == 1234 && skXp[SKILL_INCANTATIONS] == 4321;
+                qGrave2 == 1 && (int)incPts == 12 && skXp[SKILL_MINING] == 1234 && skXp[SKILL_INCANTATIONS] == 4321;
 
         writeText(
             "umbravale 1\n"

@@ -11,6 +11,11 @@ void say(const std::string& text, Color col) {
     if ((int)chat.size() > CHAT_MAX_LINES) chat.erase(chat.begin());
 }
 
+void sayWrapped(const std::string& text, Color col) {
+    // The box is 600 pixels wide and its lines start 10 pixels in, at size 16.
+    for (const std::string& line : wrapText(text, 580, 16)) say(line, col);
+}
+
 std::vector<std::string> wrapText(const std::string& text, int width, int fontSize) {
     std::vector<std::string> lines;
     std::istringstream words(text);

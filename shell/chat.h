@@ -17,6 +17,9 @@ extern std::vector<ChatLine> chat;  // oldest first
 // Appends a line; the oldest line goes once the log holds more than 80.
 void say(const std::string& text, Color col);
 
+// Says a long message as as many lines as the chat box needs to show each of them whole.
+void sayWrapped(const std::string& text, Color col);
+
 // Width in pixels of a text at the default font: MeasureText, which a test may replace to lay
 // out texts without a window (where MeasureText gives 0).
 extern int (*textWidth)(const char* text, int fontSize);

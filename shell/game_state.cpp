@@ -74,6 +74,6 @@ void resetGameState() {
     adminAllowed = false;
     resetCheatPanel();
     menuShot = false;
-    saveWarned = false;
+    resetSaveFile();
     resetSelfTest();
 }

@@ -2,8 +2,15 @@
 // reading icon cells, and loading the shipped files that the build copies beside the tests.
 #pragma once
 
+#include <cstdio>
+#include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "content/armour_file.h"
 #include "content/items_file.h"
@@ -26,6 +33,31 @@ inline void readArmourText(const std::string& text) {
 inline void readItemsText(const std::string& text) {
     std::istringstream in(text);
     readItems(in);
+}
+
+// Runs body as a user the file permissions hold back: in a child process that gives up root (only
+// its result, 0 to 98, comes back), or here when the tests do not run as root. -1 when no such
+// user can be had.
+inline int asUnprivilegedUser(const std::function<int()>& body) {
+    if (geteuid() != 0) return body();
+    std::fflush(nullptr);
+    pid_t child = fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(99);
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) == 99) return -1;
+    return WEXITSTATUS(status);
+}
+
+// The texts of the chat, oldest first.
+inline std::vector<std::string> chatTexts() {
+    std::vector<std::string> texts;
+    for (const ChatLine& l : chat) texts.push_back(l.text);
+    return texts;
 }
 
 inline Color cell(const Icon& icon, int x, int y) { return icon.px[x][y]; }
@@ -53,6 +85,14 @@ inline std::string spriteText(std::initializer_list<SpritePoint> points) {
     std::string text;
     for (const std::string& r : rows) text += r + "\n";
     return text;
+}
+
+// The text of a shipped content file, as the build copied it beside the test program.
+inline std::string shippedText(const char* name) {
+    std::ifstream in(std::string(GetApplicationDirectory()) + name, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
 }
 
 // Reads the three shipped content files and forges the metal gear, as start-up does; the files

@@ -89,13 +89,6 @@ std::string mutate(std::string text) {
     return text;
 }
 
-std::string shippedFile(const char* name) {
-    std::ifstream in(std::string(GetApplicationDirectory()) + name, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 bool iconAlphasValid(const Icon& icon) {
     for (int x = 0; x < ICON_SIZE; x++)
         for (int y = 0; y < ICON_SIZE; y++) {
@@ -132,7 +125,7 @@ TEST_F(ContentFuzz, RandomKeywordSoup) {
 }
 
 TEST_F(ContentFuzz, MutatedShippedFiles) {
-    std::string w = shippedFile("weapons.txt"), a = shippedFile("armour.txt"), i = shippedFile("items.txt");
+    std::string w = shippedText("weapons.txt"), a = shippedText("armour.txt"), i = shippedText("items.txt");
     ASSERT_FALSE(w.empty() || a.empty() || i.empty()) << "the shipped files are missing beside the tests";
     for (int round = 0; round < 500; round++) {
         readAll(mutate(w), mutate(a), mutate(i));

@@ -2,6 +2,7 @@
 // icons, the coin, essence, ore and bar sprites, and the block rules.
 #include <gtest/gtest.h>
 
+#include "content/content_lines.h"
 #include "content_fixtures.h"
 
 using ItemsFile = GameTest;
@@ -19,7 +20,8 @@ TEST_F(ItemsFile, JunkValuesAreReadOnlyWhenADigitFollows) {
         {"junk 7th seal | Sealed.", 7, "th seal", "Sealed."},
         {"junk -5 Minus", 0, "-5 Minus", ""},
         {"junk    12   Spaced   name   ", 12, "Spaced   name", ""},
-        {"junk 99999999999999999999 Hoard", 2147483647, "Hoard", ""},
+        {"junk 99999999999999999999 Hoard", CONTENT_NUM_MAX, "Hoard", ""},  // held to the content bound
+        {"junk 10001 Trinket", CONTENT_NUM_MAX, "Trinket", ""},
         {"junk", 0, "", ""},
         {"  junk 3 Indented", 3, "Indented", ""},
     };

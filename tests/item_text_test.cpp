@@ -93,6 +93,30 @@ TEST_F(ItemText, BowExamineNeverReadsOutsideTheArrowTable) {
     EXPECT_EQ(itemExamine({ITEM_WEAPON, bow, 0}), "Fires up to no arrows. Needs 30 Ranged.");
 }
 
+// Values past the int range are held at its limit instead of wrapping to a negative price.
+TEST_F(ItemText, LargeValuesStopAtTheLimit) {
+    const int MAX = 2147483647;
+    armours[helm].def = 20000;  // 6 x 20000 x 20000 + 15 is past the limit
+    armours[robe].mag = 30000;
+    armours[jewel].atk = 50000000;
+    weapons[sword].atk = weapons[sword].str = 100000000;
+    arrowTypes[0].power = 10000;
+    struct Case {
+        Item item;
+        int value;
+    };
+    const Case cases[] = {
+        {{ITEM_ARMOUR, helm, 0}, MAX},        {{ITEM_ARMOUR, robe, 0}, MAX},
+        {{ITEM_ARMOUR, jewel, 0}, MAX},       {{ITEM_WEAPON, sword, 0}, MAX},
+        {{ITEM_ESSENCE, 0, MAX}, MAX},        {{ITEM_ESSENCE, 0, 357913941}, 2147483646},
+        {{ITEM_ARROWS, 0, 1000}, MAX},        {{ITEM_ARROWS, 1, MAX}, MAX},
+        {{ITEM_COINS, 0, MAX}, MAX},          {{ITEM_POTION, sun, MAX}, MAX},
+    };
+    for (const Case& c : cases) EXPECT_EQ(itemValue(c.item), c.value) << baseName(c.item);
+    armours[helm].def = 18918;  // the largest defence whose value still fits
+    EXPECT_EQ(itemValue({ITEM_ARMOUR, helm, 0}), 6 * 18918 * 18918 + 15);
+}
+
 TEST(FmtCoins, Boundaries) {
     const std::pair<int, const char*> cases[] = {
         {0, "0"},          {-42, "-42"},       {99999, "99999"},    {100000, "100K"},

@@ -1,6 +1,8 @@
 // Possession rules: the full bag, stacks, equipment, the bank and counting by name.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "content/possessions.h"
 #include "fixtures.h"
 #include "world/player.h"
@@ -277,4 +279,71 @@ TEST_F(Possessions, OpenBankDropsTheTarget) {
     EXPECT_TRUE(bankOpen);
     EXPECT_EQ(P.target, -1);
     EXPECT_EQ(P.action, ACTION_IDLE);
+}
+
+// No stack passes 2147483647: every gain that would is refused whole with one line, and the
+// stack, the bag and the bank stay as they were.
+TEST_F(Possessions, AStackNeverPassesTheLargestCount) {
+    const int MAX = 2147483647;
+    int arrow = addArrow("Iron arrows", 5);
+    struct Case {
+        const char* name;
+        int kind, id, held;
+        std::function<void()> gain;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"coins", ITEM_COINS, 0, MAX - 4, [] { giveCoins(5); }, "You can't carry any more coins."},
+        {"essence", ITEM_ESSENCE, 0, MAX, [] { giveEssence(1); }, "You can't carry any more blood essence."},
+        {"arrows", ITEM_ARROWS, arrow, MAX - 99, [] { giveArrows("Iron arrows", 100); },
+         "You can't carry any more iron arrows."},
+        {"a stack from the bank", ITEM_COINS, 0, 2, [] { withdraw(0); }, "You can't carry any more coins."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetPossessions();
+        chat.clear();
+        inv = {{c.kind, c.id, c.held}};
+        bank = {{ITEM_COINS, 0, MAX - 1, 1}};
+        std::vector<BankEntry> banked = bank;
+        c.gain();
+        EXPECT_EQ(inv, (std::vector<Item>{{c.kind, c.id, c.held}}));
+        EXPECT_EQ(bank, banked);
+        ASSERT_EQ(chat.size(), 1u);
+        EXPECT_EQ(lastChat().text, c.said);
+        EXPECT_TRUE(sameColor(lastChat().col, {0, 0, 0, 255}));
+    }
+    // Up to the limit itself the gain is taken.
+    resetPossessions();
+    inv = {{ITEM_COINS, 0, MAX - 5}};
+    EXPECT_TRUE(stackFits(ITEM_COINS, 5, 0));
+    EXPECT_FALSE(stackFits(ITEM_COINS, 6, 0));
+    giveCoins(5);
+    EXPECT_EQ(coinsHeld(), MAX);
+    EXPECT_FALSE(stackFits(ITEM_COINS, 1, 0));
+    EXPECT_TRUE(stackFits(ITEM_ESSENCE, 1, 0));  // a new stack: the bag has room
+    fillBag(BAG_SIZE);
+    EXPECT_FALSE(stackFits(ITEM_ESSENCE, 1, 0));
+    EXPECT_FALSE(stackFits(ITEM_COINS, 0, 0));
+}
+
+// The bank takes everything: a deposit that its line could not hold opens a line of its own.
+TEST_F(Possessions, ADepositNeverWrapsABankLine) {
+    const int MAX = 2147483647;
+    int sword = addWeapon("Iron sword");
+    bank = {{ITEM_COINS, 0, MAX - 10, 1}, {ITEM_WEAPON, sword, 0, MAX}};
+    inv = {{ITEM_COINS, 0, 11}, {ITEM_WEAPON, sword, 0}, {ITEM_COINS, 0, 10}};
+    EXPECT_TRUE(deposit(0));
+    EXPECT_TRUE(deposit(0));
+    EXPECT_TRUE(deposit(0));  // fits the first line exactly
+    EXPECT_TRUE(inv.empty());
+    std::vector<BankEntry> want = {{ITEM_COINS, 0, MAX, 1}, {ITEM_WEAPON, sword, 0, MAX}, {ITEM_COINS, 0, 11, 1},
+                                   {ITEM_WEAPON, sword, 0, 1}};
+    EXPECT_EQ(bank, want);
+    // Withdrawing into a stack that is already full leaves the line where it is.
+    inv = {{ITEM_COINS, 0, MAX}};
+    withdraw(2);
+    EXPECT_EQ(bank, want);
+    EXPECT_EQ(coinsHeld(), MAX);
+    EXPECT_EQ(lastChat().text, "You can't carry any more coins.");
 }

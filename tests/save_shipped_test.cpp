@@ -4,9 +4,11 @@
 
 #include <sstream>
 
+#include "content/item_text.h"
 #include "content/kits.h"
 #include "content/save_file.h"
 #include "economy_fixtures.h"
+#include "world/incantations.h"
 
 using ShippedSaves = ShippedEconomy;
 
@@ -65,4 +67,38 @@ TEST_F(ShippedSaves, EveryShippedItemSurvivesBeingSavedByName) {
     ASSERT_TRUE(readSave(in, &skipped));
     EXPECT_EQ(skipped, 0);
     EXPECT_EQ(bank, banked);
+}
+
+// A damaged save over the shipped content: a letter among the digits, two platebodies worn at
+// once, a count past the largest stack, an item the files no longer have and more points than
+// the level holds. Everything that can be read is loaded, nothing is lost, and it says so.
+TEST_F(ShippedSaves, ADamagedSaveLosesNothingItCanRead) {
+    std::istringstream in(
+        "umbravale 1\n"
+        "skills 5000 5O00 7000 1154 0 0 0 0 0 0 0 0 0 0 1154\n"
+        "incant 99\n"
+        "inv C 99999999999 - Coins\n"
+        "inv W 0 - Sword of Yesteryear\n"
+        "equip A 0 - Bronze platebody\n"
+        "equip A 0 - Iron platebody\n"
+        "bank F 0 2 Bread\n");
+    LoadReport report;
+    ASSERT_TRUE(readSave(in, report));
+    EXPECT_EQ(report.skipped, 1);
+    EXPECT_EQ(report.damaged, 2);
+    EXPECT_EQ(report.displaced, 1);
+    EXPECT_EQ(skXp[SKILL_ATTACK], 5000);
+    EXPECT_EQ(skXp[SKILL_DEFENCE], 7000);
+    EXPECT_EQ(incPts, 10.0f);  // 1154 Incantations experience is level 10
+    EXPECT_EQ(wornName(SLOT_BODY), "Iron platebody");
+    ASSERT_EQ(inv.size(), 2u);
+    EXPECT_EQ(inv[0], (Item{ITEM_COINS, 0, 2147483647}));
+    EXPECT_EQ(baseName(inv[1]), "Bronze platebody");
+    EXPECT_EQ(bank.size(), 1u);
+    std::vector<std::string> said;
+    for (const ChatLine& l : chat) said.push_back(l.text);
+    EXPECT_EQ(said, (std::vector<std::string>{
+                        "1 saved item(s) no longer exist and were skipped.",
+                        "Your save had two items worn in one place: the Bronze platebody is in your bag now.",
+                        "2 line(s) of the save were damaged; all that could be read of them was loaded."}));
 }

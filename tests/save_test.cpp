@@ -3,89 +3,19 @@
 // when a save fails or a save cannot be used.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
-
-#include <unistd.h>
 
 #include "audio/music_player.h"
 #include "audio/retro_filter.h"
 #include "content/kits.h"
-#include "content/save_file.h"
 #include "dialogue/quests.h"
 #include "dialogue/tutorial.h"
-#include "economy_fixtures.h"
+#include "save_fixtures.h"
 #include "shell/settings.h"
 #include "world/day_clock.h"
 #include "world/incantations.h"
 #include "world/map.h"
 #include "world/player.h"
-
-namespace fs = std::filesystem;
-
-namespace {
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeFile(const fs::path& p, const std::string& text) {
-    std::ofstream out(p, std::ios::binary);
-    out << text;
-}
-
-bool loadText(const std::string& text, int* skipped = nullptr) {
-    std::istringstream in(text);
-    return readSave(in, skipped);
-}
-
-std::string saveText() {
-    std::ostringstream out;
-    writeSave(out);
-    return out.str();
-}
-
-}  // namespace
-
-class SaveFile : public GameTest {
-protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        addKitTables();
-    }
-};
-
-// A save folder of its own for each test; SAVE_FILE points into it and back afterwards.
-class SaveOnDisk : public SaveFile {
-protected:
-    fs::path dir;
-    std::string savePath;
-    const char* oldSave = nullptr;
-
-    void SetUp() override {
-        SaveFile::SetUp();
-        const testing::TestInfo* t = testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / (std::string("umbravale_save_") + t->name() + "_" + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        savePath = (dir / "save.txt").string();
-        oldSave = SAVE_FILE;
-        SAVE_FILE = savePath.c_str();
-    }
-    void TearDown() override {
-        SAVE_FILE = oldSave;
-        std::error_code ec;
-        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir, ec);
-        SaveFile::TearDown();
-    }
-    fs::path bak() const { return dir / "save.txt.bak"; }
-};
 
 TEST_F(SaveFile, WritesEveryLineInItsOrder) {
     skXp[SKILL_ATTACK] = 83;
@@ -160,7 +90,7 @@ TEST_F(SaveFile, EverySavedValueComesBack) {
     musAuto = false;
     musVol = 0.3f;
     musRetro = true;
-    incPts = 33;
+    incPts = 11;  // the Incantations level of 2518 experience holds 15 points
     std::vector<Item> bag = {{ITEM_WEAPON, weaponIdx("Rune bow"), 0}, {ITEM_ARMOUR, armourIdx("Rune platebody"), 0},
                              {ITEM_MISC, findMisc("Lobster"), 0},     {ITEM_JUNK, findMisc("Bones"), 0},
                              {ITEM_POTION, 3, 2},                    {ITEM_COINS, 0, 1234567},
@@ -205,7 +135,7 @@ TEST_F(SaveFile, EverySavedValueComesBack) {
     EXPECT_FALSE(musAuto);
     EXPECT_FLOAT_EQ(musVol, 0.3f);
     EXPECT_TRUE(musRetro);
-    EXPECT_FLOAT_EQ(incPts, 33);
+    EXPECT_FLOAT_EQ(incPts, 11);
     EXPECT_EQ(inv, bag);
     EXPECT_EQ(eqItem, weapon);
     EXPECT_EQ(std::vector<Item>(wornItem, wornItem + ARMOUR_SLOT_COUNT), worn);
@@ -283,6 +213,7 @@ TEST_F(SaveFile, MalformedSavesLoadSafely) {
         std::string lines;
         int skipped;
         std::function<void()> check;
+        int damaged = 0;  // lines with a field that is no number: reported, the rest still read
     };
     const std::vector<Row> rows = {
         {"short skills line", "skills 5 6", 0, [] {
@@ -295,13 +226,22 @@ TEST_F(SaveFile, MalformedSavesLoadSafely) {
          [] { EXPECT_EQ(skXp[SKILL_INCANTATIONS], 15); }},
         {"word in skills", "skills 1 x 3 1154", 0, [] {
              EXPECT_EQ(skXp[SKILL_ATTACK], 1);
+             EXPECT_EQ(skXp[SKILL_STRENGTH], 0);  // kept as it was
+             EXPECT_EQ(skXp[SKILL_DEFENCE], 3);   // the values after the word still count
+             EXPECT_EQ(skXp[SKILL_HITPOINTS], 1154);
+         }, 1},
+        {"a letter O among the digits", "skills 5000 5O00 7000 1154 9000 0 0 0 0 0 0 0 0 0 6000", 0, [] {
+             EXPECT_EQ(skXp[SKILL_ATTACK], 5000);
              EXPECT_EQ(skXp[SKILL_STRENGTH], 0);
-             EXPECT_EQ(skXp[SKILL_DEFENCE], 0);  // the line stops at the word
-         }},
+             EXPECT_EQ(skXp[SKILL_DEFENCE], 7000);
+             EXPECT_EQ(skXp[SKILL_HITPOINTS], 1154);
+             EXPECT_EQ(skXp[4], 9000);
+             EXPECT_EQ(skXp[SKILL_INCANTATIONS], 6000);
+         }, 1},
         {"negative experience", "skills -50 99999999999", 0, [] {
              EXPECT_EQ(skXp[SKILL_ATTACK], 0);
-             EXPECT_EQ(skXp[SKILL_STRENGTH], 0);
-         }},
+             EXPECT_EQ(skXp[SKILL_STRENGTH], 0);  // too large for a number of the game
+         }, 1},
         {"short player line", "player 20 30", 0, [] {
              EXPECT_EQ(P.tileX, 20);
              EXPECT_EQ(P.tileZ, 30);
@@ -310,10 +250,22 @@ TEST_F(SaveFile, MalformedSavesLoadSafely) {
          }},
         {"word in player line", "player 20 30 5 x 50 50 50", 0, [] {
              EXPECT_EQ(P.hp, 5);
-             EXPECT_EQ(P.blood, 0);  // stored as 0, and the line stops
-             EXPECT_FLOAT_EQ(P.runEnergy, 100);
-             EXPECT_EQ(dayTick, NIGHTFALL);
-         }},
+             EXPECT_EQ(P.blood, PlayerState{}.blood);  // kept as it was
+             EXPECT_FLOAT_EQ(P.runEnergy, 50);
+             EXPECT_EQ(P.specEnergy, 50);
+             EXPECT_EQ(dayTick, 50);
+         }, 1},
+        {"word in a quest line", "quests 2 5 x 1 3 3 1 1 x\nquests6 4 y 9 2 1", 0, [] {
+             EXPECT_EQ(qIgor, 2);
+             EXPECT_EQ(qMort, 0);
+             EXPECT_EQ(qBertha, 3);
+             EXPECT_EQ(qDemon, 3);
+             EXPECT_TRUE(keyBank);
+             EXPECT_EQ(questPoints, 0);
+             EXPECT_EQ(qHaul, 4);
+             EXPECT_EQ(qBounty, 0);
+             EXPECT_EQ(qCharm, 1);
+         }, 2},
         {"blocked cell", "player 50 50 5 50 50 50 50", 0, [] {
              EXPECT_EQ(P.tileX, 8);
              EXPECT_EQ(P.tileZ, 9);
@@ -369,7 +321,12 @@ TEST_F(SaveFile, MalformedSavesLoadSafely) {
              EXPECT_TRUE(inv.empty());
              EXPECT_TRUE(bank.empty());
          }},
-        {"count that is no number", "inv F x - Bread\ninv C", 2, [] { EXPECT_TRUE(inv.empty()); }},
+        {"count that is no number", "inv F x - Bread\ninv C", 1,
+         [bread] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_MISC, bread, 0}})); }, 1},
+        {"counts past the largest stack", "inv C 99999999999 - Coins\nbank R 2147483648 1 Iron arrow", 0, [] {
+             EXPECT_EQ(inv, (std::vector<Item>{{ITEM_COINS, 0, 2147483647}}));
+             EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_ARROWS, 1, 2147483647, 1}}));
+         }, 2},
         {"potion doses", "inv P 0 - Healing potion\ninv P 9 - Healing potion\nbank P -2 1 Blood potion", 0, [] {
              EXPECT_EQ(inv, (std::vector<Item>{{ITEM_POTION, 0, 1}, {ITEM_POTION, 0, 4}}));
              EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_POTION, 3, 1, 1}}));
@@ -397,7 +354,10 @@ TEST_F(SaveFile, MalformedSavesLoadSafely) {
              EXPECT_EQ(skXp[SKILL_ATTACK], 0);
              EXPECT_EQ(tut, 4);
          }},
-        {"incantation points", "incant 45", 0, [] { EXPECT_FLOAT_EQ(incPts, 45); }},
+        {"incantation points", "incant 45\nskills 0 0 0 1154 0 0 0 0 0 0 0 0 0 0 " + std::to_string(xpTable[50]), 0,
+         [] { EXPECT_FLOAT_EQ(incPts, 45); }},
+        {"more points than the level holds", "skills 0 0 0 1154 0 0 0 0 0 0 0 0 0 0 " + std::to_string(xpTable[20]) +
+                                                  "\nincant 45", 0, [] { EXPECT_FLOAT_EQ(incPts, 20); }},
         {"no incantation points", "incant", 0, [] { EXPECT_FLOAT_EQ(incPts, 0); }},
         {"negative incantation points", "incant -8", 0, [] { EXPECT_FLOAT_EQ(incPts, 0); }},
         {"tabs between fields", "tutorial\t6\ninv\tF\t0\t-\tBread", 0, [bread] {
@@ -414,15 +374,18 @@ TEST_F(SaveFile, MalformedSavesLoadSafely) {
         std::string lines = r.lines;
         if (std::string(r.name) == "more than a bag")
             for (int i = 0; i < 40; i++) lines += "inv F 0 - Bread\n";
-        int skipped = -1;
-        ASSERT_TRUE(loadText("umbravale 1\n" + lines + "\n", &skipped));
-        EXPECT_EQ(skipped, r.skipped);
-        if (r.skipped > 0) {
-            EXPECT_EQ(lastChat().text, TextFormat("%d saved item(s) no longer exist and were skipped.", r.skipped));
-            EXPECT_TRUE(sameColor(lastChat().col, {170, 0, 0, 255}));
-        } else {
-            EXPECT_TRUE(chat.empty());
-        }
+        LoadReport report;
+        std::istringstream in("umbravale 1\n" + lines + "\n");
+        ASSERT_TRUE(readSave(in, report));
+        EXPECT_EQ(report.skipped, r.skipped);
+        EXPECT_EQ(report.damaged, r.damaged);
+        std::vector<std::string> said;
+        if (r.skipped > 0) said.push_back(TextFormat("%d saved item(s) no longer exist and were skipped.", r.skipped));
+        if (r.damaged > 0)
+            said.push_back(TextFormat(
+                "%d line(s) of the save were damaged; all that could be read of them was loaded.", r.damaged));
+        EXPECT_EQ(chatTexts(), said);
+        for (const ChatLine& l : chat) EXPECT_TRUE(sameColor(l.col, {170, 0, 0, 255}));
         r.check();
     }
 }
@@ -505,7 +468,7 @@ TEST_F(SaveOnDisk, AFailedSaveKeepsTheOldFileAndWarnsOnce) {
     EXPECT_EQ(readFile(savePath), good);
     ASSERT_EQ(chat.size(), 1u);
     EXPECT_EQ(lastChat().text,
-              "The game could not be saved. Your last save is unchanged; check that its folder can be written to.");
+              "The game could not be saved: a folder named save.txt.tmp is in the way. Your last save is unchanged.");
     EXPECT_TRUE(sameColor(lastChat().col, {170, 0, 0, 255}));
 
     // Once saving works again the next failure is reported again.

@@ -101,3 +101,22 @@ TEST_F(ShippedShops, BuyingAndSellingBack) {
     EXPECT_EQ(coinsHeld(), coins + itemValue({ITEM_ARROWS, 1, 100}) / 2);
     EXPECT_EQ(inv.size(), 1u);
 }
+
+// With the coin stack near the largest count a sale that would pass it keeps the ware; the
+// stack grows to the limit and no further.
+TEST_F(ShippedShops, ACoinStackStopsAtTheLimit) {
+    openShop(SHOP_GREVANE);
+    inv = {{ITEM_COINS, 0, 1000}};
+    buy(7);  // an Oxidite sword
+    ASSERT_EQ(inv.size(), 2u);
+    int pay = sellPrice(inv[1]);
+    inv[0].count = 2147483647 - pay + 1;
+    sell(1);
+    EXPECT_EQ(inv.size(), 2u);
+    EXPECT_EQ(lastChat().text, "You can't carry any more coins.");
+    inv[0].count = 2147483647 - pay;
+    sell(1);
+    EXPECT_EQ(inv, (std::vector<Item>{{ITEM_COINS, 0, 2147483647}}));
+    buy(0);  // an ore costs coins and the stack gets smaller again
+    EXPECT_EQ(inv.size(), 2u);
+}

@@ -217,8 +217,9 @@ TEST_F(Shops, StockFollowsTheTables) {
     EXPECT_EQ(arrowsIn(marloStock), (std::vector<int>{0, 1}));
     EXPECT_TRUE(arrowsIn(desertStock).empty());
     EXPECT_EQ(arrowsIn(fennickStock), (std::vector<int>{1}));
-    for (const Item& it : marloStock)
+    for (const Item& it : marloStock) {
         if (it.kind == ITEM_ARROWS) EXPECT_EQ(it.count, 50);
+    }
     EXPECT_EQ(shopStock, marloStock);
 
     // Named wares the tables lack are left out; Corvina has only the bread and the potion.
@@ -243,4 +244,41 @@ TEST_F(Shops, NamedAdditionsFindTheFirstOfTheName) {
     addMiscTo(list, "Bread ");
     EXPECT_EQ(list, (std::vector<Item>{{ITEM_WEAPON, sword, 0}, {ITEM_MISC, bread, 0}}));
     EXPECT_NE(second, sword);
+}
+
+// A trade whose gain the stack could not hold is refused before anything changes hands.
+TEST_F(Shops, NoTradeOverfillsAStack) {
+    const int MAX = 2147483647;
+    // A sale into a coin stack that is nearly as large as a stack can be.
+    inv = {{ITEM_COINS, 0, MAX - 79}, {ITEM_WEAPON, sword, 0}};
+    sell(1);
+    EXPECT_EQ(inv, (std::vector<Item>{{ITEM_COINS, 0, MAX - 79}, {ITEM_WEAPON, sword, 0}}));
+    EXPECT_EQ(lastChat().text, "You can't carry any more coins.");
+    inv[0].count = MAX - 80;  // exactly room for the 80 coins
+    sell(1);
+    EXPECT_EQ(inv, (std::vector<Item>{{ITEM_COINS, 0, MAX}}));
+
+    // Arrows bought into a full arrow stack: no coin is taken.
+    chat.clear();
+    inv = {{ITEM_COINS, 0, 1000}, {ITEM_ARROWS, 1, MAX - 49}};
+    buy(1);
+    EXPECT_EQ(inv, (std::vector<Item>{{ITEM_COINS, 0, 1000}, {ITEM_ARROWS, 1, MAX - 49}}));
+    ASSERT_EQ(chat.size(), 1u);
+    EXPECT_EQ(lastChat().text, "You can't carry any more iron arrows.");
+    inv[1].count = MAX - 50;
+    buy(1);
+    EXPECT_EQ(inv, (std::vector<Item>{{ITEM_COINS, 0, 1000 - price(1)}, {ITEM_ARROWS, 1, MAX}}));
+}
+
+// A stack worth more than a stack of coins can hold is priced at that limit, not wrapped.
+TEST_F(Shops, TheLargestStacksSellAtTheLargestPrice) {
+    const int MAX = 2147483647;
+    inv = {{ITEM_COINS, 0, 2}, {ITEM_ESSENCE, 0, MAX}, {ITEM_ARROWS, 1, MAX}};
+    EXPECT_EQ(itemValue(inv[1]), MAX);
+    EXPECT_EQ(sellPrice(inv[2]), MAX / 2);
+    sell(1);
+    EXPECT_EQ(coinsHeld(), 2 + MAX / 2);
+    sell(1);  // the arrows' half would pass the limit by one coin: refused, the arrows stay
+    EXPECT_EQ(coinsHeld(), 2 + MAX / 2);
+    EXPECT_EQ(inv, (std::vector<Item>{{ITEM_COINS, 0, 2 + MAX / 2}, {ITEM_ARROWS, 1, MAX}}));
 }

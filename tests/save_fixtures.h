@@ -1,0 +1,78 @@
+// save_fixtures.h -- the save tests' starting point: the kit tables, a save folder of its own
+// with SAVE_FILE pointing into it, and helpers to read and write files and saves as text.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "content/save_file.h"
+#include "content_fixtures.h"
+#include "economy_fixtures.h"
+
+namespace fs = std::filesystem;
+
+inline std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+inline void writeFile(const fs::path& p, const std::string& text) {
+    std::ofstream out(p, std::ios::binary);
+    out << text;
+}
+
+inline bool loadText(const std::string& text, int* skipped = nullptr) {
+    std::istringstream in(text);
+    return readSave(in, skipped);
+}
+
+inline std::string saveText() {
+    std::ostringstream out;
+    writeSave(out);
+    return out.str();
+}
+
+class SaveFile : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        addKitTables();
+    }
+};
+
+// A save folder of its own for each test; SAVE_FILE points into it and back afterwards.
+class SaveOnDisk : public SaveFile {
+protected:
+    fs::path dir;
+    std::string savePath;
+    const char* oldSave = nullptr;
+
+    void SetUp() override {
+        SaveFile::SetUp();
+        const testing::TestInfo* t = testing::UnitTest::GetInstance()->current_test_info();
+        dir = fs::temp_directory_path() / (std::string("umbravale_save_") + t->name() + "_" + std::to_string(getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        savePath = (dir / "save.txt").string();
+        oldSave = SAVE_FILE;
+        SAVE_FILE = savePath.c_str();
+    }
+    void TearDown() override {
+        SAVE_FILE = oldSave;
+        std::error_code ec;
+        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(dir, ec);
+        SaveFile::TearDown();
+    }
+    fs::path bak() const { return dir / "save.txt.bak"; }
+    fs::path bak(int n) const { return dir / ("save.txt.bak." + std::to_string(n)); }
+};
