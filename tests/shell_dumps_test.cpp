@@ -41,8 +41,12 @@ TEST_F(DumpsTest, NinetySixLinesOfTwoHundredFortyEight) {
     int n = 0;
     while (std::getline(in, line)) {
         EXPECT_EQ(line.size(), (size_t)MAP_W);
-        if (n == 1) EXPECT_EQ(line[0], 'I');
-        if (n == 95) EXPECT_EQ(line.back(), '~');
+        if (n == 1) {
+            EXPECT_EQ(line[0], 'I');
+        }
+        if (n == 95) {
+            EXPECT_EQ(line.back(), '~');
+        }
         n++;
     }
     EXPECT_EQ(n, MAP_H);

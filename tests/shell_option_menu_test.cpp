@@ -39,7 +39,7 @@ Opt cellOpt(int action, int x, int z, int arg = -1) { return {"Verb", "Thing", O
 Opt npcOpt(int action, int i) { return {"Verb", "Someone", OPT_NPC_COL, action, i, 0, 0}; }
 const Opt CANCEL = {"Cancel", "", OPT_PLAIN_COL, ACT_CANCEL, -1, 0, 0};
 
-void wall(int x, int z) {
+[[maybe_unused]] void wall(int x, int z) {
     objT[cellIdx(x, z)] = OBJ_CASTLE_WALL;
     blocked[cellIdx(x, z)] = true;
 }
@@ -260,7 +260,9 @@ TEST_F(OptMenuTest, ObjectOptions) {
         EXPECT_EQ(cheb(P.path.back().x, P.path.back().z, x, z), 1) << c.opt;
         bool skill = c.opt != ACT_REST && c.opt != ACT_BANK_BOOTH;
         EXPECT_EQ(P.skillTicks, skill ? 0 : 7) << c.opt;
-        if (c.opt == ACT_OBJECT) EXPECT_EQ(P.actionObj, OBJ_CRATE);
+        if (c.opt == ACT_OBJECT) {
+            EXPECT_EQ(P.actionObj, OBJ_CRATE);
+        }
         if (c.opt == ACT_HARVEST) {
             ASSERT_EQ(chat.size(), 1u);
             EXPECT_EQ(chat[0].text, std::string("You reach for the ") + objName(OBJ_BLOODTHORN_BUSH) + "...");

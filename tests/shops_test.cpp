@@ -217,8 +217,11 @@ TEST_F(Shops, StockFollowsTheTables) {
     EXPECT_EQ(arrowsIn(marloStock), (std::vector<int>{0, 1}));
     EXPECT_TRUE(arrowsIn(desertStock).empty());
     EXPECT_EQ(arrowsIn(fennickStock), (std::vector<int>{1}));
-    for (const Item& it : marloStock)
-        if (it.kind == ITEM_ARROWS) EXPECT_EQ(it.count, 50);
+    for (const Item& it : marloStock) {
+        if (it.kind == ITEM_ARROWS) {
+            EXPECT_EQ(it.count, 50);
+        }
+    }
     EXPECT_EQ(shopStock, marloStock);
 
     // Named wares the tables lack are left out; Corvina has only the bread and the potion.

@@ -117,7 +117,9 @@ TEST_F(SmithingWindow, BarsAndTheMakeableTest) {
     EXPECT_TRUE(smithMakeable(0, 1));
     boost[SKILL_SMITHING] = 10;
     setSkill(SKILL_SMITHING, job.level - 1 > 0 ? job.level - 1 : 1);
-    if (job.level > 1) EXPECT_FALSE(smithMakeable(0, 1));  // boosts do not count
+    if (job.level > 1) {
+        EXPECT_FALSE(smithMakeable(0, 1));  // boosts do not count
+    }
 }
 
 TEST_F(SmithingWindow, Tooltip) {
