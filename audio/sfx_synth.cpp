@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 
 #include "audio/sounds.h"
 #include "content/random.h"
@@ -14,6 +15,7 @@
 namespace sfxgen {
 
 bool dumpWav = false;
+int dumpFailed = 0;
 
 const float COIN[4] = {1.0f, 1.59f, 2.14f, 2.92f};
 const float METAL[4] = {1.0f, 1.47f, 2.09f, 2.56f};
@@ -165,9 +167,35 @@ static Wave monoWave(const std::vector<short>& samples) {
     return w;
 }
 
+// The file is written here, byte by byte in little-endian order, rather than by the graphics
+// library's export, which reports success even when the file could not be saved.
 bool writeWav(const std::string& path, const std::vector<short>& samples) {
     if (samples.empty()) return false;
-    return ExportWave(monoWave(samples), path.c_str());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    auto u16 = [&out](unsigned v) {
+        char b[2] = {(char)(v & 255), (char)((v >> 8) & 255)};
+        out.write(b, 2);
+    };
+    auto u32 = [&u16](unsigned long v) {
+        u16((unsigned)(v & 0xFFFF));
+        u16((unsigned)((v >> 16) & 0xFFFF));
+    };
+    const unsigned long data = (unsigned long)samples.size() * 2;
+    out.write("RIFF", 4);
+    u32(36 + data);
+    out.write("WAVEfmt ", 8);
+    u32(16);        // the format chunk of plain PCM
+    u16(1);         // PCM
+    u16(1);         // mono
+    u32(RATE);
+    u32(RATE * 2);  // bytes per second
+    u16(2);         // bytes per frame
+    u16(16);        // bits per sample
+    out.write("data", 4);
+    u32(data);
+    for (short s : samples) u16((unsigned)(unsigned short)s);
+    out.close();
+    return !out.fail();
 }
 
 void add(const std::string& name, float dur, float gain, Gen gen, float wet, float feedback) {
@@ -175,7 +203,7 @@ void add(const std::string& name, float dur, float gain, Gen gen, float wet, flo
 }
 
 void keep(const std::string& name, const std::vector<short>& samples) {
-    if (dumpWav) writeWav("sfx_" + name + ".wav", samples);
+    if (dumpWav && !writeWav("sfx_" + name + ".wav", samples)) dumpFailed++;
     Sound snd = {};
     if (IsAudioDeviceReady() && !samples.empty()) snd = LoadSoundFromWave(monoWave(samples));  // copies
     storeSound(name, snd);

@@ -26,6 +26,8 @@ using Gen = std::function<float(float)>;
 // While set, every effect added is also written as "sfx_<name>.wav" in the working directory
 // (the sound dump mode).
 extern bool dumpWav;
+// Files of the sound dump that could not be written.
+extern int dumpFailed;
 
 // Partial ratios for bell.
 extern const float COIN[4];

@@ -7,9 +7,12 @@
 
 static std::deque<int> scripted;
 static long long calls = 0;
+static bool keepBounds = false;
+static std::vector<RndBounds> bounds;
 
 int rnd(int lo, int hi) {
     calls++;
+    if (keepBounds) bounds.push_back({lo, hi});
     if (!scripted.empty()) {
         int v = scripted.front();
         scripted.pop_front();
@@ -27,3 +30,10 @@ void rndScriptClear() { scripted.clear(); }
 int rndScriptLeft() { return (int)scripted.size(); }
 
 long long rndCalls() { return calls; }
+
+void rndKeepBounds(bool on) {
+    keepBounds = on;
+    bounds.clear();
+}
+
+const std::vector<RndBounds>& rndBoundsKept() { return bounds; }

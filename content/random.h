@@ -5,6 +5,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <vector>
 
 int rnd(int lo, int hi);
 
@@ -18,3 +19,11 @@ int rndScriptLeft();
 
 // Number of rnd calls since start (scripted ones included).
 long long rndCalls();
+
+// While on, the bounds of every draw are kept (scripted ones included), so a test can check the
+// limits a rule draws between; switching it on clears what was kept.
+struct RndBounds {
+    int lo, hi;
+};
+void rndKeepBounds(bool on);
+const std::vector<RndBounds>& rndBoundsKept();

@@ -40,8 +40,11 @@ Caption caption;
 bool breathA = false, breathB = false;
 int trailerCape = -1;
 
+// A picture that cannot be written ends the mode after this frame, as a failure.
 std::function<void(const std::string&)> captureScreenshot = [](const std::string& name) {
-    saveScreen(name.c_str());
+    if (saveScreen(name.c_str())) return;
+    fprintf(stderr, "%s could not be written\n", name.c_str());
+    captureExit = 1;
 };
 
 std::string scenePictureName(int idx, const char* name) {
@@ -60,6 +63,8 @@ std::string shotPictureName(const std::string& prefix) {
         if (c == '.' && !clean.empty() && clean.back() == '.') continue;
         clean += c;
     }
+    // Nothing but dots (or nothing at all) left: no name of its own, so the default one.
+    if (clean.find_first_not_of('.') == std::string::npos) return SHOT_DEFAULT_PICTURE;
     char name[SHOT_PREFIX_MAX + 8];
     snprintf(name, sizeof name, "%.*s.png", SHOT_PREFIX_MAX, clean.c_str());
     return name;

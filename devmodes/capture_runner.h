@@ -71,8 +71,10 @@ std::vector<Scene> trailerScenes();
 std::string scenePictureName(int idx, const char* name);
 
 // The picture name of "--shot": the prefix with every path separator and every ".." taken out,
-// so that the picture can only land in the working folder, then ".png"; bounded in length.
+// so that the picture can only land in the working folder, then ".png"; bounded in length. A
+// prefix that leaves no name (empty, only separators or dots) gives SHOT_DEFAULT_PICTURE.
 std::string shotPictureName(const std::string& prefix);
+constexpr const char* SHOT_DEFAULT_PICTURE = "shot.png";
 
 // smoothstep of x clamped to 0..1.
 float smooth01(float x);
@@ -112,7 +114,8 @@ void captureClosed();
 // interface while the frame loop is cinematic.
 void drawCaptureOverlays(int w, int h);
 
-// Screenshots of the runner; tests replace it to see the names without a window.
+// Screenshots of the runner; tests replace it to see the names without a window. One that
+// cannot be written says so on the standard error output and sets captureExit to 1.
 extern std::function<void(const std::string&)> captureScreenshot;
 
 // The runner back to ordinary play.

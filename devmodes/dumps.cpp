@@ -64,8 +64,11 @@ Image swordSheet() {
     return sheet;
 }
 
-void runSwordSheet() {
+int runSwordSheet() {
     Image sheet = swordSheet();
-    ExportImage(sheet, "swords.png");  // a failed export still ends the mode normally
+    bool ok = ExportImage(sheet, "swords.png");
     UnloadImage(sheet);
+    if (ok) return 0;
+    fprintf(stderr, "--swordsheet: swords.png could not be written\n");
+    return 1;
 }

@@ -23,5 +23,6 @@ int runMapDump();
 // The weapon sheet: 1872 x 248, the eight showcase weapons' icons enlarged 12 times side by side.
 Image swordSheet();
 
-// Writes "swords.png" in the working directory.
-void runSwordSheet();
+// Writes "swords.png" in the working directory; 0, or 1 with a message on the standard error
+// output when the picture cannot be written.
+int runSwordSheet();

@@ -5,6 +5,8 @@
 //
 // Effects that live at frame rate (projectiles, delayed hits, effect shapes, the phantom) get
 // their time only from the effect frames of the harness.
+#include <algorithm>
+
 #include "content/possessions.h"
 #include "devmodes/selftest.h"
 #include "dialogue/quests.h"
@@ -51,9 +53,16 @@ void besideDummy(const NPC& d, int dx) {
 
 int arrowsHeld(int type) { return stackHeld(ITEM_ARROWS, type); }
 
+bool castAtDummy(int kind) { return kind != SPELL_PHANTOM && kind != SPELL_TELEPORT; }
+
+// Every spell that hits is cast once at the dummy, at a Bloodbending level that allows them all;
+// a spell that is refused or whose projectile is still flying after 15 frames is named.
 void spellProjectiles() {
+    int level = 60;
+    for (const SpellDef& s : spells)
+        if (castAtDummy(s.kind)) level = std::max(level, s.level);
     giveEssence(100);
-    skXp[SKILL_BLOODBENDING] = xpTable[60];
+    skXp[SKILL_BLOODBENDING] = xpTable[std::min(level, MAX_LEVEL)];
     qWiz = 3;
     giveWeapon("Bloodwood staff");
     stEquipLast();
@@ -61,17 +70,28 @@ void spellProjectiles() {
     selfTest.essenceBase = stackHeld(ITEM_ESSENCE, 0);
     selfTest.bendXpBase = skXp[SKILL_BLOODBENDING];
     NPC* d = dummy();
-    if (d) {
-        for (int i = 0; i < SPELL_COUNT; i++) {
-            if (spells[i].kind == SPELL_PHANTOM || spells[i].kind == SPELL_TELEPORT) continue;
-            P.autocast = i;
-            d->hp = d->maxHp;
-            d->alive = true;
-            castSpell(*d, selfTest.dummy);
-            stEffectFrames(15, updateProjectiles);
+    int named = 0, landed = 0;
+    for (int i = 0; i < SPELL_COUNT; i++) {
+        if (!castAtDummy(spells[i].kind)) continue;
+        named++;
+        if (!d) continue;
+        P.autocast = i;
+        d->hp = d->maxHp;
+        d->alive = true;
+        castSpell(*d, selfTest.dummy);
+        if (P.autocast != i) {  // castSpell stops autocasting when the spell is refused
+            stDetail("   spell %s refused\n", spells[i].name);
+            continue;
+        }
+        stEffectFrames(15, updateProjectiles);
+        if (projs.empty()) {
+            landed++;
+        } else {
+            stDetail("   spell %s: projectile did not land\n", spells[i].name);
+            projs.clear();
         }
     }
-    stReport(d && projs.empty(), "every spell projectile landed");
+    stReport(d && landed == named, stFmt("every spell projectile landed (%d/%d spells)", landed, named));
 }
 
 void phantomHaunts() {

@@ -26,6 +26,7 @@
 #include "shell/side_panel.h"
 #include "shell/side_tabs.h"
 #include "shell/smithing_window.h"
+#include "shell/startup.h"
 #include "shell/wilderness_overlay.h"
 #include "shell/world_pass.h"
 #include "world/map.h"
@@ -280,7 +281,7 @@ void frameEnd() {
 }
 
 bool playFrame() {
-    if (WindowShouldClose()) {
+    if (closeRequested()) {  // the window's close button, or SIGTERM / SIGHUP
         if (captureRun)
             captureClosed();  // a capture mode never writes the save file
         else

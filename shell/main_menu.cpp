@@ -8,9 +8,11 @@
 #include "content/random.h"
 #include "content/save_file.h"
 #include "shell/screen_input.h"
+#include "shell/startup.h"
 
 bool adminAllowed = false;
 bool menuShot = false;
+bool menuShotSaved = false;
 
 static const Color BACKGROUND = {10, 5, 12, 255};
 static const Color NIGHT_SHAPE = {32, 13, 24, 255};
@@ -133,7 +135,7 @@ bool runMainMenu() {
     }
     float T = 0.0f;
     while (true) {
-        if (WindowShouldClose()) return false;
+        if (closeRequested()) return false;
         float dt = GetFrameTime();
         int sw = GetScreenWidth(), sh = GetScreenHeight();
         int hovered = menuHovered(GetMousePosition(), sw, sh);
@@ -149,7 +151,7 @@ bool runMainMenu() {
         drawTitle(sw, sh);
         drawButtons(sw, sh, hovered, saveExists);
         bool shot = menuShot && T > 1.0f;
-        if (shot) saveScreen("menu.png");
+        if (shot) menuShotSaved = saveScreen("menu.png");
         EndDrawing();
         if (shot) return false;
     }

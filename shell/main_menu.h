@@ -6,6 +6,7 @@
 
 extern bool adminAllowed;  // the menu's switch: the cheat panel (F1) and dev kit (F5) in play; not saved
 extern bool menuShot;      // "--menushot": the menu saves "menu.png" after one second and returns
+extern bool menuShotSaved; // "menu.png" was written
 
 // MENU_BUTTONS
 enum MenuButton : int { MENU_PLAY = 0, MENU_ADMIN = 1, MENU_QUIT = 2 };

@@ -9,6 +9,7 @@
 #include "content/random.h"
 #include "devmodes/recording.h"
 #include "shell/screen_input.h"
+#include "shell/startup.h"
 
 const float SPLASH_SHOT_TIMES[SPLASH_SHOTS] = {0.6f, 1.15f, 1.6f, 1.85f, 2.6f, 3.3f};
 
@@ -147,7 +148,7 @@ static void stepAndDrawSparks(std::vector<Spark>& sparks, float dt) {
     }
 }
 
-void runSplash(bool capture) {
+int runSplash(bool capture) {
     Image text = ImageText("PELLWORTH", 10, WHITE);
     int w = text.width, h = text.height;
     std::vector<unsigned char> alpha((size_t)w * h, 0);
@@ -164,8 +165,8 @@ void runSplash(bool capture) {
     const bool recording = recPipe != nullptr;  // the trailer records it: fixed steps, silent, every frame
     float t = 0.0f;
     bool first = true, impacted = false, skipped = false;
-    int taken = 0;
-    while (!WindowShouldClose() && t < SPLASH_SECONDS) {
+    int taken = 0, written = 0;
+    while (!closeRequested() && t < SPLASH_SECONDS) {
         float dt = recording ? RECORD_DT : std::min(GetFrameTime(), 1.0f / 30.0f);
         t += dt;
         if (splashSkips(t, capture, recording, anyPress())) {
@@ -208,7 +209,7 @@ void runSplash(bool capture) {
             if (shot >= 0) {
                 char name[32];
                 snprintf(name, sizeof name, "splash_%d.png", shot);
-                saveScreen(name);
+                if (saveScreen(name)) written++;
                 taken++;
             }
         }
@@ -216,4 +217,5 @@ void runSplash(bool capture) {
         EndDrawing();
     }
     if (skipped) swallowInput();
+    return written;
 }

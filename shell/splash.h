@@ -59,5 +59,5 @@ int splashShotDue(float t, int taken);
 
 // Plays the splash in its own drawing loop; with capture the six pictures "splash_0.png" to
 // "splash_5.png" are written and nothing skips it. A press that ends it is not seen again by
-// the next screen.
-void runSplash(bool capture);
+// the next screen. Returns how many pictures were written (0 without capture).
+int runSplash(bool capture);

@@ -57,6 +57,29 @@ Launch parseLaunch(int argc, const char* const* argv) {
     return l;
 }
 
+bool modeNeedsWindow(int launchMode) {
+    switch (launchMode) {
+        case LAUNCH_SFXDUMP:
+        case LAUNCH_SELFTEST:
+        case LAUNCH_MAPDUMP:
+        case LAUNCH_SWORDSHEET: return false;
+        default: return true;
+    }
+}
+
+volatile std::sig_atomic_t termSignal = 0;
+
+static void onTermSignal(int sig) { termSignal = sig; }
+
+void catchTermSignals() {
+    std::signal(SIGTERM, onTermSignal);
+#ifdef SIGHUP
+    std::signal(SIGHUP, onTermSignal);
+#endif
+}
+
+bool closeRequested() { return termSignal != 0 || WindowShouldClose(); }
+
 int captureModeOf(int launchMode) {
     switch (launchMode) {
         case LAUNCH_SHOT: return CAPTURE_SHOT;
@@ -67,11 +90,12 @@ int captureModeOf(int launchMode) {
     }
 }
 
-void openGameWindow() {
+bool openGameWindow() {
     SetConfigFlags(FLAG_VSYNC_HINT | FLAG_MSAA_4X_HINT | FLAG_WINDOW_RESIZABLE);
     InitWindow(1280, 760, "Umbravale");
     SetWindowMinSize(MIN_SCREEN_W, MIN_SCREEN_H);
     ChangeDirectory(GetApplicationDirectory());
+    if (!IsWindowReady()) return false;
     if (FileExists("umbravale_icon.png")) {
         Image icon = LoadImage("umbravale_icon.png");
         ImageFormat(&icon, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
@@ -80,6 +104,11 @@ void openGameWindow() {
     }
     SetTargetFPS(60);
     SetExitKey(KEY_NULL);
+    return true;
+}
+
+void closeGameWindow() {
+    if (IsWindowReady()) CloseWindow();
 }
 
 void buildPlayerStart() {
@@ -145,54 +174,84 @@ void beginPlay() {
     sideTab = TAB_SKILLS;
 }
 
+// The name of a mode in messages: its option, or "the game" for play.
+static const char* modeName(int mode, const char* const* argv) {
+    return mode == LAUNCH_MENU || mode == LAUNCH_PLAY ? "the game" : argv[1];
+}
+
+// The dumps and the screens that write pictures, after the whole build; -1 for play.
+static int runDevMode(int mode) {
+    switch (mode) {
+        case LAUNCH_SWORDSHEET: return runSwordSheet();
+        case LAUNCH_MAPDUMP: return runMapDump();
+        case LAUNCH_SELFTEST: return runSelfTest();
+        case LAUNCH_SPLASH: {
+            int written = runSplash(true);
+            if (written == SPLASH_SHOTS) return 0;
+            fprintf(stderr, "--splash: %d of the %d pictures splash_0.png to splash_%d.png were written\n", written,
+                    SPLASH_SHOTS, SPLASH_SHOTS - 1);
+            return 1;
+        }
+        case LAUNCH_MENUSHOT:
+            menuShot = true;
+            menuShotSaved = false;
+            runMainMenu();
+            if (menuShotSaved) return 0;
+            fprintf(stderr, "--menushot: menu.png was not written\n");
+            return 1;
+        default: return -1;
+    }
+}
+
 int runGame(int argc, const char* const* argv) {
     routeLibraryLog();
     Launch launch = parseLaunch(argc, argv);
-    openGameWindow();
+    bool window = openGameWindow();
+    if (!window && modeNeedsWindow(launch.mode)) {
+        fprintf(stderr, "Umbravale could not open its window (no display?): %s needs one.\n",
+                modeName(launch.mode, argv));
+        return 1;
+    }
+    // Without a window the graphics library warns at every clock read; the modes that work
+    // headless report their own failures.
+    if (!window) SetTraceLogLevel(LOG_ERROR);
+    if (modeNeedsWindow(launch.mode)) catchTermSignals();
     buildPlayerStart();
     buildSoundsAndMusic(launch.mode == LAUNCH_SFXDUMP);
     if (launch.mode == LAUNCH_SFXDUMP) {
-        CloseWindow();
-        return 0;
+        closeGameWindow();
+        if (sfxgen::dumpFailed == 0) return 0;
+        fprintf(stderr, "--sfxdump: %d sound file(s) could not be written\n", sfxgen::dumpFailed);
+        return 1;
     }
     buildWorldAndContent();
 
-    switch (launch.mode) {
-        case LAUNCH_SWORDSHEET: runSwordSheet(); CloseWindow(); return 0;
-        case LAUNCH_MAPDUMP: {
-            int rc = runMapDump();
-            CloseWindow();
-            return rc;
-        }
-        case LAUNCH_SPLASH: runSplash(true); CloseWindow(); return 0;
-        case LAUNCH_MENUSHOT:
-            menuShot = true;
-            runMainMenu();
-            CloseWindow();
+    int rc = runDevMode(launch.mode);
+    if (rc >= 0) {
+        closeGameWindow();
+        return rc;
+    }
+    if (launch.mode == LAUNCH_MENU) {
+        runSplash(false);
+        if (!runMainMenu()) {
+            closeGameWindow();
             return 0;
-        case LAUNCH_SELFTEST: {
-            int rc = runSelfTest();
-            CloseWindow();
-            return rc;
         }
-        case LAUNCH_MENU:
-            runSplash(false);
-            if (!runMainMenu()) {
-                CloseWindow();
-                return 0;
-            }
-            break;
-        default: break;
     }
     beginPlay();
-    if (launch.mode == LAUNCH_SHOT) prepareShot(launch.shotPrefix);
+    if (launch.mode == LAUNCH_SHOT) {
+        if (shotPictureName(launch.shotPrefix) == SHOT_DEFAULT_PICTURE && launch.shotPrefix != "shot")
+            printf("--shot: the prefix makes no file name of its own; the picture is saved as %s\n",
+                   SHOT_DEFAULT_PICTURE);
+        prepareShot(launch.shotPrefix);
+    }
     int capture = captureModeOf(launch.mode);
     if (capture != CAPTURE_NONE && capture != CAPTURE_SHOT && !prepareScenes(capture)) {
-        CloseWindow();
+        closeGameWindow();
         return 1;
     }
     while (playFrame()) {
     }
-    CloseWindow();
+    closeGameWindow();
     return captureExit >= 0 ? captureExit : 0;
 }

@@ -3,6 +3,7 @@
 // and the loop of play until the window closes.
 #pragma once
 
+#include <csignal>
 #include <string>
 
 #include "raylib.h"
@@ -36,12 +37,31 @@ Launch parseLaunch(int argc, const char* const* argv);
 // The capture mode (CAPTURE_MODES) a launch mode runs, CAPTURE_NONE for the others.
 int captureModeOf(int launchMode);
 
+// Whether a launch mode needs a window: all but the sound dump, the self-test, the map dump and
+// the weapon sheet, which do their work without a display.
+bool modeNeedsWindow(int launchMode);
+
+// The last termination signal caught (SIGTERM or SIGHUP), 0 while none came.
+extern volatile std::sig_atomic_t termSignal;
+
+// From now on SIGTERM and SIGHUP (a logout, a shutdown) ask the game to close as the window's
+// close button does: play saves and ends, the splash and the menu end, a capture mode ends
+// without saving.
+void catchTermSignals();
+
+// The window was asked to close, or a termination signal came.
+bool closeRequested();
+
 // The talking-head picture of conversations, 140 x 140, made once play begins.
 extern RenderTexture2D talkHead;
 
 // The window: hints, size, title, the program's folder as working directory, the icon, 60
-// frames per second and no exit key.
-void openGameWindow();
+// frames per second and no exit key. False when no window could be opened (no display); the
+// working directory is the program's folder either way.
+bool openGameWindow();
+
+// Closes the window if one is open.
+void closeGameWindow();
 
 // The experience table and the player's starting Hitpoints.
 void buildPlayerStart();

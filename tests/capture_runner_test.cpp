@@ -111,7 +111,10 @@ TEST_F(CaptureTest, ShotPrefixBecomesAPlainFileName) {
     } cases[] = {
         {"Blood", "Blood.png"},
         {"Inferno Dragoon", "Inferno Dragoon.png"},
-        {"", ".png"},
+        {"", "shot.png"},  // no name of its own: the default
+        {"///", "shot.png"},
+        {"...", "shot.png"},
+        {"./", "shot.png"},
         {"../x", ".x.png"},
         {"../../etc/passwd", ".etcpasswd.png"},
         {"/tmp/evil", "tmpevil.png"},

@@ -20,7 +20,10 @@ protected:
         rndScriptClear();
         rndSeed(12345);
     }
-    void TearDown() override { rndScriptClear(); }
+    void TearDown() override {
+        rndScriptClear();
+        rndKeepBounds(false);
+    }
 };
 
 inline int addWeapon(const std::string& name, int atk = 0, int str = 0) {

@@ -5,14 +5,17 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "fixtures.h"
 #include "selftest_fixtures.h"
 #include "shell/startup.h"
 #include "world/day_clock.h"
+#include "world/experience.h"
 #include "world/map.h"
 #include "world/npc.h"
 #include "world/player.h"
+#include "world/projectiles.h"
 
 namespace {
 
@@ -89,6 +92,56 @@ TEST_F(SelfTestHarness, DetailLinesNameTheOffendersAboveTheirCheck) {
         << out.text;
     EXPECT_EQ(out.result, 2);
     EXPECT_EQ(out.checks(" OK ").size() + 2, 30u);
+}
+
+// Run 51 casts all 18 spells that hit; one refused or one whose projectile never lands fails it
+// with the spell named above the check.
+TEST_F(SelfTestHarness, TheSpellCheckNamesRefusedAndStrayCasts) {
+    rndSeed(6);
+    buildPlayerStart();
+    buildWorldAndContent();
+    int demon = npcOfType(NPC_MAGMA_DEMON);
+    ASSERT_GE(demon, 0);
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        std::vector<std::string> head;  // the report's first lines
+    } cases[] = {
+        {"a Bloodbending level too low for any spell",
+         [] { boost[SKILL_BLOODBENDING] = -98; },
+         {"   spell Blood Strike refused", "   spell Blood Wrap refused"}},
+        {"a bolt that never arrives",
+         [demon] {
+             Proj stuck;
+             stuck.npc = demon;
+             stuck.t = -1000.0f;
+             projs.push_back(stuck);
+         },
+         {"   spell Blood Strike: projectile did not land", "[FAIL] every spell projectile landed (17/18 spells)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        boost[SKILL_BLOODBENDING] = 0;
+        projs.clear();
+        c.spoil();
+        SelfTestOutput out = captureSelfTest([] {
+            stSpellsAndSpecials();
+            return selfTest.failures;
+        });
+        std::vector<std::string> lines = out.lines();
+        ASSERT_GE(lines.size(), c.head.size()) << out.text;
+        EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + (long)c.head.size()), c.head);
+    }
+    // With every spell refused, all 18 are named and the check fails.
+    boost[SKILL_BLOODBENDING] = -98;
+    SelfTestOutput out = captureSelfTest([] {
+        stSpellsAndSpecials();
+        return selfTest.failures;
+    });
+    std::vector<std::string> lines = out.lines();
+    ASSERT_GE(lines.size(), 19u) << out.text;
+    EXPECT_EQ(lines[17], "   spell Abyssal Eclipse refused");
+    EXPECT_EQ(lines[18], "[FAIL] every spell projectile landed (0/18 spells)");
 }
 
 // The daylight check puts back the cell and the time of day it borrowed.

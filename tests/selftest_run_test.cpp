@@ -67,6 +67,7 @@ TEST_F(SelfTestRunTest, LabelsCarryTheirNumbersInRunOrder) {
     EXPECT_EQ(ok[22], "teleport target open: Coffin Call");
     EXPECT_EQ(ok[27], "teleport target open: Noxhaven Teleport");
     EXPECT_EQ(ok[33], "starter goblins + chickens spawned: 11/11");
+    EXPECT_EQ(ok[50], "every spell projectile landed (18/18 spells)");
     EXPECT_EQ(ok[66], "Quick Setup: Warrior/Ranger/Mage/Hybrid kits all equip properly, old gear banked");
     EXPECT_EQ(ok[83], "metals: 7/7 complete (ore, bar, 6 armour, 10 forge weapons each)");
     EXPECT_EQ(ok[110], "quest item 'Marlo's crate' loaded from items.txt");

@@ -1,9 +1,14 @@
 // The developer dumps: the map's characters and the weapon sheet's layout.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
+#include "audio/sfx_synth.h"
+#include "audio_helpers.h"
 #include "devmodes/dumps.h"
 #include "fixtures.h"
 #include "world/map.h"
@@ -41,8 +46,12 @@ TEST_F(DumpsTest, NinetySixLinesOfTwoHundredFortyEight) {
     int n = 0;
     while (std::getline(in, line)) {
         EXPECT_EQ(line.size(), (size_t)MAP_W);
-        if (n == 1) EXPECT_EQ(line[0], 'I');
-        if (n == 95) EXPECT_EQ(line.back(), '~');
+        if (n == 1) {
+            EXPECT_EQ(line[0], 'I');
+        }
+        if (n == 95) {
+            EXPECT_EQ(line.back(), '~');
+        }
         n++;
     }
     EXPECT_EQ(n, MAP_H);
@@ -69,6 +78,40 @@ TEST_F(DumpsTest, WeaponSheet) {
     EXPECT_TRUE(sameColor(GetImageColor(sheet, x0 + 216, 231), {30, 24, 20, 255}));  // the right margin
     EXPECT_TRUE(sameColor(GetImageColor(sheet, 16, 16), {30, 24, 20, 255}));  // missing weapons stay empty
     UnloadImage(sheet);
+}
+
+std::string bytesOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Each dump says whether its file was written: a folder of the file's name stands in the way
+// (as a read-only folder would, even for root).
+TEST_F(DumpsTest, DumpsReportWhetherTheirFileWasWritten) {
+    for (bool blockedName : {false, true}) {
+        SCOPED_TRACE(blockedName ? "names taken by folders" : "a writable folder");
+        TempDir dir;
+        ScopedCwd cwd(dir.path);
+        if (blockedName)
+            for (const char* f : {"map.txt", "swords.png", "sfx_hit.wav"}) std::filesystem::create_directory(f);
+        EXPECT_EQ(runMapDump(), blockedName ? 1 : 0);
+        EXPECT_EQ(runSwordSheet(), blockedName ? 1 : 0);
+        std::vector<short> samples = {0, 1000, -1000, 32767, -32768, 7};
+        EXPECT_EQ(sfxgen::writeWav("sfx_hit.wav", samples), !blockedName);
+        if (blockedName) continue;
+        EXPECT_EQ(bytesOf("map.txt").size(), (size_t)(MAP_W + 1) * MAP_H);
+        EXPECT_TRUE(std::filesystem::file_size("swords.png") > 0);
+        // The sound file reads back as written, and byte for byte as the library's own export.
+        Wave w = LoadWave("sfx_hit.wav");
+        ASSERT_EQ(w.frameCount, samples.size());
+        EXPECT_EQ(w.sampleRate, (unsigned)sfxgen::RATE);
+        EXPECT_EQ(w.channels, 1u);
+        EXPECT_EQ(std::vector<short>((short*)w.data, (short*)w.data + w.frameCount), samples);
+        UnloadWave(w);
+        Wave same = {(unsigned)samples.size(), (unsigned)sfxgen::RATE, 16, 1, samples.data()};
+        ASSERT_TRUE(ExportWave(same, "library.wav"));
+        EXPECT_EQ(bytesOf("sfx_hit.wav"), bytesOf("library.wav"));
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <string>
 
@@ -54,6 +55,28 @@ TEST_F(StartupTest, OnlyTheFirstArgumentChoosesAMode) {
         EXPECT_EQ(l.mode, c.mode) << (c.args.size() > 1 ? c.args[1] : "(none)");
         EXPECT_EQ(l.shotPrefix, c.prefix);
     }
+}
+
+TEST_F(StartupTest, OnlyTheDumpsAndTheSelfTestWorkWithoutAWindow) {
+    for (int mode = LAUNCH_MENU; mode <= LAUNCH_TRAILER; mode++) {
+        bool headless = mode == LAUNCH_SFXDUMP || mode == LAUNCH_SELFTEST || mode == LAUNCH_MAPDUMP ||
+                        mode == LAUNCH_SWORDSHEET;
+        EXPECT_EQ(modeNeedsWindow(mode), !headless) << mode;
+    }
+}
+
+// SIGTERM and SIGHUP become a close request instead of ending the program on the spot.
+TEST_F(StartupTest, TerminationSignalsAreCloseRequests) {
+    catchTermSignals();
+    for (int sig : {SIGTERM, SIGHUP}) {
+        termSignal = 0;
+        ASSERT_EQ(std::raise(sig), 0);
+        EXPECT_EQ(termSignal, sig);
+        EXPECT_TRUE(closeRequested());
+    }
+    termSignal = 0;
+    std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGHUP, SIG_DFL);
 }
 
 TEST_F(StartupTest, ShotPrefixIsBounded) {

@@ -218,7 +218,9 @@ TEST_F(Shops, StockFollowsTheTables) {
     EXPECT_TRUE(arrowsIn(desertStock).empty());
     EXPECT_EQ(arrowsIn(fennickStock), (std::vector<int>{1}));
     for (const Item& it : marloStock) {
-        if (it.kind == ITEM_ARROWS) EXPECT_EQ(it.count, 50);
+        if (it.kind == ITEM_ARROWS) {
+            EXPECT_EQ(it.count, 50);
+        }
     }
     EXPECT_EQ(shopStock, marloStock);
 

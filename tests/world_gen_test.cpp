@@ -125,6 +125,30 @@ TEST_F(WorldGenOps, RandFreeSkipsBlockedAndWaterAndKeepsTheLastDrawWhenAllFail) 
     EXPECT_EQ(x, 6);
 }
 
+TEST_F(WorldGenOps, TheLakeRadiusIsSevenOrEightByWholeNumberDivision) {
+    // One draw per cell of the map; random(0, 10) / 10 is 0 for a draw of 9 and 1 only for 10.
+    struct Case {
+        int draw;
+        int x, z;  // its distance to (52, 48) in the comment
+        bool water;
+    } cases[] = {
+        {9, 58, 48, true},   // 6
+        {9, 59, 48, false},  // 7: a radius of 7.9 would have taken it
+        {9, 57, 52, true},   // 6.4
+        {10, 59, 48, true},  // 7 < 8
+        {10, 59, 51, true},  // 7.6
+        {10, 60, 48, false},  // 8
+    };
+    for (const Case& c : cases) {
+        resetGameState();
+        for (int i = 0; i < MAP_CELLS; i++) rndScript({c.draw});
+        genLake();
+        EXPECT_EQ(rndScriptLeft(), 0);
+        EXPECT_EQ(tileAt(c.x, c.z) == TILE_WATER, c.water) << c.draw << " at " << c.x << "," << c.z;
+        EXPECT_EQ(blockedAt(c.x, c.z), c.water);
+    }
+}
+
 class WorldGenSeeds : public GameTest, public ::testing::WithParamInterface<unsigned> {
 protected:
     void SetUp() override {

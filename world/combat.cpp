@@ -1,10 +1,13 @@
 // combat.cpp -- the player's rolls against characters, damage and hit splats.
 //
-// Every accuracy limit and maximum hit passes through sunCut: while the sun weakens the player
-// the value is multiplied by 0.75 before it is truncated.
+// Every accuracy limit and maximum hit passes through sunScaled: the whole-number base times the
+// special's multiplier, times 0.75 while the sun weakens the player, truncated once at the end.
+// The multipliers are whole hundredths (1.3, 1.25), so the product is computed in integers and
+// comes out exact where single-precision floats would land one below (90 x 1.3 is 117, not 116).
 #include "world/combat.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "audio/sounds.h"
 #include "content/possessions.h"
@@ -31,19 +34,23 @@ void resetCombat() {
     pendingHits.clear();
 }
 
-static int sunCut(float v) { return (int)(sunWeak() ? v * 0.75f : v); }
+static long long hundredths(float mul) { return std::llround(mul * 100.0); }
+
+static int sunScaled(int v, float mul) {
+    long long num = (long long)v * hundredths(mul);
+    return (int)(sunWeak() ? num * 3 / 400 : num / 100);
+}
 
 static const Weapon* weapon() { return held(); }
 
 static int meleeAtkSum() {
     const Weapon* w = weapon();
-    return (int)(eff(SKILL_ATTACK) * incMul(INCANT_ATTACK)) + (P.attackStyle == 0 ? 3 : 0) + (w ? w->atk : 0) +
-           armourAtk();
+    return incBoost(eff(SKILL_ATTACK), INCANT_ATTACK) + (P.attackStyle == 0 ? 3 : 0) + (w ? w->atk : 0) + armourAtk();
 }
 
 static int meleeStrSum() {
     const Weapon* w = weapon();
-    return (int)(eff(SKILL_STRENGTH) * incMul(INCANT_STRENGTH)) + (P.attackStyle == 1 ? 3 : 0) + (w ? w->str : 0) +
+    return incBoost(eff(SKILL_STRENGTH), INCANT_STRENGTH) + (P.attackStyle == 1 ? 3 : 0) + (w ? w->str : 0) +
            armourStr();
 }
 
@@ -58,13 +65,13 @@ void styleXp(int d) {
     giveXp(SKILL_HITPOINTS, 4 * d / 3);
 }
 
-int meleeMaxHit(float mul) { return std::max(1, sunCut(meleeBaseHit() * mul)); }
+int meleeMaxHit(float mul) { return std::max(1, sunScaled(meleeBaseHit(), mul)); }
 
 int playerAttack(NPC& n, int idx, float accMul, float dmgMul, bool sure) {
-    int m = std::max(1, sunCut(meleeBaseHit() * dmgMul));
+    int m = std::max(1, sunScaled(meleeBaseHit(), dmgMul));
     int d;
     if (!sure) {
-        int roll = rnd(0, sunCut((meleeAtkSum() + 8) * accMul));
+        int roll = rnd(0, sunScaled(meleeAtkSum() + 8, accMul));
         int block = rnd(0, npcDef(n) + 8);
         d = roll > block ? rnd(1, m) : 0;
     } else {
@@ -95,11 +102,11 @@ int fireArrow(NPC& n, int idx, float accMul, float dmgMul, float delay) {
     int T = inv[slot].id;
     if (rnd(1, 100) > 20) spendStack(ITEM_ARROWS, 1, T);
     int R = eff(SKILL_RANGED);
-    int roll = rnd(0, sunCut((w->atk + R + armourAtk() / 2 + 8) * accMul));
+    int roll = rnd(0, sunScaled(w->atk + R + armourAtk() / 2 + 8, accMul));
     int block = rnd(0, npcDef(n) + 8);
     int d = 0;
     if (roll > block) {
-        int m = std::max(1, sunCut(((R + w->str + arrowTypes[T].power) / 4 + bloodBonus() + 1) * dmgMul));
+        int m = std::max(1, sunScaled((R + w->str + arrowTypes[T].power) / 4 + bloodBonus() + 1, dmgMul));
         d = rnd(1, m);
     }
     d = std::min(d, n.hp);
@@ -129,7 +136,7 @@ void castSpell(NPC& n, int idx) {
     const SpellDef& sp = spells[s];
     spendStack(ITEM_ESSENCE, sp.cost, 0);
     sfx("cast", 0.08f);
-    int acc = sunCut((float)(eff(SKILL_BLOODBENDING) + staffMag() + 8));
+    int acc = sunScaled(eff(SKILL_BLOODBENDING) + staffMag() + 8, 1.0f);
     int left = n.hp;
     int bolts = sp.kind == SPELL_SURGE ? 3 : 1;
     for (int j = 0; j < bolts; j++) {
@@ -137,7 +144,7 @@ void castSpell(NPC& n, int idx) {
         int block = rnd(0, npcDef(n) / 2 + 8);
         int d = 0;
         if (roll > block) {
-            int m = std::max(1, sunCut((float)(sp.maxHit + staffMag() / 8)));
+            int m = std::max(1, sunScaled(sp.maxHit + staffMag() / 8, 1.0f));
             d = rnd(1, m);
             if (sp.kind == SPELL_EXSANGUINATE) d += 3 * (n.maxHp - n.hp) / 10;
         }

@@ -41,13 +41,17 @@ bool anyIncant() { return std::any_of(incOn, incOn + INCANT_COUNT, [](bool b) { 
 
 void incantsOff() { std::fill(incOn, incOn + INCANT_COUNT, false); }
 
-float incMul(int group) {
+int incPct(int group) {
     int best = 0;
     for (int i = 0; i < INCANT_COUNT; i++)
         if (incOn[i] && (incants[i].group == group || incants[i].group == INCANT_ALL))
             best = std::max(best, incants[i].pct);
-    return 1.0f + best / 100.0f;
+    return best;
 }
+
+float incMul(int group) { return 1.0f + incPct(group) / 100.0f; }
+
+int incBoost(int level, int group) { return level * (100 + incPct(group)) / 100; }
 
 bool warded(int style) {
     switch (style) {

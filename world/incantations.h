@@ -37,9 +37,16 @@ int incMax();  // the Incantations level
 bool anyIncant();
 void incantsOff();
 
-// Stat multiplier of a group (0 Defence, 1 Strength, 2 Attack): 1 + the largest percentage of
-// the incantations on for that group or for all three.
+// The largest percentage of the incantations on for a stat group (0 Defence, 1 Strength,
+// 2 Attack) or for all three; 0 when none.
+int incPct(int group);
+
+// Stat multiplier of a group: 1 + incPct / 100.
 float incMul(int group);
+
+// A level raised by the group's multiplier and truncated, in whole numbers so that the result is
+// exact: +5% of 60 is 63.
+int incBoost(int level, int group);
 
 // Whether the ward against an attack style (0 melee, 1 ranged, 2 magic) is on.
 bool warded(int style);

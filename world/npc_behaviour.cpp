@@ -91,8 +91,7 @@ void npcAttack(NPC& c, int idx) {
         retaliate(idx);
         return;
     }
-    int D = (int)((lvl(SKILL_DEFENCE) + boost[SKILL_DEFENCE]) * incMul(INCANT_DEFENCE)) +
-            (P.attackStyle == 2 ? 3 : 0);
+    int D = incBoost(lvl(SKILL_DEFENCE) + boost[SKILL_DEFENCE], INCANT_DEFENCE) + (P.attackStyle == 2 ? 3 : 0);
     int A = armourDefSum();
     int r1 = c.confuseT > 0 ? rnd(0, (c.attack + 8) / 3) : rnd(0, c.attack + 8);
     int r2 = rnd(0, D + A / 3 + 8);

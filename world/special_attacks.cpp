@@ -58,11 +58,15 @@ int sureBlow(SpecCtx& c, float d) { return playerAttack(c.n, c.idx, 1.0f, d, tru
 
 int npcDefence(const NPC& n) { return n.curseT > 0 ? n.defence / 2 : n.defence; }
 
-// The accuracy test of the claws, without the incantation multiplier.
+// The accuracy test of the claws, without the incantation multiplier. The limit is (acc + 8) x 1.3
+// in whole numbers, and the two rolls are drawn in their own statements so that the player's
+// always comes first.
 bool hitTest(const NPC& n) {
     const Weapon* w = held();
     int acc = eff(SKILL_ATTACK) + (P.attackStyle == 0 ? 3 : 0) + (w ? w->atk : 0) + armourAtk();
-    return rnd(0, (int)((acc + 8) * 1.3f)) > rnd(0, npcDefence(n) + 8);
+    int roll = rnd(0, (acc + 8) * 13 / 10);
+    int block = rnd(0, npcDefence(n) + 8);
+    return roll > block;
 }
 
 bool awakeFighter(const NPC& o, int lo) { return o.alive && o.faintT == 0 && o.type >= lo && o.type <= 36; }

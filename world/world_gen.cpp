@@ -183,12 +183,13 @@ static void garlicfordAndCemetery() {
     fillTile(30, 41, 40, 40, TILE_PATH);
 }
 
-// One draw for every cell of the map, also far from the lake, so the shore is ragged.
-static void theLake() {
+// One draw for every cell of the map, also far from the lake. The division is a whole-number
+// one: the radius is 7, or 8 on a draw of 10, so the shore is ragged by one cell at most.
+void genLake() {
     for (int x = 0; x < MAP_W; x++)
         for (int z = 0; z < MAP_H; z++) {
-            float r = 7.0f + rnd(0, 10) / 10.0f;
-            if (r > cellDist(x, z, 52, 48) && tileT[cellIdx(x, z)] == TILE_GRASS) waterCell(x, z);
+            int r = 7 + rnd(0, 10) / 10;
+            if ((float)r > cellDist(x, z, 52, 48) && tileT[cellIdx(x, z)] == TILE_GRASS) waterCell(x, z);
         }
 }
 
@@ -498,7 +499,7 @@ void genMap() {
     fillTile(21, 42, 9, 10, TILE_PATH);
     fillTile(41, 42, 9, 40, TILE_PATH);
     garlicfordAndCemetery();
-    theLake();
+    genLake();
     grimrock();
     stoneCircle();
     riverAndSea();

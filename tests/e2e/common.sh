@@ -1,5 +1,14 @@
 # common.sh -- helpers of the end-to-end scripts: a fresh working folder holding the game and its
-# content files, and waiting for the game's window.
+# content files, waiting for the game's window and for its end, scripted input, and running the
+# game as a user who cannot write everywhere.
+#
+# Every time limit here only guards against a hang: each is at least five times what the step
+# takes on a busy 2-core machine.
+
+# Scripted presses are held this long, well over one frame of a loaded machine, so that the
+# game's once-a-frame input poll sees the button or key down (a press and release between two
+# polls is lost).
+HOLD=${HOLD:-0.6}
 
 # fresh_folder GAME: a new temporary folder with the game and the content files beside it.
 fresh_folder() {
@@ -10,6 +19,14 @@ fresh_folder() {
     if [ -f "$(dirname "$game")/$f" ]; then cp "$(dirname "$game")/$f" "$dir/"; fi
   done
   echo "$dir"
+}
+
+# enter_fresh_folder GAME: dir becomes a fresh folder (above), removed when the script ends, and
+# the working directory.
+enter_fresh_folder() {
+  dir=$(fresh_folder "$1")
+  trap 'chmod -R u+w "$dir"; rm -rf "$dir"' EXIT
+  cd "$dir" || exit 1
 }
 
 # wait_window SECONDS: prints the id of the game's window once it is shown.
@@ -23,13 +40,58 @@ wait_window() {
   return 1
 }
 
-# press WINDOW X Y BUTTON: a press held long enough for a frame to see it, at window point (X, Y).
+# wait_exit PID SECONDS: waits for the process to end and returns its exit status; a process
+# still running after SECONDS is killed and 124 returned.
+wait_exit() {
+  local i
+  for ((i = 0; i < $2 * 10; i++)); do
+    kill -0 "$1" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$1" 2>/dev/null; then
+    kill -KILL "$1" 2>/dev/null
+    wait "$1" 2>/dev/null
+    return 124
+  fi
+  wait "$1"
+}
+
+# press WINDOW X Y BUTTON: a mouse press held across frames, at window point (X, Y).
 press() {
   xdotool mousemove --window "$1" "$2" "$3"
-  sleep 0.15
+  sleep 0.2
   xdotool mousedown "$4"
-  sleep 0.15
+  sleep "$HOLD"
   xdotool mouseup "$4"
+}
+
+# hold_key WINDOW KEY: a key press held across frames.
+hold_key() {
+  xdotool keydown --window "$1" "$2"
+  sleep "$HOLD"
+  xdotool keyup --window "$1" "$2"
+}
+
+# share_display DIR: a copy of the display's authority file in DIR, readable by the user of
+# as_player; nothing when the display needs none.
+share_display() {
+  if [ -n "${XAUTHORITY:-}" ] && [ -r "$XAUTHORITY" ]; then
+    cp "$XAUTHORITY" "$1/.xauth" && chmod 644 "$1/.xauth"
+  fi
+}
+
+# as_player DIR COMMAND...: runs the command as an unprivileged user when the tests run as root
+# (who may write into any folder), else as it is; with the display authority of share_display.
+as_player() {
+  local dir=$1
+  shift
+  if [ "$(id -u)" -ne 0 ]; then
+    "$@"
+    return
+  fi
+  local auth=()
+  [ -e "$dir/.xauth" ] && auth=(XAUTHORITY="$dir/.xauth")
+  setpriv --reuid=65534 --regid=65534 --clear-groups -- env HOME="$dir" "${auth[@]}" "$@"
 }
 
 fail() { echo "FAIL: $*"; exit 1; }

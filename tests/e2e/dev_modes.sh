@@ -6,43 +6,45 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
 game=${1:?usage: dev_modes.sh GAME}
-dir=$(fresh_folder "$game")
-trap 'rm -rf "$dir"' EXIT
-cd "$dir"
+enter_fresh_folder "$game"
 
+# run SECONDS ARGS...: the game with ARGS must end with 0 within SECONDS (five times and more its
+# time on a busy 2-core machine).
 run() {
-  timeout 60 ./umbravale "$@" > out.log 2>&1
+  local limit=$1
+  shift
+  timeout "$limit" ./umbravale "$@" > out.log 2>&1
   local rc=$?
   [ "$rc" -eq 0 ] || { cat out.log; fail "$* ended with $rc"; }
 }
 
-run --mapdump
+run 60 --mapdump
 [ "$(wc -l < map.txt)" -eq 96 ] || fail "map.txt has $(wc -l < map.txt) lines"
 [ "$(awk '{ print length($0) }' map.txt | sort -u)" = "248" ] || fail "map.txt lines are not 248 wide"
 grep -q '[^g.~#d,_*s^cLpwbDNSIJGVMQX]' map.txt && fail "map.txt holds a character outside the legend"
 
-run --sfxdump
+run 60 --sfxdump
 n=$(ls sfx_*.wav 2>/dev/null | wc -l)
 [ "$n" -eq 41 ] || fail "--sfxdump wrote $n WAV files"
 for f in sfx_*.wav; do
   [ "$(head -c 4 "$f")" = "RIFF" ] || fail "$f is not a WAV file"
 done
 
-run --splash
+run 120 --splash
 for i in 0 1 2 3 4 5; do
   [ -s "splash_$i.png" ] || fail "splash_$i.png missing"
 done
 [ -e splash_6.png ] && fail "more than six splash pictures"
 
-run --menushot
+run 60 --menushot
 [ -s menu.png ] || fail "menu.png missing"
 
-run --swordsheet
+run 60 --swordsheet
 [ -s swords.png ] || fail "swords.png missing"
 
 # The rule self-test: its report alone on the standard output, every check passing, exit 0,
 # nothing left behind.
-timeout 120 ./umbravale --selftest > selftest.log 2> selftest.err
+timeout 300 ./umbravale --selftest > selftest.log 2> selftest.err
 rc=$?
 [ "$rc" -eq 0 ] || { cat selftest.log; fail "--selftest ended with $rc"; }
 [ "$(grep -c '^\[ OK \] ' selftest.log)" -eq 121 ] || { cat selftest.log; fail "--selftest did not pass 121 checks"; }
@@ -53,14 +55,14 @@ ls selftest_save.txt* > /dev/null 2>&1 && fail "--selftest left selftest_save.tx
 # png_size FILE: the picture's width and height.
 png_size() { python3 -c 'import sys,struct; d=open(sys.argv[1],"rb").read(24); print("%dx%d" % struct.unpack(">II", d[16:24]))' "$1"; }
 
-run --shot "Blood"
+run 120 --shot "Blood"
 [ -s Blood.png ] || fail "--shot wrote no Blood.png"
 # The prefix names a picture in the game's folder only.
-run --shot "../escape"
+run 120 --shot "../escape"
 [ -s .escape.png ] || fail "--shot ../escape wrote no .escape.png"
 [ -e ../escape.png ] && { rm -f ../escape.png; fail "--shot wrote outside the game's folder"; }
 
-run --cover
+run 600 --cover
 names="warmup cover_dragon cover_dragon_wide cover_dragon_low cover_portrait cover_cape_glade cover_pyrrhax
   cover_castle cover_wisps cover_bazaar cover_pyramid cover_pharaoh cover_scorpion cover_wexel"
 i=0
@@ -73,7 +75,7 @@ done
 [ "$(ls tour_*.png | wc -l)" -eq 14 ] || fail "--cover wrote $(ls tour_*.png | wc -l) pictures"
 
 # Without the video encoder the trailer says so and ends with 1 at once.
-timeout 60 env PATH=/nonexistent ./umbravale --trailer > out.log 2>/dev/null
+timeout 120 env PATH=/nonexistent ./umbravale --trailer > out.log 2>/dev/null
 rc=$?
 [ "$rc" -eq 1 ] || fail "--trailer without the encoder ended with $rc"
 grep -qx "could not start ffmpeg" out.log || { cat out.log; fail "--trailer did not report the missing encoder"; }
@@ -82,10 +84,10 @@ grep -qx "could not start ffmpeg" out.log || { cat out.log; fail "--trailer did 
 # Closing the window in the middle of the tour ends it with 0, without saving.
 ./umbravale --tour > out.log 2>&1 &
 pid=$!
-win=$(wait_window 20) || { kill "$pid"; fail "the tour's window did not show"; }
+win=$(wait_window 100) || { kill "$pid"; fail "the tour's window did not show"; }
 sleep 2
 python3 "$here/close_window.py" "$win"
-wait "$pid"
+wait_exit "$pid" 60
 rc=$?
 [ "$rc" -eq 0 ] || { cat out.log; fail "the closed tour ended with $rc"; }
 [ -e tour_48_spec_frost.png ] && fail "the closed tour ran to its end"

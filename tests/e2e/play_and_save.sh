@@ -6,34 +6,40 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
 game=${1:?usage: play_and_save.sh GAME}
-dir=$(fresh_folder "$game")
-trap 'rm -rf "$dir"' EXIT
-cd "$dir"
+enter_fresh_folder "$game"
 
 ./umbravale > out.log 2>&1 &
 pid=$!
-win=$(wait_window 20) || fail "no window"
-sleep 1.0
-xdotool key --window "$win" space          # skips the splash (after its first 0.3 s)
-sleep 1.5
+win=$(wait_window 100) || fail "no window"
+# The space bar skips the splash (after its first 0.3 s); once the menu shows, its first button.
+for ((i = 0; i < 100; i++)); do
+  python3 "$here/menu_shown.py" "$win" && break
+  hold_key "$win" space
+  sleep 0.5
+done
+python3 "$here/menu_shown.py" "$win" || fail "the main menu did not show"
 [ -f save.txt ] && fail "a save file exists before play"
 press "$win" 640 445 1                     # NEW GAME (the menu's first button)
-sleep 2.0
+for ((i = 0; i < 100; i++)); do
+  python3 "$here/menu_shown.py" "$win" || break
+  sleep 0.5
+done
 kill -0 "$pid" 2>/dev/null || fail "the game ended in the menu"
+python3 "$here/menu_shown.py" "$win" && fail "NEW GAME did not start play"
+sleep 2
 press "$win" 880 300 1                     # the ground beside the player: walk there
 sleep 5
 echo "waiting for the autosave"
-for ((i = 0; i < 70; i++)); do
+for ((i = 0; i < 300; i++)); do
   [ -f save.txt ] && break
   sleep 1
 done
 [ -f save.txt ] || fail "no autosave after 60 s of play"
 grep -q '^player ' save.txt || fail "the autosave has no player line"
 python3 "$here/close_window.py" "$win"
-for ((i = 0; i < 100; i++)); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$pid" 2>/dev/null; then kill "$pid"; fail "the game did not end on the close request"; fi
-wait "$pid"
+wait_exit "$pid" 60
 rc=$?
+[ "$rc" -eq 124 ] && fail "the game did not end on the close request"
 [ "$rc" -eq 0 ] || fail "exit code $rc"
 head -n 1 save.txt | grep -q '^umbravale 1$' || fail "save.txt does not begin with the magic line"
 for item in "Bone dagger" "Bronze axe" "Oxidite pickaxe" "Bronze platebody" "Coins"; do

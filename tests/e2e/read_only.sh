@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Every mode that writes a file, in a folder that cannot be written: each says what it could not
+# write on the standard error output and ends with 1, and nothing appears in the folder. Needs a
+# display (run under xvfb-run); as root the game runs as an unprivileged user.
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/common.sh"
+game=${1:?usage: read_only.sh GAME}
+enter_fresh_folder "$game"
+logs=$(mktemp -d "${TMPDIR:-/tmp}/umbravale_logs.XXXXXX")
+trap 'chmod -R u+w "$dir"; rm -rf "$dir" "$logs"' EXIT
+share_display "$dir"
+chmod 555 "$dir"
+before=$(ls -A "$dir")
+
+# refused SECONDS MESSAGE MODE...: the mode ends with 1 within SECONDS, naming what it could not
+# write (MESSAGE, a fixed string, on the standard error output), and leaves the folder as it was.
+refused() {
+  local limit=$1 message=$2
+  shift 2
+  as_player "$dir" timeout "$limit" ./umbravale "$@" > "$logs/out.log" 2> "$logs/err.log"
+  local rc=$?
+  [ "$rc" -eq 1 ] || { cat "$logs/out.log" "$logs/err.log"; fail "$* in a read-only folder ended with $rc"; }
+  grep -qF -- "$message" "$logs/err.log" || { cat "$logs/err.log"; fail "$* did not say: $message"; }
+  [ "$(ls -A "$dir")" = "$before" ] || fail "$* wrote into the read-only folder: $(ls -A "$dir")"
+}
+
+refused 60 "--mapdump: map.txt could not be created" --mapdump
+refused 60 "--sfxdump: 41 sound file(s) could not be written" --sfxdump
+refused 60 "--swordsheet: swords.png could not be written" --swordsheet
+refused 60 "--splash: 0 of the 6 pictures splash_0.png to splash_5.png were written" --splash
+refused 60 "--menushot: menu.png was not written" --menushot
+refused 120 "Blood.png could not be written" --shot Blood
+refused 120 "shot.png could not be written" --shot ""
+refused 120 "tour_00_start.png could not be written" --tour
+refused 120 "tour_00_warmup.png could not be written" --cover
+
+# The self-test cannot write its scratch save: its save checks fail, and so does the run.
+as_player "$dir" timeout 300 ./umbravale --selftest > "$logs/out.log" 2> "$logs/err.log"
+rc=$?
+[ "$rc" -eq 1 ] || fail "--selftest in a read-only folder ended with $rc"
+tail -n 1 "$logs/out.log" | grep -q '^SELFTEST FAILED: ' || fail "--selftest summary: $(tail -n 1 "$logs/out.log")"
+[ "$(ls -A "$dir")" = "$before" ] || fail "--selftest wrote into the read-only folder"
+echo "read_only: ok"
