@@ -29,12 +29,14 @@ enter_fresh_folder() {
   cd "$dir" || exit 1
 }
 
-# wait_window SECONDS: prints the id of the game's window once it is shown.
+# wait_window SECONDS [PID]: prints the id of the game's window once it is shown; gives up after
+# SECONDS, or as soon as the game PID has ended.
 wait_window() {
-  local i id
-  for ((i = 0; i < $1 * 10; i++)); do
+  local id end=$((SECONDS + $1))
+  while [ "$SECONDS" -lt "$end" ]; do
     id=$(xdotool search --onlyvisible --name '^Umbravale$' 2>/dev/null | head -n 1)
     if [ -n "$id" ]; then echo "$id"; return 0; fi
+    if [ -n "${2:-}" ] && ! kill -0 "$2" 2>/dev/null; then return 1; fi
     sleep 0.1
   done
   return 1
@@ -43,8 +45,8 @@ wait_window() {
 # wait_exit PID SECONDS: waits for the process to end and returns its exit status; a process
 # still running after SECONDS is killed and 124 returned.
 wait_exit() {
-  local i
-  for ((i = 0; i < $2 * 10; i++)); do
+  local end=$((SECONDS + $2))
+  while [ "$SECONDS" -lt "$end" ]; do
     kill -0 "$1" 2>/dev/null || break
     sleep 0.1
   done

@@ -84,7 +84,7 @@ grep -qx "could not start ffmpeg" out.log || { cat out.log; fail "--trailer did 
 # Closing the window in the middle of the tour ends it with 0, without saving.
 ./umbravale --tour > out.log 2>&1 &
 pid=$!
-win=$(wait_window 100) || { kill "$pid"; fail "the tour's window did not show"; }
+win=$(wait_window 100 "$pid") || { kill "$pid"; cat out.log; fail "the tour's window did not show"; }
 sleep 2
 python3 "$here/close_window.py" "$win"
 wait_exit "$pid" 60

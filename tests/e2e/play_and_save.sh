@@ -10,7 +10,7 @@ enter_fresh_folder "$game"
 
 ./umbravale > out.log 2>&1 &
 pid=$!
-win=$(wait_window 100) || fail "no window"
+win=$(wait_window 100 "$pid") || { cat out.log; fail "no window"; }
 # The space bar skips the splash (after its first 0.3 s); once the menu shows, its first button.
 for ((i = 0; i < 100; i++)); do
   python3 "$here/menu_shown.py" "$win" && break

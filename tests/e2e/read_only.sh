@@ -35,8 +35,9 @@ refused 120 "shot.png could not be written" --shot ""
 refused 120 "tour_00_start.png could not be written" --tour
 refused 120 "tour_00_warmup.png could not be written" --cover
 
-# The self-test cannot write its scratch save: its save checks fail, and so does the run.
-as_player "$dir" timeout 300 ./umbravale --selftest > "$logs/out.log" 2> "$logs/err.log"
+# The self-test cannot write its scratch save: its save checks fail, and so does the run (without
+# a display, where it needs no frames and takes a second).
+as_player "$dir" env -u DISPLAY timeout 300 ./umbravale --selftest > "$logs/out.log" 2> "$logs/err.log"
 rc=$?
 [ "$rc" -eq 1 ] || fail "--selftest in a read-only folder ended with $rc"
 tail -n 1 "$logs/out.log" | grep -q '^SELFTEST FAILED: ' || fail "--selftest summary: $(tail -n 1 "$logs/out.log")"

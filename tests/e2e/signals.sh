@@ -15,7 +15,13 @@ signalled() {
   shift
   ./umbravale "$@" >> out.log 2>&1 &
   pid=$!
-  win=$(wait_window 100) || { kill -KILL "$pid"; fail "no window for $*"; }
+  win=$(wait_window 100 "$pid") || {
+    kill -KILL "$pid" 2>/dev/null
+    wait "$pid"
+    echo "the game ended with $?"
+    cat out.log
+    fail "no window for '$*'"
+  }
   sleep 3
   kill "-$sig" "$pid"
   wait_exit "$pid" 60
