@@ -1,7 +1,7 @@
 // Entry point of the benchmarks; the graphics library's log stays on standard error.
 #include <benchmark/benchmark.h>
 
-#include "shell/log.h"
+#include "core/log.h"
 
 int main(int argc, char** argv) {
     routeLibraryLog();

@@ -7,9 +7,9 @@
 
 #include "audio/sounds.h"
 #include "content/item_text.h"
-#include "content/shops.h"
-#include "shell/chat.h"
+#include "core/chat.h"
 #include "world/player.h"
+#include "world/shops.h"
 
 std::vector<Item> inv;
 Item eqItem = {ITEM_NONE, 0, 0};

@@ -5,9 +5,9 @@
 
 #include "audio/sounds.h"
 #include "content/possessions.h"
+#include "core/chat.h"
 #include "dialogue/tutorial.h"
 #include "raylib.h"
-#include "shell/chat.h"
 
 int qIgor, batKills;
 int qMort;

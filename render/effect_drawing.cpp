@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/random.h"
+#include "core/random.h"
 #include "render/draw.h"
-#include "render/effect_shapes.h"
-#include "render/particles.h"
+#include "world/effect_shapes.h"
+#include "world/particles.h"
 
 namespace {
 

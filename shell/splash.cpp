@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "audio/sounds.h"
-#include "content/random.h"
+#include "core/random.h"
 #include "devmodes/recording.h"
 #include "shell/screen_input.h"
 #include "shell/startup.h"

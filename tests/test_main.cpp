@@ -1,8 +1,8 @@
 // Entry point of the headless tests.
 #include <gtest/gtest.h>
 
+#include "core/log.h"
 #include "raylib.h"
-#include "shell/log.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);

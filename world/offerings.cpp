@@ -3,13 +3,13 @@
 
 #include "audio/sounds.h"
 #include "content/possessions.h"
-#include "content/random.h"
+#include "core/chat.h"
+#include "core/random.h"
 #include "dialogue/quests.h"
-#include "render/particles.h"
-#include "shell/chat.h"
 #include "world/experience.h"
 #include "world/incantations.h"
 #include "world/map.h"
+#include "world/particles.h"
 #include "world/player.h"
 #include "world/tick.h"
 

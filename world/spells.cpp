@@ -5,8 +5,8 @@
 
 #include "audio/sounds.h"
 #include "content/possessions.h"
+#include "core/chat.h"
 #include "dialogue/quests.h"
-#include "shell/chat.h"
 #include "world/experience.h"
 #include "world/player.h"
 #include "world/regions.h"

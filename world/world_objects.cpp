@@ -4,18 +4,18 @@
 #include <algorithm>
 
 #include "audio/sounds.h"
-#include "content/random.h"
+#include "core/chat.h"
+#include "core/random.h"
 #include "dialogue/dialog.h"
 #include "dialogue/quests.h"
-#include "render/particles.h"
-#include "shell/chat.h"
 #include "shell/smithing_window.h"
 #include "world/experience.h"
 #include "world/incantations.h"
 #include "world/map.h"
 #include "world/npc.h"
-#include "world/player.h"
 #include "world/offerings.h"
+#include "world/particles.h"
+#include "world/player.h"
 #include "world/tick.h"
 
 static const Color BLACK_TEXT = {0, 0, 0, 255};

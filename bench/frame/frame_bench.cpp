@@ -17,12 +17,12 @@
 
 #include <GL/gl.h>
 
+#include "core/lighting.h"
+#include "core/log.h"
 #include "raylib.h"
 #include "render/draw.h"
 #include "shell/camera.h"
 #include "shell/game_state.h"
-#include "shell/lighting.h"
-#include "shell/log.h"
 #include "shell/world_pass.h"
 #include "shell/world_scenes.h"
 

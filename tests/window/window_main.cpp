@@ -2,8 +2,8 @@
 // measuring, textures and drawing work. Run under xvfb-run on machines without a display.
 #include <gtest/gtest.h>
 
+#include "core/log.h"
 #include "raylib.h"
-#include "shell/log.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,5 +1,5 @@
 // log.cpp -- the graphics library's log on standard error.
-#include "shell/log.h"
+#include "core/log.h"
 
 #include <cstdarg>
 #include <cstdio>

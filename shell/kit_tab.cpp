@@ -3,8 +3,8 @@
 // lights up in the kit's colour and its icon bobs.
 #include <cmath>
 
-#include "content/kits.h"
-#include "shell/chat.h"
+#include "core/chat.h"
+#include "world/kits.h"
 
 static const Color BLACK_TEXT = {0, 0, 0, 255};
 

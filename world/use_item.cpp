@@ -2,20 +2,20 @@
 //
 // Longer activities (lighting a fire, cooking) only start here, by setting the player's action;
 // the game tick carries them out.
-#include "content/use_item.h"
+#include "world/use_item.h"
 
 #include <algorithm>
 #include <string>
 
 #include "audio/sounds.h"
 #include "content/possessions.h"
-#include "shell/chat.h"
+#include "core/chat.h"
 #include "world/day_clock.h"
 #include "world/experience.h"
 #include "world/gathering.h"
 #include "world/map.h"
-#include "world/player.h"
 #include "world/offerings.h"
+#include "world/player.h"
 
 static const Color BLACK_TEXT = {0, 0, 0, 255};
 static const Color POTION_TEXT = {120, 0, 120, 255};

@@ -1,4 +1,4 @@
 // settings.cpp -- the player's settings.
-#include "shell/settings.h"
+#include "core/settings.h"
 
 bool tallBodies = true;

@@ -1,5 +1,5 @@
 // path_goals.cpp -- the goal predicates of the walks.
-#include "shell/path_goals.h"
+#include "world/path_goals.h"
 
 #include "world/map.h"
 #include "world/npc.h"

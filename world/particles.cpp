@@ -1,10 +1,10 @@
 // particles.cpp -- the particle list, its emitters and its motion.
-#include "render/particles.h"
+#include "world/particles.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "content/random.h"
+#include "core/random.h"
 
 std::vector<Part> parts;
 

@@ -1,7 +1,7 @@
 // effect_shapes.cpp -- the list of special-attack shapes.
-#include "render/effect_shapes.h"
+#include "world/effect_shapes.h"
 
-#include "content/random.h"
+#include "core/random.h"
 
 std::vector<SpecFx> specFx;
 

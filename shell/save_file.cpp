@@ -4,7 +4,7 @@
 // Format: one keyword line per group of values, fields separated by one blank, items by name.
 // The writer always writes every line in one order; the reader accepts them in any order,
 // ignores unknown keywords, and brings every value it reads into the range the game expects.
-#include "content/save_file.h"
+#include "shell/save_file.h"
 
 #include <algorithm>
 #include <cctype>
@@ -30,10 +30,10 @@
 #include "content/content_lines.h"
 #include "content/item_text.h"
 #include "content/possessions.h"
+#include "core/chat.h"
+#include "core/settings.h"
 #include "dialogue/quests.h"
 #include "dialogue/tutorial.h"
-#include "shell/chat.h"
-#include "shell/settings.h"
 #include "world/day_clock.h"
 #include "world/experience.h"
 #include "world/incantations.h"

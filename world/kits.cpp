@@ -1,13 +1,13 @@
 // kits.cpp -- the Quick Setup kits: choosing gear by level, putting it on, and applying a kit.
-#include "content/kits.h"
+#include "world/kits.h"
 
 #include <algorithm>
 
 #include "audio/sounds.h"
 #include "content/possessions.h"
-#include "render/particles.h"
-#include "shell/chat.h"
+#include "core/chat.h"
 #include "world/experience.h"
+#include "world/particles.h"
 #include "world/player.h"
 #include "world/spells.h"
 

@@ -1,5 +1,5 @@
 // chat.cpp -- the chat log, text wrapping and shadowed text.
-#include "shell/chat.h"
+#include "core/chat.h"
 
 #include <sstream>
 

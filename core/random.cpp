@@ -1,5 +1,5 @@
 // random.cpp -- rnd over GetRandomValue, with a script of fixed values for tests.
-#include "content/random.h"
+#include "core/random.h"
 
 #include <deque>
 

@@ -2,7 +2,7 @@
 //
 // The assortments are rules over the definition tables plus fixed name lists, so they follow
 // the content files: a name the files lack is simply not stocked.
-#include "content/shops.h"
+#include "world/shops.h"
 
 #include <algorithm>
 #include <functional>
@@ -10,7 +10,7 @@
 #include "audio/sounds.h"
 #include "content/item_text.h"
 #include "content/metals.h"
-#include "shell/chat.h"
+#include "core/chat.h"
 #include "world/npc.h"
 #include "world/player.h"
 

@@ -1,4 +1,4 @@
 // lighting.cpp -- the world's light level.
-#include "shell/lighting.h"
+#include "core/lighting.h"
 
 float light = 0.42f;
