@@ -30,6 +30,3 @@ std::vector<std::string> wrapText(const std::string& text, int width, int fontSi
 
 // Draws a text with a one-pixel opaque black shadow.
 void txt(const char* text, int x, int y, int fontSize, Color col);
-
-// The chat box at the bottom left: the last 8 lines over a parchment panel.
-void drawChatBox(int screenH);

@@ -11,6 +11,7 @@
 #include "dialogue/talk_shapes.h"
 #include "world/experience.h"
 #include "world/npc.h"
+#include "world/shops.h"
 
 // A spirit shield, which completes the quest.
 static Exchange shieldGift(const std::string& shield) { return {{}, {{ITEM_ARMOUR, shield}}, true}; }

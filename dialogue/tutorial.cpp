@@ -18,8 +18,6 @@
 #include "world/player.h"
 
 int tut = TUT_FINISHED;
-bool tutFed = false;
-int tutGoblins = 0;
 int tutLumberBase = 0;
 int tutMagicBase = 0;
 

@@ -1,5 +1,7 @@
 // effect_drawing.cpp -- drawing the particles, the special-attack shapes, lightning columns
 // and ground rings. All of it glows: none of it darkens at night.
+#include "render/effect_drawing.h"
+
 #include <algorithm>
 #include <cmath>
 

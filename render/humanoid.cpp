@@ -9,8 +9,8 @@
 #include <cmath>
 
 #include "content/possessions.h"
+#include "core/rec_clock.h"
 #include "core/settings.h"
-#include "devmodes/recording.h"
 #include "render/colour.h"
 #include "render/draw.h"
 #include "render/figure_kinds.h"

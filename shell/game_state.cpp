@@ -7,14 +7,13 @@
 #include "core/chat.h"
 #include "core/lighting.h"
 #include "core/settings.h"
-#include "devmodes/capture_runner.h"
-#include "devmodes/selftest.h"
 #include "dialogue/dialog.h"
 #include "dialogue/quests.h"
 #include "dialogue/tutorial.h"
 #include "render/draw.h"
 #include "shell/camera.h"
 #include "shell/cheat_panel.h"
+#include "shell/frame_hooks.h"
 #include "shell/frame_loop.h"
 #include "shell/main_menu.h"
 #include "shell/option_menu.h"
@@ -70,10 +69,9 @@ void resetGameState() {
     resetCamera();
     resetOptMenu();
     resetFrameLoop();
-    resetCapture();
     adminAllowed = false;
     resetCheatPanel();
     menuShot = false;
     resetSaveFile();
-    resetSelfTest();
+    if (frameHooks.reset) frameHooks.reset();  // the capture runner and the self-test
 }

@@ -13,8 +13,6 @@
 #include "world/experience.h"
 #include "world/smithing.h"
 
-bool smithOpen = false;
-
 static int smithWidth() { return 300 + 46 * (int)forgeKinds.size(); }
 
 Rectangle smithRect(int x) {

@@ -11,9 +11,10 @@
 #include <algorithm>
 
 #include "core/lighting.h"
-#include "devmodes/recording.h"
+#include "core/rec_clock.h"
 #include "dialogue/tutorial.h"
 #include "render/draw.h"
+#include "render/effect_drawing.h"
 #include "render/phantom_figure.h"
 #include "render/world_figures.h"
 #include "shell/ground_tiles.h"

@@ -4,6 +4,7 @@
 #include "render/chathead.h"
 #include "render/creatures.h"
 #include "render/eastern_objects.h"
+#include "render/effect_drawing.h"
 #include "render/figure_kinds.h"
 #include "render/gear_figures.h"
 #include "render/humanoid.h"

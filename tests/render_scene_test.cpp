@@ -4,6 +4,7 @@
 #include "render/chathead.h"
 #include "render/colour.h"
 #include "render/eastern_objects.h"
+#include "render/effect_drawing.h"
 #include "render/gear_figures.h"
 #include "render/phantom_figure.h"
 #include "render/world_figures.h"

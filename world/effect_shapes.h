@@ -1,5 +1,5 @@
 // effect_shapes.h -- special-attack shapes: records that live for a fixed time. The special
-// attacks create them; the per-frame effect update draws and expires them.
+// attacks create them; the per-frame effect update ages and expires them, and render/ draws them.
 #pragma once
 
 #include <vector>
@@ -30,11 +30,3 @@ struct SpecFx {
 extern std::vector<SpecFx> specFx;
 
 void addFx(int kind, Vector3 from, Vector3 to, float dur, Color col);
-
-// Draws one shape by its kind at progress min(t / dur, 1). Lightning draws fresh random offsets.
-void drawSpecFx(const SpecFx& fx);
-
-// The short-lived marks of landing spells: a lightning column at (x, z) with life left, and
-// a ground ring of the given radius at growth t (0..1).
-void drawBolt(float x, float z, float life, Color col);
-void drawRing(float x, float z, float radius, float t, Color col);

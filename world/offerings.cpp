@@ -5,12 +5,12 @@
 #include "content/possessions.h"
 #include "core/chat.h"
 #include "core/random.h"
-#include "dialogue/quests.h"
 #include "world/experience.h"
 #include "world/incantations.h"
 #include "world/map.h"
 #include "world/particles.h"
 #include "world/player.h"
+#include "world/quest_progress.h"
 #include "world/tick.h"
 
 static const Color BLACK_TEXT = {0, 0, 0, 255};

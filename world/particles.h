@@ -30,9 +30,3 @@ void compactParticles();
 
 // The edge of a particle's cube: 0.09 times its life, never negative.
 float particleSize(const Part& p);
-
-// Draws every particle as a glowing cube of edge particleSize at its position.
-void drawParticles();
-
-// The frame loop's particle step: move, draw, then drop the spent ones.
-void stepParticles(float dt);

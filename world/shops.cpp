@@ -195,6 +195,13 @@ void openShop(int n) {
     P.action = ACTION_IDLE;
 }
 
+void openBank() {
+    bankOpen = true;
+    shopOpen = false;  // one window at a time: presses on the bank must not reach a hidden shop
+    P.target = -1;
+    P.action = ACTION_IDLE;
+}
+
 void resetShopWindow() {
     shopStock = marloStock;
     shopTitle = SHOP_TITLES[0];

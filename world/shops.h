@@ -43,6 +43,9 @@ int shopOf(int npcType);
 // target and action.
 void openShop(int n);
 
+// Opens the bank window (closing the shop's) and drops the player's target and action.
+void openBank();
+
 // Buys shopStock[index] at its value; refused with a message for a full bag or too few coins.
 void buy(int index);
 

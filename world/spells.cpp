@@ -6,9 +6,9 @@
 #include "audio/sounds.h"
 #include "content/possessions.h"
 #include "core/chat.h"
-#include "dialogue/quests.h"
 #include "world/experience.h"
 #include "world/player.h"
+#include "world/quest_progress.h"
 #include "world/regions.h"
 #include "world/tick.h"
 

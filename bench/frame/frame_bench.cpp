@@ -17,6 +17,7 @@
 
 #include <GL/gl.h>
 
+#include "app/connect_layers.h"
 #include "core/lighting.h"
 #include "core/log.h"
 #include "raylib.h"
@@ -121,6 +122,7 @@ int main(int argc, char** argv) {
         else if (!strcmp(argv[i], "--frames") && i + 1 < argc) frames = std::max(1, atoi(argv[++i]));
     }
     routeLibraryLog();
+    connectLayers();
     SetConfigFlags(msaa ? FLAG_MSAA_4X_HINT : 0);
     InitWindow(W, H, "Umbravale frame benchmark");
     if (!IsWindowReady()) {

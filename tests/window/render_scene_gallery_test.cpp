@@ -11,6 +11,7 @@
 #include "render/creatures.h"
 #include "render/draw.h"
 #include "render/eastern_objects.h"
+#include "render/effect_drawing.h"
 #include "render/phantom_figure.h"
 #include "shell/game_state.h"
 #include "tests/window/render_gallery.h"
