@@ -12,6 +12,7 @@
 #include "dialogue/tutorial.h"
 #include "shell/bank_shop_windows.h"
 #include "shell/cheat_panel.h"
+#include "shell/kit_tab.h"
 #include "shell/orbs.h"
 #include "shell/smithing_window.h"
 #include "world/kits.h"

@@ -46,6 +46,3 @@ void applyPreset(int i);
 
 // The card's one-line summary of what kit i would give now.
 std::string presetSummary(int i);
-
-// Draws the Quick Setup tab: title, help text and the four cards (the hovered one bobs).
-void drawPresetTab(int x, Vector2 mouse, float clock);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "raylib.h"
+#include "shell/kit_tab.h"
 #include "tests/economy_fixtures.h"
 #include "world/kits.h"
 
