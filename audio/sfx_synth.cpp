@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "audio/sounds.h"
-#include "content/random.h"
+#include "core/random.h"
 #include "raylib.h"
 
 namespace sfxgen {

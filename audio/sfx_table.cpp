@@ -11,7 +11,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "content/random.h"
+#include "core/random.h"
 
 using namespace sfxgen;
 

@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "audio/sfx_table.h"
-#include "content/random.h"
+#include "core/random.h"
 
 std::map<std::string, Sound> sounds;
 

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "content/items.h"
-#include "content/save_file.h"
+#include "raylib.h"
 #include "shell/frame_loop.h"
 #include "shell/game_state.h"
+#include "shell/save_file.h"
 #include "shell/startup.h"
-#include "raylib.h"
 
 static void BM_StartupToFirstFrame(benchmark::State& state) {
     std::string missing = "startup_bench_no_save.txt";  // a new game, as on a first start

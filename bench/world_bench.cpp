@@ -1,7 +1,7 @@
 // Path search in its worst case and on a typical walk, and building the world at start-up.
 #include <benchmark/benchmark.h>
 
-#include "content/random.h"
+#include "core/random.h"
 #include "world/map.h"
 #include "world/npc.h"
 #include "world/pathfind.h"

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "shell/chat.h"
+#include "core/chat.h"
 
 bool contentLine(std::istream& in, std::string& line) {
     if (!std::getline(in, line)) return false;

@@ -7,9 +7,7 @@
 
 #include "audio/sounds.h"
 #include "content/item_text.h"
-#include "content/shops.h"
-#include "shell/chat.h"
-#include "world/player.h"
+#include "core/chat.h"
 
 std::vector<Item> inv;
 Item eqItem = {ITEM_NONE, 0, 0};
@@ -262,13 +260,6 @@ bool unequip(int slot) {
 void resetEquipment() {
     eqItem = {ITEM_NONE, 0, 0};
     for (Item& w : wornItem) w = {ITEM_NONE, 0, 0};
-}
-
-void openBank() {
-    bankOpen = true;
-    shopOpen = false;  // one window at a time: presses on the bank must not reach a hidden shop
-    P.target = -1;
-    P.action = ACTION_IDLE;
 }
 
 void bankAdd(const Item& it) {

@@ -87,7 +87,6 @@ bool unequip(int slot);
 void resetEquipment();
 
 // Bank.
-void openBank();
 bool deposit(int slot);
 // Puts one item into the bank by the deposit rules: onto its stack or its identical line, or a
 // new line (also when the matching line is full to the last number).

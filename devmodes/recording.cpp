@@ -1,4 +1,4 @@
-// recording.cpp -- the recording clock and the pipe into the video encoder.
+// recording.cpp -- the pipe into the video encoder.
 //
 // The encoder runs as a child process started from its argument vector. The pipe's end on this
 // side does not block: a frame is written piece by piece while the encoder reads, up to a
@@ -26,7 +26,6 @@
 extern char** environ;
 #endif
 
-double recClock = -1.0;
 FILE* recPipe = nullptr;
 bool recFailed = false;
 std::string recFailure;
@@ -36,8 +35,6 @@ double recWriteLimit = 10.0;
 double recCloseLimit = 120.0;
 
 static int recW = 0, recH = 0;  // the frame size announced to the encoder
-
-double animTime() { return recClock >= 0.0 ? recClock : GetTime(); }
 
 std::vector<std::string> encoderArgs(int w, int h) {
     std::string size = std::to_string(w) + "x" + std::to_string(h);

@@ -1,6 +1,6 @@
-// recording.h -- the frame recorder of the trailer: the clock that animations follow while
-// frames are recorded, and the pipe that carries every finished frame as raw pixels into the
-// external video encoder.
+// recording.h -- the frame recorder of the trailer: the pipe that carries every finished frame
+// as raw pixels into the external video encoder, and the clock (core/rec_clock.h) that
+// animations follow while frames are recorded.
 //
 // The encoder is started from an argument vector, without a shell. Every frame goes in at the
 // size announced to it when it was started, and no write or wait on it can block without end:
@@ -11,12 +11,7 @@
 #include <string>
 #include <vector>
 
-// -1 while no recording runs; otherwise the animation time of the recorded frames in seconds.
-extern double recClock;
-
-// The animation clock of figures, capes and projectiles: recClock while recording, else the
-// graphics library's time since start-up.
-double animTime();
+#include "core/rec_clock.h"
 
 // The encoder's standard input while a trailer is recorded; null otherwise.
 extern FILE* recPipe;
@@ -29,9 +24,6 @@ extern std::string recFailure;
 // finish its file once the last frame is in, in seconds. Then the encoder is ended.
 extern double recWriteLimit;
 extern double recCloseLimit;
-
-// The frame time of a recorded frame: 1/30 s in single precision.
-constexpr float RECORD_DT = 1.0f / 30.0f;
 
 // The encoder program, looked up on the search path like any command; the options are fixed.
 constexpr const char* ENCODER_PROGRAM = "ffmpeg";

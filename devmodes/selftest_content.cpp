@@ -7,16 +7,16 @@
 
 #include "content/item_text.h"
 #include "content/items.h"
-#include "content/kits.h"
 #include "content/metals.h"
 #include "content/possessions.h"
-#include "content/use_item.h"
 #include "content/weapons_file.h"
 #include "devmodes/selftest.h"
 #include "raylib.h"
 #include "shell/cheat_panel.h"
+#include "world/kits.h"
 #include "world/player.h"
 #include "world/smithing.h"
+#include "world/use_item.h"
 
 namespace {
 

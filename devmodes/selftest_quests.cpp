@@ -2,11 +2,11 @@
 // played from their start to their reward through the givers' real conversations (always the
 // first answer), with the kills that move them on, and the tutorial stepped through its goals.
 #include "content/possessions.h"
+#include "core/side_tabs.h"
 #include "devmodes/selftest.h"
 #include "dialogue/quests.h"
 #include "dialogue/tutorial.h"
 #include "raylib.h"
-#include "shell/side_tabs.h"
 #include "world/experience.h"
 #include "world/npc.h"
 #include "world/player.h"

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "content/possessions.h"
-#include "content/save_file.h"
 #include "devmodes/selftest.h"
 #include "dialogue/quests.h"
+#include "shell/save_file.h"
 #include "world/experience.h"
 #include "world/incantations.h"
 

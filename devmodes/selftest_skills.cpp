@@ -3,7 +3,6 @@
 // rock, furnace, anvil or altar, the action is set up as the option menu sets it, and real game
 // ticks do the work. The checks count what the bag, the experience and the map show.
 #include "content/possessions.h"
-#include "content/use_item.h"
 #include "devmodes/selftest.h"
 #include "dialogue/quests.h"
 #include "world/day_clock.h"
@@ -15,6 +14,7 @@
 #include "world/player.h"
 #include "world/smithing.h"
 #include "world/tick.h"
+#include "world/use_item.h"
 
 namespace {
 

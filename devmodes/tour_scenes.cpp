@@ -3,18 +3,18 @@
 // the picture shows of a fight or a walk is played by the game's own rules during the frames.
 #include "devmodes/capture_runner.h"
 
-#include "content/kits.h"
 #include "content/possessions.h"
-#include "content/shops.h"
+#include "core/side_tabs.h"
 #include "dialogue/quests.h"
 #include "shell/camera.h"
-#include "shell/side_tabs.h"
 #include "shell/smithing_window.h"
 #include "world/day_clock.h"
 #include "world/experience.h"
 #include "world/incantations.h"
+#include "world/kits.h"
 #include "world/npc.h"
 #include "world/player.h"
+#include "world/shops.h"
 
 namespace {
 

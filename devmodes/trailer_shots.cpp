@@ -11,11 +11,11 @@
 #include <iterator>
 
 #include "content/items.h"
-#include "content/kits.h"
 #include "content/possessions.h"
 #include "shell/camera.h"
 #include "world/day_clock.h"
 #include "world/experience.h"
+#include "world/kits.h"
 #include "world/npc.h"
 #include "world/npc_behaviour.h"
 #include "world/pathfind.h"

@@ -3,7 +3,6 @@
 // Marlo's Long Haul), Old Fennick (The Bounty Board) and Grevane the Smith (Grevane's
 // Masterwork).
 #include "content/possessions.h"
-#include "content/shops.h"
 #include "dialogue/conversations.h"
 #include "dialogue/exchanges.h"
 #include "dialogue/people.h"
@@ -11,6 +10,7 @@
 #include "dialogue/talk_shapes.h"
 #include "world/experience.h"
 #include "world/npc.h"
+#include "world/shops.h"
 
 void startTalkEast(int npc) {
     if (npc < 0 || npc >= (int)npcs.size()) return;

@@ -3,14 +3,15 @@
 // when Vexmora is banished, where Zola offers the three gods' spirit shields (again at every talk
 // until one is chosen).
 #include "content/possessions.h"
+#include "core/chat.h"
 #include "dialogue/conversations.h"
 #include "dialogue/exchanges.h"
 #include "dialogue/people.h"
 #include "dialogue/quests.h"
 #include "dialogue/talk_shapes.h"
-#include "shell/chat.h"
 #include "world/experience.h"
 #include "world/npc.h"
+#include "world/shops.h"
 
 // A spirit shield, which completes the quest.
 static Exchange shieldGift(const std::string& shield) { return {{}, {{ITEM_ARMOUR, shield}}, true}; }

@@ -3,7 +3,7 @@
 
 #include "audio/sounds.h"
 #include "content/possessions.h"
-#include "content/shops.h"
+#include "world/shops.h"
 
 Dialog dlg;
 

@@ -1,11 +1,11 @@
 // ferries.cpp -- the crossing to Ashfall Isle and back: Ferryman Odo (25 coins, or free once A
 // Charm for the Tide is done, which he also gives) and Ferrywoman Ilsa (always free).
 #include "content/possessions.h"
+#include "core/chat.h"
 #include "dialogue/exchanges.h"
 #include "dialogue/people.h"
 #include "dialogue/quests.h"
 #include "dialogue/talk_shapes.h"
-#include "shell/chat.h"
 #include "world/experience.h"
 #include "world/tick.h"
 

@@ -2,12 +2,12 @@
 // and Marlo's Long Haul, with spares of the haul's goods when they are lost) and Zaynab the
 // Trader of the Khabeebia bazaar (the crate for the spices).
 #include "content/possessions.h"
-#include "content/shops.h"
 #include "dialogue/exchanges.h"
 #include "dialogue/people.h"
 #include "dialogue/quests.h"
 #include "dialogue/talk_shapes.h"
 #include "world/experience.h"
+#include "world/shops.h"
 
 // Marlo's spare of whichever haul item the current leg needs, given only when the player owns
 // none (banked ones count) and it fits the bag; nothing is taken from the reward.

@@ -3,8 +3,8 @@
 #include "dialogue/quest_journal.h"
 
 #include "content/possessions.h"
+#include "core/chat.h"
 #include "dialogue/quests.h"
-#include "shell/chat.h"
 
 static const char* gotOrNeed(const char* item) { return countMisc(item) > 0 ? "(got)" : "(need)"; }
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/chat.h"
 #include "dialogue/quest_marks.h"
 #include "dialogue/quests.h"
-#include "shell/chat.h"
 #include "world/npc.h"
 
 void drawQuestMarkers(const Camera3D& cam, int screenW, int screenH, float clock) {

@@ -1,36 +1,15 @@
-// quests.cpp -- quest counters, announcements and the quest events that are not conversations.
+// quests.cpp -- quest announcements, resetting the counters, and the quest events that are not
+// conversations.
 #include "dialogue/quests.h"
 
 #include <bit>
 
 #include "audio/sounds.h"
 #include "content/possessions.h"
+#include "core/chat.h"
 #include "dialogue/tutorial.h"
 #include "raylib.h"
-#include "shell/chat.h"
 
-int qIgor, batKills;
-int qMort;
-bool priestSlain;
-int qBertha;
-int qDemon;
-bool keyIgor, keyBank;
-int qWiz, pageBits;
-int qWisp;
-int qImp;
-int qDragon;
-int qKhab;
-int qRock;
-int qGrave2;
-int qBat, batOffered;
-int qCount;
-int qCold;
-int qVenom;
-int qHaul;
-int qBounty, bountyBits;
-int qForge;
-int qCharm;
-int questPoints;
 QuestPopup qPopup;
 
 static const Color HINT = {0, 0, 170, 255};

@@ -1,32 +1,12 @@
-// quests.h -- the 19 quests: one progress counter each (stage 0 = not started), the quest
-// points, the start and completion announcements with the pop-up, the bounty marks of The
-// Bounty Board and the Codex pages of Pages of Blood.
+// quests.h -- the 19 quests: their progress counters (world/quest_progress.h), the start and
+// completion announcements with the pop-up, the bounty marks of The Bounty Board and the Codex
+// pages of Pages of Blood.
 #pragma once
 
 #include <string>
 
-extern int qIgor, batKills;            // Batty Business
-extern int qMort;                      // Grave Concerns
-extern bool priestSlain;
-extern int qBertha;                    // Pie Dish Diplomacy
-extern int qDemon;                     // The Demon Below: 0..5, then 6 once a shield is chosen
-extern bool keyIgor, keyBank;
-extern int qWiz, pageBits;             // Pages of Blood
-extern int qWisp;                      // Lights in the Wood
-extern int qImp;                       // Imp-ossible Errands
-extern int qDragon;                    // The Emberwing
-extern int qKhab;                      // Send Me Location
-extern int qRock;                      // Rock Bottom
-extern int qGrave2;                    // Spade Work
-extern int qBat, batOffered;           // Rites of the Bridge
-extern int qCount;                     // Blood Debt
-extern int qCold;                      // Cold Comfort
-extern int qVenom;                     // Venom & Vines
-extern int qHaul;                      // Marlo's Long Haul
-extern int qBounty, bountyBits;        // The Bounty Board
-extern int qForge;                     // Grevane's Masterwork
-extern int qCharm;                     // A Charm for the Tide
-extern int questPoints;
+#include "world/quest_progress.h"
+
 
 // The Demon Below after Vexmora: banished with the spirit shield still to choose, and complete.
 constexpr int DEMON_BANISHED = 5;

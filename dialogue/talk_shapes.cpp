@@ -3,8 +3,8 @@
 #include "dialogue/talk_shapes.h"
 
 #include "content/possessions.h"
-#include "content/shops.h"
-#include "shell/chat.h"
+#include "core/chat.h"
+#include "world/shops.h"
 
 void oneLine(int npc, const std::string& text) { talk(npc, {they(text)}, {}, {}); }
 

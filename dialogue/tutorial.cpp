@@ -8,18 +8,16 @@
 
 #include "audio/sounds.h"
 #include "content/possessions.h"
+#include "core/chat.h"
+#include "core/side_tabs.h"
 #include "dialogue/dialog.h"
 #include "dialogue/talk_shapes.h"
-#include "shell/chat.h"
-#include "shell/side_tabs.h"
 #include "world/experience.h"
 #include "world/map.h"
 #include "world/npc.h"
 #include "world/player.h"
 
 int tut = TUT_FINISHED;
-bool tutFed = false;
-int tutGoblins = 0;
 int tutLumberBase = 0;
 int tutMagicBase = 0;
 

@@ -7,13 +7,13 @@
 #pragma once
 
 #include "raylib.h"
+#include "world/quest_progress.h"
 
 constexpr int TUT_FINISHED = 99;
 constexpr int TUT_STEP_COUNT = 8;
 
 extern int tut;            // step 0..7; 99 finished (also at program start)
-extern bool tutFed;        // the player has fed during the tutorial
-extern int tutGoblins;     // goblins killed since the tutorial began
+// tutFed and tutGoblins, the goals the world counts, are in world/quest_progress.h.
 extern int tutLumberBase;  // Lumberjacking experience when the tutorial began
 extern int tutMagicBase;   // Bloodbending experience when the tutorial began
 

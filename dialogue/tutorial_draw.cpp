@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/chat.h"
 #include "dialogue/tutorial.h"
 #include "render/draw.h"
-#include "shell/chat.h"
 
 void tutorialDraw3D(float clock) {
     Vector3 at;

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "shell/lighting.h"
+#include "core/lighting.h"
 
 Color lit(Color c) {
     float blue = std::min(light + 0.14f, 1.0f);

@@ -2,7 +2,7 @@
 // while it breathes, a cone of fire puffs from its mouth toward the ground ahead.
 #include <cmath>
 
-#include "content/random.h"
+#include "core/random.h"
 #include "render/colour.h"
 #include "render/creatures.h"
 #include "render/draw.h"

@@ -6,10 +6,10 @@
 
 #include <cmath>
 
-#include "content/random.h"
+#include "core/random.h"
 #include "render/colour.h"
 #include "render/draw.h"
-#include "render/particles.h"
+#include "world/particles.h"
 
 namespace {
 

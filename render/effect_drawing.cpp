@@ -1,12 +1,14 @@
 // effect_drawing.cpp -- drawing the particles, the special-attack shapes, lightning columns
 // and ground rings. All of it glows: none of it darkens at night.
+#include "render/effect_drawing.h"
+
 #include <algorithm>
 #include <cmath>
 
-#include "content/random.h"
+#include "core/random.h"
 #include "render/draw.h"
-#include "render/effect_shapes.h"
-#include "render/particles.h"
+#include "world/effect_shapes.h"
+#include "world/particles.h"
 
 namespace {
 

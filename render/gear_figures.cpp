@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "devmodes/recording.h"
+#include "core/rec_clock.h"
 #include "render/colour.h"
 #include "render/draw.h"
 

@@ -9,12 +9,12 @@
 #include <cmath>
 
 #include "content/possessions.h"
-#include "devmodes/recording.h"
+#include "core/rec_clock.h"
+#include "core/settings.h"
 #include "render/colour.h"
 #include "render/draw.h"
 #include "render/figure_kinds.h"
 #include "render/gear_figures.h"
-#include "shell/settings.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/random.h"
+#include "core/random.h"
 #include "render/draw.h"
-#include "render/particles.h"
+#include "world/particles.h"
 
 void movePhantom(Vector3& pos, float& fade, float& yaw, Vector3 playerPos, float playerYaw, bool haunting,
                  Vector3 targetPos, float dt, float time) {

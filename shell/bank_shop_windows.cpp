@@ -6,9 +6,9 @@
 
 #include "content/item_text.h"
 #include "content/possessions.h"
-#include "content/shops.h"
-#include "shell/chat.h"
+#include "core/chat.h"
 #include "shell/side_panel.h"
+#include "world/shops.h"
 
 int bankScroll = 0;
 int shopScroll = 0;

@@ -4,10 +4,10 @@
 #include <cfloat>
 #include <cmath>
 
-#include "content/random.h"
+#include "core/camera_shake.h"
+#include "core/lighting.h"
+#include "core/random.h"
 #include "raymath.h"
-#include "shell/camera_shake.h"
-#include "shell/lighting.h"
 #include "world/day_clock.h"
 #include "world/map.h"
 #include "world/npc.h"

@@ -5,14 +5,14 @@
 #include <algorithm>
 
 #include "content/item_text.h"
-#include "content/shops.h"
+#include "core/chat.h"
 #include "dialogue/tutorial.h"
-#include "shell/chat.h"
 #include "shell/main_menu.h"
 #include "shell/side_panel.h"
 #include "world/day_clock.h"
 #include "world/experience.h"
 #include "world/player.h"
+#include "world/shops.h"
 #include "world/tick.h"
 
 bool adminOpen = false;

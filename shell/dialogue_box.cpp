@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
+#include "core/chat.h"
 #include "dialogue/dialog.h"
 #include "render/chathead.h"
-#include "shell/chat.h"
 #include "shell/startup.h"
 #include "world/npc.h"
 

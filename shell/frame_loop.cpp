@@ -6,25 +6,25 @@
 
 #include "audio/music_player.h"
 #include "content/possessions.h"
-#include "content/save_file.h"
-#include "content/shops.h"
-#include "devmodes/capture_runner.h"
-#include "devmodes/recording.h"
+#include "core/chat.h"
+#include "core/lighting.h"
+#include "core/rec_clock.h"
+#include "core/side_tabs.h"
 #include "dialogue/dialog.h"
 #include "dialogue/quest_overlays.h"
 #include "dialogue/tutorial.h"
 #include "shell/bank_shop_windows.h"
 #include "shell/camera.h"
-#include "shell/chat.h"
+#include "shell/chat_box.h"
 #include "shell/cheat_panel.h"
 #include "shell/dialogue_box.h"
-#include "shell/lighting.h"
+#include "shell/frame_hooks.h"
 #include "shell/minimap.h"
 #include "shell/option_menu.h"
 #include "shell/orbs.h"
 #include "shell/overlays.h"
+#include "shell/save_file.h"
 #include "shell/side_panel.h"
-#include "shell/side_tabs.h"
 #include "shell/smithing_window.h"
 #include "shell/startup.h"
 #include "shell/wilderness_overlay.h"
@@ -32,6 +32,7 @@
 #include "world/map.h"
 #include "world/player.h"
 #include "world/regions.h"
+#include "world/shops.h"
 #include "world/tick.h"
 
 float frameDt = 0.0f;
@@ -46,9 +47,8 @@ bool overUi = false;
 int pickNpc = -1, pickX = -1, pickY = -1;
 bool cinematic = false;
 bool captureRun = false;
-int sideTab = TAB_SKILLS;
 
-float frameTime(float measured) { return recPipe ? RECORD_DT : measured; }
+float frameTime(float measured) { return recordingFrames() ? RECORD_DT : measured; }
 
 FrameInput readFrameInput() {
     FrameInput in;
@@ -267,11 +267,12 @@ void drawInterface(const FrameInput& in) {
 void drawFrame(const FrameInput& in) {
     drawTalkHead(animClock);
     drawWorldPass(camera, frameDt, animClock, cinematic);
-    if (cinematic)
-        drawCaptureOverlays(in.screenW, in.screenH);
-    else
+    if (cinematic) {
+        if (frameHooks.drawOverlays) frameHooks.drawOverlays(in.screenW, in.screenH);
+    } else {
         drawInterface(in);
-    captureFrameDrawn();  // the finished picture, before it is shown
+    }
+    if (frameHooks.frameDrawn) frameHooks.frameDrawn();  // the finished picture, before it is shown
     EndDrawing();
 }
 
@@ -282,16 +283,17 @@ void frameEnd() {
 
 bool playFrame() {
     if (closeRequested()) {  // the window's close button, or SIGTERM / SIGHUP
-        if (captureRun)
-            captureClosed();  // a capture mode never writes the save file
-        else
+        if (captureRun) {
+            if (frameHooks.closed) frameHooks.closed();  // a capture mode never writes the save file
+        } else {
             saveGame();
+        }
         return false;
     }
     FrameInput in = readFrameInput();
     frameUpdate(in);
     drawFrame(in);
-    int ended = captureStep();
+    int ended = frameHooks.step ? frameHooks.step() : -1;
     frameEnd();
     return ended < 0;
 }

@@ -3,37 +3,36 @@
 
 #include "audio/music_player.h"
 #include "content/possessions.h"
-#include "content/save_file.h"
-#include "content/shops.h"
-#include "devmodes/capture_runner.h"
-#include "devmodes/selftest.h"
+#include "core/camera_shake.h"
+#include "core/chat.h"
+#include "core/lighting.h"
+#include "core/settings.h"
 #include "dialogue/dialog.h"
 #include "dialogue/quests.h"
 #include "dialogue/tutorial.h"
 #include "render/draw.h"
-#include "render/effect_shapes.h"
-#include "render/particles.h"
 #include "shell/camera.h"
-#include "shell/camera_shake.h"
-#include "shell/chat.h"
 #include "shell/cheat_panel.h"
+#include "shell/frame_hooks.h"
 #include "shell/frame_loop.h"
-#include "shell/lighting.h"
 #include "shell/main_menu.h"
 #include "shell/option_menu.h"
-#include "shell/settings.h"
+#include "shell/save_file.h"
 #include "shell/skill_visuals.h"
 #include "shell/smithing_window.h"
 #include "world/combat.h"
 #include "world/day_clock.h"
+#include "world/effect_shapes.h"
 #include "world/experience.h"
 #include "world/incantations.h"
 #include "world/map.h"
 #include "world/npc.h"
 #include "world/npc_behaviour.h"
+#include "world/particles.h"
 #include "world/phantom.h"
 #include "world/player.h"
 #include "world/projectiles.h"
+#include "world/shops.h"
 #include "world/special_attacks.h"
 #include "world/tick.h"
 
@@ -70,10 +69,9 @@ void resetGameState() {
     resetCamera();
     resetOptMenu();
     resetFrameLoop();
-    resetCapture();
     adminAllowed = false;
     resetCheatPanel();
     menuShot = false;
     resetSaveFile();
-    resetSelfTest();
+    if (frameHooks.reset) frameHooks.reset();  // the capture runner and the self-test
 }

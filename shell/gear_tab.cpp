@@ -1,7 +1,7 @@
 // gear_tab.cpp -- the gear tab: the ten equipment slots laid out like a body, the equipment
 // bonuses with the max hit they give, and taking an item off with a press on its slot.
 #include "content/item_text.h"
-#include "shell/chat.h"
+#include "core/chat.h"
 #include "shell/side_panel.h"
 #include "world/experience.h"
 #include "world/player.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/chat.h"
+#include "core/chat.h"
 #include "shell/side_panel.h"
 #include "world/experience.h"
 #include "world/incantations.h"

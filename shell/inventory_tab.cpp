@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "content/item_text.h"
-#include "content/shops.h"
-#include "content/use_item.h"
-#include "shell/chat.h"
+#include "core/chat.h"
 #include "shell/option_menu.h"
 #include "shell/side_panel.h"
 #include "world/experience.h"
 #include "world/gathering.h"
+#include "world/shops.h"
+#include "world/use_item.h"
 
 Rectangle invSlot(int x, int i) { return {(float)(x + 13 + 56 * (i % 4)), (float)(262 + 44 * (i / 4)), 56, 44}; }
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "audio/sounds.h"
-#include "content/random.h"
-#include "content/save_file.h"
+#include "core/random.h"
+#include "shell/save_file.h"
 #include "shell/screen_input.h"
 #include "shell/startup.h"
 

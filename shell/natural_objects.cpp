@@ -5,13 +5,13 @@
 // row, so neighbours differ while every cell looks the same from frame to frame.
 #include <algorithm>
 
-#include "content/random.h"
-#include "render/particles.h"
+#include "core/random.h"
 #include "shell/object_shapes.h"
 #include "shell/world_objects_draw.h"
 #include "world/day_clock.h"
 #include "world/gathering.h"
 #include "world/map.h"
+#include "world/particles.h"
 
 namespace {
 

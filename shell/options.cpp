@@ -1,9 +1,9 @@
 // options.cpp -- what buildOpts offers for characters, objects and ground cells.
 #include "shell/options.h"
 
-#include "content/shops.h"
 #include "world/map.h"
 #include "world/npc.h"
+#include "world/shops.h"
 #include "world/world_objects.h"
 
 static bool isTreeCode(int c) {

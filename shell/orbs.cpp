@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "shell/chat.h"
+#include "core/chat.h"
 #include "shell/frame_loop.h"
 #include "world/experience.h"
 #include "world/player.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/chat.h"
 #include "render/creatures.h"
-#include "shell/chat.h"
 #include "world/day_clock.h"
 #include "world/experience.h"
 #include "world/npc.h"

@@ -7,11 +7,11 @@
 #include <cmath>
 
 #include "content/possessions.h"
-#include "content/random.h"
+#include "core/random.h"
 #include "render/colour.h"
 #include "render/draw.h"
-#include "render/particles.h"
 #include "world/map.h"
+#include "world/particles.h"
 #include "world/player.h"
 
 namespace {

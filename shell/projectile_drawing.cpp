@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "content/items.h"
-#include "content/random.h"
+#include "core/random.h"
 #include "raymath.h"
 #include "render/colour.h"
 #include "render/draw.h"

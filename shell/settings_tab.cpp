@@ -7,8 +7,8 @@
 
 #include "audio/music_player.h"
 #include "audio/retro_filter.h"
-#include "shell/chat.h"
-#include "shell/settings.h"
+#include "core/chat.h"
+#include "core/settings.h"
 #include "shell/side_panel.h"
 
 int musicScroll = 0;

@@ -7,15 +7,16 @@
 
 #include "rlgl.h"
 
-#include "content/kits.h"
-#include "content/shops.h"
+#include "core/chat.h"
 #include "dialogue/quest_journal.h"
 #include "dialogue/tutorial.h"
 #include "shell/bank_shop_windows.h"
-#include "shell/chat.h"
 #include "shell/cheat_panel.h"
+#include "shell/kit_tab.h"
 #include "shell/orbs.h"
 #include "shell/smithing_window.h"
+#include "world/kits.h"
+#include "world/shops.h"
 
 void fillTriangle(Vector2 a, Vector2 b, Vector2 c, Color col) {
     // raylib fills only counter-clockwise triangles; the other winding draws nothing.

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "content/possessions.h"
+#include "core/side_tabs.h"
 #include "raylib.h"
-#include "shell/side_tabs.h"
 
 constexpr int PANEL_W = 250;
 constexpr int TAB_BAR_Y = 222;

@@ -10,9 +10,9 @@
 
 #include "audio/sounds.h"
 #include "content/metals.h"
-#include "content/random.h"
-#include "render/particles.h"
+#include "core/random.h"
 #include "world/map.h"
+#include "world/particles.h"
 #include "world/player.h"
 
 int treeHitX = -1;

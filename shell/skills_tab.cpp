@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "content/possessions.h"
+#include "core/chat.h"
 #include "raylib.h"
-#include "shell/chat.h"
 #include "shell/side_panel.h"
 #include "world/combat.h"
 #include "world/experience.h"

@@ -8,12 +8,10 @@
 #include "content/items.h"
 #include "content/metals.h"
 #include "content/possessions.h"
-#include "shell/chat.h"
+#include "core/chat.h"
 #include "shell/side_panel.h"
 #include "world/experience.h"
 #include "world/smithing.h"
-
-bool smithOpen = false;
 
 static int smithWidth() { return 300 + 46 * (int)forgeKinds.size(); }
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "content/possessions.h"
+#include "core/chat.h"
 #include "dialogue/quests.h"
-#include "shell/chat.h"
 #include "shell/side_panel.h"
 #include "world/experience.h"
 #include "world/phantom.h"

@@ -6,8 +6,9 @@
 #include <cstdio>
 
 #include "audio/sounds.h"
-#include "content/random.h"
-#include "devmodes/recording.h"
+#include "core/random.h"
+#include "core/rec_clock.h"
+#include "shell/frame_hooks.h"
 #include "shell/screen_input.h"
 #include "shell/startup.h"
 
@@ -162,7 +163,7 @@ int runSplash(bool capture) {
     SplashLayout l = splashLayout(w, h, sw, sh);
     std::vector<Shard> shards = makeShards(alpha, w, h, sw, sh);
     std::vector<Spark> sparks;
-    const bool recording = recPipe != nullptr;  // the trailer records it: fixed steps, silent, every frame
+    const bool recording = recordingFrames();  // the trailer records it: fixed steps, silent, every frame
     float t = 0.0f;
     bool first = true, impacted = false, skipped = false;
     int taken = 0, written = 0;
@@ -213,7 +214,7 @@ int runSplash(bool capture) {
                 taken++;
             }
         }
-        recordFrame();
+        if (frameHooks.recordFrame) frameHooks.recordFrame();
         EndDrawing();
     }
     if (skipped) swallowInput();

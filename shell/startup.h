@@ -1,6 +1,6 @@
 // startup.h -- the application shell: the command line, opening the window and the audio
-// device, building every table of the game, the developer modes, the new game with its kit,
-// and the loop of play until the window closes.
+// device, building every table of the game, and the new game with its kit. The program itself
+// (app/run_game.h) runs these in order, then a developer mode or the loop of play.
 #pragma once
 
 #include <csignal>
@@ -33,9 +33,6 @@ struct Launch {
 
 // Only the first argument counts, compared exactly; "--shot" without a prefix plays.
 Launch parseLaunch(int argc, const char* const* argv);
-
-// The capture mode (CAPTURE_MODES) a launch mode runs, CAPTURE_NONE for the others.
-int captureModeOf(int launchMode);
 
 // Whether a launch mode needs a window: all but the sound dump, the self-test, the map dump and
 // the weapon sheet, which do their work without a display.
@@ -78,6 +75,3 @@ void newGame();
 // Loads the saved game, or starts a new one when there is none; then the talking-head picture
 // (with a window) and the start of the frame loop's state.
 void beginPlay();
-
-// The whole program: returns the process exit code.
-int runGame(int argc, const char* const* argv);

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/chat.h"
 #include "raylib.h"
-#include "shell/chat.h"
 #include "world/player.h"
 #include "world/regions.h"
 

@@ -7,14 +7,14 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "content/random.h"
+#include "core/random.h"
 #include "render/colour.h"
 #include "render/creatures.h"
 #include "render/draw.h"
-#include "render/particles.h"
 #include "render/world_figures.h"
 #include "shell/world_pass.h"
 #include "world/npc_behaviour.h"
+#include "world/particles.h"
 #include "world/player.h"
 
 bool inCinderInterior(int x, int z) { return x >= 2 && x <= 46 && z >= 66 && z <= 94; }

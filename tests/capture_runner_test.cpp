@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/run_game.h"
 #include "devmodes/capture_runner.h"
 #include "devmodes/recording.h"
 #include "fixtures.h"

@@ -9,14 +9,13 @@
 
 #include "content/items.h"
 #include "content/possessions.h"
-#include "content/shops.h"
+#include "core/side_tabs.h"
 #include "devmodes/capture_runner.h"
 #include "devmodes/recording.h"
 #include "dialogue/quests.h"
 #include "fixtures.h"
 #include "shell/camera.h"
 #include "shell/frame_loop.h"
-#include "shell/side_tabs.h"
 #include "shell/smithing_window.h"
 #include "shell/world_scenes.h"
 #include "world/day_clock.h"
@@ -25,6 +24,7 @@
 #include "world/npc.h"
 #include "world/npc_behaviour.h"
 #include "world/player.h"
+#include "world/shops.h"
 #include "world/spells.h"
 #include "world/tick.h"
 

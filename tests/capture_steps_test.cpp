@@ -4,11 +4,11 @@
 
 #include <string>
 
+#include "core/lighting.h"
 #include "devmodes/capture_runner.h"
 #include "dialogue/tutorial.h"
 #include "rules_fixtures.h"
 #include "shell/camera.h"
-#include "shell/lighting.h"
 #include "world/day_clock.h"
 #include "world/spells.h"
 

@@ -1,8 +1,8 @@
 // The chat log keeps the latest 80 lines.
 #include <gtest/gtest.h>
 
+#include "core/chat.h"
 #include "fixtures.h"
-#include "shell/chat.h"
 
 using Chat = GameTest;
 

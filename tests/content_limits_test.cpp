@@ -9,13 +9,13 @@
 
 #include "content/content_lines.h"
 #include "content/item_text.h"
-#include "content/shops.h"
-#include "content/use_item.h"
 #include "content_fixtures.h"
 #include "world/combat.h"
 #include "world/experience.h"
 #include "world/npc.h"
 #include "world/player.h"
+#include "world/shops.h"
+#include "world/use_item.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // actions.
 #include <gtest/gtest.h>
 
-#include "content/shops.h"
 #include "dialogue/dialog.h"
 #include "fixtures.h"
 #include "shell/option_menu.h"
 #include "world/player.h"
+#include "world/shops.h"
 
 using Dialogue = GameTest;
 

@@ -1,8 +1,8 @@
 // The Demon Below: Zola's offer, Rolf's keys, Igor and the Banker, Duskfang, Vexmora risen at
 // the Stone Circle and banished through the real damage path, and the one shield chosen.
 #include "dialogue_fixtures.h"
-#include "content/shops.h"
 #include "world/map.h"
+#include "world/shops.h"
 #include "world/tick.h"
 
 namespace {

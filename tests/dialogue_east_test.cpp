@@ -1,7 +1,7 @@
 // The eastern traders and smiths: Rock Bottom at Brakk's quarry, The Bounty Board through real
 // kills of the four marks, Grevane's Masterwork behind Smithing 30, and the shop greetings.
-#include "content/shops.h"
 #include "dialogue_fixtures.h"
+#include "world/shops.h"
 
 namespace {
 

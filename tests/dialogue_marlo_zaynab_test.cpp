@@ -1,7 +1,7 @@
 // Marlo's Long Haul: the quest-point gate, the crate, spices and wine changing hands between
 // Marlo, Zaynab and Corvina, the spares of lost goods, and the shops the traders keep.
-#include "content/shops.h"
 #include "dialogue_fixtures.h"
+#include "world/shops.h"
 
 namespace {
 

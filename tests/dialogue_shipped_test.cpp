@@ -11,20 +11,20 @@
 #include <vector>
 
 #include "content/possessions.h"
-#include "content/shops.h"
 #include "content_fixtures.h"
+#include "core/side_tabs.h"
 #include "dialogue/conversations.h"
 #include "dialogue/dialog.h"
 #include "dialogue/quests.h"
 #include "dialogue/tutorial.h"
 #include "shell/game_state.h"
-#include "shell/side_tabs.h"
 #include "world/combat.h"
 #include "world/experience.h"
 #include "world/map.h"
 #include "world/npc.h"
 #include "world/offerings.h"
 #include "world/player.h"
+#include "world/shops.h"
 #include "world/tick.h"
 #include "world/world_gen.h"
 

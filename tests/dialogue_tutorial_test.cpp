@@ -4,11 +4,11 @@
 #include <cmath>
 #include <sstream>
 
-#include "content/save_file.h"
+#include "shell/save_file.h"
 
+#include "core/side_tabs.h"
 #include "dialogue_fixtures.h"
 #include "render/draw.h"
-#include "shell/side_tabs.h"
 #include "world/map.h"
 
 namespace {

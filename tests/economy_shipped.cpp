@@ -1,8 +1,8 @@
 // Loading the shipped content files for the shop, kit and save tests, with the shops stocked
 // as start-up stocks them.
-#include "content/shops.h"
 #include "content_fixtures.h"
 #include "economy_fixtures.h"
+#include "world/shops.h"
 
 void loadShippedEconomy() {
     clearItemTables();

@@ -1,11 +1,11 @@
 // Colour functions, particle emitters and motion, and effect-shape records.
 #include <gtest/gtest.h>
 
+#include "core/lighting.h"
 #include "fixtures.h"
 #include "render/colour.h"
-#include "render/effect_shapes.h"
-#include "render/particles.h"
-#include "shell/lighting.h"
+#include "world/effect_shapes.h"
+#include "world/particles.h"
 
 using Effects = GameTest;
 

@@ -7,8 +7,8 @@
 
 #include "content/items.h"
 #include "content/possessions.h"
-#include "content/random.h"
-#include "shell/chat.h"
+#include "core/chat.h"
+#include "core/random.h"
 #include "shell/game_state.h"
 
 // Every test starts from the start state with empty definition tables and no scripted draws.

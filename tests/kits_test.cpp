@@ -2,10 +2,10 @@
 // packs, what goes to the bank and in which order, and the refusal in combat.
 #include <gtest/gtest.h>
 
-#include "content/kits.h"
-#include "economy_fixtures.h"
-#include "render/particles.h"
 #include "dialogue/quests.h"
+#include "economy_fixtures.h"
+#include "world/kits.h"
+#include "world/particles.h"
 #include "world/player.h"
 #include "world/spells.h"
 

@@ -6,6 +6,7 @@
 #include "content/possessions.h"
 #include "fixtures.h"
 #include "world/player.h"
+#include "world/shops.h"
 
 using Possessions = GameTest;
 

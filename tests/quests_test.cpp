@@ -3,9 +3,9 @@
 
 #include <sstream>
 
-#include "content/save_file.h"
 #include "dialogue/quests.h"
 #include "fixtures.h"
+#include "shell/save_file.h"
 
 using Quests = GameTest;
 

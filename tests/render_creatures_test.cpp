@@ -4,13 +4,14 @@
 #include "render/chathead.h"
 #include "render/creatures.h"
 #include "render/eastern_objects.h"
-#include "render/effect_shapes.h"
+#include "render/effect_drawing.h"
 #include "render/figure_kinds.h"
 #include "render/gear_figures.h"
 #include "render/humanoid.h"
-#include "render/particles.h"
 #include "render/phantom_figure.h"
 #include "tests/render_fixtures.h"
+#include "world/effect_shapes.h"
+#include "world/particles.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <functional>
 #include <vector>
 
+#include "core/lighting.h"
 #include "devmodes/recording.h"
 #include "render/draw.h"
-#include "shell/lighting.h"
 #include "tests/fixtures.h"
 
 // A fresh game state, the animation clock pinned, and everything recorded.

@@ -1,11 +1,11 @@
 // The humanoid figure: poses at their named phases, gear, held items, and what glows.
 #include <cmath>
 
+#include "core/settings.h"
 #include "render/colour.h"
 #include "render/figure_kinds.h"
 #include "render/gear_figures.h"
 #include "render/humanoid.h"
-#include "shell/settings.h"
 #include "tests/render_fixtures.h"
 
 namespace {

@@ -4,18 +4,18 @@
 // that fit their portrait.
 #include <cmath>
 
+#include "core/settings.h"
 #include "render/chathead.h"
 #include "render/creatures.h"
-#include "render/effect_shapes.h"
-#include "render/particles.h"
 #include "shell/overlays.h"
 #include "shell/projectile_drawing.h"
-#include "shell/settings.h"
 #include "shell/world_pass.h"
 #include "tests/render_geometry.h"
 #include "tests/worldpass_fixtures.h"
+#include "world/effect_shapes.h"
 #include "world/effects_update.h"
 #include "world/npc.h"
+#include "world/particles.h"
 #include "world/player.h"
 #include "world/projectiles.h"
 

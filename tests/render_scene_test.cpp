@@ -4,14 +4,15 @@
 #include "render/chathead.h"
 #include "render/colour.h"
 #include "render/eastern_objects.h"
-#include "render/effect_shapes.h"
+#include "render/effect_drawing.h"
 #include "render/gear_figures.h"
-#include "render/particles.h"
 #include "render/phantom_figure.h"
 #include "render/world_figures.h"
 #include "tests/render_fixtures.h"
 #include "world/day_clock.h"
+#include "world/effect_shapes.h"
 #include "world/map.h"
+#include "world/particles.h"
 
 TEST_F(RenderTest, CapePartsAndGlowPerElement) {
     light = 0.42f;

@@ -2,14 +2,14 @@
 // acting on it, arrivals, coffins, timers, blood, regeneration, Vexmora's rising, teleports.
 #include <cmath>
 
-#include "content/shops.h"
 #include "dialogue/quests.h"
 #include "dialogue/tutorial.h"
-#include "render/particles.h"
 #include "rules_fixtures.h"
 #include "world/combat.h"
 #include "world/day_clock.h"
 #include "world/incantations.h"
+#include "world/particles.h"
+#include "world/shops.h"
 #include "world/tick.h"
 
 using TickTest = RulesTest;

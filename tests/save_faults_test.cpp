@@ -10,8 +10,8 @@
 #include <functional>
 #include <map>
 
+#include "core/chat.h"
 #include "save_fixtures.h"
-#include "shell/chat.h"
 #include "world/experience.h"
 
 namespace {

@@ -12,9 +12,9 @@
 
 #include <unistd.h>
 
-#include "content/save_file.h"
 #include "content_fixtures.h"
 #include "economy_fixtures.h"
+#include "shell/save_file.h"
 
 namespace fs = std::filesystem;
 

@@ -6,10 +6,10 @@
 #include <random>
 #include <sstream>
 
-#include "content/kits.h"
-#include "content/save_file.h"
 #include "economy_fixtures.h"
+#include "shell/save_file.h"
 #include "world/day_clock.h"
+#include "world/kits.h"
 #include "world/map.h"
 #include "world/player.h"
 

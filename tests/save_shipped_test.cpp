@@ -5,10 +5,10 @@
 #include <sstream>
 
 #include "content/item_text.h"
-#include "content/kits.h"
-#include "content/save_file.h"
 #include "economy_fixtures.h"
+#include "shell/save_file.h"
 #include "world/incantations.h"
+#include "world/kits.h"
 
 using ShippedSaves = ShippedEconomy;
 

@@ -7,13 +7,13 @@
 
 #include "audio/music_player.h"
 #include "audio/retro_filter.h"
-#include "content/kits.h"
+#include "core/settings.h"
 #include "dialogue/quests.h"
 #include "dialogue/tutorial.h"
 #include "save_fixtures.h"
-#include "shell/settings.h"
 #include "world/day_clock.h"
 #include "world/incantations.h"
+#include "world/kits.h"
 #include "world/map.h"
 #include "world/player.h"
 

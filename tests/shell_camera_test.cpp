@@ -4,11 +4,11 @@
 
 #include <cmath>
 
+#include "core/camera_shake.h"
+#include "core/lighting.h"
 #include "fixtures.h"
 #include "raymath.h"
 #include "shell/camera.h"
-#include "shell/camera_shake.h"
-#include "shell/lighting.h"
 #include "world/day_clock.h"
 #include "world/npc.h"
 #include "world/player.h"

@@ -2,18 +2,18 @@
 // the region banner, the mouse-over-interface test, and a whole frame's logic without a window.
 #include <gtest/gtest.h>
 
-#include "content/shops.h"
+#include "core/side_tabs.h"
 #include "dialogue/dialog.h"
 #include "dialogue/tutorial.h"
 #include "fixtures.h"
 #include "shell/camera.h"
 #include "shell/frame_loop.h"
 #include "shell/option_menu.h"
-#include "shell/side_tabs.h"
 #include "shell/smithing_window.h"
 #include "world/map.h"
 #include "world/player.h"
 #include "world/regions.h"
+#include "world/shops.h"
 
 namespace {
 

@@ -5,16 +5,16 @@
 #include <cstring>
 
 #include "content/metals.h"
-#include "content/shops.h"
 #include "dialogue/dialog.h"
 #include "fixtures.h"
 #include "shell/option_menu.h"
-#include "shell/path_goals.h"
 #include "shell/side_panel.h"
 #include "shell/smithing_window.h"
 #include "world/map.h"
 #include "world/npc.h"
+#include "world/path_goals.h"
 #include "world/player.h"
+#include "world/shops.h"
 #include "world/tick.h"
 #include "world/world_objects.h"
 

@@ -8,18 +8,18 @@
 #include <string>
 
 #include "content/item_text.h"
-#include "content/save_file.h"
-#include "content/shops.h"
+#include "core/side_tabs.h"
 #include "devmodes/capture_runner.h"
 #include "fixtures.h"
 #include "shell/camera.h"
 #include "shell/main_menu.h"
-#include "shell/side_tabs.h"
+#include "shell/save_file.h"
 #include "shell/splash.h"
 #include "shell/startup.h"
 #include "world/experience.h"
 #include "world/npc.h"
 #include "world/player.h"
+#include "world/shops.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "content/item_text.h"
-#include "content/shops.h"
 #include "economy_fixtures.h"
+#include "world/shops.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "content/item_text.h"
-#include "content/shops.h"
 #include "economy_fixtures.h"
 #include "world/npc.h"
 #include "world/player.h"
+#include "world/shops.h"
 
 class Shops : public GameTest {
 protected:

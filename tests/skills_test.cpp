@@ -4,7 +4,6 @@
 #include "content/items_file.h"
 #include "content/metals.h"
 #include "content/possessions.h"
-#include "content/use_item.h"
 #include "content/weapons_file.h"
 #include "dialogue/dialog.h"
 #include "dialogue/quests.h"
@@ -16,6 +15,7 @@
 #include "world/offerings.h"
 #include "world/smithing.h"
 #include "world/tick.h"
+#include "world/use_item.h"
 #include "world/world_objects.h"
 
 using SkillTest = RulesTest;

@@ -1,12 +1,14 @@
 // Entry point of the headless tests.
 #include <gtest/gtest.h>
 
+#include "app/connect_layers.h"
+#include "core/log.h"
 #include "raylib.h"
-#include "shell/log.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     routeLibraryLog();
+    connectLayers();
     // Tests that read the shipped content files find them beside the test program, wherever it
     // is started from.
     ChangeDirectory(GetApplicationDirectory());

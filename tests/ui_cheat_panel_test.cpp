@@ -2,7 +2,6 @@
 // the 24 buttons, spawning into the bag, F1 and F5 in the frame loop.
 #include <gtest/gtest.h>
 
-#include "content/shops.h"
 #include "dialogue/tutorial.h"
 #include "shell/camera.h"
 #include "shell/cheat_panel.h"
@@ -10,6 +9,7 @@
 #include "ui_fixtures.h"
 #include "world/day_clock.h"
 #include "world/player.h"
+#include "world/shops.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "core/chat.h"
 #include "fixtures.h"
-#include "shell/chat.h"
 #include "shell/frame_loop.h"
 #include "shell/side_panel.h"
 #include "world/experience.h"

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "content/item_text.h"
-#include "content/shops.h"
 #include "shell/option_menu.h"
 #include "ui_fixtures.h"
 #include "world/player.h"
+#include "world/shops.h"
 
 namespace {
 

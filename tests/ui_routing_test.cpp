@@ -9,7 +9,6 @@
 #include <ostream>
 
 #include "content/metals.h"
-#include "content/shops.h"
 #include "dialogue/dialog.h"
 #include "dialogue/tutorial.h"
 #include "shell/bank_shop_windows.h"
@@ -21,6 +20,7 @@
 #include "ui_fixtures.h"
 #include "world/map.h"
 #include "world/player.h"
+#include "world/shops.h"
 #include "world/smithing.h"
 
 namespace {

@@ -2,19 +2,19 @@
 // left or a right press, in which order, and what the others then see.
 #include <gtest/gtest.h>
 
-#include "content/kits.h"
-#include "content/shops.h"
-#include "economy_fixtures.h"
 #include "dialogue/tutorial.h"
+#include "economy_fixtures.h"
 #include "shell/bank_shop_windows.h"
 #include "shell/cheat_panel.h"
 #include "shell/main_menu.h"
 #include "shell/option_menu.h"
 #include "shell/smithing_window.h"
 #include "ui_fixtures.h"
-#include "world/map.h"
 #include "world/incantations.h"
+#include "world/kits.h"
+#include "world/map.h"
 #include "world/player.h"
+#include "world/shops.h"
 #include "world/spells.h"
 
 namespace {

@@ -6,9 +6,9 @@
 
 #include "audio/music_player.h"
 #include "audio/retro_filter.h"
+#include "core/settings.h"
 #include "dialogue/quests.h"
 #include "shell/camera.h"
-#include "shell/settings.h"
 #include "ui_fixtures.h"
 #include "world/incantations.h"
 #include "world/player.h"

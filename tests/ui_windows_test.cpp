@@ -7,16 +7,16 @@
 
 #include "content/item_text.h"
 #include "content/metals.h"
-#include "content/shops.h"
 #include "economy_fixtures.h"
-#include "shell/camera.h"
 #include "shell/bank_shop_windows.h"
+#include "shell/camera.h"
 #include "shell/cheat_panel.h"
 #include "shell/main_menu.h"
 #include "shell/smithing_window.h"
 #include "ui_fixtures.h"
 #include "world/map.h"
 #include "world/player.h"
+#include "world/shops.h"
 #include "world/smithing.h"
 
 namespace {

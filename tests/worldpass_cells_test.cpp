@@ -4,13 +4,13 @@
 
 #include "dialogue/quests.h"
 #include "render/eastern_objects.h"
-#include "render/particles.h"
 #include "shell/ground_tiles.h"
 #include "shell/skill_visuals.h"
 #include "shell/world_objects_draw.h"
 #include "shell/world_pass.h"
 #include "tests/worldpass_fixtures.h"
 #include "world/day_clock.h"
+#include "world/particles.h"
 #include "world/player.h"
 
 TEST(WorldPassWindow, CellsRoundThePlayerClippedToTheMap) {

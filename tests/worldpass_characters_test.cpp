@@ -2,10 +2,10 @@
 // fainted villagers, the lamplighter's lantern and the status marks.
 #include <cmath>
 
-#include "render/particles.h"
 #include "shell/world_characters.h"
 #include "tests/worldpass_fixtures.h"
 #include "world/npc_behaviour.h"
+#include "world/particles.h"
 #include "world/player.h"
 
 namespace {

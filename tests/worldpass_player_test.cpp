@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "content/possessions.h"
-#include "render/particles.h"
 #include "shell/player_figure.h"
 #include "tests/worldpass_fixtures.h"
+#include "world/particles.h"
 #include "world/player.h"
 
 namespace {

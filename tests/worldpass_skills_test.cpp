@@ -3,14 +3,14 @@
 #include <cmath>
 
 #include "content/metals.h"
-#include "render/effect_shapes.h"
-#include "render/particles.h"
 #include "shell/projectile_drawing.h"
 #include "shell/skill_visuals.h"
 #include "shell/world_pass.h"
 #include "tests/worldpass_fixtures.h"
 #include "world/day_clock.h"
+#include "world/effect_shapes.h"
 #include "world/npc.h"
+#include "world/particles.h"
 #include "world/phantom.h"
 #include "world/player.h"
 #include "world/projectiles.h"

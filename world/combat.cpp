@@ -11,20 +11,20 @@
 
 #include "audio/sounds.h"
 #include "content/possessions.h"
-#include "content/random.h"
-#include "dialogue/conversations.h"
-#include "render/particles.h"
-#include "shell/camera_shake.h"
-#include "shell/chat.h"
+#include "core/camera_shake.h"
+#include "core/chat.h"
+#include "core/random.h"
 #include "world/day_clock.h"
 #include "world/death_loot.h"
 #include "world/experience.h"
 #include "world/incantations.h"
 #include "world/npc.h"
 #include "world/npc_behaviour.h"
+#include "world/particles.h"
 #include "world/player.h"
 #include "world/projectiles.h"
 #include "world/spells.h"
+#include "world/world_events.h"
 
 std::vector<Splat> splats;
 std::vector<PendingHit> pendingHits;
@@ -193,7 +193,7 @@ void hurtNpc(NPC& n, int idx, int dmg) {
             P.action = ACTION_IDLE;
         }
         burst(at, {255, 230, 120, 255}, 120);
-        demonBanished(idx);
+        if (worldEvents.demonBanished) worldEvents.demonBanished(idx);
     } else {
         n.hp = n.maxHp / 3;
         say("Vexmora's body knits itself back together! Only Duskfang can banish it!", {170, 0, 0, 255});

@@ -1,7 +1,7 @@
 // day_clock.cpp -- the clock step, the sun rule, its warning and the sun-potion countdown.
 #include "world/day_clock.h"
 
-#include "shell/chat.h"
+#include "core/chat.h"
 #include "world/map.h"
 #include "world/player.h"
 #include "world/regions.h"

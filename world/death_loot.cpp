@@ -12,15 +12,15 @@
 #include "audio/sounds.h"
 #include "content/item_text.h"
 #include "content/possessions.h"
-#include "content/random.h"
-#include "dialogue/quests.h"
-#include "dialogue/tutorial.h"
-#include "shell/camera_shake.h"
-#include "shell/chat.h"
+#include "core/camera_shake.h"
+#include "core/chat.h"
+#include "core/random.h"
 #include "world/experience.h"
 #include "world/incantations.h"
 #include "world/npc.h"
 #include "world/player.h"
+#include "world/quest_progress.h"
+#include "world/world_events.h"
 
 static const Color QUEST_HINT = {0, 0, 170, 255};
 
@@ -67,7 +67,7 @@ static void impPage() {
     if (!chance(35)) return;
     pageBits |= 4;
     say("The imp was clutching a torn page! (Codex page 3)", QUEST_HINT);
-    checkCodexPages();
+    if (worldEvents.codexPagesChanged) worldEvents.codexPagesChanged();
 }
 
 // An item whose chance rises while its quest wants it.
@@ -488,7 +488,7 @@ void killNpc(NPC& n, int index) {
     if ((int)inv.size() < BAG_SIZE)
         if (const char* bones = bonesOf(n.type)) giveMiscNamed(bones);
     if (n.type == NPC_GOBLIN) tutGoblins++;
-    bountyKill(n.type);
+    if (worldEvents.killed) worldEvents.killed(n.type);
     P.blood = std::min(P.blood + 8, 100);
     say("You drain the " + n.name + " dry. (+8 blood)", {120, 0, 0, 255});
     sfx("kill", 0.08f);

@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "audio/sounds.h"
-#include "render/effect_shapes.h"
-#include "render/particles.h"
 #include "world/combat.h"
+#include "world/effect_shapes.h"
 #include "world/npc.h"
 #include "world/npc_behaviour.h"
+#include "world/particles.h"
 #include "world/projectiles.h"
 
 static void landPendingHits(float dt) {

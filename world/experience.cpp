@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "audio/sounds.h"
-#include "shell/chat.h"
+#include "core/chat.h"
 
 const char* const skName[SKILL_COUNT] = {
     "Attack",  "Strength", "Defence", "Hitpoints", "Bloodlust", "Bloodbending", "Bloodharvest", "Lumberjacking",

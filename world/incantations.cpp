@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "audio/sounds.h"
-#include "shell/chat.h"
+#include "core/chat.h"
 #include "world/experience.h"
 
 const Incantation incants[INCANT_COUNT] = {

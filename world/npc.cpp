@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "content/random.h"
+#include "core/random.h"
 #include "world/map.h"
 #include "world/pathfind.h"
 #include "world/regions.h"

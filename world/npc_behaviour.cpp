@@ -10,20 +10,20 @@
 
 #include "audio/sounds.h"
 #include "content/possessions.h"
-#include "content/random.h"
-#include "dialogue/dialog.h"
-#include "render/particles.h"
-#include "shell/camera_shake.h"
-#include "shell/chat.h"
+#include "core/camera_shake.h"
+#include "core/chat.h"
+#include "core/random.h"
 #include "world/combat.h"
 #include "world/day_clock.h"
 #include "world/experience.h"
 #include "world/incantations.h"
 #include "world/map.h"
 #include "world/npc.h"
+#include "world/particles.h"
 #include "world/player.h"
 #include "world/projectiles.h"
 #include "world/regions.h"
+#include "world/world_events.h"
 
 float dragonBreathT = 0.0f;
 
@@ -262,7 +262,7 @@ static void stepToPlayer(NPC& c, int bindBefore) {
 static void strike(NPC& c, int idx) {
     facePlayer(c);
     c.attackT--;
-    if (c.attackT > 0 || dlg.open) return;
+    if (c.attackT > 0 || conversationOpen()) return;
     npcAttack(c, idx);
     c.attackT = c.type == NPC_BAT ? 3 : 5;
 }
@@ -285,7 +285,7 @@ static void chase(NPC& c, int idx, int d, int h, bool hostile, bool playerInGrou
         }
         if (d <= 6) {
             c.attackT--;
-            if (c.attackT <= 0 && !dlg.open) {
+            if (c.attackT <= 0 && !conversationOpen()) {
                 dragonBreath(c);
                 c.attackT = 7;
             }
@@ -299,7 +299,7 @@ static void chase(NPC& c, int idx, int d, int h, bool hostile, bool playerInGrou
     }
     if (c.type == NPC_PHARAOH && d <= 6) {
         c.attackT--;
-        if (c.attackT <= 0 && !dlg.open) {
+        if (c.attackT <= 0 && !conversationOpen()) {
             pharaohStorm(c);
             c.attackT = 8;
         }

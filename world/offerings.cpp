@@ -3,14 +3,14 @@
 
 #include "audio/sounds.h"
 #include "content/possessions.h"
-#include "content/random.h"
-#include "dialogue/quests.h"
-#include "render/particles.h"
-#include "shell/chat.h"
+#include "core/chat.h"
+#include "core/random.h"
 #include "world/experience.h"
 #include "world/incantations.h"
 #include "world/map.h"
+#include "world/particles.h"
 #include "world/player.h"
+#include "world/quest_progress.h"
 #include "world/tick.h"
 
 static const Color BLACK_TEXT = {0, 0, 0, 255};

@@ -10,13 +10,13 @@
 
 #include "audio/sounds.h"
 #include "content/items.h"
-#include "content/random.h"
-#include "render/particles.h"
-#include "shell/camera_shake.h"
-#include "shell/chat.h"
+#include "core/camera_shake.h"
+#include "core/chat.h"
+#include "core/random.h"
 #include "world/combat.h"
 #include "world/experience.h"
 #include "world/npc.h"
+#include "world/particles.h"
 #include "world/player.h"
 #include "world/spells.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "content/random.h"
+#include "core/random.h"
 #include "world/map.h"
 #include "world/world_gen.h"
 

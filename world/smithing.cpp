@@ -6,24 +6,25 @@
 
 #include "audio/sounds.h"
 #include "content/metals.h"
-#include "content/random.h"
-#include "dialogue/quests.h"
-#include "render/particles.h"
-#include "shell/camera_shake.h"
-#include "shell/chat.h"
-#include "shell/smithing_window.h"
+#include "core/camera_shake.h"
+#include "core/chat.h"
+#include "core/random.h"
 #include "world/experience.h"
 #include "world/incantations.h"
 #include "world/map.h"
 #include "world/npc.h"
 #include "world/offerings.h"
+#include "world/particles.h"
 #include "world/player.h"
+#include "world/quest_progress.h"
 #include "world/tick.h"
 
 const SmithPiece SMITH_ARMOUR[SMITH_ARMOUR_COUNT] = {
     {"full helm", 1, 0}, {"boots", 1, 1},     {"gauntlets", 1, 2},
     {"kiteshield", 2, 4}, {"platelegs", 2, 5}, {"platebody", 3, 7},
 };
+
+bool smithOpen = false;
 
 static const Color BLACK_TEXT = {0, 0, 0, 255};
 static const Color PRODUCT = {150, 70, 0, 255};

@@ -21,6 +21,8 @@ struct SmithJob {
     std::string name;
 };
 
+extern bool smithOpen;  // the smithing window: set by using an anvil, cleared when it closes or smithing starts
+
 int bestPickaxe();  // the strongest pickaxe wielded or in the bag; 0 none
 void mineTick();
 void smeltTick();

@@ -5,10 +5,10 @@
 
 #include "audio/sounds.h"
 #include "content/possessions.h"
-#include "dialogue/quests.h"
-#include "shell/chat.h"
+#include "core/chat.h"
 #include "world/experience.h"
 #include "world/player.h"
+#include "world/quest_progress.h"
 #include "world/regions.h"
 #include "world/tick.h"
 

@@ -7,14 +7,8 @@
 
 #include "audio/sounds.h"
 #include "content/possessions.h"
-#include "content/random.h"
-#include "content/shops.h"
-#include "dialogue/conversations.h"
-#include "dialogue/quests.h"
-#include "dialogue/tutorial.h"
-#include "render/particles.h"
-#include "shell/chat.h"
-#include "shell/path_goals.h"
+#include "core/chat.h"
+#include "core/random.h"
 #include "world/combat.h"
 #include "world/day_clock.h"
 #include "world/death_loot.h"
@@ -24,13 +18,18 @@
 #include "world/map.h"
 #include "world/npc.h"
 #include "world/npc_behaviour.h"
+#include "world/offerings.h"
+#include "world/particles.h"
+#include "world/path_goals.h"
 #include "world/pathfind.h"
 #include "world/phantom.h"
 #include "world/player.h"
-#include "world/offerings.h"
+#include "world/quest_progress.h"
+#include "world/shops.h"
 #include "world/smithing.h"
 #include "world/special_attacks.h"
 #include "world/spells.h"
+#include "world/world_events.h"
 #include "world/world_objects.h"
 
 int tickCount = 0;
@@ -209,7 +208,7 @@ static void feedStep(NPC& n) {
 static void talkStep(NPC& n, int idx) {
     dropTarget();
     n.yaw = std::atan2((float)(P.tileX - n.tileX), (float)(P.tileZ - n.tileZ));
-    startTalk(idx);
+    if (worldEvents.talkTo) worldEvents.talkTo(idx);
 }
 
 // Returns true when the attack step counted attackCd down.

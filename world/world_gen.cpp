@@ -6,7 +6,7 @@
 #include <cmath>
 #include <functional>
 
-#include "content/random.h"
+#include "core/random.h"
 #include "world/map.h"
 #include "world/pathfind.h"
 

@@ -4,19 +4,19 @@
 #include <algorithm>
 
 #include "audio/sounds.h"
-#include "content/random.h"
-#include "dialogue/dialog.h"
-#include "dialogue/quests.h"
-#include "render/particles.h"
-#include "shell/chat.h"
-#include "shell/smithing_window.h"
+#include "core/chat.h"
+#include "core/random.h"
 #include "world/experience.h"
 #include "world/incantations.h"
 #include "world/map.h"
 #include "world/npc.h"
-#include "world/player.h"
 #include "world/offerings.h"
+#include "world/particles.h"
+#include "world/player.h"
+#include "world/quest_progress.h"
+#include "world/smithing.h"
 #include "world/tick.h"
+#include "world/world_events.h"
 
 static const Color BLACK_TEXT = {0, 0, 0, 255};
 
@@ -56,9 +56,13 @@ void enterMountCinder() {
     say("Heat slams into you. The air tastes of sulphur.", {200, 60, 0, 255});
 }
 
+static void codexPage(int bit, const char* place) {
+    if (worldEvents.codexPageFound) worldEvents.codexPageFound(bit, place);
+}
+
 static void bookshelf(int x, int z) {
     if (qWiz == 1 && !(pageBits & 1) && x == 116 && z == 22) {
-        findCodexPage(1, "tucked inside 'Advanced Gargling'");
+        codexPage(1, "tucked inside 'Advanced Gargling'");
         return;
     }
     static const char* const TITLES[5] = {
@@ -70,7 +74,7 @@ static void bookshelf(int x, int z) {
 
 static void crate(int x, int z) {
     if (qWiz == 1 && !(pageBits & 2) && x == 108 && z == 57) {
-        findCodexPage(2, "under a pile of old fish");
+        codexPage(2, "under a pile of old fish");
         return;
     }
     say(rnd(0, 1) != 0 ? "Fish. Old fish. Very old fish." : "Rope, nets, and a boot with a fish in it.", BLACK_TEXT);
@@ -85,10 +89,9 @@ void doObjAction(int code, int x, int z) {
             break;
         case OBJ_CRATE: crate(x, z); break;
         case OBJ_CAVE_MOUTH:
-            talk(-1, {},
-                 {{"Enter Mount Cinder. (Dangerous: level 50-88 demons!)", enterMountCinder},
-                  {"Stay outside where it's merely very hot.", nullptr}},
-                 nullptr);
+            if (worldEvents.offerChoices)
+                worldEvents.offerChoices({{"Enter Mount Cinder. (Dangerous: level 50-88 demons!)", enterMountCinder},
+                                          {"Stay outside where it's merely very hot.", nullptr}});
             break;
         case OBJ_ROPE_LADDER:
             teleportTo(116, 83, {200, 200, 200, 255});

@@ -17,12 +17,13 @@
 
 #include <GL/gl.h>
 
+#include "app/connect_layers.h"
+#include "core/lighting.h"
+#include "core/log.h"
 #include "raylib.h"
 #include "render/draw.h"
 #include "shell/camera.h"
 #include "shell/game_state.h"
-#include "shell/lighting.h"
-#include "shell/log.h"
 #include "shell/world_pass.h"
 #include "shell/world_scenes.h"
 
@@ -121,6 +122,7 @@ int main(int argc, char** argv) {
         else if (!strcmp(argv[i], "--frames") && i + 1 < argc) frames = std::max(1, atoi(argv[++i]));
     }
     routeLibraryLog();
+    connectLayers();
     SetConfigFlags(msaa ? FLAG_MSAA_4X_HINT : 0);
     InitWindow(W, H, "Umbravale frame benchmark");
     if (!IsWindowReady()) {

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "render/gear_figures.h"
+#include "core/lighting.h"
 #include "render/draw.h"
-#include "shell/lighting.h"
+#include "render/gear_figures.h"
 #include "tests/content_fixtures.h"
 
 TEST(ContentVoxels, WeaponsStandInTheHandAsTheirIcons) {

@@ -3,9 +3,10 @@
 // The picture is written beside the test program as "kits_tab.png" for a look.
 #include <gtest/gtest.h>
 
-#include "content/kits.h"
 #include "raylib.h"
+#include "shell/kit_tab.h"
 #include "tests/economy_fixtures.h"
+#include "world/kits.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "content/item_text.h"
+#include "core/lighting.h"
 #include "devmodes/recording.h"
 #include "render/colour.h"
 #include "render/creatures.h"
@@ -18,10 +19,8 @@
 #include "render/eastern_objects.h"
 #include "render/figure_kinds.h"
 #include "render/humanoid.h"
-#include "render/particles.h"
 #include "render/world_figures.h"
 #include "shell/game_state.h"
-#include "shell/lighting.h"
 #include "shell/overlays.h"
 #include "shell/projectile_drawing.h"
 #include "shell/world_objects_draw.h"
@@ -32,6 +31,7 @@
 #include "world/day_clock.h"
 #include "world/map.h"
 #include "world/npc.h"
+#include "world/particles.h"
 #include "world/player.h"
 #include "world/projectiles.h"
 

@@ -2,6 +2,7 @@
 // Each test writes a PNG into the build folder to be looked at, and probes a few pixels.
 #include <gtest/gtest.h>
 
+#include "core/lighting.h"
 #include "devmodes/recording.h"
 #include "render/colour.h"
 #include "render/creatures.h"
@@ -9,7 +10,6 @@
 #include "render/figure_kinds.h"
 #include "render/humanoid.h"
 #include "shell/game_state.h"
-#include "shell/lighting.h"
 #include "tests/window/render_gallery.h"
 
 namespace {

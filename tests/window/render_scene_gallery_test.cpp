@@ -4,18 +4,19 @@
 
 #include <cmath>
 
+#include "core/lighting.h"
 #include "devmodes/recording.h"
 #include "render/chathead.h"
 #include "render/colour.h"
 #include "render/creatures.h"
 #include "render/draw.h"
 #include "render/eastern_objects.h"
-#include "render/effect_shapes.h"
-#include "render/particles.h"
+#include "render/effect_drawing.h"
 #include "render/phantom_figure.h"
 #include "shell/game_state.h"
-#include "shell/lighting.h"
 #include "tests/window/render_gallery.h"
+#include "world/effect_shapes.h"
+#include "world/particles.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Text wrapping measures with the default font, which needs a window.
 #include <gtest/gtest.h>
 
+#include "core/chat.h"
 #include "raylib.h"
-#include "shell/chat.h"
 
 using Lines = std::vector<std::string>;
 

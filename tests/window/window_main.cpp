@@ -2,12 +2,14 @@
 // measuring, textures and drawing work. Run under xvfb-run on machines without a display.
 #include <gtest/gtest.h>
 
+#include "app/connect_layers.h"
+#include "core/log.h"
 #include "raylib.h"
-#include "shell/log.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     routeLibraryLog();
+    connectLayers();
     SetConfigFlags(FLAG_WINDOW_HIDDEN);
     InitWindow(320, 240, "Umbravale tests");
     if (!IsWindowReady()) {

@@ -3,10 +3,10 @@
 // states and the night lights beside them.
 #include <gtest/gtest.h>
 
+#include "core/lighting.h"
 #include "dialogue/quests.h"
 #include "render/draw.h"
 #include "shell/game_state.h"
-#include "shell/lighting.h"
 #include "shell/world_pass.h"
 #include "tests/window/render_gallery.h"
 #include "world/day_clock.h"

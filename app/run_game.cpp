@@ -1,0 +1,110 @@
+// run_game.cpp -- the program's run: start-up in its fixed order, then the developer mode the
+// command line names, or the splash, the menu and the loop of play.
+#include "app/run_game.h"
+
+#include <cstdio>
+
+#include "app/connect_layers.h"
+#include "audio/sfx_synth.h"
+#include "core/log.h"
+#include "devmodes/capture_runner.h"
+#include "devmodes/dumps.h"
+#include "devmodes/selftest.h"
+#include "raylib.h"
+#include "shell/frame_loop.h"
+#include "shell/main_menu.h"
+#include "shell/splash.h"
+#include "shell/startup.h"
+
+int captureModeOf(int launchMode) {
+    switch (launchMode) {
+        case LAUNCH_SHOT: return CAPTURE_SHOT;
+        case LAUNCH_TOUR: return CAPTURE_TOUR;
+        case LAUNCH_COVER: return CAPTURE_COVER;
+        case LAUNCH_TRAILER: return CAPTURE_TRAILER;
+        default: return CAPTURE_NONE;
+    }
+}
+
+// The name of a mode in messages: its option, or "the game" for play.
+static const char* modeName(int mode, const char* const* argv) {
+    return mode == LAUNCH_MENU || mode == LAUNCH_PLAY ? "the game" : argv[1];
+}
+
+// The dumps and the screens that write pictures, after the whole build; -1 for play.
+static int runDevMode(int mode) {
+    switch (mode) {
+        case LAUNCH_SWORDSHEET: return runSwordSheet();
+        case LAUNCH_MAPDUMP: return runMapDump();
+        case LAUNCH_SELFTEST: return runSelfTest();
+        case LAUNCH_SPLASH: {
+            int written = runSplash(true);
+            if (written == SPLASH_SHOTS) return 0;
+            fprintf(stderr, "--splash: %d of the %d pictures splash_0.png to splash_%d.png were written\n", written,
+                    SPLASH_SHOTS, SPLASH_SHOTS - 1);
+            return 1;
+        }
+        case LAUNCH_MENUSHOT:
+            menuShot = true;
+            menuShotSaved = false;
+            runMainMenu();
+            if (menuShotSaved) return 0;
+            fprintf(stderr, "--menushot: menu.png was not written\n");
+            return 1;
+        default: return -1;
+    }
+}
+
+int runGame(int argc, const char* const* argv) {
+    connectLayers();
+    routeLibraryLog();
+    Launch launch = parseLaunch(argc, argv);
+    bool window = openGameWindow();
+    if (!window && modeNeedsWindow(launch.mode)) {
+        fprintf(stderr, "Umbravale could not open its window (no display?): %s needs one.\n",
+                modeName(launch.mode, argv));
+        return 1;
+    }
+    // Without a window the graphics library warns at every clock read; the modes that work
+    // headless report their own failures.
+    if (!window) SetTraceLogLevel(LOG_ERROR);
+    if (modeNeedsWindow(launch.mode)) catchTermSignals();
+    buildPlayerStart();
+    buildSoundsAndMusic(launch.mode == LAUNCH_SFXDUMP);
+    if (launch.mode == LAUNCH_SFXDUMP) {
+        closeGameWindow();
+        if (sfxgen::dumpFailed == 0) return 0;
+        fprintf(stderr, "--sfxdump: %d sound file(s) could not be written\n", sfxgen::dumpFailed);
+        return 1;
+    }
+    buildWorldAndContent();
+
+    int rc = runDevMode(launch.mode);
+    if (rc >= 0) {
+        closeGameWindow();
+        return rc;
+    }
+    if (launch.mode == LAUNCH_MENU) {
+        runSplash(false);
+        if (!runMainMenu()) {
+            closeGameWindow();
+            return 0;
+        }
+    }
+    beginPlay();
+    if (launch.mode == LAUNCH_SHOT) {
+        if (shotPictureName(launch.shotPrefix) == SHOT_DEFAULT_PICTURE && launch.shotPrefix != "shot")
+            printf("--shot: the prefix makes no file name of its own; the picture is saved as %s\n",
+                   SHOT_DEFAULT_PICTURE);
+        prepareShot(launch.shotPrefix);
+    }
+    int capture = captureModeOf(launch.mode);
+    if (capture != CAPTURE_NONE && capture != CAPTURE_SHOT && !prepareScenes(capture)) {
+        closeGameWindow();
+        return 1;
+    }
+    while (playFrame()) {
+    }
+    closeGameWindow();
+    return captureExit >= 0 ? captureExit : 0;
+}

@@ -1,0 +1,32 @@
+// chat.h -- the chat log, the game's one message channel to the player, and two text helpers.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "raylib.h"
+
+struct ChatLine {
+    std::string text;
+    Color col = {0, 0, 0, 255};
+};
+
+constexpr int CHAT_MAX_LINES = 80;
+extern std::vector<ChatLine> chat;  // oldest first
+
+// Appends a line; the oldest line goes once the log holds more than 80.
+void say(const std::string& text, Color col);
+
+// Says a long message as as many lines as the chat box needs to show each of them whole.
+void sayWrapped(const std::string& text, Color col);
+
+// Width in pixels of a text at the default font: MeasureText, which a test may replace to lay
+// out texts without a window (where MeasureText gives 0).
+extern int (*textWidth)(const char* text, int fontSize);
+
+// Breaks a text at white space into lines no wider than width pixels at the default font and
+// size; a single word wider than the width stands alone on its line.
+std::vector<std::string> wrapText(const std::string& text, int width, int fontSize);
+
+// Draws a text with a one-pixel opaque black shadow.
+void txt(const char* text, int x, int y, int fontSize, Color col);

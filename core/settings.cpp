@@ -1,0 +1,4 @@
+// settings.cpp -- the player's settings.
+#include "core/settings.h"
+
+bool tallBodies = true;

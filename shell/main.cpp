@@ -1,4 +1,0 @@
-// main.cpp -- the program's entry point: everything happens in runGame.
-#include "shell/startup.h"
-
-int main(int argc, char** argv) { return runGame(argc, argv); }

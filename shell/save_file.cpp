@@ -1,0 +1,652 @@
+// save_file.cpp -- writing and reading the save file, and keeping the player's progress safe
+// while doing so.
+//
+// Format: one keyword line per group of values, fields separated by one blank, items by name.
+// The writer always writes every line in one order; the reader accepts them in any order,
+// ignores unknown keywords, and brings every value it reads into the range the game expects.
+#include "shell/save_file.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#if defined(_WIN32)
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+#include "audio/music_player.h"
+#include "audio/retro_filter.h"
+#include "content/content_lines.h"
+#include "content/item_text.h"
+#include "content/possessions.h"
+#include "core/chat.h"
+#include "core/settings.h"
+#include "dialogue/quests.h"
+#include "dialogue/tutorial.h"
+#include "world/day_clock.h"
+#include "world/experience.h"
+#include "world/incantations.h"
+#include "world/map.h"
+#include "world/player.h"
+#include "world/spells.h"
+
+namespace fs = std::filesystem;
+
+const char* SAVE_FILE = "save.txt";
+bool saveWarned = false;
+
+static const char KIND_LETTERS[] = "WAFJPCER";
+static const char* const MAGIC = "umbravale";
+static const Color WARNING = {170, 0, 0, 255};
+static const int START_X = 8, START_Z = 9;  // the coffin, where a lost player wakes
+
+char kindChar(int kind) { return kind >= 0 && kind < ITEM_KIND_COUNT ? KIND_LETTERS[kind] : '?'; }
+
+int kindOf(char letter) {
+    for (int k = 0; k < ITEM_KIND_COUNT; k++)
+        if (KIND_LETTERS[k] == letter) return k;
+    return -1;
+}
+
+template <typename T>
+static int firstNamed(const std::vector<T>& table, const std::string& name) {
+    for (size_t i = 0; i < table.size(); i++)
+        if (table[i].name == name) return (int)i;
+    return -1;
+}
+
+int idByName(int kind, const std::string& name) {
+    switch (kind) {
+        case ITEM_WEAPON: return firstNamed(weapons, name);
+        case ITEM_ARMOUR: return firstNamed(armours, name);
+        case ITEM_POTION: return firstNamed(potions, name);
+        case ITEM_COINS:
+        case ITEM_ESSENCE: return 0;
+        case ITEM_ARROWS: return firstNamed(arrowTypes, name);
+        default: return firstNamed(miscs, name);
+    }
+}
+
+// ---- Writing -------------------------------------------------------------------------------
+
+// A float meter written as a whole number, truncated toward zero; never undefined for odd values.
+static long long truncated(float v) {
+    if (!std::isfinite(v)) return 0;
+    return (long long)std::clamp(v, -2.0e9f, 2.0e9f);
+}
+
+static void writeItem(std::ostream& o, const char* keyword, const Item& it) {
+    o << keyword << ' ' << kindChar(it.kind) << ' ' << it.count << " - " << baseName(it) << '\n';
+}
+
+void writeSave(std::ostream& o) {
+    o.imbue(std::locale::classic());
+    o << MAGIC << " 1\n";
+    o << "skills";
+    for (int s = 0; s < SKILL_COUNT; s++) o << ' ' << skXp[s];
+    o << '\n';
+    o << "player " << P.tileX << ' ' << P.tileZ << ' ' << P.hp << ' ' << P.blood << ' ' << truncated(P.runEnergy) << ' '
+      << P.specEnergy << ' ' << dayTick << '\n';
+    // A demon fight in progress is saved as the stage before it: she is summoned again on return.
+    o << "quests " << qIgor << ' ' << batKills << ' ' << qMort << ' ' << (int)priestSlain << ' ' << qBertha << ' '
+      << (qDemon == 4 ? 3 : qDemon) << ' ' << (int)keyIgor << ' ' << (int)keyBank << ' ' << questPoints << '\n';
+    o << "tutorial " << tut << '\n';
+    o << "settings " << (int)tallBodies << '\n';
+    o << "quests2 " << qWiz << ' ' << pageBits << ' ' << P.autocast << '\n';
+    o << "quests3 " << qWisp << ' ' << qImp << ' ' << qDragon << '\n';
+    o << "quests4 " << qKhab << '\n';
+    o << "quests5 " << qRock << ' ' << qCount << ' ' << qCold << ' ' << qVenom << ' ' << qBat << ' ' << qGrave2 << ' '
+      << batOffered << '\n';
+    o << "quests6 " << qHaul << ' ' << qBounty << ' ' << bountyBits << ' ' << qForge << ' ' << qCharm << '\n';
+    o << "incant " << truncated(incPts) << '\n';
+    float vol = std::isfinite(musVol) ? std::clamp(musVol, 0.0f, 1.0f) : 0.0f;
+    o << "music " << (int)musAuto << ' ' << std::lround(vol * 10.0f) << ' ' << (int)musRetro << '\n';
+    for (const Item& it : inv) writeItem(o, "inv", it);
+    if (eqItem.kind >= 0) writeItem(o, "equip", eqItem);
+    for (const Item& w : wornItem)
+        if (w.kind >= 0) writeItem(o, "equip", w);
+    for (const BankEntry& b : bank)
+        o << "bank " << kindChar(b.kind) << ' ' << b.count << ' ' << b.copies << ' ' << baseName({b.kind, b.id, b.count})
+          << '\n';
+}
+
+// ---- The files on disk ----------------------------------------------------------------------
+//
+// Every file the save writes (the temporary save, the backups) is created new: never an existing
+// file and never through a link, so a link planted at one of its names cannot redirect a write.
+// save.txt itself is only ever replaced by renaming a whole new file over it.
+
+static long systemWrite(int fd, const void* data, size_t size) {
+#if defined(_WIN32)
+    return _write(fd, data, (unsigned)size);
+#else
+    return (long)::write(fd, data, size);
+#endif
+}
+
+long (*saveWriteBytes)(int fd, const void* data, size_t size) = systemWrite;
+
+// A failure of one file: the system's error number and the file it concerns.
+struct FileError {
+    int err = 0;
+    std::string path;
+    bool reading = false;  // the file could not be read, rather than written
+    explicit operator bool() const { return err != 0; }
+};
+
+static FileError failed(int err, const std::string& path, bool reading = false) {
+    return FileError{err ? err : EIO, path, reading};
+}
+
+// Creates path as a new file and writes text into it, through to the disk. A file that was
+// started but not finished is removed again.
+static FileError writeNewFile(const std::string& path, const std::string& text) {
+#if defined(_WIN32)
+    int fd = _open(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+#else
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+#endif
+    if (fd < 0) return failed(errno, path);
+    int err = 0;
+    for (size_t done = 0; done < text.size();) {
+        long n = saveWriteBytes(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            err = n < 0 ? errno : ENOSPC;  // a write that takes nothing has no room left
+            break;
+        }
+        done += (size_t)n;
+    }
+#if defined(_WIN32)
+    if (!err && _commit(fd) != 0) err = errno;
+    if (_close(fd) != 0 && !err) err = errno;
+#else
+    if (!err && fsync(fd) != 0) err = errno;
+    if (::close(fd) != 0 && !err) err = errno;
+#endif
+    if (err) std::remove(path.c_str());
+    return err ? failed(err, path) : FileError{};
+}
+
+// Clears the way for a new scratch file: a leftover of an interrupted save, or a link planted
+// there, is removed (a link, never what it points to). A folder is left alone and reported.
+static FileError clearScratch(const std::string& path) {
+    std::error_code ec;
+    fs::file_status st = fs::symlink_status(path, ec);
+    if (ec || !fs::exists(st)) return {};
+    if (fs::is_directory(st)) return failed(EISDIR, path);
+    if (!fs::remove(path, ec) && ec) return failed(ec.value(), path);
+    return {};
+}
+
+// Writes text to scratch and renames it to path: path is either all old or all new.
+static FileError replaceWhole(const std::string& scratch, const std::string& path, const std::string& text) {
+    if (FileError e = clearScratch(scratch)) return e;
+    if (FileError e = writeNewFile(scratch, text)) return e;
+    std::error_code ec;
+    fs::rename(scratch, path, ec);
+    if (!ec) return {};
+    std::remove(scratch.c_str());
+    return failed(ec.value(), path);
+}
+
+static std::string fileNameOf(const std::string& path) { return fs::path(path).filename().string(); }
+
+// Why a file could not be written or read, in the player's words.
+static std::string causeOf(const FileError& e) {
+    if (e.reading && (e.err == EACCES || e.err == EPERM))
+        return "the game has no permission to read " + fileNameOf(e.path);
+    switch (e.err) {
+        case ENOSPC:
+#ifdef EDQUOT
+        case EDQUOT:
+#endif
+            return "the disk is full";
+        case EACCES:
+        case EPERM:
+        case EROFS: return "the game has no permission to write in its folder";
+        case EISDIR:
+        case EEXIST: return "a folder named " + fileNameOf(e.path) + " is in the way";
+        case ENOTDIR:
+        case ENOENT: return "its folder cannot be found";
+        default: {
+            std::string why = std::strerror(e.err);
+            if (!why.empty()) why[0] = (char)std::tolower((unsigned char)why[0]);
+            return why;
+        }
+    }
+}
+
+static bool isSaveFile(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+// ---- Backups -----------------------------------------------------------------------------------
+//
+// A save the game could not use whole is copied before anything can write over it: to
+// "save.txt.bak", or the first free of "save.txt.bak.1" to "save.txt.bak.9". An existing backup is
+// never written over; with all ten names taken the oldest copy gives way to the new one.
+
+constexpr int BACKUP_NAMES = 10;
+
+static std::string backupName(const std::string& save, int i) {
+    return save + ".bak" + (i > 0 ? "." + std::to_string(i) : std::string());
+}
+
+// The save whose copy is still owed (it could not be made at load), or empty. No save replaces
+// that file until its copy exists.
+static std::string backupOwed;
+
+// Copies the save file under a backup name; the name used, or the failure.
+static FileError makeBackup(std::string& name) {
+    std::string save = SAVE_FILE, bytes;
+    if (int err = readWholeFile(save, bytes)) return failed(err, save, true);
+    for (int i = 0; i < BACKUP_NAMES; i++) {
+        name = backupName(save, i);
+        FileError e = writeNewFile(name, bytes);
+        if (e.err != EEXIST) return e;
+    }
+    // Every name is taken: the oldest copy that is a plain file makes room.
+    std::error_code ec;
+    fs::file_time_type oldest = fs::file_time_type::max();
+    name.clear();
+    for (int i = 0; i < BACKUP_NAMES; i++) {
+        std::string n = backupName(save, i);
+        if (!fs::is_regular_file(fs::symlink_status(n, ec))) continue;
+        fs::file_time_type t = fs::last_write_time(n, ec);
+        if (!ec && t < oldest) {
+            oldest = t;
+            name = n;
+        }
+    }
+    if (name.empty()) return failed(EEXIST, backupName(save, 0));
+    return replaceWhole(save + ".bak.tmp", name, bytes);
+}
+
+// Keeps a copy of a save that was not used whole, and tells the player where it is. When no
+// copy can be made the save is not written over until one can.
+static void keepCopy(const std::string& kept, const std::string& notKept) {
+    std::string name;
+    if (FileError e = makeBackup(name)) {
+        backupOwed = SAVE_FILE;
+        sayWrapped(notKept + " (" + causeOf(e) + "), so the game will not save over it until one can.", WARNING);
+        return;
+    }
+    backupOwed.clear();
+    sayWrapped(kept + " " + name + ".", WARNING);
+}
+
+void resetSaveFile() {
+    saveWarned = false;
+    backupOwed.clear();
+}
+
+static void saveFailed(const std::string& why) {
+    if (saveWarned) return;
+    saveWarned = true;
+    std::string text = "The game could not be saved: " + why + ".";
+    text += isSaveFile(SAVE_FILE) ? " Your last save is unchanged." : " There is no earlier save to fall back on.";
+    sayWrapped(text, WARNING);
+}
+
+void saveGame() {
+    std::string path = SAVE_FILE;
+    std::error_code ec;
+    if (backupOwed == path && !fs::exists(fs::symlink_status(path, ec))) backupOwed.clear();  // gone: nothing to keep
+    if (backupOwed == path) {
+        std::string name;
+        if (FileError e = makeBackup(name)) {
+            saveFailed("a copy of the old save has to be kept first, and it could not be made (" + causeOf(e) + ")");
+            return;
+        }
+        backupOwed.clear();
+        sayWrapped("A copy of the save as it was is kept as " + name + ".", WARNING);
+    }
+    std::ostringstream text;
+    writeSave(text);
+    if (FileError e = replaceWhole(path + ".tmp", path, text.str())) {
+        saveFailed(causeOf(e));
+        return;
+    }
+    saveWarned = false;
+}
+
+// ---- Reading -------------------------------------------------------------------------------
+
+static bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// A whole decimal number with an optional sign; beyond the long long range it saturates.
+static bool parseWhole(const std::string& w, long long& out) {
+    size_t i = !w.empty() && (w[0] == '-' || w[0] == '+') ? 1 : 0;
+    if (i == w.size()) return false;
+    long long v = 0;
+    for (; i < w.size(); i++) {
+        if (w[i] < '0' || w[i] > '9') return false;
+        if (v < LLONG_MAX / 10) v = v * 10 + (w[i] - '0');
+    }
+    out = w[0] == '-' ? -v : v;
+    return true;
+}
+
+// An item count or copies field: a number, kept within the int range (a count never passes
+// 2147483647). false for a word that is no number.
+static bool parseCount(const std::string& w, int& out, bool& capped) {
+    long long v = 0;
+    if (!parseWhole(w, v)) return false;
+    capped = v > INT_MAX || v < INT_MIN;
+    out = (int)std::clamp(v, (long long)INT_MIN, (long long)INT_MAX);
+    return true;
+}
+
+// Walks the fields of one line. A number field that is missing stops the line. One that is
+// present but not a number the variable can hold is damage: the variable keeps its value, the
+// line is marked, and the fields after it are still read.
+struct FieldReader {
+    const std::string& s;
+    size_t p = 0;
+    bool stopped = false;
+    bool damaged = false;
+
+    void skipBlanks() {
+        while (p < s.size() && isBlank(s[p])) p++;
+    }
+    // The next blank-separated word, without consuming it.
+    std::string peekWord() {
+        skipBlanks();
+        size_t e = p;
+        while (e < s.size() && !isBlank(s[e])) e++;
+        return s.substr(p, e - p);
+    }
+    std::string word() {
+        std::string w = peekWord();
+        p += w.size();
+        return w;
+    }
+    std::string rest() {
+        skipBlanks();
+        return s.substr(p);
+    }
+    // false only when the field is missing.
+    bool num(int& v) {
+        if (stopped) return false;
+        std::string w = word();
+        if (w.empty()) {
+            stopped = true;
+            return false;
+        }
+        long long x = 0;
+        if (parseWhole(w, x) && x >= INT_MIN && x <= INT_MAX)
+            v = (int)x;
+        else
+            damaged = true;
+        return true;
+    }
+    bool flag(bool& b) {
+        int v = b ? 1 : 0;
+        if (!num(v)) return false;
+        b = v != 0;
+        return true;
+    }
+};
+
+// One integer or flag variable of a plain line.
+struct Field {
+    int* i = nullptr;
+    bool* b = nullptr;
+    Field(int& v) : i(&v) {}
+    Field(bool& v) : b(&v) {}
+};
+
+static void readFields(FieldReader& r, std::initializer_list<Field> fields) {
+    for (const Field& f : fields)
+        if (f.i ? !r.num(*f.i) : !r.flag(*f.b)) return;
+}
+
+struct LoadState {
+    LoadReport report;
+    std::vector<int> wornSlots;   // bag slots of old saves' worn gear, equipped at the end
+    std::vector<Item> displaced;  // gear that a later line for the same slot took the place of
+};
+
+static void readSkills(FieldReader& r) {
+    for (int s = 0; s < SKILL_COUNT; s++) {
+        int v = skXp[s];
+        if (!r.num(v)) v = 0;  // older files have fewer skills
+        skXp[s] = std::max(v, 0);
+    }
+}
+
+static void readPlayer(FieldReader& r) {
+    int run = (int)truncated(P.runEnergy);
+    if (r.num(P.tileX) && r.num(P.tileZ) && r.num(P.hp) && r.num(P.blood) && r.num(run)) {
+        P.runEnergy = (float)std::clamp(run, 0, 100);
+        r.num(P.specEnergy) && r.num(dayTick);
+    }
+    if (!onMap(P.tileX, P.tileZ) || blocked[cellIdx(P.tileX, P.tileZ)]) {
+        P.tileX = START_X;
+        P.tileZ = START_Z;
+    }
+    P.pos = {P.tileX + 0.5f, 0.0f, P.tileZ + 0.5f};
+    P.blood = std::clamp(P.blood, 0, 100);
+    P.specEnergy = std::clamp(P.specEnergy, 0, 100);
+    dayTick = std::clamp(dayTick, 0, DAY_LENGTH - 1);
+}
+
+static void readMusic(FieldReader& r) {
+    int tenths = (int)std::lround(musVol * 10.0f), retro = musRetro ? 1 : 0;
+    if (!r.flag(musAuto) || !r.num(tenths)) return;
+    musVol = std::clamp(tenths, 0, 10) / 10.0f;
+    if (r.num(retro)) setRetro(retro != 0);
+}
+
+// Puts an item on its equipment slot; what a line before it put there is displaced.
+static void wearSaved(Item& slot, const Item& item, LoadState& st) {
+    if (slot.kind >= 0) st.displaced.push_back(slot);
+    slot = item;
+}
+
+// An item line: letter, count, then the copies (bank) or the worn flag (bag and gear), then
+// the name as the rest of the line. Lines naming what no longer exists, or that cannot be made
+// valid, are skipped and counted.
+static void readItem(FieldReader& r, const std::string& keyword, LoadState& st) {
+    std::string letter = r.word();
+    int kind = letter.size() == 1 ? kindOf(letter[0]) : -1;
+    if (kind < 0) {
+        st.report.skipped++;
+        return;
+    }
+    int count = 0;
+    bool capped = false;
+    std::string w = r.word();
+    if (!w.empty() && !parseCount(w, count, capped)) r.damaged = true;  // a count that is no number reads as 0
+    if (capped) r.damaged = true;
+    bool isBank = keyword == "bank";
+    int copies = 1;
+    char worn = '-';
+    std::string next = r.peekWord();
+    if (isBank) {
+        // Copies are optional: a name may follow the count directly.
+        bool cappedCopies = false;
+        if (parseCount(next, copies, cappedCopies))
+            r.word();
+        else
+            copies = 1;
+    } else if (next.size() == 1) {
+        worn = next[0];
+        r.word();
+    }
+    std::string name = r.rest();
+    int id = idByName(kind, name);
+    if (id < 0) {
+        st.report.skipped++;
+        return;
+    }
+
+    if (keyword == "equip") {
+        if (kind == ITEM_WEAPON) {
+            wearSaved(eqItem, {ITEM_WEAPON, id, 0}, st);
+        } else if (kind == ITEM_ARMOUR) {
+            int slot = armours[id].slot;
+            if (slot >= 0 && slot < ARMOUR_SLOT_COUNT) wearSaved(wornItem[slot], {ITEM_ARMOUR, id, 0}, st);
+        }
+        return;  // other kinds are never worn
+    }
+
+    if (stacks(kind)) {
+        if (count < 1) {
+            st.report.skipped++;
+            return;
+        }
+        copies = 1;  // a stack's amount is its count
+    } else if (kind == ITEM_POTION) {
+        count = std::clamp(count, 1, 4);
+    } else {
+        count = 0;
+    }
+    if (isBank) {
+        bank.push_back({kind, id, count, std::max(copies, 1)});
+        return;
+    }
+    inv.push_back({kind, id, count});
+    if ((worn == 'w' && kind == ITEM_WEAPON) || (worn == 'a' && kind == ITEM_ARMOUR))
+        st.wornSlots.push_back((int)inv.size() - 1);
+}
+
+static void readLine(const std::string& line, LoadState& st) {
+    FieldReader r{line};
+    std::string key = r.word();
+    if (key == "skills") {
+        readSkills(r);
+    } else if (key == "player") {
+        readPlayer(r);
+    } else if (key == "quests") {
+        readFields(r, {qIgor, batKills, qMort, priestSlain, qBertha, qDemon, keyIgor, keyBank, questPoints});
+        if (qDemon == 4) qDemon = 3;  // no demon is standing there after a load
+    } else if (key == "tutorial") {
+        readFields(r, {tut});
+        // A step the tutorial does not have reads as finished.
+        if (tut != TUT_FINISHED && (tut < 0 || tut >= TUT_STEP_COUNT)) tut = TUT_FINISHED;
+    } else if (key == "settings") {
+        readFields(r, {tallBodies});
+    } else if (key == "quests2") {
+        readFields(r, {qWiz, pageBits, P.autocast});
+        if (P.autocast < -1 || P.autocast >= SPELL_COUNT) P.autocast = -1;
+    } else if (key == "quests3") {
+        readFields(r, {qWisp, qImp, qDragon});
+    } else if (key == "quests4") {
+        readFields(r, {qKhab});
+    } else if (key == "quests5") {
+        readFields(r, {qRock, qCount, qCold, qVenom, qBat, qGrave2, batOffered});
+    } else if (key == "quests6") {
+        readFields(r, {qHaul, qBounty, bountyBits, qForge, qCharm});
+    } else if (key == "incant") {
+        int points = (int)truncated(incPts);
+        if (!r.num(points)) points = 0;  // a missing value reads as none
+        incPts = (float)std::max(points, 0);
+    } else if (key == "music") {
+        readMusic(r);
+    } else if (key == "inv" || key == "equip" || key == "bank") {
+        readItem(r, key, st);
+    }
+    if (r.damaged) st.report.damaged++;
+}
+
+// Gear that lost its slot to a later line goes to the bag, or to the bank when the bag is full.
+static void storeDisplaced(const std::vector<Item>& displaced) {
+    for (const Item& it : displaced) {
+        std::string name = baseName(it);
+        if ((int)inv.size() < BAG_SIZE) {
+            inv.push_back(it);
+            sayWrapped("Your save had two items worn in one place: the " + name + " is in your bag now.", WARNING);
+        } else {
+            bankAdd(it);
+            sayWrapped("Your save had two items worn in one place: the " + name + " is in your bank now.", WARNING);
+        }
+    }
+}
+
+bool readSave(std::istream& in, LoadReport& report) {
+    report = LoadReport{};
+    std::string line;
+    if (!std::getline(in, line) || line.size() <= 8 || line.compare(0, 9, MAGIC) != 0) return false;
+
+    inv.clear();
+    bank.clear();
+    resetEquipment();
+    LoadState st;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        readLine(line, st);
+    }
+    // Going backwards keeps the earlier remembered slots right when equipping removes entries.
+    for (auto it = st.wornSlots.rbegin(); it != st.wornSlots.rend(); ++it) equipFromInv(*it);
+    questsLoaded();
+    int hpLevel = lvl(SKILL_HITPOINTS);
+    if (P.hp < 1 || P.hp > hpLevel) P.hp = hpLevel;
+    incPts = std::min(incPts, (float)incMax());  // lines come in any order: the level is known now
+
+    if (st.report.skipped > 0)
+        sayWrapped(TextFormat("%d saved item(s) no longer exist and were skipped.", st.report.skipped), WARNING);
+    storeDisplaced(st.displaced);
+    if (st.report.damaged > 0)
+        sayWrapped(TextFormat("%d line(s) of the save were damaged; all that could be read of them was loaded.",
+                              st.report.damaged),
+                   WARNING);
+    st.report.displaced = (int)st.displaced.size();
+    report = st.report;
+    return true;
+}
+
+bool readSave(std::istream& in, int* skipped) {
+    LoadReport report;
+    bool loaded = readSave(in, report);
+    if (skipped) *skipped = report.skipped;
+    return loaded;
+}
+
+bool loadGame() {
+    std::string path = SAVE_FILE;
+    backupOwed.clear();
+    std::error_code ec;
+    fs::file_status st = fs::status(path, ec);
+    if (fs::is_directory(st)) {
+        // Nothing could ever be saved: say so now, not at the first autosave.
+        sayWrapped("A folder named " + fileNameOf(path) +
+                       " stands where the game keeps its save, so your progress cannot be saved. Move or rename "
+                       "that folder to save.",
+                   WARNING);
+        return false;
+    }
+    if (!fs::is_regular_file(st)) return false;  // no save yet
+    std::string bytes;
+    if (int err = readWholeFile(path, bytes)) {
+        backupOwed = path;  // it may hold a game: nothing is written over it unread
+        sayWrapped("Your save file could not be read (" + causeOf(failed(err, path, true)) +
+                       "), so a new game begins. The game will not save over it until it can keep a copy of it.",
+                   WARNING);
+        return false;
+    }
+    if (bytes.empty()) return false;  // an empty file holds nothing to keep
+    std::istringstream in(bytes);
+    LoadReport report;
+    if (!readSave(in, report)) {
+        keepCopy("Your save file could not be read, so a new game begins. It was kept as",
+                 "Your save file could not be read, so a new game begins. No copy of it could be made");
+        return false;
+    }
+    if (report.skipped > 0 || report.damaged > 0)
+        keepCopy("A copy of the save as it was is kept as", "No copy of the save as it was could be made");
+    return true;
+}

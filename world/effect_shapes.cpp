@@ -1,0 +1,10 @@
+// effect_shapes.cpp -- the list of special-attack shapes.
+#include "world/effect_shapes.h"
+
+#include "core/random.h"
+
+std::vector<SpecFx> specFx;
+
+void addFx(int kind, Vector3 from, Vector3 to, float dur, Color col) {
+    specFx.push_back({kind, from, to, 0.0f, dur, col, rnd(0, 1000) / 100.0f});
+}

@@ -1,0 +1,32 @@
+// effect_shapes.h -- special-attack shapes: records that live for a fixed time. The special
+// attacks create them; the per-frame effect update ages and expires them, and render/ draws them.
+#pragma once
+
+#include <vector>
+
+#include "raylib.h"
+
+// SPEC_FX_KINDS
+enum SpecFxKind : int {
+    FX_ICE_SPIKES = 0,
+    FX_FLAMES = 1,
+    FX_BATS = 2,
+    FX_CLONE = 3,
+    FX_SOUL_ORBS = 4,
+    FX_BLOOD_RING = 5,
+    FX_LIGHTNING = 6,
+};
+
+struct SpecFx {
+    int kind = FX_ICE_SPIKES;
+    Vector3 from = {0, 0, 0};  // the player's side
+    Vector3 to = {0, 0, 0};    // the target's side
+    float t = 0.0f;            // seconds since creation
+    float dur = 0.0f;
+    Color col = {0, 0, 0, 0};
+    float seed = 0.0f;  // 0.00..10.00, varies the animation
+};
+
+extern std::vector<SpecFx> specFx;
+
+void addFx(int kind, Vector3 from, Vector3 to, float dur, Color col);
