@@ -2,6 +2,8 @@
 #include "shell/main_menu.h"
 
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "audio/sounds.h"
@@ -124,8 +126,14 @@ static void drawButtons(int sw, int sh, int hovered, bool saveExists) {
     DrawText(maker, sw - MeasureText(maker, 16) - 16, sh - 28, 16, {150, 110, 160, 255});
 }
 
+bool saveToContinue() {
+    // A folder in the save's place is no save to continue (loadGame says why nothing can be saved).
+    std::error_code err;
+    return std::filesystem::is_regular_file(SAVE_FILE, err);
+}
+
 bool runMainMenu() {
-    bool saveExists = FileExists(SAVE_FILE);
+    bool saveExists = saveToContinue();
     std::vector<Ember> embers(70);
     for (Ember& e : embers) {
         e.pos = {(float)rnd(0, GetScreenWidth()), (float)rnd(0, GetScreenHeight())};

@@ -17,6 +17,8 @@ Rectangle menuButtonRect(int i, int sw, int sh);
 int menuHovered(Vector2 mouse, int sw, int sh);
 // A button's label; the play button's depends on whether a save file existed when the menu began.
 const char* menuLabel(int i, bool saveExists);
+// Whether the play button offers to continue: the save file exists and is a file.
+bool saveToContinue();
 
 // What one frame's presses do: 1 play, 0 quit, -1 stay. Enter or space plays whatever is
 // hovered; a click on the switch toggles adminAllowed with its sound.

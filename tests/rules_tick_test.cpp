@@ -2,6 +2,7 @@
 // acting on it, arrivals, coffins, timers, blood, regeneration, Vexmora's rising, teleports.
 #include <cmath>
 
+#include "dialogue/dialog.h"
 #include "dialogue/quests.h"
 #include "dialogue/tutorial.h"
 #include "rules_fixtures.h"
@@ -194,6 +195,7 @@ TEST_F(TickTest, TalkBankerTradeAndBoothOnArrival) {
     EXPECT_EQ(P.target, -1);
     EXPECT_EQ(P.action, ACTION_IDLE);
     EXPECT_NEAR(npcs[igor].yaw, std::atan2(-1.0f, -1.0f), 1e-5);
+    dlg.open = false;  // the talk opened Igor's conversation; the windows below wait for none
 
     int banker = addNpc(NPC_BANKER, 10, 11);  // two cells: bankers serve across the counter
     P.target = banker;
@@ -223,6 +225,33 @@ TEST_F(TickTest, TalkBankerTradeAndBoothOnArrival) {
         EXPECT_EQ(shopTitle, c.title);
         EXPECT_EQ(P.target, -1);
         npcs[k].tileX = 200;  // out of the way of the next case
+    }
+}
+
+// A conversation that opened during the walk (an arrow slaying Vexmora) keeps the bank and the
+// shop shut; the errand waits beside the person and is done on the first tick after it closes.
+TEST_F(TickTest, ArrivalWaitsWhileAConversationIsOpen) {
+    struct Case {
+        int npcType, action;
+        bool* window;
+    } cases[] = {{NPC_BANKER, ACTION_BANKER, &bankOpen}, {NPC_ZAYNAB, ACTION_TRADE, &shopOpen}, {-1, ACTION_BOOTH, &bankOpen}};
+    for (const Case& c : cases) {
+        bankOpen = shopOpen = false;
+        int k = -1;
+        if (c.npcType >= 0) k = addNpc(c.npcType, 9, 10);
+        P.target = k;
+        P.action = c.action;
+        P.actionX = 9;
+        P.actionZ = 8;
+        dlg.open = true;
+        gameTick();
+        EXPECT_FALSE(*c.window) << c.action;
+        EXPECT_EQ(P.action, c.action);
+        dlg.open = false;
+        gameTick();
+        EXPECT_TRUE(*c.window) << c.action;
+        EXPECT_EQ(P.action, ACTION_IDLE);
+        if (k >= 0) npcs[k].tileX = 200;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <csignal>
+#include <filesystem>
 #include <cstdio>
 #include <string>
 
@@ -288,6 +289,18 @@ TEST_F(BeginPlayTest, ASavedGameIsLoadedWithTwoWelcomeBackLines) {
     EXPECT_EQ(chat[chat.size() - 2].text, "Welcome back to Umbravale.");
     EXPECT_EQ(chat.back().text, "Your progress was loaded. The game autosaves every minute and when you quit.");
     EXPECT_TRUE(sameColor(chat.back().col, {0, 110, 0, 255}));
+}
+
+// The play button offers to continue only a save that is a file: none, a file, then a folder in
+// its place (which holds no game and where nothing can be saved).
+TEST_F(BeginPlayTest, ContinueOnlyOverASaveFile) {
+    EXPECT_FALSE(saveToContinue());
+    saveGame();
+    EXPECT_TRUE(saveToContinue());
+    std::remove(path.c_str());
+    ASSERT_TRUE(std::filesystem::create_directory(path));
+    EXPECT_FALSE(saveToContinue());
+    std::filesystem::remove(path);
 }
 
 }  // namespace

@@ -225,8 +225,13 @@ static bool actOnTarget() {
         case ACTION_ATTACK: return attackStep(n, idx);
         case ACTION_FEED: feedStep(n); break;
         case ACTION_TALK: talkStep(n, idx); break;
-        case ACTION_BANKER: openBank(); break;
-        case ACTION_TRADE: openShop(std::max(0, shopOf(n.type))); break;
+        // No window opens under a conversation: the errand waits beside the person until it closes.
+        case ACTION_BANKER:
+            if (!conversationOpen()) openBank();
+            break;
+        case ACTION_TRADE:
+            if (!conversationOpen()) openShop(std::max(0, shopOf(n.type)));
+            break;
         default: break;
     }
     return false;
@@ -244,7 +249,7 @@ void endAction() { P.action = ACTION_IDLE; }
 
 static void arriveAtBoothOrObject() {
     if (P.action == ACTION_BOOTH && atActionCell()) {
-        openBank();
+        if (!conversationOpen()) openBank();
     } else if (P.action == ACTION_OBJECT && atActionCell()) {
         P.action = ACTION_IDLE;
         faceCell(P.actionX, P.actionZ);
