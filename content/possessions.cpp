@@ -320,6 +320,8 @@ int itemNamed(int kind, const std::string& name) {
     switch (kind) {
         case ITEM_WEAPON: return indexNamed(weapons, name);
         case ITEM_ARMOUR: return indexNamed(armours, name);
+        case ITEM_POTION: return indexNamed(potions, name);
+        case ITEM_ARROWS: return findArrow(name);
         case ITEM_MISC:
         case ITEM_JUNK: return findMisc(name);
         default: return -1;

@@ -101,8 +101,8 @@ void depositAll();
 // Bag entries still free.
 int freeSlots();
 
-// The definition index of the weapon, armour or misc item of that exact name; -1 when the
-// content has none (and for any other kind).
+// The definition index of the weapon, armour, potion, arrow type or misc item of that exact
+// name; -1 when the content has none (and for any other kind).
 int itemNamed(int kind, const std::string& name);
 
 // How many more free bag entries the gift needs once `freed` entries have left the bag: one per

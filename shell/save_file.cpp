@@ -59,22 +59,15 @@ int kindOf(char letter) {
     return -1;
 }
 
-template <typename T>
-static int firstNamed(const std::vector<T>& table, const std::string& name) {
-    for (size_t i = 0; i < table.size(); i++)
-        if (table[i].name == name) return (int)i;
-    return -1;
-}
-
 int idByName(int kind, const std::string& name) {
     switch (kind) {
-        case ITEM_WEAPON: return firstNamed(weapons, name);
-        case ITEM_ARMOUR: return firstNamed(armours, name);
-        case ITEM_POTION: return firstNamed(potions, name);
         case ITEM_COINS:
         case ITEM_ESSENCE: return 0;
-        case ITEM_ARROWS: return firstNamed(arrowTypes, name);
-        default: return firstNamed(miscs, name);
+        case ITEM_WEAPON:
+        case ITEM_ARMOUR:
+        case ITEM_POTION:
+        case ITEM_ARROWS: return itemNamed(kind, name);
+        default: return findMisc(name);
     }
 }
 
