@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <string>
 
+#include <unistd.h>
+
 #include "content/item_text.h"
 #include "core/side_tabs.h"
 #include "devmodes/capture_runner.h"
@@ -249,10 +251,14 @@ namespace {
 
 class BeginPlayTest : public GameTest {
 protected:
-    std::string path = testing::TempDir() + "umbravale_beginplay_save.txt";
+    // One file per test and process: ctest runs these tests side by side.
+    std::string path;
     const char* saved = nullptr;
     void SetUp() override {
         GameTest::SetUp();
+        path = testing::TempDir() + "umbravale_beginplay_" +
+               testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+               std::to_string(getpid()) + ".txt";
         saved = SAVE_FILE;
         SAVE_FILE = path.c_str();
         std::remove(path.c_str());
