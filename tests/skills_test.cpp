@@ -271,6 +271,36 @@ TEST_F(ContentSkillTest, MiningSmeltingAndSmithingPlatebodies) {
     EXPECT_EQ(P.action, ACTION_IDLE);
 }
 
+// The essence a vampire metal drinks may be the last of its stack, and that entry may lie before
+// the ore: the bar still replaces the ore, and nothing else in the bag is touched.
+TEST_F(ContentSkillTest, SmeltingTheLastEssenceTurnsTheOreItselfIntoABar) {
+    const int bloodstone = 5;
+    ASSERT_EQ(METALS[bloodstone].essence, 2);
+    setLevel(SKILL_SMITHING, 99);
+    int bread = findMisc("Bread");
+    ASSERT_GE(bread, 0);
+    putObject(20, 20, OBJ_FURNACE);
+    Item ore = {ITEM_MISC, oreItem[bloodstone], 0}, bar = {ITEM_MISC, barItem[bloodstone], 0};
+    Item food = {ITEM_MISC, bread, 0}, essence = {ITEM_ESSENCE, 0, 2};
+    struct Case {
+        std::vector<Item> bag, after;
+    };
+    const Case cases[] = {
+        {{essence, ore, food}, {bar, food}},  // the emptied stack lay before the ore
+        {{essence, ore}, {bar}},              // ... and the ore was the last entry
+        {{ore, essence, food}, {bar, food}},  // the stack lay after it
+        {{food, essence, ore}, {food, bar}},
+    };
+    for (const Case& c : cases) {
+        inv = c.bag;
+        putPlayer(20, 21);
+        startAt(ACTION_SMELT, 20, 20);
+        for (int t = 0; t < 3; t++) smeltTick();
+        EXPECT_EQ(inv, c.after) << inv.size();
+        EXPECT_EQ(lastChat().text, "You smelt a Bloodstone bar.");
+    }
+}
+
 TEST_F(ContentSkillTest, SmithingRefusals) {
     EXPECT_FALSE(startSmith(0, 5, 1));
     EXPECT_TRUE(chatHas(TextFormat("You need a Smithing level of %d to make a %s.", METALS[0].smithLevel + 7,

@@ -110,8 +110,10 @@ void smeltTick() {
     }
     int m = metalOfOre(inv[s].id);
     const MetalDef& metal = METALS[m];
-    if (metal.essence > 0) spendStack(ITEM_ESSENCE, metal.essence, 0);
+    // The ore becomes the bar before the essence is paid: paying may empty the essence stack and
+    // remove its entry, which moves the later slots down.
     inv[s] = {ITEM_MISC, barItem[m], 0};
+    if (metal.essence > 0) spendStack(ITEM_ESSENCE, metal.essence, 0);
     giveXp(SKILL_SMITHING, metal.smeltXp);
     say(TextFormat("You smelt a %s bar.", metal.name), PRODUCT);
     P.swingAnim = 1.0f;
