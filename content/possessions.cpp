@@ -307,8 +307,6 @@ void depositAll() {
 
 // ---- Gifts and ownership ---------------------------------------------------------------------
 
-int freeSlots() { return std::max(0, BAG_SIZE - (int)inv.size()); }
-
 template <typename T>
 static int indexNamed(const std::vector<T>& table, const std::string& name) {
     for (size_t i = 0; i < table.size(); i++)
@@ -348,7 +346,10 @@ int giftShortfall(const std::vector<Item>& gift, int freed) {
             needed++;
         }
     }
-    return std::max(stuck, needed - freeSlots() - freed);
+    if (needed == 0) return stuck;
+    // A bag loaded over-full has fewer than no free entries: what leaves it first fills that gap.
+    int free = BAG_SIZE - (int)inv.size();
+    return std::max(stuck, needed - free - freed);
 }
 
 bool ownsItem(int kind, int id) {

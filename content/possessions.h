@@ -98,9 +98,6 @@ void depositAll();
 // What a giver checks before handing something over: whether it fits the bag, and whether an
 // item it would replace is still owned somewhere.
 
-// Bag entries still free.
-int freeSlots();
-
 // The definition index of the weapon, armour, potion, arrow type or misc item of that exact
 // name; -1 when the content has none (and for any other kind).
 int itemNamed(int kind, const std::string& name);

@@ -29,6 +29,9 @@ TEST_F(Exchanges, TheRoomAGiftNeeds) {
         {"what is taken makes room", 28, false, {{ITEM_WEAPON, sword, 0}, {ITEM_ARMOUR, cape, 0}}, 2, 0},
         {"taken, but not enough", 28, false, {{ITEM_WEAPON, sword, 0}, {ITEM_ESSENCE, 0, 60}}, 1, 1},
         {"a full bag, nothing given", 28, false, {}, 0, 0},
+        // A save may load more than 28 entries: what is taken must first bring the bag below 28.
+        {"an over-full bag", 30, false, {{ITEM_WEAPON, sword, 0}}, 1, 2},
+        {"an over-full bag, a stack to join", 30, true, {{ITEM_COINS, 0, 200}}, 0, 0},
     };
     for (const Case& c : cases) {
         inv.clear();
