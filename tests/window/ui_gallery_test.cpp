@@ -32,6 +32,7 @@
 #include "world/npc.h"
 #include "world/player.h"
 #include "world/shops.h"
+#include "world/smithing.h"
 #include "world/spells.h"
 #include "world/world_gen.h"
 
@@ -442,6 +443,49 @@ TEST_F(UiGallery, TheSmallestWindow) {
     Rectangle r = adminRect(px);
     EXPECT_TRUE(near(GetImageColor(cheat, (int)r.x + 1, (int)(r.y + r.height) - 2), {170, 90, 255, 255}));
     UnloadImage(cheat);
+}
+
+// Hovering the rightmost entry of each window at the smallest screen: its tooltip, drawn before
+// the side panel, ends left of the panel instead of being covered by it.
+TEST_F(UiGallery, WindowTooltipsEndLeftOfTheSidePanel) {
+    const int w = MIN_SCREEN_W, h = MIN_SCREEN_H, px = w - 250;
+    enum Window { BANK, SHOP, CHEAT, SMITH };
+    for (int x = 0; x < 248; x++)
+        for (int z = 0; z < 96; z++)
+            if (objT[x * 96 + z] == OBJ_ANVIL) {
+                P.tileX = x + 1;
+                P.tileZ = z;
+            }
+    int longest = 0;  // the weapon of the longest name fills the bank's first row
+    for (int i = 0; i < (int)weapons.size(); i++)
+        if (weapons[i].name.size() > weapons[longest].name.size()) longest = i;
+    bank.assign(TRADE_COLS, {ITEM_WEAPON, longest, 0, 1});
+    for (int i = 0; i < 8; i++) inv.push_back({ITEM_MISC, barItem[1], 0});
+    skXp[SKILL_SMITHING] = xpTable[40];
+    adminAllowed = true;
+    for (Window win : {BANK, SHOP, CHEAT, SMITH}) {
+        bankOpen = win == BANK;
+        if (win == SHOP) openShop(SHOP_MARLO);
+        shopOpen = win == SHOP;
+        adminOpen = win == CHEAT;
+        smithOpen = win == SMITH;
+        Rectangle cell = win == CHEAT  ? Rectangle{adminRect(px).x + 15 + 50 * 9, 85, 50, 42}
+                         : win == SMITH ? smithCell(px, 1, smithCols() - 1)
+                                        : tradeCell(px, TRADE_COLS - 1);
+        Vector2 m = {cell.x + cell.width - 6, cell.y + 20};
+        Image img = shootAt(TextFormat("tip_edge_%d", (int)win), m, w, h);
+        // The row just inside the box's top edge, above its text.
+        int y = (int)m.y + 15, first = -1, last = -1;
+        for (int x = 0; x < w; x++)
+            if (near(GetImageColor(img, x, y), UI_TIP, 2)) {
+                if (first < 0) first = x;
+                last = x;
+            }
+        ASSERT_GE(first, 0) << "no tooltip for window " << (int)win;
+        EXPECT_LT(last + 1, px) << "window " << (int)win << ": the panel covers the tooltip's end";
+        EXPECT_LE(first, (int)m.x + 12) << (int)win;
+        UnloadImage(img);
+    }
 }
 
 TEST_F(UiGallery, DialogueLineAndOptions) {
