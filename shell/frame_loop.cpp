@@ -234,6 +234,9 @@ static void drawRegionBanner() {
 
 void drawInterface(const FrameInput& in) {
     OverlayView view{camera, in.screenW, in.screenH};
+    // While the option menu is open it takes every press, so nothing drawn under it lights up or
+    // shows a tooltip for the mouse (the menu closes once the mouse leaves it).
+    Vector2 under = menu.open ? Vector2{-10000, -10000} : in.mouse;
     drawNpcHealthBars(view);
     drawQuestMarkers(camera, in.screenW, in.screenH, animClock);
     drawSpecBanner(view, frameDt);
@@ -246,20 +249,20 @@ void drawInterface(const FrameInput& in) {
     drawRegionBanner();
     drawWildHud(panelX, in.screenH, animClock);
     drawChatBox(in.screenH);
-    drawDialogueBox(in.mouse, in.screenH);
+    drawDialogueBox(under, in.screenH);
     if (bankOpen)
-        drawBankWindow(in.mouse, panelX);
+        drawBankWindow(under, panelX);
     else if (shopOpen)
-        drawShopWindow(in.mouse, panelX);
+        drawShopWindow(under, panelX);
     else if (smithOpen)
-        drawSmith(in.mouse, panelX);
-    tutorialDrawUI(in.mouse, in.screenH, animClock);
-    if (adminOpen) adminDraw(in.mouse, panelX);
+        drawSmith(under, panelX);
+    tutorialDrawUI(under, in.screenH, animClock);
+    if (adminOpen) adminDraw(under, panelX);
     drawQuestPopup(panelX, frameDt);
     drawSidePanelFrame(panelX, in.screenH);
     drawMinimap(panelX);
     drawOrbs(panelX);
-    drawTabs(panelX, in.mouse, in.screenW, in.screenH, animClock);
+    drawTabs(panelX, under, in.screenW, in.screenH, animClock);
     drawXpDrops(panelX, frameDt);
     drawOptMenu(in.mouse);
 }

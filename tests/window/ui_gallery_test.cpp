@@ -22,6 +22,7 @@
 #include "shell/frame_loop.h"
 #include "shell/game_state.h"
 #include "shell/main_menu.h"
+#include "shell/option_menu.h"
 #include "shell/side_panel.h"
 #include "shell/smithing_window.h"
 #include "shell/startup.h"
@@ -486,6 +487,30 @@ TEST_F(UiGallery, WindowTooltipsEndLeftOfTheSidePanel) {
         EXPECT_LE(first, (int)m.x + 12) << (int)win;
         UnloadImage(img);
     }
+}
+
+// While the option menu is open it alone takes presses: what lies under it shows no hover.
+TEST_F(UiGallery, NothingUnderTheOpenMenuLightsUp) {
+    // A bag item's menu over its own slot: no tooltip of that slot beside the menu.
+    sideTab = TAB_ITEMS;
+    Rectangle slot = invSlot(PX, 1);
+    Vector2 onSlot = {slot.x + 30, slot.y + 20};
+    ASSERT_TRUE(invRightClick(onSlot, PX, W, H));
+    Image bag = shoot("menu_over_bag", onSlot);
+    EXPECT_FALSE(anyIn(bag, {0, 0, (float)W, (float)H}, UI_TIP, 2));
+    UnloadImage(bag);
+
+    // A world menu over the first option row of a conversation: the row stays unlit.
+    talk(0, {}, {{"Yes, a rather long answer to give.", {}}, {"No.", {}}}, {});
+    Vector2 onRow = {300, H - 112.0f};
+    menu.open = true;
+    menu.items = {{"Walk here", "", {255, 255, 255, 255}, ACT_WALK, -1, 1, 1}};
+    menu.pos = {onRow.x - 10, onRow.y - 22 - 9};
+    Image box = shoot("menu_over_dialogue", onRow);
+    EXPECT_FALSE(anyIn(box, {0, H - 120.0f, menu.pos.x - 1, 18}, {255, 255, 255, 255}, 10));
+    EXPECT_TRUE(anyIn(box, {0, H - 120.0f, menu.pos.x - 1, 18}, {0, 0, 0, 255}, 10));  // drawn, in black
+    UnloadImage(box);
+    menu.open = false;
 }
 
 TEST_F(UiGallery, DialogueLineAndOptions) {
