@@ -61,9 +61,11 @@ static void drawTradeFrame(int panelX, Vector2 mouse, const char* title) {
     drawCloseBox(close, mouse, 56);
 }
 
-static void drawTradeTip(Vector2 mouse, const std::string& text, Color col) {
-    DrawRectangle((int)mouse.x + 12, (int)mouse.y + 12, textWidth(text.c_str(), 14) + 12, 22, UI_TIP);
-    DrawText(text.c_str(), (int)mouse.x + 18, (int)mouse.y + 16, 14, col);
+static void drawTradeTip(Vector2 mouse, int panelX, const std::string& text, Color col) {
+    int w = textWidth(text.c_str(), 14) + 12;
+    int left = windowTipLeft(mouse.x, panelX, w);
+    DrawRectangle(left, (int)mouse.y + 12, w, 22, UI_TIP);
+    DrawText(text.c_str(), left + 6, (int)mouse.y + 16, 14, col);
 }
 
 void drawBankWindow(Vector2 mouse, int panelX) {
@@ -92,7 +94,7 @@ void drawBankWindow(Vector2 mouse, int panelX) {
     DrawText("Click items in your inventory to deposit them.", (int)tradeWindowRect(panelX).x + 20, 414, 12, UI_HINT);
     if (hovered >= 0) {
         const BankEntry& e = bank[hovered];
-        drawTradeTip(mouse, "Withdraw " + itemName({e.kind, e.id, e.count}), UI_BLACK);
+        drawTradeTip(mouse, panelX, "Withdraw " + itemName({e.kind, e.id, e.count}), UI_BLACK);
     }
 }
 
@@ -122,7 +124,7 @@ void drawShopWindow(Vector2 mouse, int panelX) {
     if (hovered >= 0) {
         const Item& it = shopStock[hovered];
         int price = itemValue(it);
-        drawTradeTip(mouse, TextFormat("Buy %s: %d coins", itemName(it).c_str(), price),
+        drawTradeTip(mouse, panelX, TextFormat("Buy %s: %d coins", itemName(it).c_str(), price),
                      price <= coins ? UI_BLACK : Color{170, 0, 0, 255});
     }
 }

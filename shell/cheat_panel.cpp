@@ -199,8 +199,10 @@ void adminDraw(Vector2 mouse, int w) {
 
     if (hovered < 0) return;
     std::string tip = spawnTip(adminItems[hovered]);
-    DrawRectangle((int)mouse.x + 12, (int)mouse.y + 12, textWidth(tip.c_str(), 14) + 12, 22, UI_TIP);
-    DrawText(tip.c_str(), (int)mouse.x + 18, (int)mouse.y + 16, 14, UI_BLACK);
+    int tipW = textWidth(tip.c_str(), 14) + 12;
+    int left = windowTipLeft(mouse.x, w, tipW);
+    DrawRectangle(left, (int)mouse.y + 12, tipW, 22, UI_TIP);
+    DrawText(tip.c_str(), left + 6, (int)mouse.y + 16, 14, UI_BLACK);
 }
 
 void adminClick(Vector2 mouse, int w) {

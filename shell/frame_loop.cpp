@@ -123,6 +123,8 @@ static bool anvilNearPlayer() {
 
 // The windows open at the last look, in the order bank, shop, smithing.
 static bool windowsSeen[3] = {};
+// The window that opened since the last look, not drawn yet: -1 for none.
+static int windowUnseen = -1;
 
 void oneWindowAtATime() {
     bool* open[3] = {&bankOpen, &shopOpen, &smithOpen};
@@ -134,7 +136,14 @@ void oneWindowAtATime() {
         if (opened == 0) bankScroll = 0;
         if (opened == 1) shopScroll = 0;
     }
+    windowUnseen = opened;
     for (int w = 0; w < 3; w++) windowsSeen[w] = *open[w];
+}
+
+bool onUnseenWindow(Vector2 m) {
+    if (windowUnseen < 0) return false;
+    Rectangle r = windowUnseen == 2 ? smithRect(panelX) : tradeWindowRect(panelX);
+    return CheckCollisionPointRec(m, r);
 }
 
 bool mouseOverUi(Vector2 m, int screenH) {
@@ -216,9 +225,13 @@ void frameUpdate(const FrameInput& in) {
         dialogueTook = din.leftPressed && mouseInDialogueBox(din.mouse, in.screenH);
         dialogueInput(din);
     }
-    bool left = in.leftPressed && !dialogueTook;
-    if (clickBranch({in.mouse, left, in.rightPressed, in.screenH}, opts, overUi, panelX))
-        interfaceClick(in.mouse, left, in.rightPressed, in.screenW, in.screenH);
+    // A window that the ticks opened in this frame has not been drawn yet: a press at its place
+    // was aimed at what the player saw there, and is dropped rather than spent on the window.
+    bool unseen = !menu.open && onUnseenWindow(in.mouse);
+    bool left = in.leftPressed && !dialogueTook && !unseen;
+    bool right = in.rightPressed && !unseen;
+    if (clickBranch({in.mouse, left, right, in.screenH}, opts, overUi, panelX))
+        interfaceClick(in.mouse, left, right, in.screenW, in.screenH);
     tutorialUpdate(sideTab);
 }
 
@@ -234,6 +247,9 @@ static void drawRegionBanner() {
 
 void drawInterface(const FrameInput& in) {
     OverlayView view{camera, in.screenW, in.screenH};
+    // While the option menu is open it takes every press, so nothing drawn under it lights up or
+    // shows a tooltip for the mouse (the menu closes once the mouse leaves it).
+    Vector2 under = menu.open ? Vector2{-10000, -10000} : in.mouse;
     drawNpcHealthBars(view);
     drawQuestMarkers(camera, in.screenW, in.screenH, animClock);
     drawSpecBanner(view, frameDt);
@@ -246,20 +262,20 @@ void drawInterface(const FrameInput& in) {
     drawRegionBanner();
     drawWildHud(panelX, in.screenH, animClock);
     drawChatBox(in.screenH);
-    drawDialogueBox(in.mouse, in.screenH);
+    drawDialogueBox(under, in.screenH);
     if (bankOpen)
-        drawBankWindow(in.mouse, panelX);
+        drawBankWindow(under, panelX);
     else if (shopOpen)
-        drawShopWindow(in.mouse, panelX);
+        drawShopWindow(under, panelX);
     else if (smithOpen)
-        drawSmith(in.mouse, panelX);
-    tutorialDrawUI(in.mouse, in.screenH, animClock);
-    if (adminOpen) adminDraw(in.mouse, panelX);
+        drawSmith(under, panelX);
+    tutorialDrawUI(under, in.screenH, animClock);
+    if (adminOpen) adminDraw(under, panelX);
     drawQuestPopup(panelX, frameDt);
     drawSidePanelFrame(panelX, in.screenH);
     drawMinimap(panelX);
     drawOrbs(panelX);
-    drawTabs(panelX, in.mouse, in.screenW, in.screenH, animClock);
+    drawTabs(panelX, under, in.screenW, in.screenH, animClock);
     drawXpDrops(panelX, frameDt);
     drawOptMenu(in.mouse);
 }
@@ -313,5 +329,6 @@ void resetFrameLoop() {
     captureRun = false;
     sideTab = TAB_SKILLS;
     for (bool& w : windowsSeen) w = false;
+    windowUnseen = -1;
     bankScroll = shopScroll = musicScroll = 0;
 }

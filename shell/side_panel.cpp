@@ -42,6 +42,10 @@ void drawCloseBox(Rectangle r, Vector2 mouse, int textY) {
 
 int tipLeftOf(float mx, int W, int width) { return (int)std::min(mx, (float)W) - width; }
 
+int windowTipLeft(float mx, int panelX, int width) {
+    return std::max(0, std::min((int)mx + 12, panelX - 4 - width));
+}
+
 int widestText(const std::vector<TipLine>& lines, int fontSize) {
     int w = 0;
     for (const TipLine& l : lines) w = std::max(w, textWidth(l.text.c_str(), fontSize));

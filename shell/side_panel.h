@@ -48,6 +48,10 @@ void drawTipBox(Rectangle r);
 void drawCloseBox(Rectangle r, Vector2 mouse, int textY);
 // The left edge of a tooltip placed left of the mouse: min(mx, W) - width.
 int tipLeftOf(float mx, int W, int width);
+// The left edge of a window's tooltip placed right of the mouse (mx + 12), moved left where it
+// would reach the side panel (it then ends 4 pixels short of it), which is drawn after the
+// windows and would cover its end.
+int windowTipLeft(float mx, int panelX, int width);
 // The widest of the texts at a font size.
 int widestText(const std::vector<TipLine>& lines, int fontSize);
 // Drops the last character while the text is longer than 3 characters and wider than maxW.

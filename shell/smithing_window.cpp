@@ -97,7 +97,7 @@ void drawSmith(Vector2 mouse, int x) {
     std::string tip = smithTip(hoverM, hoverC);
     if (tip.empty()) return;
     int w = textWidth(tip.c_str(), 14) + 12;
-    int left = std::min(x + PANEL_W - w, (int)mouse.x + 12);
+    int left = windowTipLeft(mouse.x, x, w);
     DrawRectangle(left, (int)mouse.y + 14, w, 22, UI_TIP);
     DrawText(tip.c_str(), left + 6, (int)mouse.y + 18, 14, UI_BLACK);
 }

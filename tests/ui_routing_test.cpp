@@ -147,6 +147,7 @@ TEST_P(Routing, ThePressReachesTheTopOneAlone) {
     open(r.under, r.at);
     frame(r.at, false);  // the frame loop sees the one under open
     open(r.top, r.at);
+    frame(r.at, false);  // the top one is drawn before the press
     frame(r.at, true);
     if (r.topActs) {
         EXPECT_TRUE(reached(r.top)) << THING_NAMES[r.top];
@@ -207,6 +208,31 @@ const Route ROUTES[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryPair, Routing, ::testing::ValuesIn(ROUTES), routeName);
+
+// A window opened by this frame's ticks (as on arriving at a bank booth, a trader or an anvil) has
+// not been drawn when the frame takes its press: a press at its place does nothing, neither in the
+// window nor in the world; from the next frame on the window takes presses.
+TEST_F(RoutingBase, AWindowTakesPressesOnceItHasBeenDrawn) {
+    for (Thing w : {BANK, SHOP, SMITH}) {
+        open(w, P1);
+        frame(P1, true);
+        for (int t = 0; t < THING_COUNT; t++) {
+            EXPECT_FALSE(reached((Thing)t)) << THING_NAMES[t] << " acted on the press at " << THING_NAMES[w];
+        }
+        EXPECT_TRUE(w == BANK ? bankOpen : w == SHOP ? shopOpen : smithOpen) << THING_NAMES[w];
+        frame(P1, true);
+        EXPECT_TRUE(reached(w)) << THING_NAMES[w];
+        bankOpen = shopOpen = smithOpen = false;
+        P.action = ACTION_IDLE;
+        std::erase_if(inv, [&](const Item& it) { return it.kind == ITEM_MISC && (it.id == rope || it.id == bread); });
+        frame(P1, false);
+    }
+    // Off the new window the press goes on as ever: the bank opens and the world is pressed.
+    open(BANK, P1);
+    frame(IN_WORLD, true);
+    EXPECT_TRUE(reached(WORLD));
+    EXPECT_FALSE(bankOpen);
+}
 
 // The points of the table lie where they should: with nothing open, a press at P1 reaches the
 // world, and each point is inside what it names.

@@ -22,6 +22,7 @@
 #include "shell/frame_loop.h"
 #include "shell/game_state.h"
 #include "shell/main_menu.h"
+#include "shell/option_menu.h"
 #include "shell/side_panel.h"
 #include "shell/smithing_window.h"
 #include "shell/startup.h"
@@ -32,6 +33,7 @@
 #include "world/npc.h"
 #include "world/player.h"
 #include "world/shops.h"
+#include "world/smithing.h"
 #include "world/spells.h"
 #include "world/world_gen.h"
 
@@ -442,6 +444,73 @@ TEST_F(UiGallery, TheSmallestWindow) {
     Rectangle r = adminRect(px);
     EXPECT_TRUE(near(GetImageColor(cheat, (int)r.x + 1, (int)(r.y + r.height) - 2), {170, 90, 255, 255}));
     UnloadImage(cheat);
+}
+
+// Hovering the rightmost entry of each window at the smallest screen: its tooltip, drawn before
+// the side panel, ends left of the panel instead of being covered by it.
+TEST_F(UiGallery, WindowTooltipsEndLeftOfTheSidePanel) {
+    const int w = MIN_SCREEN_W, h = MIN_SCREEN_H, px = w - 250;
+    enum Window { BANK, SHOP, CHEAT, SMITH };
+    for (int x = 0; x < 248; x++)
+        for (int z = 0; z < 96; z++)
+            if (objT[x * 96 + z] == OBJ_ANVIL) {
+                P.tileX = x + 1;
+                P.tileZ = z;
+            }
+    int longest = 0;  // the weapon of the longest name fills the bank's first row
+    for (int i = 0; i < (int)weapons.size(); i++)
+        if (weapons[i].name.size() > weapons[longest].name.size()) longest = i;
+    bank.assign(TRADE_COLS, {ITEM_WEAPON, longest, 0, 1});
+    for (int i = 0; i < 8; i++) inv.push_back({ITEM_MISC, barItem[1], 0});
+    skXp[SKILL_SMITHING] = xpTable[40];
+    adminAllowed = true;
+    for (Window win : {BANK, SHOP, CHEAT, SMITH}) {
+        bankOpen = win == BANK;
+        if (win == SHOP) openShop(SHOP_MARLO);
+        shopOpen = win == SHOP;
+        adminOpen = win == CHEAT;
+        smithOpen = win == SMITH;
+        Rectangle cell = win == CHEAT  ? Rectangle{adminRect(px).x + 15 + 50 * 9, 85, 50, 42}
+                         : win == SMITH ? smithCell(px, 1, smithCols() - 1)
+                                        : tradeCell(px, TRADE_COLS - 1);
+        Vector2 m = {cell.x + cell.width - 6, cell.y + 20};
+        Image img = shootAt(TextFormat("tip_edge_%d", (int)win), m, w, h);
+        // The row just inside the box's top edge, above its text.
+        int y = (int)m.y + 15, first = -1, last = -1;
+        for (int x = 0; x < w; x++)
+            if (near(GetImageColor(img, x, y), UI_TIP, 2)) {
+                if (first < 0) first = x;
+                last = x;
+            }
+        ASSERT_GE(first, 0) << "no tooltip for window " << (int)win;
+        EXPECT_LT(last + 1, px) << "window " << (int)win << ": the panel covers the tooltip's end";
+        EXPECT_LE(first, (int)m.x + 12) << (int)win;
+        UnloadImage(img);
+    }
+}
+
+// While the option menu is open it alone takes presses: what lies under it shows no hover.
+TEST_F(UiGallery, NothingUnderTheOpenMenuLightsUp) {
+    // A bag item's menu over its own slot: no tooltip of that slot beside the menu.
+    sideTab = TAB_ITEMS;
+    Rectangle slot = invSlot(PX, 1);
+    Vector2 onSlot = {slot.x + 30, slot.y + 20};
+    ASSERT_TRUE(invRightClick(onSlot, PX, W, H));
+    Image bag = shoot("menu_over_bag", onSlot);
+    EXPECT_FALSE(anyIn(bag, {0, 0, (float)W, (float)H}, UI_TIP, 2));
+    UnloadImage(bag);
+
+    // A world menu over the first option row of a conversation: the row stays unlit.
+    talk(0, {}, {{"Yes, a rather long answer to give.", {}}, {"No.", {}}}, {});
+    Vector2 onRow = {300, H - 112.0f};
+    menu.open = true;
+    menu.items = {{"Walk here", "", {255, 255, 255, 255}, ACT_WALK, -1, 1, 1}};
+    menu.pos = {onRow.x - 10, onRow.y - 22 - 9};
+    Image box = shoot("menu_over_dialogue", onRow);
+    EXPECT_FALSE(anyIn(box, {0, H - 120.0f, menu.pos.x - 1, 18}, {255, 255, 255, 255}, 10));
+    EXPECT_TRUE(anyIn(box, {0, H - 120.0f, menu.pos.x - 1, 18}, {0, 0, 0, 255}, 10));  // drawn, in black
+    UnloadImage(box);
+    menu.open = false;
 }
 
 TEST_F(UiGallery, DialogueLineAndOptions) {
