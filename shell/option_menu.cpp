@@ -136,7 +136,9 @@ static const char* fishingLine(int x, int y) {
 
 static void doItemOpt(const Opt& o) {
     int slot = o.arg;
-    if (slot < 0 || slot >= (int)inv.size()) return;  // the bag shrank since the menu opened
+    // The game ticks on while the menu is open: when the bag shrank or the slot now holds another
+    // item than the row names (an offering or a smelt moved the bag), the choice does nothing.
+    if (slot < 0 || slot >= (int)inv.size() || itemName(inv[slot]) != o.target) return;
     switch (o.action) {
         case ACT_USE_ITEM: useItem(slot); break;
         case ACT_DROP_ITEM:

@@ -350,6 +350,19 @@ TEST_F(OptMenuTest, ItemOptions) {
     EXPECT_TRUE(chat.empty());
     doOpt({"Examine", "Bread", OPT_ITEM_COL, ACT_EXAMINE_ITEM, 0, 0, 0}, {1, 1});
     EXPECT_EQ(chat.size(), 1u);
+    // The bag moved while the menu was open: the slot now holds another item, which is neither
+    // dropped, used nor examined; the same item in its slot still is.
+    int rope = addMisc("Rope");
+    inv = {{ITEM_MISC, rope, 0}, {ITEM_MISC, bread, 0}};
+    chat.clear();
+    for (int action : {ACT_DROP_ITEM, ACT_USE_ITEM, ACT_EXAMINE_ITEM})
+        doOpt({"Act", "Bread", OPT_ITEM_COL, action, 0, 0, 0}, {1, 1});
+    EXPECT_EQ(inv.size(), 2u);
+    EXPECT_EQ(inv[0].id, rope);
+    EXPECT_TRUE(chat.empty());
+    doOpt({"Drop", "Bread", OPT_ITEM_COL, ACT_DROP_ITEM, 1, 0, 0}, {1, 1});
+    EXPECT_EQ(inv.size(), 1u);
+    EXPECT_EQ(inv[0].id, rope);
 }
 
 // The eastern fountain: the walk ends next to the fountain, and the tick takes that as arrival.
