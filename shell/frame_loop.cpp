@@ -125,6 +125,8 @@ static bool anvilNearPlayer() {
 static bool windowsSeen[3] = {};
 // The window that opened since the last look, not drawn yet: -1 for none.
 static int windowUnseen = -1;
+// A conversation was open when the last frame was drawn.
+static bool dialogueSeen = false;
 
 void oneWindowAtATime() {
     bool* open[3] = {&bankOpen, &shopOpen, &smithOpen};
@@ -220,9 +222,16 @@ void frameUpdate(const FrameInput& in) {
         // The option menu is drawn over the box: while it is open the conversation sees no mouse.
         din.mouse = menu.open ? Vector2{-1, -1} : in.mouse;
         din.leftPressed = in.leftPressed && !menu.open;
-        din.space = in.keySpace;
-        std::copy(std::begin(in.digit), std::end(in.digit), std::begin(din.digit));
         dialogueTook = din.leftPressed && mouseInDialogueBox(din.mouse, in.screenH);
+        // A conversation the ticks opened in this frame has not been drawn yet: its first line or
+        // options take no press and no key before the player has seen them; a press on its box
+        // is dropped, as it was aimed at the chat box drawn there.
+        if (dialogueSeen) {
+            din.space = in.keySpace;
+            std::copy(std::begin(in.digit), std::end(in.digit), std::begin(din.digit));
+        } else {
+            din.leftPressed = false;
+        }
         dialogueInput(din);
     }
     // A window that the ticks opened in this frame has not been drawn yet: a press at its place
@@ -294,6 +303,7 @@ void drawFrame(const FrameInput& in) {
 
 void frameEnd() {
     opts.clear();
+    dialogueSeen = dlg.open;
     prevRegion = regionName(P.tileX, P.tileZ);
 }
 
@@ -330,5 +340,6 @@ void resetFrameLoop() {
     sideTab = TAB_SKILLS;
     for (bool& w : windowsSeen) w = false;
     windowUnseen = -1;
+    dialogueSeen = false;
     bankScroll = shopScroll = musicScroll = 0;
 }

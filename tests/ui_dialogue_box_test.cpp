@@ -163,10 +163,20 @@ TEST_F(DialogueBox, TheFrameLoopFeedsItBeforeTheClickBranch) {
     in.dt = 1 / 60.0f;
     in.mouse = {300, UI_H - 40.0f};
     in.leftPressed = true;
+    in.keySpace = true;
+    // Opened in this frame, not drawn yet: the press and the key do nothing, here or in the world.
+    frameUpdate(in);
+    frameEnd();
+    EXPECT_TRUE(dlg.open);
+    EXPECT_EQ(dlg.line, 0u);
+    EXPECT_LT(dlg.reveal, 3.0f);
+    EXPECT_TRUE(P.path.empty());
+    in.keySpace = false;
     frameUpdate(in);  // the click reveals the line; over the box it never reaches the world
     frameEnd();
     EXPECT_TRUE(dlg.open);
     EXPECT_EQ(dlg.line, 0u);
+    EXPECT_GE(dlg.reveal, 3.0f);
     EXPECT_TRUE(P.path.empty());
     in.leftPressed = false;
     in.keySpace = true;
