@@ -4,6 +4,7 @@
 // small integer formulas of x and z.
 #include "render/eastern_objects.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/random.h"
@@ -35,7 +36,10 @@ void oreRock(int x, Vector3 pos, float time, const ObjCell& c) {
     Paint crystal = c.metal >= 5 ? glow(ColorLerp(c.metalCol, c.metalAccent, 0.6f * p)) : Paint(lit(c.metalCol));
     for (int i = 0; i < 6; i++) {
         float a = 1.05f * i + 0.3f * x;
-        drawBox(at(pos, 0.42f * std::cos(a), 0.2f + 0.18f * (i % 3), 0.4f * std::sin(a)), 0.16f, 0.12f, 0.16f, crystal);
+        // Out along the angle to the rock's side, so that a crystal toward a corner sits on the
+        // corner instead of inside the rock.
+        float out = 1.0f / std::max(std::fabs(std::cos(a)), std::fabs(std::sin(a)));
+        drawBox(at(pos, 0.42f * out * std::cos(a), 0.2f + 0.18f * (i % 3), 0.4f * out * std::sin(a)), 0.16f, 0.12f, 0.16f, crystal);
     }
     drawBox(at(pos, 0.12f, 0.93f, -0.05f), 0.22f, 0.06f, 0.2f, crystal);
     if (c.metal == 6) {
@@ -77,7 +81,8 @@ void bloodAltar(Vector3 pos, float time) {
     drawBox(at(pos, 0, 0.4f, 0), 0.95f, 0.8f, 0.7f, litRgb(40, 32, 38));
     drawBox(at(pos, 0, 0.83f, 0), 1.05f, 0.08f, 0.8f, litRgb(70, 20, 30));
     drawCylinder(at(pos, 0, 0.87f, 0), 0.18f, 0.14f, 0.1f, 8, litRgb(90, 80, 70));
-    drawCylinder(at(pos, 0, 0.96f, 0), 0.15f, 0.15f, 0.01f, 8, glowRgb(170, 10, 30));
+    // On the bowl's top face, not level with it, where the two would fight for the same pixels.
+    drawCylinder(at(pos, 0, 0.97f, 0), 0.15f, 0.15f, 0.01f, 8, glowRgb(170, 10, 30));
     for (int s = -1; s <= 1; s += 2) {
         drawBox(at(pos, s * 0.38f, 0.98f, 0), 0.06f, 0.2f, 0.06f, litRgb(230, 220, 200));
         drawBox(at(pos, s * 0.38f, 1.12f, 0), 0.04f, 0.07f + 0.02f * std::sin(11 * time + s), 0.04f, glowRgb(255, 190, 70));

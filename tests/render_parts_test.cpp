@@ -1,7 +1,8 @@
 // Parts that must show: measured on the recorded drawing, each stands at least partly outside
 // every other part of its figure or object (snow caps, window bands, the spider's stripe, the
 // torch's core, Morwen's eyes, Khabub's studs), the scorpion's legs reach the ground, and the tent's
-// door flap lies on the wall instead of through it.
+// door flap lies on the wall instead of through it; and a sweep over every figure kind, character
+// type and eastern object finds no part buried in the others.
 #include <functional>
 
 #include "render/creatures.h"
@@ -101,4 +102,66 @@ TEST_F(RenderTest, TheTentsDoorFlapLiesOnTheWall) {
     EXPECT_LE(sinksInBy(door, tent), 0.002f) << "no part of the flap is inside the tent";
     EXPECT_LE(pokesOutBy(door, tent), 0.25f) << "and it does not stand off the wall";
     EXPECT_EQ(drawRec.depth, 0);
+}
+
+namespace {
+
+// The opaque parts of a drawing that nothing of stands out of the other opaque parts by at least
+// 2 mm: wholly inside them, or level with their faces where the two fight for the same pixels.
+// Lines, wires and translucent shells hide nothing and are not counted.
+std::vector<size_t> buriedParts(const std::vector<Prim>& prims) {
+    std::vector<Prim> solids;
+    std::vector<size_t> index;
+    for (size_t i = 0; i < prims.size(); i++)
+        if (prims[i].col.a == 255 && (prims[i].kind == PRIM_BOX || prims[i].kind == PRIM_CYLINDER || prims[i].kind == PRIM_SPHERE ||
+                                      prims[i].kind == PRIM_CYLINDER_EX)) {
+            solids.push_back(prims[i]);
+            index.push_back(i);
+        }
+    std::vector<size_t> out;
+    for (size_t i = 0; i < solids.size(); i++)
+        if (exposed(solids, i) < 0.002f) out.push_back(index[i]);
+    return out;
+}
+
+// The figure's plain black eyes, which a kind's own eyes, mask or veil are drawn over.
+bool plainEye(const Prim& p) {
+    return p.kind == PRIM_BOX && sameRgb(p.col, 0, 0, 0) && std::fabs(p.size.x / p.size.z - 4.0f) < 1e-3f &&
+           std::fabs(p.size.y / p.size.z - 4.0f) < 1e-3f;
+}
+
+}  // namespace
+
+TEST_F(WorldPassTest, NoPartOfAFigureOrObjectIsBuriedInTheOthers) {
+    auto check = [](const std::string& what, const std::vector<Prim>& prims) {
+        for (size_t i : buriedParts(prims)) {
+            if (plainEye(prims[i])) continue;
+            const Prim& p = prims[i];
+            ADD_FAILURE() << what << ": part " << i << " in (" << (int)p.col.r << ", " << (int)p.col.g << ", " << (int)p.col.b
+                          << ") at (" << p.centre.x << ", " << p.centre.y << ", " << p.centre.z << ") is buried";
+        }
+    };
+    for (float clock : {0.0f, 1.3f}) {
+        recClock = clock;
+        for (int kind = 0; kind < FIGURE_KIND_COUNT; kind++)
+            check("kind " + std::to_string(kind), recordDrawing([&] { person(kind); }));
+        for (int type = 0; type <= 60; type++) {
+            FigureCall c;
+            c.type = type;
+            c.colour = {120, 100, 90, 255};
+            check("type " + std::to_string(type), recordDrawing([&] { drawFigureOf(c, clock); }));
+        }
+        for (bool night : {false, true})
+            for (int metal : {0, 6})
+                for (int x = 0; x < 21; x++) {
+                    ObjCell cell;
+                    cell.night = night;
+                    cell.metal = metal;
+                    cell.metalCol = {100, 100, 110, 255};
+                    cell.metalAccent = {200, 200, 220, 255};
+                    for (int code = 49; code <= 60; code++)
+                        check("object " + std::to_string(code) + " at x " + std::to_string(x),
+                              recordDrawing([&] { drawObjEastAt(code, x, 7, {x + 0.5f, 0, 7.5f}, clock, cell); }));
+                }
+    }
 }

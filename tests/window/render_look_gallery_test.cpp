@@ -1,9 +1,9 @@
 // Pictures of the parts of the world that must show, written into the build folder to be looked
 // at: health bars over the tall fighters (gallery_bars.png), characters behind glass, wisp shells
 // and the mythic rock's halo (gallery_translucent.png), parts that used to be buried
-// (gallery_hidden_parts.png), arrows at night and in their landing frame (gallery_arrows.png) and
-// the icons that used to look alike, at their 36 px size (gallery_icons_36.png). A few pixels are
-// probed; the rest is for the eye.
+// (gallery_hidden_parts.png, gallery_hidden_parts_more.png), arrows at night and in their landing
+// frame (gallery_arrows.png) and the icons that used to look alike, at their 36 px size
+// (gallery_icons_36.png). A few pixels are probed; the rest is for the eye.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -56,6 +56,14 @@ Camera3D lookAt(Vector3 target, float dist, float pitch, float yawDeg, float fov
     cam.fovy = fovy;
     cam.projection = CAMERA_PERSPECTIVE;
     return cam;
+}
+
+// A shot of a 3D drawing alone, from the camera lookAt gives.
+Shot at(Vector3 target, float dist, float pitch, float yawDeg, std::function<void()> draw) {
+    Shot s;
+    s.cam = lookAt(target, dist, pitch, yawDeg);
+    s.draw3d = std::move(draw);
+    return s;
 }
 
 // Renders the shots into a grid of cell x cell pixels and writes it beside the tests.
@@ -189,12 +197,6 @@ TEST_F(LookGallery, PartsThatWereBuriedShow) {
     night.night = true;
     ObjCell day;
     std::vector<Shot> shots;
-    auto at = [](Vector3 t, float d, float pitch, float yaw, std::function<void()> f) {
-        Shot s;
-        s.cam = lookAt(t, d, pitch, yaw);
-        s.draw3d = std::move(f);
-        return s;
-    };
     shots.push_back(at({0, 1.2f, 0}, 4.0f, 0.3f, 20, [&] { drawObjEastAt(53, 190, 40, {0, 0, 0}, 1.0f, day); }));
     shots.push_back(at({0, 1.4f, 0}, 4.5f, 0.2f, 15, [&] {
         for (int i = -1; i <= 1; i++) drawObjEastAt(55, 7 + i, 0, {(float)i, 0, 0}, 1.0f, night);  // a wall along x
@@ -291,4 +293,26 @@ TEST_F(LookGallery, IconsThatLookedAlikeAt36Pixels) {
     EndTextureMode();
     UnloadImage(exportOpaque(rt, std::string(GetApplicationDirectory()) + "gallery_icons_36.png"));
     UnloadRenderTexture(rt);
+}
+
+TEST_F(LookGallery, CrystalsAndTheAltarsBloodShow) {
+    ObjCell rock;
+    rock.metal = 2;
+    rock.metalCol = {60, 210, 200, 255};
+    std::vector<Shot> shots;
+    // Cell 100's crystals 2 and 5 lie on the rock's diagonals.
+    shots.push_back(at({0, 0.4f, 0}, 3.0f, 1.2f, 0, [&] { drawObjEastAt(49, 100, 40, {0, 0, 0}, 1.0f, rock); }));
+    shots.push_back(at({0, 0.4f, 0}, 3.0f, 0.35f, 225, [&] { drawObjEastAt(49, 100, 40, {0, 0, 0}, 1.0f, rock); }));
+    shots.push_back(at({0, 0.95f, 0}, 1.2f, 0.9f, 10, [&] { drawObjEastAt(52, 20, 30, {0, 0, 0}, 1.0f, rock); }));
+    Image img = renderShots("gallery_hidden_parts_more.png", 3, 260, shots);
+    // Crystal 2 stands out of the +x side near the corner, seen from above; the blood fills the
+    // middle of the bowl in its own colour, with no bowl showing through it.
+    Vector2 p = GetWorldToScreenEx({0.48f, 0.56f, 0.34f}, shots[0].cam, 260, 260);
+    EXPECT_LT(dist(pixelAt(img, (int)p.x, (int)p.y), rock.metalCol), 40) << "crystal toward the corner";
+    for (float dx : {-0.08f, 0.0f, 0.08f})
+        for (float dz : {-0.08f, 0.0f, 0.08f}) {
+            p = GetWorldToScreenEx({dx, 0.98f, dz}, shots[2].cam, 260, 260);
+            EXPECT_LT(dist(pixelAt(img, 520 + (int)p.x, (int)p.y), {170, 10, 30, 255}), 20) << dx << ", " << dz;
+        }
+    UnloadImage(img);
 }
