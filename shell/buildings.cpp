@@ -179,7 +179,8 @@ void bookshelf(const CellAt& c, int x) {
     c.box(0, 0.9f, 0, 0.9f, 1.8f, 0.5f, litRgb(80, 50, 30));
     for (int r = 0; r < 3; r++)
         for (int b = 0; b < 6; b++)
-            c.box(-0.35f + 0.14f * b, 0.35f + 0.55f * r, 0.2f, 0.11f, 0.38f, 0.1f, lit(BOOK_COLOURS[(b + x + r) % 4]));
+            // Each book's spine stands 0.01 proud of the case's front, where it can be seen.
+            c.box(-0.35f + 0.14f * b, 0.35f + 0.55f * r, 0.21f, 0.11f, 0.38f, 0.1f, lit(BOOK_COLOURS[(b + x + r) % 4]));
 }
 
 void desk(const CellAt& c) {

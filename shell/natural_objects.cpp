@@ -35,12 +35,21 @@ void hedge(const CellAt& c) {
     c.box(0, 0.92f, 0, 0.9f, 0.06f, 0.9f, litRgb(50, 95, 40));
 }
 
+// The point towards angle a whose distance r from a square bush's centre is measured square-wise
+// (to the side it faces, not along the slant): a part placed there stands as far out of the bush
+// toward a corner as straight out of a side.
+Vector2 onSquare(float r, float a) {
+    float ca = std::cos(a), sa = std::sin(a);
+    float s = r / std::max(std::fabs(ca), std::fabs(sa));
+    return {s * ca, s * sa};
+}
+
 void roseBush(const CellAt& c, int x) {
     c.box(0, 0.35f, 0, 0.7f, 0.7f, 0.7f, litRgb(40, 80, 35));
     Paint rose = litRgb(190, 15, 35);
     for (int i = 0; i < 6; i++) {
-        float a = 1.05f * i + x;
-        c.box(0.33f * std::cos(a), 0.4f + 0.12f * (i % 3), 0.33f * std::sin(a), 0.12f, 0.12f, 0.12f, rose);
+        Vector2 p = onSquare(0.33f, 1.05f * i + x);  // each rose stands out of the bush's side
+        c.box(p.x, 0.4f + 0.12f * (i % 3), p.y, 0.12f, 0.12f, 0.12f, rose);
     }
 }
 
@@ -80,9 +89,9 @@ void bloodthornBush(const CellAt& c, int x, float t, bool full) {
     Paint drop = glowRgb(200, 10, 30);
     for (int i = 0; i < 8; i++) {
         float a = 0.8f * i + x;
-        float ca = std::cos(a), sa = std::sin(a);
-        c.box(0.4f * ca, 0.3f + 0.15f * (i % 4), 0.4f * sa, 0.06f, 0.2f, 0.06f, thorn);
-        if (full) c.box(0.42f * ca, 0.7f - 0.6f * frac(0.8f * t + 0.3f * i), 0.42f * sa, 0.05f, 0.08f, 0.05f, drop);
+        Vector2 s = onSquare(0.4f, a), d = onSquare(0.42f, a);  // on the body's side, the drip just off it
+        c.box(s.x, 0.3f + 0.15f * (i % 4), s.y, 0.06f, 0.2f, 0.06f, thorn);
+        if (full) c.box(d.x, 0.7f - 0.6f * frac(0.8f * t + 0.3f * i), d.y, 0.05f, 0.08f, 0.05f, drop);
     }
 }
 
@@ -119,7 +128,8 @@ void bloodwoodTree(const CellAt& c, int x, float t) {
     c.cyl(0.9f, 0, 0.7f, 1.4f, 7, litRgb(140, 15, 25));
     c.cyl(1.6f, 0, 0.5f, 1.0f, 7, litRgb(175, 25, 35));
     float f = frac(0.4f * t + 0.3f * x);
-    c.box(0.5f * std::sin(x + t), 2.0f - 2 * f, 0.3f, 0.08f, 0.02f, 0.08f, glowRgb(200, 20, 30));
+    // The leaf falls past the lower crown's rim, so the crown never hides it on the way down.
+    c.box(0.5f * std::sin(x + t), 2.0f - 2 * f, 0.7f, 0.08f, 0.02f, 0.08f, glowRgb(200, 20, 30));
 }
 
 void reeds(const CellAt& c, int x, float t) {
@@ -145,7 +155,7 @@ void glowcaps(const CellAt& c, int x, int z, float t) {
         float w = 0.24f - 0.04f * k;
         c.box(dx, H / 2, dz, 0.06f, H, 0.06f, stem);
         c.box(dx, H + 0.04f, dz, w, 0.08f, w, cap);
-        c.box(dx, H + 0.01f, dz, 0.16f, 0.02f, 0.16f, shine);
+        c.box(dx, H - 0.013f, dz, 0.16f, 0.02f, 0.16f, shine);  // the glow hangs just under the cap
     }
     if (night && rnd(0, 90) == 0) {  // a spore drifts up now and then
         Part p;

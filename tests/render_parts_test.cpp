@@ -2,7 +2,8 @@
 // every other part of its figure or object (snow caps, window bands, the spider's stripe, the
 // torch's core, Morwen's eyes, Khabub's studs), the scorpion's legs reach the ground, and the tent's
 // door flap lies on the wall instead of through it; and a sweep over every figure kind, character
-// type and eastern object finds no part buried in the others.
+// type and eastern object finds no part buried in the others, and so does one over every object the
+// world pass draws by its own recipe (codes 1 to 48 and the stumps).
 #include <functional>
 
 #include "render/creatures.h"
@@ -12,6 +13,8 @@
 #include "shell/world_objects_draw.h"
 #include "tests/render_geometry.h"
 #include "tests/worldpass_fixtures.h"
+#include "world/day_clock.h"
+#include "world/quest_progress.h"
 
 namespace {
 
@@ -164,4 +167,85 @@ TEST_F(WorldPassTest, NoPartOfAFigureOrObjectIsBuriedInTheOthers) {
                               recordDrawing([&] { drawObjEastAt(code, x, 7, {x + 0.5f, 0, 7.5f}, clock, cell); }));
                 }
     }
+}
+
+namespace {
+
+// What the world pass draws for a recipe object on cell (x, z).
+std::vector<Prim> recipeDrawing(int code, int x, int z, float clock) {
+    return recordDrawing([&] {
+        if (!drawNaturalObject(code, x, z, x + 0.5f, z + 0.5f, clock)) drawBuiltObject(code, x, z, x + 0.5f, z + 0.5f, clock);
+    });
+}
+
+bool boxOfSize(const Prim& p, float w, float h, float l) {
+    return p.kind == PRIM_BOX && std::fabs(p.size.x - w) < 1e-4f && std::fabs(p.size.y - h) < 1e-4f && std::fabs(p.size.z - l) < 1e-4f;
+}
+
+// Moving parts that pass through another part for a moment of their cycle, as drawn: a
+// fountain's drops start on the upper bowl's rim and end in the pool, and a fire's ember rises
+// out of the flames it starts in. Elsewhere on their way they must show like any other part.
+bool passingThrough(int code, const Prim& p) {
+    if (code == OBJ_FOUNTAIN) return boxOfSize(p, 0.06f, 0.1f, 0.06f) && (p.centre.y >= 1.3f || p.centre.y <= 0.4f);
+    if (code == OBJ_FIRE) return boxOfSize(p, 0.04f, 0.04f, 0.04f) && p.centre.y <= 0.85f;
+    return false;
+}
+
+void expectNoneBuried(const std::string& what, const std::vector<Prim>& prims, int code = OBJ_NONE) {
+    for (size_t i : buriedParts(prims)) {
+        const Prim& p = prims[i];
+        if (passingThrough(code, p)) continue;
+        ADD_FAILURE() << what << ": part " << i << " in (" << (int)p.col.r << ", " << (int)p.col.g << ", " << (int)p.col.b
+                      << ") at (" << p.centre.x << ", " << p.centre.y << ", " << p.centre.z << ") is buried";
+    }
+}
+
+}  // namespace
+
+TEST_F(WorldPassTest, NoPartOfARecipeObjectIsBuriedInTheOthers) {
+    // Cells spread over columns (the roses and thorns turn with the column) and the few cells whose
+    // objects have parts of their own: the bank's plaques, the Stone Circle, the blood fountains.
+    std::vector<std::pair<int, int>> cells;
+    for (int x = 0; x < 24; x++) cells.push_back({x, 7 + x % 5});
+    for (auto c : {std::pair{100, 20}, {73, 16}, {77, 16}, {80, 54}, {170, 40}, {247, 95}}) cells.push_back(c);
+    qDemon = 3;  // the summoning runes and rings show
+    for (float clock : {0.0f, 1.3f, 7.9f})
+        for (bool night : {false, true}) {
+            dayTick = night ? NIGHTFALL + 50 : 100;
+            light = night ? 0.42f : 1.0f;
+            recClock = clock;
+            for (auto [x, z] : cells)
+                for (int code = 1; code <= 48; code++) {
+                    std::string what = "object " + std::to_string(code) + " at (" + std::to_string(x) + ", " + std::to_string(z) + ")";
+                    // Fires burn at full and half size; the bloodthorn bush and the geyser full and drained.
+                    for (int deplete : code == OBJ_FIRE ? std::vector<int>{20, 6} : std::vector<int>{0, 30}) {
+                        depleteT[cellIdx(x, z)] = deplete;
+                        expectNoneBuried(what + " depleted " + std::to_string(deplete), recipeDrawing(code, x, z, clock), code);
+                        if (code != OBJ_BLOODTHORN_BUSH && code != OBJ_BLOOD_GEYSER && code != OBJ_FIRE) break;
+                    }
+                    depleteT[cellIdx(x, z)] = 0;
+                    if (showsStump(code, 1))
+                        expectNoneBuried(what + " felled", recordDrawing([&] { drawStump(code, x + 0.5f, z + 0.5f); }));
+                }
+        }
+}
+
+TEST_F(WorldPassTest, TheGlowcapsGlowHangsUnderEachCapClearOfIt) {
+    for (bool night : {false, true})
+        for (int x : {0, 3, 64, 101}) {
+            dayTick = night ? NIGHTFALL + 50 : 100;
+            auto prims = recordDrawing([&] { drawNaturalObject(OBJ_GLOWCAP_MUSHROOMS, x, 71, x + 0.5f, 71.5f, 1.3f); });
+            ASSERT_GE(prims.size(), 9u);
+            for (int k = 0; k < 3; k++) {  // stem, cap, glow for each mushroom
+                const Prim& cap = prims[3 * k + 1];
+                const Prim& glow = prims[3 * k + 2];
+                ASSERT_LT(glow.col.a, 255) << "the glow is translucent";
+                std::string what = "mushroom " + std::to_string(k) + " at column " + std::to_string(x) + (night ? " by night" : " by day");
+                // No face of the glow lies on or in the cap, where the two would fight for pixels.
+                EXPECT_LE(sinksInBy(glow, cap), -0.002f) << what;
+                EXPECT_LT(topOf({glow}), bottomOf(cap)) << what << ": the glow is under the cap";
+                EXPECT_GT(bottomOf(glow), bottomOf(cap) - 0.03f) << what << ": and close beneath it";
+                EXPECT_LE(glow.size.x, cap.size.x) << what;
+            }
+        }
 }

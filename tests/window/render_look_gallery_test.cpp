@@ -1,9 +1,9 @@
 // Pictures of the parts of the world that must show, written into the build folder to be looked
 // at: health bars over the tall fighters (gallery_bars.png), characters behind glass, wisp shells
 // and the mythic rock's halo (gallery_translucent.png), parts that used to be buried
-// (gallery_hidden_parts.png, gallery_hidden_parts_more.png), arrows at night and in their landing
-// frame (gallery_arrows.png) and the icons that used to look alike, at their 36 px size
-// (gallery_icons_36.png). A few pixels are probed; the rest is for the eye.
+// (gallery_hidden_parts.png, gallery_hidden_parts_more.png, gallery_hidden_parts_recipes.png),
+// arrows at night and in their landing frame (gallery_arrows.png) and the icons that used to look
+// alike, at their 36 px size (gallery_icons_36.png). A few pixels are probed; the rest is for the eye.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -314,5 +314,27 @@ TEST_F(LookGallery, CrystalsAndTheAltarsBloodShow) {
             p = GetWorldToScreenEx({dx, 0.98f, dz}, shots[2].cam, 260, 260);
             EXPECT_LT(dist(pixelAt(img, 520 + (int)p.x, (int)p.y), {170, 10, 30, 255}), 20) << dx << ", " << dz;
         }
+    UnloadImage(img);
+}
+
+TEST_F(LookGallery, RosesThornsBooksTheLeafAndTheGlowShow) {
+    std::vector<Shot> shots;
+    // Cell 100's roses 1 and 4 and cell 3's thorns lie toward the bushes' corners; cell 0's
+    // bloodwood leaf is half way down at clock 1.3, level with the lower crown.
+    shots.push_back(at({0, 0.4f, 0}, 2.2f, 0.6f, 20, [] { drawNaturalObject(OBJ_ROSE_BUSH, 100, 20, 0, 0, 1.3f); }));
+    shots.push_back(at({0, 0.4f, 0}, 2.4f, 0.35f, 45, [] { drawNaturalObject(OBJ_BLOODTHORN_BUSH, 3, 10, 0, 0, 1.3f); }));
+    shots.push_back(at({0.3f, 1.0f, 0.3f}, 2.2f, 0.1f, 10, [] { drawNaturalObject(OBJ_BLOODWOOD_TREE, 0, 7, 0, 0, 1.3f); }));
+    shots.push_back(at({0, 0.9f, 0}, 2.6f, 0.1f, 25, [] { drawBuiltObject(OBJ_BOOKSHELF, 116, 22, 0, 0, 1.3f); }));
+    shots.push_back(at({0, 0.3f, 0}, 1.2f, -0.12f, 30, [] {
+        dayTick = 300;  // the mushrooms glow at their brightest by night
+        light = 0.42f;
+        drawNaturalObject(OBJ_GLOWCAP_MUSHROOMS, 64, 71, 0, 0, 1.3f);
+        dayTick = 100;
+        light = 1.0f;
+    }));
+    Image img = renderShots("gallery_hidden_parts_recipes.png", 3, 260, shots);
+    // The leaf shows in its own glowing red where it falls past the crown.
+    Vector2 p = GetWorldToScreenEx({0.5f * std::sin(1.3f), 0.96f, 0.7f}, shots[2].cam, 260, 260);
+    EXPECT_LT(dist(pixelAt(img, 520 + (int)p.x, (int)p.y), {200, 20, 30, 255}), 30) << "falling leaf";
     UnloadImage(img);
 }
