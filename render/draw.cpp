@@ -8,6 +8,9 @@
 // accumulated transform) and are drawn in that frame when the queue is emptied.
 #include "render/draw.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "raymath.h"
 #include "render/colour.h"
 #include "rlgl.h"
@@ -250,6 +253,12 @@ void drawCylinderEx(Vector3 a, Vector3 b, float ra, float rb, int sides, Paint p
 void drawSphere(Vector3 centre, float radius, int rings, int slices, Paint p) {
     if (defers(p)) queue(PRIM_SPHERE, centre, centre, {radius, radius, radius}, p, rings, slices);
     else sphereNow(centre, radius, rings, slices, p);
+}
+
+Vector2 onSquare(float r, float a) {
+    float ca = std::cos(a), sa = std::sin(a);
+    float s = r / std::max(std::fabs(ca), std::fabs(sa));
+    return {s * ca, s * sa};
 }
 
 void drawLine(Vector3 a, Vector3 b, Paint p) {

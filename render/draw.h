@@ -51,6 +51,11 @@ void drawLine(Vector3 a, Vector3 b, Paint p);
 // A circle of lines, turned by degrees about axis (90 about x lays it on the ground).
 void drawCircle(Vector3 centre, float radius, Vector3 axis, float degrees, Paint p);
 
+// The point towards angle a (radians, x = cos, z = sin) at distance r from a square body's centre,
+// measured square-wise (to the side it faces, not along the slant): a part placed there stands as
+// far out of the body toward a corner as straight out of a side.
+Vector2 onSquare(float r, float a);
+
 // The recorder.
 enum PrimKind : int {
     PRIM_BOX = 0,

@@ -4,7 +4,6 @@
 // small integer formulas of x and z.
 #include "render/eastern_objects.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "core/random.h"
@@ -38,8 +37,8 @@ void oreRock(int x, Vector3 pos, float time, const ObjCell& c) {
         float a = 1.05f * i + 0.3f * x;
         // Out along the angle to the rock's side, so that a crystal toward a corner sits on the
         // corner instead of inside the rock.
-        float out = 1.0f / std::max(std::fabs(std::cos(a)), std::fabs(std::sin(a)));
-        drawBox(at(pos, 0.42f * out * std::cos(a), 0.2f + 0.18f * (i % 3), 0.4f * out * std::sin(a)), 0.16f, 0.12f, 0.16f, crystal);
+        Vector2 on = onSquare(1.0f, a);
+        drawBox(at(pos, 0.42f * on.x, 0.2f + 0.18f * (i % 3), 0.4f * on.y), 0.16f, 0.12f, 0.16f, crystal);
     }
     drawBox(at(pos, 0.12f, 0.93f, -0.05f), 0.22f, 0.06f, 0.2f, crystal);
     if (c.metal == 6) {

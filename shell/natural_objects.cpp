@@ -35,15 +35,6 @@ void hedge(const CellAt& c) {
     c.box(0, 0.92f, 0, 0.9f, 0.06f, 0.9f, litRgb(50, 95, 40));
 }
 
-// The point towards angle a whose distance r from a square bush's centre is measured square-wise
-// (to the side it faces, not along the slant): a part placed there stands as far out of the bush
-// toward a corner as straight out of a side.
-Vector2 onSquare(float r, float a) {
-    float ca = std::cos(a), sa = std::sin(a);
-    float s = r / std::max(std::fabs(ca), std::fabs(sa));
-    return {s * ca, s * sa};
-}
-
 void roseBush(const CellAt& c, int x) {
     c.box(0, 0.35f, 0, 0.7f, 0.7f, 0.7f, litRgb(40, 80, 35));
     Paint rose = litRgb(190, 15, 35);
