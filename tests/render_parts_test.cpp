@@ -133,17 +133,21 @@ bool plainEye(const Prim& p) {
            std::fabs(p.size.y / p.size.z - 4.0f) < 1e-3f;
 }
 
+// Fails for every buried part of the drawing that exempt does not allow.
+void expectNoneBuried(const std::string& what, const std::vector<Prim>& prims,
+                      const std::function<bool(const Prim&)>& exempt) {
+    for (size_t i : buriedParts(prims)) {
+        const Prim& p = prims[i];
+        if (exempt(p)) continue;
+        ADD_FAILURE() << what << ": part " << i << " in (" << (int)p.col.r << ", " << (int)p.col.g << ", " << (int)p.col.b
+                      << ") at (" << p.centre.x << ", " << p.centre.y << ", " << p.centre.z << ") is buried";
+    }
+}
+
 }  // namespace
 
 TEST_F(WorldPassTest, NoPartOfAFigureOrObjectIsBuriedInTheOthers) {
-    auto check = [](const std::string& what, const std::vector<Prim>& prims) {
-        for (size_t i : buriedParts(prims)) {
-            if (plainEye(prims[i])) continue;
-            const Prim& p = prims[i];
-            ADD_FAILURE() << what << ": part " << i << " in (" << (int)p.col.r << ", " << (int)p.col.g << ", " << (int)p.col.b
-                          << ") at (" << p.centre.x << ", " << p.centre.y << ", " << p.centre.z << ") is buried";
-        }
-    };
+    auto check = [](const std::string& what, const std::vector<Prim>& prims) { expectNoneBuried(what, prims, plainEye); };
     for (float clock : {0.0f, 1.3f}) {
         recClock = clock;
         for (int kind = 0; kind < FIGURE_KIND_COUNT; kind++)
@@ -192,12 +196,7 @@ bool passingThrough(int code, const Prim& p) {
 }
 
 void expectNoneBuried(const std::string& what, const std::vector<Prim>& prims, int code = OBJ_NONE) {
-    for (size_t i : buriedParts(prims)) {
-        const Prim& p = prims[i];
-        if (passingThrough(code, p)) continue;
-        ADD_FAILURE() << what << ": part " << i << " in (" << (int)p.col.r << ", " << (int)p.col.g << ", " << (int)p.col.b
-                      << ") at (" << p.centre.x << ", " << p.centre.y << ", " << p.centre.z << ") is buried";
-    }
+    expectNoneBuried(what, prims, [code](const Prim& p) { return passingThrough(code, p); });
 }
 
 }  // namespace
