@@ -18,6 +18,7 @@
 #include "shell/chat_box.h"
 #include "shell/cheat_panel.h"
 #include "shell/dialogue_box.h"
+#include "shell/drawn_interface.h"
 #include "shell/frame_hooks.h"
 #include "shell/minimap.h"
 #include "shell/option_menu.h"
@@ -123,10 +124,6 @@ static bool anvilNearPlayer() {
 
 // The windows open at the last look, in the order bank, shop, smithing.
 static bool windowsSeen[3] = {};
-// The window that opened since the last look, not drawn yet: -1 for none.
-static int windowUnseen = -1;
-// A conversation was open when the last frame was drawn.
-static bool dialogueSeen = false;
 
 void oneWindowAtATime() {
     bool* open[3] = {&bankOpen, &shopOpen, &smithOpen};
@@ -138,14 +135,7 @@ void oneWindowAtATime() {
         if (opened == 0) bankScroll = 0;
         if (opened == 1) shopScroll = 0;
     }
-    windowUnseen = opened;
     for (int w = 0; w < 3; w++) windowsSeen[w] = *open[w];
-}
-
-bool onUnseenWindow(Vector2 m) {
-    if (windowUnseen < 0) return false;
-    Rectangle r = windowUnseen == 2 ? smithRect(panelX) : tradeWindowRect(panelX);
-    return CheckCollisionPointRec(m, r);
 }
 
 bool mouseOverUi(Vector2 m, int screenH) {
@@ -226,7 +216,7 @@ void frameUpdate(const FrameInput& in) {
         // A conversation the ticks opened in this frame has not been drawn yet: its first line or
         // options take no press and no key before the player has seen them; a press on its box
         // is dropped, as it was aimed at the chat box drawn there.
-        if (dialogueSeen) {
+        if (dialogueDrawn()) {
             din.space = in.keySpace;
             std::copy(std::begin(in.digit), std::end(in.digit), std::begin(din.digit));
         } else {
@@ -234,9 +224,10 @@ void frameUpdate(const FrameInput& in) {
         }
         dialogueInput(din);
     }
-    // A window that the ticks opened in this frame has not been drawn yet: a press at its place
-    // was aimed at what the player saw there, and is dropped rather than spent on the window.
-    bool unseen = !menu.open && onUnseenWindow(in.mouse);
+    // The ticks of this frame may have opened or closed a window or a conversation and switched
+    // the tab since the picture the player pressed on: a press whose meaning they changed is
+    // dropped rather than spent on what the player did not see there.
+    bool unseen = !menu.open && !pressAsDrawn(in.mouse, panelX);
     bool left = in.leftPressed && !dialogueTook && !unseen;
     bool right = in.rightPressed && !unseen;
     if (clickBranch({in.mouse, left, right, in.screenH}, opts, overUi, panelX))
@@ -303,7 +294,7 @@ void drawFrame(const FrameInput& in) {
 
 void frameEnd() {
     opts.clear();
-    dialogueSeen = dlg.open;
+    rememberDrawn();
     prevRegion = regionName(P.tileX, P.tileZ);
 }
 
@@ -339,7 +330,6 @@ void resetFrameLoop() {
     captureRun = false;
     sideTab = TAB_SKILLS;
     for (bool& w : windowsSeen) w = false;
-    windowUnseen = -1;
-    dialogueSeen = false;
+    forgetDrawn();
     bankScroll = shopScroll = musicScroll = 0;
 }

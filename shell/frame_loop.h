@@ -81,10 +81,6 @@ void regionStep();
 // call closes the other two (and starts at the top of its list).
 void oneWindowAtATime();
 
-// Whether m lies on the window that opened since the last look (by the ticks of this frame) and
-// so has not been drawn yet.
-bool onUnseenWindow(Vector2 m);
-
 // Whether the mouse is over the interface: the side panel, the chat box, the open windows, the
 // cheat panel and the tutorial box. Keeps one window open, closes the smithing window when no
 // anvil stands next to the player, and shows the Items tab while the bank or a shop is open.
@@ -105,7 +101,8 @@ void drawInterface(const FrameInput& in);
 // EndDrawing.
 void drawFrame(const FrameInput& in);
 
-// The end of a frame: the options are released, the region becomes last frame's.
+// The end of a frame: the options are released, the interface drawn is remembered for the next
+// frame's press, the region becomes last frame's.
 void frameEnd();
 
 // One whole frame; false when the window was asked to close (the game is then saved unless a

@@ -1,0 +1,266 @@
+// A press acts on the interface as the last frame drew it, or not at all. In the generated world
+// with the shipped content, an errand is chosen, one frame is drawn without a press, and the
+// press comes in the frame whose one 0.6 s tick ends the errand: arriving at Marlo, a banker,
+// Igor or an anvil, or walking away from one. That tick opens or closes the bank, the shop, the
+// smithing window or a conversation, and may switch the side panel to the Items tab, so that a
+// press on the bag would sell, bank or use what the drawn frame did not offer that way, and a
+// press on a window that is gone would reach the world. Such a press does nothing; in the next
+// frame, with the new state drawn, the same press acts.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <ostream>
+#include <vector>
+
+#include "content/item_text.h"
+#include "content/possessions.h"
+#include "dialogue/dialog.h"
+#include "economy_fixtures.h"
+#include "shell/bank_shop_windows.h"
+#include "shell/option_menu.h"
+#include "shell/smithing_window.h"
+#include "ui_fixtures.h"
+#include "world/map.h"
+#include "world/npc.h"
+#include "world/player.h"
+#include "world/shops.h"
+#include "world/smithing.h"
+#include "world/world_gen.h"
+
+namespace {
+
+enum Errand { TRADE_WITH_MARLO, BANK_WITH_BANKER, TALK_TO_IGOR, USE_ANVIL, WALK_FROM_ANVIL };
+const char* const ERRAND_NAMES[] = {"trade_with_Marlo", "bank_with_a_banker", "talk_to_Igor", "use_an_anvil",
+                                    "walk_from_the_anvil"};
+
+enum Drawn { NOTHING, BANK, SHOP, SMITH };  // the window open in the drawn frame
+enum Spot { DUSKFANG, BREAD, BIG_BONES, WORN_HELM, BANK_CELL, SMITH_CELL };
+
+// The bag: 0 Duskfang, 1 Bread, 2 Big bones; the Bronze full helm is worn. The helmet's gear box
+// lies over bag slot 1.
+Vector2 spotAt(Spot s) {
+    switch (s) {
+        case DUSKFANG: return centre(invSlot(UI_PX, 0));
+        case BREAD: return centre(invSlot(UI_PX, 1));
+        case BIG_BONES: return centre(invSlot(UI_PX, 2));
+        case WORN_HELM: return centre(gearBox(UI_PX, SLOT_HEAD));
+        case BANK_CELL: return centre(tradeCell(UI_PX, TRADE_COLS * (TRADE_ROWS - 1)));
+        default: return centre(smithCell(UI_PX, METAL_COUNT - 1, 0));
+    }
+}
+
+struct Case {
+    Errand errand;
+    Drawn window;
+    int tab;
+    Spot at;
+    bool dropped = true;  // false where the press still means what the drawn frame offered
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << ERRAND_NAMES[c.errand] << " at spot " << c.at; }
+
+// What a press can change: the bag, the bank, the worn gear, and the world (a world option sets
+// the click mark).
+struct Possessions {
+    std::vector<Item> bag;
+    std::vector<BankEntry> banked;
+    std::array<Item, ARMOUR_SLOT_COUNT> worn;
+    Item wielded;
+    bool worldPressed;
+    bool operator==(const Possessions&) const = default;
+};
+
+void PrintTo(const Possessions& p, std::ostream* os) {
+    *os << "bag {";
+    for (const Item& it : p.bag) *os << " " << itemName(it);
+    *os << " }, " << p.banked.size() << " banked, helm " << (p.worn[SLOT_HEAD].kind >= 0 ? "worn" : "off")
+        << (p.worldPressed ? ", the world pressed" : "");
+}
+
+Possessions possessions() {
+    Possessions p{inv, bank, {}, eqItem, clickMark.life > 0};
+    for (int s = 0; s < ARMOUR_SLOT_COUNT; s++) p.worn[s] = wornItem[s];
+    return p;
+}
+
+constexpr float DRAW_DT = 0.001f;  // no tick runs
+constexpr float TICK_DT = 0.6f;    // the one tick that ends the errand
+
+class PressAsDrawn : public ShippedEconomy, public ::testing::WithParamInterface<Case> {
+protected:
+    void SetUp() override {
+        ShippedEconomy::SetUp();
+        textWidth = halfSizeWidth;
+        genMap();
+        spawnAll();
+        quietLoot = true;
+        giveWeapon("Duskfang");
+        giveMiscNamed("Bread");
+        giveMiscNamed("Big bones");
+        giveArmourNamed("Bronze full helm");
+        equipFromInv(3);
+        giveCoins(100);
+        ASSERT_EQ(inv.size(), 4u);
+        ASSERT_EQ(itemName(inv[2]), "Big bones");
+        ASSERT_TRUE(wornAt(SLOT_HEAD));
+    }
+    void TearDown() override {
+        textWidth = MeasureText;
+        ShippedEconomy::TearDown();
+    }
+
+    static void frame(Vector2 m, bool left, float dt) {
+        FrameInput in;
+        in.dt = dt;
+        in.mouse = m;
+        in.leftPressed = left;
+        frameUpdate(in);
+        frameEnd();
+    }
+
+    static bool freeCell(int x, int z) {
+        if (!onMap(x, z) || blocked[cellIdx(x, z)]) return false;
+        for (const NPC& n : npcs)
+            if (n.alive && n.tileX == x && n.tileZ == z) return false;
+        return true;
+    }
+
+    // A side of (x, z) whose cells `near` to `far` away are all free, as a step; {0, 0} for none.
+    struct Step {
+        int dx = 0, dz = 0;
+    };
+    static Step freeSide(int x, int z, int near, int far) {
+        for (Step d : {Step{1, 0}, Step{-1, 0}, Step{0, 1}, Step{0, -1}}) {
+            bool free = true;
+            for (int k = near; k <= far; k++) free = free && freeCell(x + d.dx * k, z + d.dz * k);
+            if (free) return d;
+        }
+        return {};
+    }
+
+    static void standAt(int x, int z) {
+        P.tileX = x;
+        P.tileZ = z;
+        P.pos = {x + 0.5f, 0, z + 0.5f};
+        P.path.clear();
+    }
+
+    // An anvil with a free side from `near` to `far` cells away.
+    static bool findAnvil(int near, int far, int& ax, int& az, Step& d) {
+        for (int x = 0; x < MAP_W; x++)
+            for (int z = 0; z < MAP_H; z++) {
+                if (objT[cellIdx(x, z)] != OBJ_ANVIL) continue;
+                d = freeSide(x, z, near, far);
+                if (d.dx == 0 && d.dz == 0) continue;
+                ax = x;
+                az = z;
+                return true;
+            }
+        return false;
+    }
+
+    // The player one tick from the end of the errand, chosen as from the option menu (which
+    // leaves the open window open): two cells from an anvil to use it, or one from it walking off
+    // to three; one step from Marlo's or Igor's side, or from a banker's reach over the counter.
+    static void chooseErrand(Errand e) {
+        int ax = -1, az = -1;
+        Step d;
+        if (e == USE_ANVIL) {
+            ASSERT_TRUE(findAnvil(1, 2, ax, az, d));
+            standAt(ax + 2 * d.dx, az + 2 * d.dz);
+            doOpt({"Smith", "Anvil", OPT_PLAIN_COL, ACT_OBJECT, OBJ_ANVIL, ax, az}, {});
+        } else if (e == WALK_FROM_ANVIL) {
+            ASSERT_TRUE(findAnvil(1, 3, ax, az, d));
+            standAt(ax + d.dx, az + d.dz);
+            doOpt({"Walk here", "", OPT_PLAIN_COL, ACT_WALK, -1, ax + 3 * d.dx, az + 3 * d.dz}, {});
+        } else {
+            int type = e == TRADE_WITH_MARLO ? NPC_MARLO : e == BANK_WITH_BANKER ? NPC_BANKER : NPC_IGOR;
+            int action = e == TRADE_WITH_MARLO ? ACT_TRADE : e == BANK_WITH_BANKER ? ACT_BANKER : ACT_TALK;
+            int who = npcOfType(type);
+            ASSERT_GE(who, 0);
+            int reach = type == NPC_BANKER ? 2 : 1;
+            const NPC& n = npcs[who];
+            d = freeSide(n.tileX, n.tileZ, reach, reach + 1);
+            ASSERT_TRUE(d.dx != 0 || d.dz != 0) << n.name;
+            standAt(n.tileX + (reach + 1) * d.dx, n.tileZ + (reach + 1) * d.dz);
+            doOpt({"Go", n.name, OPT_PLAIN_COL, action, who, 0, 0}, {});
+        }
+        clickMark.life = 0;
+    }
+
+    // The tick ended the errand: what it opens is open, what it closes is closed.
+    static void expectErrandDone(Errand e) {
+        switch (e) {
+            case TRADE_WITH_MARLO: EXPECT_TRUE(shopOpen); break;
+            case BANK_WITH_BANKER: EXPECT_TRUE(bankOpen); break;
+            case TALK_TO_IGOR:
+                EXPECT_TRUE(dlg.open);
+                EXPECT_FALSE(bankOpen);
+                break;
+            case USE_ANVIL:
+                EXPECT_TRUE(smithOpen);
+                EXPECT_FALSE(bankOpen);
+                break;
+            case WALK_FROM_ANVIL: EXPECT_FALSE(smithOpen); break;
+        }
+        if (bankOpen || shopOpen) {
+            EXPECT_EQ(sideTab, TAB_ITEMS);
+        }
+    }
+};
+
+TEST_P(PressAsDrawn, InTheFrameWhoseTickEndsAnErrand) {
+    const Case& c = GetParam();
+    if (c.window == BANK) openBank();
+    if (c.window == SHOP) openShop(SHOP_MARLO);
+    if (c.window == SMITH) smithOpen = true;
+    ASSERT_NO_FATAL_FAILURE(chooseErrand(c.errand));
+    bankAdd({ITEM_MISC, findMisc("Bread"), 0});
+    sideTab = c.tab;
+    Vector2 at = spotAt(c.at);
+    frame(at, false, DRAW_DT);  // drawn without a press
+    ASSERT_EQ(sideTab, c.tab);
+    ASSERT_EQ(bankOpen, c.window == BANK);
+    ASSERT_EQ(shopOpen, c.window == SHOP);
+    ASSERT_EQ(smithOpen, c.window == SMITH);
+    Possessions before = possessions();
+
+    frame(at, true, TICK_DT);
+    expectErrandDone(c.errand);
+    if (c.dropped) {
+        EXPECT_EQ(possessions(), before) << "the press acted on what the drawn frame did not show";
+        // Drawn now, the same press acts on what this frame shows.
+        frame(at, true, DRAW_DT);
+    }
+    EXPECT_NE(possessions(), before) << "the press did nothing on the drawn interface";
+}
+
+const Case CASES[] = {
+    // Items tab, "Wield" offered on the Duskfang: arriving at Marlo would sell it, at a banker
+    // bank it.
+    {TRADE_WITH_MARLO, NOTHING, TAB_ITEMS, DUSKFANG},
+    {BANK_WITH_BANKER, NOTHING, TAB_ITEMS, DUSKFANG},
+    // Marlo's shop drawn, "Sell" offered: the bank opening in its place would bank it.
+    {BANK_WITH_BANKER, SHOP, TAB_ITEMS, DUSKFANG},
+    // Gear tab, "Remove" offered on the helmet: the shop switches to the Items tab, whose slot
+    // under the press holds the Bread.
+    {TRADE_WITH_MARLO, NOTHING, TAB_GEAR, WORN_HELM},
+    // The bank drawn, the bones offered for deposit: Igor's conversation closes the bank, and a
+    // bag press would bury them; the smithing window closes it as well.
+    {TALK_TO_IGOR, BANK, TAB_ITEMS, BIG_BONES},
+    {USE_ANVIL, BANK, TAB_ITEMS, BIG_BONES},
+    // A window the tick closed: a press on it would reach the world, closing the conversation
+    // that just opened or walking off.
+    {TALK_TO_IGOR, BANK, TAB_ITEMS, BANK_CELL},
+    {WALK_FROM_ANVIL, SMITH, TAB_ITEMS, SMITH_CELL},
+    // The conversation changes nothing of the bag: the Bread is eaten as the drawn frame offered.
+    {TALK_TO_IGOR, NOTHING, TAB_ITEMS, BREAD, false},
+};
+
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    return std::string(ERRAND_NAMES[info.param.errand]) + "_" + std::to_string(info.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(Errands, PressAsDrawn, ::testing::ValuesIn(CASES), caseName);
+
+}  // namespace
