@@ -2,8 +2,9 @@
 // what the player saw there or not at all. Between the picture and the press the frame's ticks
 // run: arriving at a trader, a banker or an anvil opens a window, a conversation closes the bank
 // or shop, walking off closes the smithing window, and the bank or a shop switches the side panel
-// to the Items tab, where a bag press then deposits or sells. A press whose meaning such a change
-// altered is dropped.
+// to the Items tab, where a bag press then deposits or sells; an offering takes bones out of the
+// bag and the items after them move up a slot. A press whose meaning such a change altered is
+// dropped.
 #pragma once
 
 #include "raylib.h"
@@ -19,5 +20,6 @@ bool dialogueDrawn();
 // Whether a press at m still means what it meant in the last drawn frame. It does not on the
 // place of a window that opened or closed since (the bank, a shop, the smithing window), nor on
 // the open tab's content when the tab is another than drawn, nor on the bag when a press there
-// would now deposit, sell or use where the drawn frame offered otherwise.
+// would now deposit, sell or use where the drawn frame offered otherwise, or the slot under m
+// holds another item than was drawn in it.
 bool pressAsDrawn(Vector2 m, int panelX);

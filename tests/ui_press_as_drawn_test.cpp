@@ -8,8 +8,10 @@
 // frame, with the new state drawn, the same press acts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "content/item_text.h"
@@ -70,9 +72,15 @@ struct Possessions {
     bool operator==(const Possessions&) const = default;
 };
 
+std::vector<std::string> bagNames(const std::vector<Item>& bag) {
+    std::vector<std::string> names;
+    for (const Item& it : bag) names.push_back(itemName(it));
+    return names;
+}
+
 void PrintTo(const Possessions& p, std::ostream* os) {
     *os << "bag {";
-    for (const Item& it : p.bag) *os << " " << itemName(it);
+    for (const std::string& name : bagNames(p.bag)) *os << " " << name;
     *os << " }, " << p.banked.size() << " banked, helm " << (p.worn[SLOT_HEAD].kind >= 0 ? "worn" : "off")
         << (p.worldPressed ? ", the world pressed" : "");
 }
@@ -86,7 +94,7 @@ Possessions possessions() {
 constexpr float DRAW_DT = 0.001f;  // no tick runs
 constexpr float TICK_DT = 0.6f;    // the one tick that ends the errand
 
-class PressAsDrawn : public ShippedEconomy, public ::testing::WithParamInterface<Case> {
+class PressWorld : public ShippedEconomy {
 protected:
     void SetUp() override {
         ShippedEconomy::SetUp();
@@ -145,11 +153,11 @@ protected:
         P.path.clear();
     }
 
-    // An anvil with a free side from `near` to `far` cells away.
-    static bool findAnvil(int near, int far, int& ax, int& az, Step& d) {
+    // An object of the code with a free side from `near` to `far` cells away.
+    static bool findObject(int code, int near, int far, int& ax, int& az, Step& d) {
         for (int x = 0; x < MAP_W; x++)
             for (int z = 0; z < MAP_H; z++) {
-                if (objT[cellIdx(x, z)] != OBJ_ANVIL) continue;
+                if (objT[cellIdx(x, z)] != code) continue;
                 d = freeSide(x, z, near, far);
                 if (d.dx == 0 && d.dz == 0) continue;
                 ax = x;
@@ -166,11 +174,11 @@ protected:
         int ax = -1, az = -1;
         Step d;
         if (e == USE_ANVIL) {
-            ASSERT_TRUE(findAnvil(1, 2, ax, az, d));
+            ASSERT_TRUE(findObject(OBJ_ANVIL, 1, 2, ax, az, d));
             standAt(ax + 2 * d.dx, az + 2 * d.dz);
             doOpt({"Smith", "Anvil", OPT_PLAIN_COL, ACT_OBJECT, OBJ_ANVIL, ax, az}, {});
         } else if (e == WALK_FROM_ANVIL) {
-            ASSERT_TRUE(findAnvil(1, 3, ax, az, d));
+            ASSERT_TRUE(findObject(OBJ_ANVIL, 1, 3, ax, az, d));
             standAt(ax + d.dx, az + d.dz);
             doOpt({"Walk here", "", OPT_PLAIN_COL, ACT_WALK, -1, ax + 3 * d.dx, az + 3 * d.dz}, {});
         } else {
@@ -208,6 +216,8 @@ protected:
         }
     }
 };
+
+class PressAsDrawn : public PressWorld, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(PressAsDrawn, InTheFrameWhoseTickEndsAnErrand) {
     const Case& c = GetParam();
@@ -262,5 +272,33 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Errands, PressAsDrawn, ::testing::ValuesIn(CASES), caseName);
+
+// Offering at a blood altar takes the bones out of the bag on every second tick, and the items
+// after them move up a slot. A press in that tick's frame on the slot drawn with the Duskfang,
+// which now holds the Bread, neither eats the Bread nor wields anything; drawn again, the slot's
+// Bread is eaten.
+TEST_F(PressWorld, ABagPressActsOnTheItemDrawnInItsSlot) {
+    int ax = -1, az = -1;
+    Step d;
+    ASSERT_TRUE(findObject(OBJ_BLOOD_ALTAR, 1, 1, ax, az, d));
+    standAt(ax + d.dx, az + d.dz);
+    std::rotate(inv.begin(), inv.begin() + 2, inv.begin() + 3);  // Big bones, Duskfang, Bread, Coins
+    sideTab = TAB_ITEMS;
+    Vector2 bones = centre(invSlot(UI_PX, 0)), slot1 = centre(invSlot(UI_PX, 1));
+    frame(bones, false, DRAW_DT);
+    frame(bones, true, DRAW_DT);
+    ASSERT_EQ(P.action, ACTION_OFFER);
+    frame(slot1, false, TICK_DT);  // the first tick offers nothing yet
+    ASSERT_EQ(itemName(inv[1]), "Duskfang");
+    std::vector<Item> moved = inv;
+    moved.erase(moved.begin());
+
+    frame(slot1, true, TICK_DT);
+    EXPECT_EQ(bagNames(inv), bagNames(moved)) << "the bones were offered and nothing else changed";
+    EXPECT_EQ(eqItem.kind, -1);
+    frame(slot1, true, DRAW_DT);
+    ASSERT_EQ(inv.size(), 2u);
+    EXPECT_EQ(itemName(inv[0]), "Duskfang");
+}
 
 }  // namespace
