@@ -13,6 +13,7 @@
 #include "raylib.h"
 #include "shell/frame_loop.h"
 #include "shell/main_menu.h"
+#include "shell/save_lock.h"
 #include "shell/splash.h"
 #include "shell/startup.h"
 
@@ -55,10 +56,26 @@ static int runDevMode(int mode) {
     }
 }
 
+// Play, with or without the menu, is the one mode that writes the save.
+static bool writesSave(int mode) { return mode == LAUNCH_MENU || mode == LAUNCH_PLAY; }
+
+// The folder's lock, given up on every way out of the run.
+struct SaveLockHeld {
+    ~SaveLockHeld() { unlockSaveFolder(); }
+};
+
 int runGame(int argc, const char* const* argv) {
     connectLayers();
     routeLibraryLog();
     Launch launch = parseLaunch(argc, argv);
+    enterGameFolder();
+    SaveLockHeld lock;
+    if (writesSave(launch.mode) && lockSaveFolder() == SAVE_LOCK_HELD) {
+        fprintf(stderr,
+                "Umbravale is already running in this folder: close that game first (two games here would save "
+                "over each other's progress).\n");
+        return 1;
+    }
     bool window = openGameWindow();
     if (!window && modeNeedsWindow(launch.mode)) {
         fprintf(stderr, "Umbravale could not open its window (no display?): %s needs one.\n",
@@ -91,14 +108,14 @@ int runGame(int argc, const char* const* argv) {
             return 0;
         }
     }
-    beginPlay();
+    int capture = captureModeOf(launch.mode);
+    beginPlay(capture == CAPTURE_NONE ? LOAD_FOR_PLAY : LOAD_TO_SHOW);
     if (launch.mode == LAUNCH_SHOT) {
         if (shotPictureName(launch.shotPrefix) == SHOT_DEFAULT_PICTURE && launch.shotPrefix != "shot")
             printf("--shot: the prefix makes no file name of its own; the picture is saved as %s\n",
                    SHOT_DEFAULT_PICTURE);
         prepareShot(launch.shotPrefix);
     }
-    int capture = captureModeOf(launch.mode);
     if (capture != CAPTURE_NONE && capture != CAPTURE_SHOT && !prepareScenes(capture)) {
         closeGameWindow();
         return 1;
@@ -106,5 +123,9 @@ int runGame(int argc, const char* const* argv) {
     while (playFrame()) {
     }
     closeGameWindow();
+    if (!closingSaveFailure.empty()) {  // the chat that said so has closed with the window
+        fprintf(stderr, "The game could not be saved: %s.\n", closingSaveFailure.c_str());
+        return 1;
+    }
     return captureExit >= 0 ? captureExit : 0;
 }

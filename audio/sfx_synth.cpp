@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 
 #include "audio/sounds.h"
+#include "core/file_write.h"
 #include "core/random.h"
 #include "raylib.h"
 
@@ -167,23 +167,25 @@ static Wave monoWave(const std::vector<short>& samples) {
     return w;
 }
 
-// The file is written here, byte by byte in little-endian order, rather than by the graphics
-// library's export, which reports success even when the file could not be saved.
+// The file is encoded here, byte by byte in little-endian order, and written whole through the
+// checked write, rather than by the graphics library's export, which reports success even when
+// the file could not be saved.
 bool writeWav(const std::string& path, const std::vector<short>& samples) {
     if (samples.empty()) return false;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::string out;
     auto u16 = [&out](unsigned v) {
-        char b[2] = {(char)(v & 255), (char)((v >> 8) & 255)};
-        out.write(b, 2);
+        out += (char)(v & 255);
+        out += (char)((v >> 8) & 255);
     };
     auto u32 = [&u16](unsigned long v) {
         u16((unsigned)(v & 0xFFFF));
         u16((unsigned)((v >> 16) & 0xFFFF));
     };
     const unsigned long data = (unsigned long)samples.size() * 2;
-    out.write("RIFF", 4);
+    out.reserve(44 + data);
+    out += "RIFF";
     u32(36 + data);
-    out.write("WAVEfmt ", 8);
+    out += "WAVEfmt ";
     u32(16);        // the format chunk of plain PCM
     u16(1);         // PCM
     u16(1);         // mono
@@ -191,11 +193,10 @@ bool writeWav(const std::string& path, const std::vector<short>& samples) {
     u32(RATE * 2);  // bytes per second
     u16(2);         // bytes per frame
     u16(16);        // bits per sample
-    out.write("data", 4);
+    out += "data";
     u32(data);
     for (short s : samples) u16((unsigned)(unsigned short)s);
-    out.close();
-    return !out.fail();
+    return writeWholeFile(path, out) == 0;
 }
 
 void add(const std::string& name, float dur, float gain, Gen gen, float wet, float feedback) {

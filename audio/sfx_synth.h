@@ -118,7 +118,8 @@ void reverb(std::vector<float>& samples, float wet, float feedback);
 // and the 10 ms end fade.
 std::vector<short> render(float dur, float gain, Gen gen, float wet, float feedback);
 
-// Writes 16-bit mono samples at RATE as a WAV file; false when it could not be written.
+// Writes 16-bit mono samples at RATE as a WAV file; false when it could not be written (then no
+// file of that name is left: a cut one is removed).
 bool writeWav(const std::string& path, const std::vector<short>& samples);
 
 // Renders an effect and stores it in sounds under name (replacing an entry of that name); with

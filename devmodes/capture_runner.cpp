@@ -9,6 +9,7 @@
 
 #include "content/items.h"
 #include "content/possessions.h"
+#include "core/file_write.h"
 #include "core/lighting.h"
 #include "devmodes/recording.h"
 #include "dialogue/quests.h"
@@ -42,8 +43,9 @@ int trailerCape = -1;
 
 // A picture that cannot be written ends the mode after this frame, as a failure.
 std::function<void(const std::string&)> captureScreenshot = [](const std::string& name) {
-    if (saveScreen(name.c_str())) return;
-    fprintf(stderr, "%s could not be written\n", name.c_str());
+    int err = 0;
+    if (saveScreen(name.c_str(), &err)) return;
+    fprintf(stderr, "%s could not be written (%s)\n", name.c_str(), writeFailureText(err, name).c_str());
     captureExit = 1;
 };
 

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "content/items.h"
+#include "core/file_write.h"
 #include "world/map.h"
 
 const char MAP_LEGEND[25] = "g.~#d,_*s^cLpwbDNSIJGVMQ";
@@ -66,9 +67,9 @@ Image swordSheet() {
 
 int runSwordSheet() {
     Image sheet = swordSheet();
-    bool ok = ExportImage(sheet, "swords.png");
+    int err = writePng(sheet, "swords.png");
     UnloadImage(sheet);
-    if (ok) return 0;
-    fprintf(stderr, "--swordsheet: swords.png could not be written\n");
+    if (!err) return 0;
+    fprintf(stderr, "--swordsheet: swords.png could not be written (%s)\n", writeFailureText(err, "swords.png").c_str());
     return 1;
 }

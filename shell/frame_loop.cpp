@@ -48,6 +48,7 @@ bool overUi = false;
 int pickNpc = -1, pickX = -1, pickY = -1;
 bool cinematic = false;
 bool captureRun = false;
+std::string closingSaveFailure;
 
 float frameTime(float measured) { return recordingFrames() ? RECORD_DT : measured; }
 
@@ -299,11 +300,11 @@ void frameEnd() {
 }
 
 bool playFrame() {
-    if (closeRequested()) {  // the window's close button, or SIGTERM / SIGHUP
+    if (closeRequested()) {  // the window's close button, or SIGTERM / SIGINT / SIGHUP
         if (captureRun) {
             if (frameHooks.closed) frameHooks.closed();  // a capture mode never writes the save file
-        } else {
-            saveGame();
+        } else if (std::string cause; !saveGame(&cause)) {
+            closingSaveFailure = cause;  // the chat closes with the window: the program says it
         }
         return false;
     }
@@ -328,6 +329,7 @@ void resetFrameLoop() {
     pickNpc = pickX = pickY = -1;
     cinematic = false;
     captureRun = false;
+    closingSaveFailure.clear();
     sideTab = TAB_SKILLS;
     for (bool& w : windowsSeen) w = false;
     forgetDrawn();

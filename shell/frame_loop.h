@@ -7,6 +7,7 @@
 // frame's logic runs in tests without a window; playFrame only gathers the input and calls them.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "raylib.h"
@@ -35,6 +36,8 @@ extern bool overUi;             // the mouse is over the interface
 extern int pickNpc, pickX, pickY;
 extern bool cinematic;   // a capture mode hides the 2D interface
 extern bool captureRun;  // a capture mode runs: no autosave, and closing does not save
+// Why the save at the close request failed; empty when it was written (or none was due).
+extern std::string closingSaveFailure;
 
 // One frame's input, read from the window by readFrameInput.
 struct FrameInput {
@@ -106,7 +109,8 @@ void drawFrame(const FrameInput& in);
 void frameEnd();
 
 // One whole frame; false when the window was asked to close (the game is then saved unless a
-// capture mode runs, and the caller closes the window) or when a capture mode has ended.
+// capture mode runs, and the caller closes the window; a save that fails leaves its cause in
+// closingSaveFailure) or when a capture mode has ended.
 bool playFrame();
 
 // The loop state back to the start of play.

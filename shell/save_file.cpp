@@ -18,7 +18,6 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #if defined(_WIN32)
 #include <io.h>
 #else
@@ -31,6 +30,7 @@
 #include "content/item_text.h"
 #include "content/possessions.h"
 #include "core/chat.h"
+#include "core/file_write.h"
 #include "core/settings.h"
 #include "dialogue/quests.h"
 #include "dialogue/tutorial.h"
@@ -48,6 +48,8 @@ bool saveWarned = false;
 
 static const char KIND_LETTERS[] = "WAFJPCER";
 static const char* const MAGIC = "umbravale";
+// The last line of every save: a file without it was cut short (or written before the mark).
+static const char* const END_MARK = "end";
 static const Color WARNING = {170, 0, 0, 255};
 static const int START_X = 8, START_Z = 9;  // the coffin, where a lost player wakes
 
@@ -112,6 +114,7 @@ void writeSave(std::ostream& o) {
     for (const BankEntry& b : bank)
         o << "bank " << kindChar(b.kind) << ' ' << b.count << ' ' << b.copies << ' ' << baseName({b.kind, b.id, b.count})
           << '\n';
+    o << END_MARK << '\n';
 }
 
 // ---- The files on disk ----------------------------------------------------------------------
@@ -119,16 +122,6 @@ void writeSave(std::ostream& o) {
 // Every file the save writes (the temporary save, the backups) is created new: never an existing
 // file and never through a link, so a link planted at one of its names cannot redirect a write.
 // save.txt itself is only ever replaced by renaming a whole new file over it.
-
-static long systemWrite(int fd, const void* data, size_t size) {
-#if defined(_WIN32)
-    return _write(fd, data, (unsigned)size);
-#else
-    return (long)::write(fd, data, size);
-#endif
-}
-
-long (*saveWriteBytes)(int fd, const void* data, size_t size) = systemWrite;
 
 // A failure of one file: the system's error number and the file it concerns.
 struct FileError {
@@ -145,30 +138,7 @@ static FileError failed(int err, const std::string& path, bool reading = false) 
 // Creates path as a new file and writes text into it, through to the disk. A file that was
 // started but not finished is removed again.
 static FileError writeNewFile(const std::string& path, const std::string& text) {
-#if defined(_WIN32)
-    int fd = _open(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
-#else
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-#endif
-    if (fd < 0) return failed(errno, path);
-    int err = 0;
-    for (size_t done = 0; done < text.size();) {
-        long n = saveWriteBytes(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            err = n < 0 ? errno : ENOSPC;  // a write that takes nothing has no room left
-            break;
-        }
-        done += (size_t)n;
-    }
-#if defined(_WIN32)
-    if (!err && _commit(fd) != 0) err = errno;
-    if (_close(fd) != 0 && !err) err = errno;
-#else
-    if (!err && fsync(fd) != 0) err = errno;
-    if (::close(fd) != 0 && !err) err = errno;
-#endif
-    if (err) std::remove(path.c_str());
+    int err = writeWholeFile(path, text, FILE_CREATE_NEW);
     return err ? failed(err, path) : FileError{};
 }
 
@@ -200,25 +170,7 @@ static std::string fileNameOf(const std::string& path) { return fs::path(path).f
 static std::string causeOf(const FileError& e) {
     if (e.reading && (e.err == EACCES || e.err == EPERM))
         return "the game has no permission to read " + fileNameOf(e.path);
-    switch (e.err) {
-        case ENOSPC:
-#ifdef EDQUOT
-        case EDQUOT:
-#endif
-            return "the disk is full";
-        case EACCES:
-        case EPERM:
-        case EROFS: return "the game has no permission to write in its folder";
-        case EISDIR:
-        case EEXIST: return "a folder named " + fileNameOf(e.path) + " is in the way";
-        case ENOTDIR:
-        case ENOENT: return "its folder cannot be found";
-        default: {
-            std::string why = std::strerror(e.err);
-            if (!why.empty()) why[0] = (char)std::tolower((unsigned char)why[0]);
-            return why;
-        }
-    }
+    return writeFailureText(e.err, e.path);
 }
 
 static bool isSaveFile(const std::string& path) {
@@ -286,34 +238,53 @@ void resetSaveFile() {
     backupOwed.clear();
 }
 
-static void saveFailed(const std::string& why) {
-    if (saveWarned) return;
+static bool saveFailed(const std::string& why, std::string* cause) {
+    if (cause) *cause = why;
+    if (saveWarned) return false;
     saveWarned = true;
     std::string text = "The game could not be saved: " + why + ".";
     text += isSaveFile(SAVE_FILE) ? " Your last save is unchanged." : " There is no earlier save to fall back on.";
     sayWrapped(text, WARNING);
+    return false;
 }
 
-void saveGame() {
+bool saveGame(std::string* cause) {
     std::string path = SAVE_FILE;
     std::error_code ec;
     if (backupOwed == path && !fs::exists(fs::symlink_status(path, ec))) backupOwed.clear();  // gone: nothing to keep
     if (backupOwed == path) {
         std::string name;
-        if (FileError e = makeBackup(name)) {
-            saveFailed("a copy of the old save has to be kept first, and it could not be made (" + causeOf(e) + ")");
-            return;
-        }
+        if (FileError e = makeBackup(name))
+            return saveFailed(
+                "a copy of the old save has to be kept first, and it could not be made (" + causeOf(e) + ")", cause);
         backupOwed.clear();
         sayWrapped("A copy of the save as it was is kept as " + name + ".", WARNING);
     }
     std::ostringstream text;
     writeSave(text);
-    if (FileError e = replaceWhole(path + ".tmp", path, text.str())) {
-        saveFailed(causeOf(e));
-        return;
-    }
+    if (FileError e = replaceWhole(path + ".tmp", path, text.str())) return saveFailed(causeOf(e), cause);
     saveWarned = false;
+    return true;
+}
+
+// The folder that holds the save: the game's own folder for a plain file name.
+static std::string saveFolder() {
+    std::string folder = fs::path(SAVE_FILE).parent_path().string();
+    return folder.empty() ? "." : folder;
+}
+
+void warnIfCannotSave() {
+    std::string folder = saveFolder();
+#if defined(_WIN32)
+    bool writable = _access(folder.c_str(), 2) == 0;
+#else
+    bool writable = faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+#endif
+    if (writable) return;
+    int err = errno;
+    sayWrapped("Your progress cannot be saved: " + causeOf(failed(err, folder)) +
+                   ". Until it can, nothing you do in this game is kept when you quit.",
+               WARNING);
 }
 
 // ---- Reading -------------------------------------------------------------------------------
@@ -579,10 +550,14 @@ bool readSave(std::istream& in, LoadReport& report) {
     bank.clear();
     resetEquipment();
     LoadState st;
+    bool ended = false;  // the last line that holds anything is the end mark
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.find_first_not_of(" \t") == std::string::npos) continue;
+        ended = line == END_MARK;
         readLine(line, st);
     }
+    st.report.cut = !ended;
     // Going backwards keeps the earlier remembered slots right when equipping removes entries.
     for (auto it = st.wornSlots.rbegin(); it != st.wornSlots.rend(); ++it) equipFromInv(*it);
     questsLoaded();
@@ -590,6 +565,9 @@ bool readSave(std::istream& in, LoadReport& report) {
     if (P.hp < 1 || P.hp > hpLevel) P.hp = hpLevel;
     incPts = std::min(incPts, (float)incMax());  // lines come in any order: the level is known now
 
+    if (st.report.cut)
+        sayWrapped("Your save ends before its last line, so it may be incomplete: all that it holds was loaded.",
+                   WARNING);
     if (st.report.skipped > 0)
         sayWrapped(TextFormat("%d saved item(s) no longer exist and were skipped.", st.report.skipped), WARNING);
     storeDisplaced(st.displaced);
@@ -609,8 +587,11 @@ bool readSave(std::istream& in, int* skipped) {
     return loaded;
 }
 
-bool loadGame() {
+bool loadGame(LoadPurpose purpose) {
     std::string path = SAVE_FILE;
+    // Only a game that will save over the file keeps a copy of it; one that only shows the game
+    // writes nothing beside it (and owes the copy, should it ever save).
+    bool keeps = purpose == LOAD_FOR_PLAY;
     backupOwed.clear();
     std::error_code ec;
     fs::file_status st = fs::status(path, ec);
@@ -635,11 +616,20 @@ bool loadGame() {
     std::istringstream in(bytes);
     LoadReport report;
     if (!readSave(in, report)) {
-        keepCopy("Your save file could not be read, so a new game begins. It was kept as",
-                 "Your save file could not be read, so a new game begins. No copy of it could be made");
+        if (keeps) {
+            keepCopy("Your save file could not be read, so a new game begins. It was kept as",
+                     "Your save file could not be read, so a new game begins. No copy of it could be made");
+        } else {
+            backupOwed = path;
+            sayWrapped("Your save file could not be read, so a new game begins.", WARNING);
+        }
         return false;
     }
-    if (report.skipped > 0 || report.damaged > 0)
-        keepCopy("A copy of the save as it was is kept as", "No copy of the save as it was could be made");
+    if (report.skipped > 0 || report.damaged > 0 || report.cut) {
+        if (keeps)
+            keepCopy("A copy of the save as it was is kept as", "No copy of the save as it was could be made");
+        else
+            backupOwed = path;
+    }
     return true;
 }

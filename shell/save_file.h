@@ -7,10 +7,10 @@
 // SAVE_FILE once at start-up; a file it cannot use whole (foreign, damaged, naming items that no
 // longer exist) is first copied to a backup ("save.txt.bak", then "save.txt.bak.1" up to
 // "save.txt.bak.9"), and nothing is saved over it before that copy exists. Items are stored by
-// name, so saves survive content changes.
+// name, so saves survive content changes. The last line of every save is "end": a file without
+// it was cut short (or is older than the mark) and loads as far as it goes, with a backup.
 #pragma once
 
-#include <cstddef>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -18,34 +18,40 @@
 extern const char* SAVE_FILE;  // "save.txt"; the self-test points it elsewhere and back
 extern bool saveWarned;        // a failed save has been reported and no save has worked since
 
-// Writes the game to SAVE_FILE, replacing it. A failure leaves the old file as it was and says
-// one warning naming the cause in the chat (again only after a save has succeeded in between).
-void saveGame();
+// Writes the game to SAVE_FILE, replacing it: true when it was written. A failure leaves the old
+// file as it was, says one warning naming the cause in the chat (again only after a save has
+// succeeded in between), and hands the cause back ("the disk is full").
+bool saveGame(std::string* cause = nullptr);
+
+// What a game is loaded for: play, which saves over the file later, or only to be shown (the
+// capture modes), which never writes the save or anything beside it.
+enum LoadPurpose : int { LOAD_FOR_PLAY, LOAD_TO_SHOW };
 
 // Reads SAVE_FILE: true when it exists and begins with the magic word (the game is then
 // loaded), false otherwise with nothing changed. Says in the chat what it could not use, where
-// the backup went, and when a folder stands where the save belongs.
-bool loadGame();
+// the backup went (for play only), and when a folder stands where the save belongs.
+bool loadGame(LoadPurpose purpose = LOAD_FOR_PLAY);
+
+// At the start of play: says in the chat at once when the save's folder cannot be written, so
+// that nothing can be saved (rather than at the first autosave, a minute in).
+void warnIfCannotSave();
 
 // What a read could not take as it was written.
 struct LoadReport {
     int skipped = 0;    // item lines naming what no longer exists, or no item at all
     int damaged = 0;    // lines with a field that is no number (or too large a one)
     int displaced = 0;  // worn items that shared a slot and went to the bag or bank
+    bool cut = false;   // the end mark is missing: the file may have lost its last lines
 };
 
 // The same over streams, for tests and tools. readSave says in the chat what it skipped,
-// displaced or found damaged, but keeps no backup.
+// displaced or found damaged, and that the save may be incomplete, but keeps no backup.
 void writeSave(std::ostream& out);
 bool readSave(std::istream& in, LoadReport& report);
 bool readSave(std::istream& in, int* skipped = nullptr);
 
 // Forgets the failed-save warning and any backup still owed: the start of a game.
 void resetSaveFile();
-
-// The write of the save and its backups: the system's write, which a test may replace to play
-// a full disk. Returns the bytes written, or -1 with errno set.
-extern long (*saveWriteBytes)(int fd, const void* data, size_t size);
 
 // Save letters of the item kinds: "WAFJPCER"[kind], and back (-1 for any other letter).
 char kindChar(int kind);

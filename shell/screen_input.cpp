@@ -1,6 +1,7 @@
 // screen_input.cpp -- presses and screen pictures for the screens before play.
 #include "shell/screen_input.h"
 
+#include "core/file_write.h"
 #include "raylib.h"
 #include "rlgl.h"
 
@@ -15,10 +16,11 @@ void swallowInput() {
     }
 }
 
-bool saveScreen(const char* fileName) {
+bool saveScreen(const char* fileName, int* err) {
     rlDrawRenderBatchActive();  // what was drawn so far this frame reaches the screen first
     Image img = LoadImageFromScreen();
-    bool ok = ExportImage(img, fileName);
+    int failure = writePng(img, fileName);
     UnloadImage(img);
-    return ok;
+    if (err) *err = failure;
+    return failure == 0;
 }

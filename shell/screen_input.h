@@ -10,5 +10,6 @@ bool anyPress();
 void swallowInput();
 
 // Writes what has been drawn so far this frame as a PNG picture in the working directory; false
-// when it could not be written.
-bool saveScreen(const char* fileName);
+// when it could not be written whole (then no picture of that name is left, and err, when
+// given, holds the system's error number).
+bool saveScreen(const char* fileName, int* err = nullptr);

@@ -67,6 +67,8 @@ static void onTermSignal(int sig) { termSignal = sig; }
 
 void catchTermSignals() {
     std::signal(SIGTERM, onTermSignal);
+    // Ctrl+C: a game that was started ignoring it (in the background, by a script) keeps to that.
+    if (std::signal(SIGINT, onTermSignal) == SIG_IGN) std::signal(SIGINT, SIG_IGN);
 #ifdef SIGHUP
     std::signal(SIGHUP, onTermSignal);
 #endif
@@ -74,11 +76,13 @@ void catchTermSignals() {
 
 bool closeRequested() { return termSignal != 0 || WindowShouldClose(); }
 
+void enterGameFolder() { ChangeDirectory(GetApplicationDirectory()); }
+
 bool openGameWindow() {
     SetConfigFlags(FLAG_VSYNC_HINT | FLAG_MSAA_4X_HINT | FLAG_WINDOW_RESIZABLE);
     InitWindow(1280, 760, "Umbravale");
     SetWindowMinSize(MIN_SCREEN_W, MIN_SCREEN_H);
-    ChangeDirectory(GetApplicationDirectory());
+    enterGameFolder();
     if (!IsWindowReady()) return false;
     if (FileExists("umbravale_icon.png")) {
         Image icon = LoadImage("umbravale_icon.png");
@@ -144,8 +148,10 @@ static void makeTalkHead() {
     if (IsWindowReady() && talkHead.id == 0) talkHead = LoadRenderTexture(140, 140);
 }
 
-void beginPlay() {
-    if (loadGame()) {
+void beginPlay(LoadPurpose purpose) {
+    bool loaded = loadGame(purpose);
+    if (purpose == LOAD_FOR_PLAY) warnIfCannotSave();
+    if (loaded) {
         makeTalkHead();
         say("Welcome back to Umbravale.", {0, 0, 0, 255});
         say("Your progress was loaded. The game autosaves every minute and when you quit.", {0, 110, 0, 255});

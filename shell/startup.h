@@ -7,6 +7,7 @@
 #include <string>
 
 #include "raylib.h"
+#include "shell/save_file.h"
 
 // LAUNCH_MODES: what the first command-line argument asks for.
 enum LaunchMode : int {
@@ -38,12 +39,13 @@ Launch parseLaunch(int argc, const char* const* argv);
 // the weapon sheet, which do their work without a display.
 bool modeNeedsWindow(int launchMode);
 
-// The last termination signal caught (SIGTERM or SIGHUP), 0 while none came.
+// The last termination signal caught (SIGTERM, SIGINT or SIGHUP), 0 while none came.
 extern volatile std::sig_atomic_t termSignal;
 
-// From now on SIGTERM and SIGHUP (a logout, a shutdown) ask the game to close as the window's
-// close button does: play saves and ends, the splash and the menu end, a capture mode ends
-// without saving.
+// From now on SIGTERM, SIGINT and SIGHUP (a shutdown, Ctrl+C in the terminal, a logout) ask the
+// game to close as the window's close button does: play saves and ends, the splash and the menu
+// end, a capture mode ends without saving. SIGINT stays ignored when it was at the start (a game
+// run in the background by a script).
 void catchTermSignals();
 
 // The window was asked to close, or a termination signal came.
@@ -51,6 +53,10 @@ bool closeRequested();
 
 // The talking-head picture of conversations, 140 x 140, made once play begins.
 extern RenderTexture2D talkHead;
+
+// The program's own folder becomes the working directory: the save and the content files live
+// there.
+void enterGameFolder();
 
 // The window: hints, size, title, the program's folder as working directory, the icon, 60
 // frames per second and no exit key. False when no window could be opened (no display); the
@@ -73,5 +79,7 @@ void buildWorldAndContent();
 void newGame();
 
 // Loads the saved game, or starts a new one when there is none; then the talking-head picture
-// (with a window) and the start of the frame loop's state.
-void beginPlay();
+// (with a window) and the start of the frame loop's state. For play the chat says at once when
+// the save's folder cannot be written; a game loaded only to be shown writes nothing beside
+// the save.
+void beginPlay(LoadPurpose purpose = LOAD_FOR_PLAY);

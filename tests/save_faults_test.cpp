@@ -11,6 +11,7 @@
 #include <map>
 
 #include "core/chat.h"
+#include "core/file_write.h"
 #include "save_fixtures.h"
 #include "world/experience.h"
 
@@ -46,7 +47,7 @@ std::map<std::string, std::string> folder(const fs::path& dir) {
     return out;
 }
 
-const std::string DAMAGED = "umbravale 1\nskills 5000 5O00 7000 1154\ninv F 0 - Bread\n";
+const std::string DAMAGED = "umbravale 1\nskills 5000 5O00 7000 1154\ninv F 0 - Bread\nend\n";
 const std::string SKIPPING = "umbravale 1\ntutorial 3\ninv W 0 - Excalibur\ninv F 0 - Bread\n";
 
 }  // namespace
@@ -58,14 +59,14 @@ protected:
 
     void SetUp() override {
         SaveOnDisk::SetUp();
-        systemWrite = saveWriteBytes;
+        systemWrite = fileWriteBytes;
         outside = dir.string() + "_outside";
         fs::remove_all(outside);
         fs::create_directories(outside);
         writeFile(outside / "victim.txt", "precious");
     }
     void TearDown() override {
-        saveWriteBytes = systemWrite;
+        fileWriteBytes = systemWrite;
         diskRoom = -1;
         textWidth = MeasureText;
         std::error_code ec;
@@ -100,7 +101,7 @@ TEST_F(SaveFaults, ADamagedLineKeepsWhatCanBeReadAndABackup) {
 TEST_F(SaveFaults, TwoItemsWornInOneSlotLoseNeither) {
     const std::string text =
         "umbravale 1\nequip W 0 - Shortbow\nequip A 0 - Bronze full helm\nequip W 0 - Rune bow\n"
-        "equip A 0 - Iron full helm\nequip A 0 - Steel full helm\n";
+        "equip A 0 - Iron full helm\nequip A 0 - Steel full helm\nend\n";
     ASSERT_TRUE(loadText(text));
     EXPECT_EQ(wieldedName(), "Rune bow");
     EXPECT_EQ(wornName(SLOT_HEAD), "Steel full helm");
@@ -202,7 +203,7 @@ TEST_F(SaveFaults, AFullDiskKeepsTheLastSave) {
     saveGame();
     const std::string good = readFile(savePath);
     inv = {{ITEM_COINS, 0, 99}};
-    saveWriteBytes = limitedWrite;
+    fileWriteBytes = limitedWrite;
     for (long room : {0L, 7L, 100L}) {
         SCOPED_TRACE(room);
         diskRoom = room;
@@ -214,7 +215,7 @@ TEST_F(SaveFaults, AFullDiskKeepsTheLastSave) {
         EXPECT_EQ(chatTexts(), (std::vector<std::string>{
                                    "The game could not be saved: the disk is full. Your last save is unchanged."}));
     }
-    saveWriteBytes = emptyWrite;
+    fileWriteBytes = emptyWrite;
     saveWarned = false;
     saveGame();
     EXPECT_EQ(readFile(savePath), good);
@@ -230,7 +231,7 @@ TEST_F(SaveFaults, AFullDiskKeepsTheLastSave) {
 
 TEST_F(SaveFaults, AFullDiskAndASkippedItemNeverLoseTheSave) {
     writeFile(savePath, SKIPPING);
-    saveWriteBytes = limitedWrite;
+    fileWriteBytes = limitedWrite;
     diskRoom = 0;
     ASSERT_TRUE(loadGame());
     EXPECT_EQ(lastChat().text,
@@ -296,17 +297,6 @@ TEST_F(SaveFaults, ASaveThatIsGoneOwesNoCopy) {
 
 // ---- Folders that cannot be written, and a folder in the way ------------------------------------
 
-// Runs body where the test's folder cannot be written: the folder is made read-only, and body
-// runs as a user that this holds back. body's result, or -1 when there is no such user.
-int withoutWriteRights(const fs::path& dir, const std::function<int()>& body) {
-    fs::perms all = fs::status(dir).permissions();
-    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
-                             fs::perms::others_exec);
-    int r = asUnprivilegedUser(body);
-    fs::permissions(dir, all);
-    return r;
-}
-
 TEST_F(SaveFaults, AReadOnlyFolderKeepsTheSaveAndSaysWhy) {
     inv = {{ITEM_COINS, 0, 10}};
     saveGame();
@@ -360,7 +350,7 @@ TEST_F(SaveFaults, AFolderNamedLikeTheSaveIsReportedAtStart) {
 TEST_F(SaveFaults, SaveMessagesAreWrappedToTheChatBox) {
     textWidth = [](const char* text, int size) { return (int)std::strlen(text) * size / 2; };
     writeFile(savePath, SKIPPING);
-    saveWriteBytes = emptyWrite;
+    fileWriteBytes = emptyWrite;
     ASSERT_TRUE(loadGame());
     saveGame();
     std::string joined;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -39,6 +40,17 @@ inline std::string saveText() {
     std::ostringstream out;
     writeSave(out);
     return out.str();
+}
+
+// Runs body where the test's folder cannot be written: the folder is made read-only, and body
+// runs as a user that this holds back. body's result, or -1 when there is no such user.
+inline int withoutWriteRights(const fs::path& dir, const std::function<int()>& body) {
+    fs::perms all = fs::status(dir).permissions();
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                             fs::perms::others_exec);
+    int r = asUnprivilegedUser(body);
+    fs::permissions(dir, all);
+    return r;
 }
 
 class SaveFile : public GameTest {

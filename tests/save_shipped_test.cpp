@@ -12,9 +12,14 @@
 
 using ShippedSaves = ShippedEconomy;
 
+// They are older than the end mark too: they load whole, and the chat only says that each may be
+// incomplete.
 TEST_F(ShippedSaves, TheOlderFormatsOfTheSelfTest) {
     std::istringstream worn("umbravale 1\ninv A 0 a Bronze full helm\ninv W 0 w Bone dagger\ninv F 0 - Bread\n");
-    ASSERT_TRUE(readSave(worn));
+    LoadReport report;
+    ASSERT_TRUE(readSave(worn, report));
+    EXPECT_TRUE(report.cut);
+    EXPECT_EQ(report.skipped + report.damaged + report.displaced, 0);
     EXPECT_EQ(wornName(SLOT_HEAD), "Bronze full helm");
     EXPECT_EQ(wieldedName(), "Bone dagger");
     EXPECT_EQ(inv.size(), 1u);
@@ -25,7 +30,9 @@ TEST_F(ShippedSaves, TheOlderFormatsOfTheSelfTest) {
     EXPECT_EQ(skXp[SKILL_HITPOINTS], 1154);
     EXPECT_EQ(skXp[SKILL_MINING], 0);
     EXPECT_EQ(inv.size(), 1u);
-    EXPECT_TRUE(chat.empty());
+    const std::string cut = "Your save ends before its last line, so it may be incomplete: all that it holds was loaded.";
+    ASSERT_EQ(chat.size(), 2u);
+    for (const ChatLine& l : chat) EXPECT_EQ(l.text, cut);
 }
 
 TEST_F(ShippedSaves, AKitComesBackWhole) {
@@ -81,7 +88,8 @@ TEST_F(ShippedSaves, ADamagedSaveLosesNothingItCanRead) {
         "inv W 0 - Sword of Yesteryear\n"
         "equip A 0 - Bronze platebody\n"
         "equip A 0 - Iron platebody\n"
-        "bank F 0 2 Bread\n");
+        "bank F 0 2 Bread\n"
+        "end\n");
     LoadReport report;
     ASSERT_TRUE(readSave(in, report));
     EXPECT_EQ(report.skipped, 1);

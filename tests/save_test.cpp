@@ -61,6 +61,7 @@ TEST_F(SaveFile, WritesEveryLineInItsOrder) {
         "equip A 0 - Black cloak",
         "bank F 0 3 Bread",
         "bank R 70 1 Iron arrow",
+        "end",
     };
     std::istringstream text(saveText());
     std::vector<std::string> got;
@@ -375,7 +376,7 @@ TEST_F(SaveFile, MalformedSavesLoadSafely) {
         if (std::string(r.name) == "more than a bag")
             for (int i = 0; i < 40; i++) lines += "inv F 0 - Bread\n";
         LoadReport report;
-        std::istringstream in("umbravale 1\n" + lines + "\n");
+        std::istringstream in("umbravale 1\n" + lines + "\nend\n");  // a whole file, whatever its lines
         ASSERT_TRUE(readSave(in, report));
         EXPECT_EQ(report.skipped, r.skipped);
         EXPECT_EQ(report.damaged, r.damaged);
@@ -544,7 +545,7 @@ TEST_F(SaveOnDisk, AnEmptyFileDoesNotReplaceAnEarlierBackup) {
 }
 
 TEST_F(SaveOnDisk, SkippedItemsKeepTheLoadedFile) {
-    const std::string old = "umbravale 1\ninv W 0 - Excalibur\ninv F 0 - Bread\n";
+    const std::string old = "umbravale 1\ninv W 0 - Excalibur\ninv F 0 - Bread\nend\n";
     writeFile(savePath, old);
     ASSERT_TRUE(loadGame());
     EXPECT_EQ(readFile(bak()), old);

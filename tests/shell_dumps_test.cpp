@@ -1,6 +1,9 @@
-// The developer dumps: the map's characters and the weapon sheet's layout.
+// The developer dumps: the map's characters, the weapon sheet's layout, and their files on a full
+// disk.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -9,6 +12,7 @@
 
 #include "audio/sfx_synth.h"
 #include "audio_helpers.h"
+#include "core/file_write.h"
 #include "devmodes/dumps.h"
 #include "fixtures.h"
 #include "world/map.h"
@@ -112,6 +116,51 @@ TEST_F(DumpsTest, DumpsReportWhetherTheirFileWasWritten) {
         ASSERT_TRUE(ExportWave(same, "library.wav"));
         EXPECT_EQ(bytesOf("sfx_hit.wav"), bytesOf("library.wav"));
     }
+}
+
+// A disk with room for this many more bytes: every write past it stops short, as on a full disk.
+long diskRoom = 0;
+long limitedWrite(int fd, const void* data, size_t size) {
+    if (diskRoom <= 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    long n = (long)::write(fd, data, std::min(size, (size_t)diskRoom));
+    if (n > 0) diskRoom -= n;
+    return n;
+}
+// A write that reports success but takes nothing, as some full devices do.
+long emptyWrite(int, const void*, size_t) { return 0; }
+
+// Pictures and sounds go through the checked write: on a full disk each says it failed and leaves
+// no cut file behind, not even where an earlier run's whole one stood.
+TEST_F(DumpsTest, AFullDiskLeavesNoCutPictureOrSound) {
+    TempDir dir;
+    ScopedCwd cwd(dir.path);
+    long (*systemWrite)(int, const void*, size_t) = fileWriteBytes;
+    std::vector<short> samples(2000, 1234);
+    Image tile = GenImageColor(64, 64, {200, 10, 10, 255});
+    for (long room : {0L, 40L, 3000L, -1L}) {
+        SCOPED_TRACE(room);
+        writeBytes("swords.png", "an earlier run's sheet");
+        diskRoom = room;
+        fileWriteBytes = room < 0 ? emptyWrite : limitedWrite;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(runSwordSheet(), 1);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "--swordsheet: swords.png could not be written (the disk is full)\n");
+        EXPECT_FALSE(sfxgen::writeWav("sfx_hit.wav", samples));
+        EXPECT_EQ(writePng(tile, "tile.png"), ENOSPC);
+        fileWriteBytes = systemWrite;
+        EXPECT_TRUE(std::filesystem::is_empty(dir.path));
+    }
+    // With room the picture is the library's own encoding, byte for byte.
+    ASSERT_EQ(writePng(tile, "tile.png"), 0);
+    int size = 0;
+    unsigned char* png = ExportImageToMemory(tile, ".png", &size);
+    EXPECT_EQ(bytesOf("tile.png"), std::string((const char*)png, (size_t)size));
+    MemFree(png);
+    UnloadImage(tile);
 }
 
 }  // namespace

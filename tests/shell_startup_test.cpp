@@ -68,17 +68,25 @@ TEST_F(StartupTest, OnlyTheDumpsAndTheSelfTestWorkWithoutAWindow) {
     }
 }
 
-// SIGTERM and SIGHUP become a close request instead of ending the program on the spot.
+// SIGTERM, SIGINT (Ctrl+C) and SIGHUP become a close request instead of ending the program on
+// the spot.
 TEST_F(StartupTest, TerminationSignalsAreCloseRequests) {
+    std::signal(SIGINT, SIG_DFL);
     catchTermSignals();
-    for (int sig : {SIGTERM, SIGHUP}) {
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
         termSignal = 0;
         ASSERT_EQ(std::raise(sig), 0);
         EXPECT_EQ(termSignal, sig);
         EXPECT_TRUE(closeRequested());
     }
     termSignal = 0;
+    // Started with Ctrl+C ignored, as a script's background job is: it stays ignored.
+    std::signal(SIGINT, SIG_IGN);
+    catchTermSignals();
+    ASSERT_EQ(std::raise(SIGINT), 0);
+    EXPECT_EQ(termSignal, 0);
     std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGINT, SIG_DFL);
     std::signal(SIGHUP, SIG_DFL);
 }
 

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Every mode that writes a file, in a folder that cannot be written: each says what it could not
-# write on the standard error output and ends with 1, and nothing appears in the folder. Needs a
+# write on the standard error output and ends with 1, and nothing appears in the folder; so does
+# play, whose closing save fails. Needs a
 # display (run under xvfb-run); as root the game runs as an unprivileged user.
 set -uo pipefail
+set -m  # the game in a process group of its own, as from a terminal: SIGINT reaches it
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
 game=${1:?usage: read_only.sh GAME}
@@ -34,6 +36,28 @@ refused 120 "Blood.png could not be written" --shot Blood
 refused 120 "shot.png could not be written" --shot ""
 refused 120 "tour_00_start.png could not be written" --tour
 refused 120 "tour_00_warmup.png could not be written" --cover
+
+# Play there: every way of closing (the window's close button, SIGTERM, SIGHUP, Ctrl+C's SIGINT)
+# makes a closing save that fails; the game says so on the standard error output, since the chat
+# closes with the window, and ends with 1.
+player=()
+if [ "$(id -u)" -eq 0 ]; then
+  player=(setpriv --reuid=65534 --regid=65534 --clear-groups -- env HOME="$dir")
+  [ -e "$dir/.xauth" ] && player+=(XAUTHORITY="$dir/.xauth")
+fi
+for how in window TERM HUP INT; do
+  "${player[@]}" ./umbravale play > "$logs/out.log" 2> "$logs/err.log" &
+  pid=$!
+  win=$(wait_window 100 "$pid") || { kill -KILL "$pid"; cat "$logs/err.log"; fail "no window for play ($how) in a read-only folder"; }
+  sleep 3
+  if [ "$how" = window ]; then python3 "$here/close_window.py" "$win"; else kill "-$how" "$pid"; fi
+  wait_exit "$pid" 60
+  rc=$?
+  [ "$rc" -eq 1 ] || { cat "$logs/err.log"; fail "play closed by $how in a read-only folder ended with $rc"; }
+  grep -qxF "The game could not be saved: the game has no permission to write in its folder." "$logs/err.log" ||
+    { cat "$logs/err.log"; fail "play closed by $how did not say that the game could not be saved"; }
+  [ "$(ls -A "$dir")" = "$before" ] || fail "play wrote into the read-only folder: $(ls -A "$dir")"
+done
 
 # The self-test cannot write its scratch save: its save checks fail, and so does the run (without
 # a display, where it needs no frames and takes a second).

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# One game at a time in a folder, and no save lost on the way: a second game started to play
+# where one is playing says so and ends with 1 before it touches anything, while a developer mode
+# that never writes the save still runs; a killed game's lock does not block the next start; a
+# save cut short is copied before it is saved over; and a capture mode writes nothing beside a
+# damaged save. Needs a display (run under xvfb-run).
+set -uo pipefail
+set -m  # each game in a process group of its own, as from a terminal
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/common.sh"
+game=${1:?usage: one_game.sh GAME}
+enter_fresh_folder "$game"
+
+# start_play ARGS...: starts the game in the background and waits for its window; sets pid.
+start_play() {
+  ./umbravale "$@" > first.log 2>&1 &
+  pid=$!
+  wait_window 100 "$pid" > /dev/null || { kill -KILL "$pid" 2>/dev/null; cat first.log; fail "no window for '$*'"; }
+}
+
+# The first game plays; it saves once (SIGTERM ends it), so that there is a save to protect.
+start_play play
+sleep 2
+kill -TERM "$pid"
+wait_exit "$pid" 60 || fail "the first game did not end cleanly"
+[ -e save.txt.lock ] && fail "a game that ended as it should left its lock file"
+start_play play
+saved=$(cat save.txt)
+before=$(ls -A)
+
+# A second game, with or without the menu: refused at once, nothing touched.
+for args in play ""; do
+  # shellcheck disable=SC2086 # no argument at all for the menu
+  timeout 60 ./umbravale $args > second.log 2>&1
+  rc=$?
+  [ "$rc" -eq 1 ] || { cat second.log; fail "a second game ('$args') ended with $rc"; }
+  grep -q "already running in this folder" second.log || { cat second.log; fail "the second game did not say why"; }
+  grep -q "could not open its window" second.log && fail "the second game got as far as its window"
+  rm -f second.log
+  [ "$(ls -A)" = "$before" ] || fail "the second game touched the folder: $(ls -A)"
+  [ "$(cat save.txt)" = "$saved" ] || fail "the second game changed save.txt"
+done
+# A developer mode that never writes the save still runs beside it.
+timeout 60 ./umbravale --mapdump > second.log 2>&1 || { cat second.log; fail "--mapdump beside a game failed"; }
+rm -f map.txt second.log
+
+# The first game is killed outright: its lock file stays, yet the next game plays and saves.
+kill -KILL "$pid"
+wait "$pid" 2>/dev/null
+[ -e save.txt.lock ] || fail "no lock file was held while the game ran"
+start_play play
+sleep 2
+kill -TERM "$pid"
+wait_exit "$pid" 60
+rc=$?
+[ "$rc" -eq 0 ] || { cat first.log; fail "the game after a killed one ended with $rc"; }
+[ -e save.txt.lock ] && fail "the lock file is still there after a clean end"
+
+# A save cut at a line end (here: its end mark lost) loads, and a copy of it is kept before the
+# game saves over it.
+head -n -1 save.txt > cut.txt
+mv cut.txt save.txt
+cut=$(cat save.txt)
+start_play play
+for ((i = 0; i < 600; i++)); do
+  [ -e save.txt.bak ] && break
+  sleep 0.1
+done
+[ "$(cat save.txt.bak 2>/dev/null)" = "$cut" ] || fail "no copy of the cut save was kept at the start"
+kill -TERM "$pid"
+wait_exit "$pid" 60 || fail "the game over a cut save did not end cleanly"
+[ "$(tail -n 1 save.txt)" = end ] || fail "the save over the cut one is not whole"
+[ "$(cat save.txt.bak)" = "$cut" ] || fail "the copy of the cut save changed"
+
+# A capture mode over a damaged save: it plays, and writes nothing beside the save.
+rm -f save.txt.bak
+printf 'umbravale 1\nskills 5000 5O00 7000 1154\ninv W 0 - Sword of Yesteryear\ninv F 0 - Bread\n' > save.txt
+damaged=$(cat save.txt)
+timeout 120 ./umbravale --shot Blood > capture.log 2>&1 || { cat capture.log; fail "--shot over a damaged save failed"; }
+rm -f Blood.png capture.log
+./umbravale --tour > capture.log 2>&1 &
+pid=$!
+wait_window 100 "$pid" > /dev/null || { cat capture.log; fail "the tour's window did not show"; }
+sleep 3
+kill -TERM "$pid"
+wait_exit "$pid" 60 || { cat capture.log; fail "the tour over a damaged save did not end cleanly"; }
+rm -f tour_*.png capture.log
+ls save.txt?* > /dev/null 2>&1 && fail "a capture mode wrote beside the save: $(ls save.txt?*)"
+[ "$(cat save.txt)" = "$damaged" ] || fail "a capture mode changed the damaged save"
+echo "one_game: ok"
