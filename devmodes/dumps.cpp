@@ -2,7 +2,7 @@
 #include "devmodes/dumps.h"
 
 #include <cstdio>
-#include <fstream>
+#include <sstream>
 
 #include "content/items.h"
 #include "core/file_write.h"
@@ -25,18 +25,12 @@ void writeMapDump(std::ostream& out) {
 }
 
 int runMapDump() {
-    std::ofstream out("map.txt");
-    if (!out) {
-        fprintf(stderr, "--mapdump: map.txt could not be created\n");
-        return 1;
-    }
+    std::ostringstream out;
     writeMapDump(out);
-    out.close();
-    if (!out) {
-        fprintf(stderr, "--mapdump: map.txt could not be written\n");
-        return 1;
-    }
-    return 0;
+    int err = writeWholeFile("map.txt", out.str());
+    if (!err) return 0;
+    fprintf(stderr, "--mapdump: map.txt could not be written (%s)\n", writeFailureText(err, "map.txt").c_str());
+    return 1;
 }
 
 static const char* const SHEET_WEAPONS[8] = {

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Every picture mode on a full disk: the picture cannot be written whole, so the mode says so on
-# the standard error output, ends with 1 and leaves no cut PNG behind. As root the game runs on a
-# small memory disk with only a few kilobytes free, so that each picture is cut short mid-write;
-# otherwise each picture's name is a link to /dev/full, which takes nothing. Needs a display (run
+# Every picture mode and the map dump on a full disk: the file cannot be written whole, so the
+# mode says so on the standard error output, ends with 1 and leaves no cut file behind. As root
+# the game runs on a small memory disk with only a few kilobytes free, so that each file is cut
+# short mid-write; otherwise each file's name is a link to /dev/full, which takes nothing. Needs a display (run
 # under xvfb-run).
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -40,7 +40,7 @@ else
 fi
 
 # full SECONDS MESSAGE PICTURES -- MODE...: the mode ends with 1 within SECONDS, says MESSAGE (a
-# fixed string) on the standard error output, and no PNG is left.
+# fixed string) on the standard error output, and neither a PNG nor a cut file is left.
 full() {
   local limit=$1 message=$2
   shift 2
@@ -55,9 +55,13 @@ full() {
   [ "$rc" -eq 1 ] || { cat "$logs/out.log" "$logs/err.log"; fail "$* on a full disk ended with $rc"; }
   grep -qF -- "$message" "$logs/err.log" || { cat "$logs/err.log"; fail "$* did not say: $message"; }
   ls -A | grep -q '\.png$' && fail "$* left a picture on the full disk: $(ls -A | grep '\.png$')"
+  for p in "${pictures[@]}"; do
+    if [ -e "$p" ] || [ -L "$p" ]; then fail "$* left $p on the full disk"; fi
+  done
   return 0
 }
 
+full 60 "--mapdump: map.txt could not be written (the disk is full)" map.txt -- --mapdump
 full 60 "--swordsheet: swords.png could not be written (the disk is full)" swords.png -- --swordsheet
 full 60 "--menushot: menu.png was not written" menu.png -- --menushot
 full 60 "--splash: 0 of the 6 pictures splash_0.png to splash_5.png were written" \

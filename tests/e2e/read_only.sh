@@ -27,7 +27,7 @@ refused() {
   [ "$(ls -A "$dir")" = "$before" ] || fail "$* wrote into the read-only folder: $(ls -A "$dir")"
 }
 
-refused 60 "--mapdump: map.txt could not be created" --mapdump
+refused 60 "--mapdump: map.txt could not be written" --mapdump
 refused 60 "--sfxdump: 41 sound file(s) could not be written" --sfxdump
 refused 60 "--swordsheet: swords.png could not be written" --swordsheet
 refused 60 "--splash: 0 of the 6 pictures splash_0.png to splash_5.png were written" --splash
