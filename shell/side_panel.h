@@ -149,8 +149,8 @@ void gearClick(Vector2 m, int x);
 // ---- spellbook tab ----
 
 bool spellUnlocked(int s);
-// The label of a spell's cell: without a leading "Blood ", only the first word when that is too
-// wide, made to fit by fitCellLabel.
+// The label of a spell's cell: without a leading "Blood ", only the first word when the rest is
+// too wide, made to fit by fitCellLabel.
 std::string spellShortName(const std::string& name);
 std::vector<std::string> spellTooltip(int s);  // the title and cost lines; the description follows
 void drawSpellbookTab(int x, Vector2 mouse, float clock);
