@@ -12,8 +12,7 @@ void say(const std::string& text, Color col) {
 }
 
 void sayWrapped(const std::string& text, Color col) {
-    // The box is 600 pixels wide and its lines start 10 pixels in, at size 16.
-    for (const std::string& line : wrapText(text, 580, 16)) say(line, col);
+    for (const std::string& line : wrapText(text, CHAT_TEXT_W, CHAT_FONT)) say(line, col);
 }
 
 std::vector<std::string> wrapText(const std::string& text, int width, int fontSize) {
@@ -31,6 +30,33 @@ std::vector<std::string> wrapText(const std::string& text, int width, int fontSi
     }
     if (!line.empty()) lines.push_back(line);
     return lines;
+}
+
+std::vector<std::string> wrapWithin(const std::string& text, int width, int fontSize) {
+    std::vector<std::string> rows;
+    for (const std::string& line : wrapText(text, width, fontSize)) {
+        std::string rest = line;
+        // Only a lone word can be too wide here; it gives up the most letters that fit.
+        while (rest.size() > 1 && textWidth(rest.c_str(), fontSize) > width) {
+            size_t n = rest.size() - 1;
+            while (n > 1 && textWidth(rest.substr(0, n).c_str(), fontSize) > width) n--;
+            rows.push_back(rest.substr(0, n));
+            rest = rest.substr(n);
+        }
+        rows.push_back(rest);
+    }
+    if (rows.empty()) rows.push_back("");
+    return rows;
+}
+
+std::vector<ChatLine> lastChatRows(int maxRows) {
+    std::vector<ChatLine> rows;
+    for (int i = (int)chat.size() - 1; i >= 0 && (int)rows.size() < maxRows; i--) {
+        std::vector<std::string> parts = wrapWithin(chat[i].text, CHAT_TEXT_W, CHAT_FONT);
+        for (int k = (int)parts.size() - 1; k >= 0 && (int)rows.size() < maxRows; k--)
+            rows.push_back({parts[k], chat[i].col});
+    }
+    return {rows.rbegin(), rows.rend()};
 }
 
 void txt(const char* text, int x, int y, int fontSize, Color col) {

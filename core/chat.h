@@ -17,6 +17,10 @@ extern std::vector<ChatLine> chat;  // oldest first
 // Appends a line; the oldest line goes once the log holds more than 80.
 void say(const std::string& text, Color col);
 
+// The chat box's text column: lines start 10 pixels into the 600-pixel box, at size 16.
+constexpr int CHAT_TEXT_W = 580;
+constexpr int CHAT_FONT = 16;
+
 // Says a long message as as many lines as the chat box needs to show each of them whole.
 void sayWrapped(const std::string& text, Color col);
 
@@ -27,6 +31,14 @@ extern int (*textWidth)(const char* text, int fontSize);
 // Breaks a text at white space into lines no wider than width pixels at the default font and
 // size; a single word wider than the width stands alone on its line.
 std::vector<std::string> wrapText(const std::string& text, int width, int fontSize);
+
+// As wrapText, but a word wider than the width is broken between its letters, so that every
+// line fits (a single letter always stands). An empty text still gives one empty line.
+std::vector<std::string> wrapWithin(const std::string& text, int width, int fontSize);
+
+// The last rows of the log with every line wrapped within the chat box's text column, oldest
+// first: what a box of maxRows rows shows.
+std::vector<ChatLine> lastChatRows(int maxRows);
 
 // Draws a text with a one-pixel opaque black shadow.
 void txt(const char* text, int x, int y, int fontSize, Color col);

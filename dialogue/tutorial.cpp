@@ -207,7 +207,9 @@ bool tutorialTarget(Vector3& out) {
     float height = 2.0f;
     switch (tut) {
         case 0: type = NPC_IGOR; break;
-        case 1: out = {12.5f, 1.2f, 9.0f}; return true;
+        // Just outside the keep's two-cell door (column 12, rows 8 and 9), on the path, where
+        // standing completes the step.
+        case 1: out = {13.5f, 1.2f, 9.0f}; return true;
         case 4: type = NPC_GOBLIN; break;
         case 5: type = NPC_VILLAGER; break;
         case 6: {

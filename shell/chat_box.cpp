@@ -7,7 +7,9 @@ void drawChatBox(int screenH) {
     Rectangle box = {0, (float)(screenH - 160), 600, 160};
     DrawRectangleRec(box, Color{205, 188, 150, 255});
     DrawRectangleLinesEx(box, 3, Color{75, 62, 45, 255});
-    int first = (int)chat.size() > 8 ? (int)chat.size() - 8 : 0;
-    for (int i = first, row = 0; i < (int)chat.size(); i++, row++)
-        DrawText(chat[i].text.c_str(), 10, screenH - 152 + 18 * row, 16, chat[i].col);
+    // Long lines wrap to the box; the last eight rows are shown, so the newest line is always
+    // read whole and the oldest shown may start with the end of its line.
+    std::vector<ChatLine> rows = lastChatRows(CHAT_BOX_ROWS);
+    for (int row = 0; row < (int)rows.size(); row++)
+        DrawText(rows[row].text.c_str(), 10, screenH - 152 + 18 * row, CHAT_FONT, rows[row].col);
 }

@@ -182,9 +182,9 @@ void frameUpdate(const FrameInput& in) {
     cin.mouseDelta = in.mouseDelta;
     cin.wheel = in.wheel;
     // The top part under the mouse takes the wheel: the cheat panel, an open window's list, the
-    // music tab's track list; else the camera zooms.
+    // music tab's track list, the quest journal; else the camera zooms.
     cin.wheelTaken = adminWheel(in.wheel, in.mouse, panelX) || tradeWheel(in.wheel, in.mouse, panelX) ||
-                     musicWheel(in.wheel, in.mouse, panelX);
+                     musicWheel(in.wheel, in.mouse, panelX) || questWheel(in.wheel, in.mouse, panelX, in.screenH);
     cameraInput(cin, frameDt);
 
     if (in.keyR) toggleRun();
@@ -258,8 +258,9 @@ void drawInterface(const FrameInput& in) {
     drawPlayerHealthBar(view);
     drawHitSplats(view, frameDt);
     drawClickMark(frameDt);
-    if (!menu.open && !overUi) drawHoverLine(opts);
-    drawDayLine(panelX, animClock);
+    bool hover = !menu.open && !overUi;
+    if (hover) drawHoverLine(opts);
+    drawDayLine(panelX, animClock, hover ? hoverLineEnd(opts) : 0);
     drawRegionBanner();
     drawWildHud(panelX, in.screenH, animClock);
     drawChatBox(in.screenH);
@@ -333,5 +334,5 @@ void resetFrameLoop() {
     sideTab = TAB_SKILLS;
     for (bool& w : windowsSeen) w = false;
     forgetDrawn();
-    bankScroll = shopScroll = musicScroll = 0;
+    bankScroll = shopScroll = musicScroll = questScroll = 0;
 }

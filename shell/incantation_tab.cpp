@@ -18,7 +18,7 @@ std::string incantShortName(const std::string& name) {
         size_t sp = s.find(' ');
         if (sp != std::string::npos) s = s.substr(sp + 1);
     }
-    return trimToWidth(s, 52, 10);
+    return fitCellLabel(s, 52);
 }
 
 void incantClick(Vector2 m, int x) {

@@ -226,20 +226,33 @@ void drawClickMark(float dt) {
     clickMark.life -= dt;
 }
 
-void drawHoverLine(const std::vector<Opt>& opts) {
-    if (opts.empty()) return;
+// The hover line's pieces left to right: text, x and colour.
+struct HoverPiece {
+    std::string text;
+    int x;
+    Color col;
+};
+static std::vector<HoverPiece> hoverPieces(const std::vector<Opt>& opts) {
+    std::vector<HoverPiece> out;
+    if (opts.empty()) return out;
     const Opt& l = opts.front();
-    txt(l.label.c_str(), 8, 8, 20, {255, 255, 255, 255});
+    out.push_back({l.label, 8, {255, 255, 255, 255}});
     int x = textWidth(l.label.c_str(), 20) + 14;
     if (!l.target.empty()) {
-        txt(l.target.c_str(), x, 8, 20, l.targetCol);
+        out.push_back({l.target, x, l.targetCol});
         x += textWidth(l.target.c_str(), 20) + 6;
     }
-    if (opts.size() > 2) {
-        char more[48];
-        snprintf(more, sizeof more, "/ %d more options", (int)opts.size() - 1);
-        txt(more, x, 8, 20, {255, 255, 255, 255});
-    }
+    if (opts.size() > 2) out.push_back({TextFormat("/ %d more options", (int)opts.size() - 1), x, {255, 255, 255, 255}});
+    return out;
+}
+
+int hoverLineEnd(const std::vector<Opt>& opts) {
+    std::vector<HoverPiece> p = hoverPieces(opts);
+    return p.empty() ? 0 : p.back().x + textWidth(p.back().text.c_str(), 20);
+}
+
+void drawHoverLine(const std::vector<Opt>& opts) {
+    for (const HoverPiece& p : hoverPieces(opts)) txt(p.text.c_str(), p.x, 8, 20, p.col);
 }
 
 void drawOptMenu(Vector2 mouse) {

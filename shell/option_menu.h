@@ -62,6 +62,8 @@ void doOpt(const Opt& o, Vector2 click);
 // Drawing, in the 2D pass.
 void drawClickMark(float dt);
 void drawHoverLine(const std::vector<Opt>& opts);
+// Where the hover line of these options ends on the right; 0 when there is none.
+int hoverLineEnd(const std::vector<Opt>& opts);
 void drawOptMenu(Vector2 mouse);
 
 void resetOptMenu();

@@ -139,14 +139,22 @@ const char* sunLineText(int kind) {
 
 int sunWarningAlpha(float clock) { return (int)(190 + 60 * std::sin(3 * clock)); }
 
-void drawDayLine(int panelX, float clock) {
+int dayLineY(int panelX, int hoverEnd) {
+    // The hover line (y 8 to 28) reaches as far right as its text; the day line stands beside it
+    // at the top while there is room, else it steps down below it.
+    int left = (panelX - textWidth(dayLineText(dayTick), 20)) / 2;
+    return hoverEnd > 0 && hoverEnd + 12 > left ? 36 : 10;
+}
+
+void drawDayLine(int panelX, float clock, int hoverEnd) {
+    int y = dayLineY(panelX, hoverEnd);
     const char* day = dayLineText(dayTick);
-    txt(day, (panelX - MeasureText(day, 20)) / 2, 10, 20, dayLineColour(dayTick));
+    txt(day, (panelX - textWidth(day, 20)) / 2, y, 20, dayLineColour(dayTick));
     int kind = sunLineKind();
     if (kind == SUN_LINE_NONE) return;
     const char* sun = sunLineText(kind);
     Color col = kind == SUN_LINE_WEAK ? Color{255, 160, 40, (unsigned char)sunWarningAlpha(clock)} : Color{200, 200, 200, 255};
-    txt(sun, (panelX - MeasureText(sun, 14)) / 2, 34, 14, col);
+    txt(sun, (panelX - textWidth(sun, 14)) / 2, y + 24, 14, col);
 }
 
 int xpDropY(float life, int index) { return (int)(life * 60) + 20 * index + 124; }

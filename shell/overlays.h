@@ -73,8 +73,13 @@ int sunLineKind();
 const char* sunLineText(int kind);
 int sunWarningAlpha(float clock);
 
-// Draws the day and sun lines centred over the area left of the side panel.
-void drawDayLine(int panelX, float clock);
+// The day line's top: y 10, or y 36 under the hover line when the hover line, which ends at
+// hoverEnd (0 for none), would reach within 12 pixels of it; the sun line stands 24 lower.
+int dayLineY(int panelX, int hoverEnd);
+
+// Draws the day and sun lines centred over the area left of the side panel, clear of the hover
+// line.
+void drawDayLine(int panelX, float clock, int hoverEnd = 0);
 
 // An experience drop's height on screen and opacity, by its life and its place in the list.
 int xpDropY(float life, int index);

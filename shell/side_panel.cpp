@@ -52,11 +52,6 @@ int widestText(const std::vector<TipLine>& lines, int fontSize) {
     return w;
 }
 
-std::string trimToWidth(std::string s, int maxW, int fontSize) {
-    while (s.size() > 3 && textWidth(s.c_str(), fontSize) > maxW) s.pop_back();
-    return s;
-}
-
 int labelWidth(const char* text, int size) {
     // A test's stand-in measures every size itself; without a window there is no font to ask.
     if (size >= 10 || textWidth != MeasureText || GetFontDefault().texture.id == 0) return textWidth(text, size);
@@ -81,6 +76,13 @@ void drawLabel(const char* text, int x, int y, int size, Color col, bool shadow)
     DrawTextEx(f, text, {(float)x, (float)y}, (float)size, size / 10.0f, col);
     rlDrawRenderBatchActive();
     SetTextureFilter(f.texture, TEXTURE_FILTER_POINT);
+}
+
+std::string fitCellLabel(const std::string& words, int maxW) {
+    if (textWidth(words.c_str(), 10) <= maxW) return words;
+    std::string s = words;
+    while (s.size() > 3 && textWidth((s + ".").c_str(), 10) > maxW) s.pop_back();
+    return s + ".";
 }
 
 int scrollMax(const ScrollBar& bar) { return std::max(0, bar.rows - bar.shown); }
@@ -203,7 +205,6 @@ static void drawTabButton(int panelX, int t) {
 }
 
 void drawTabs(int panelX, Vector2 mouse, int screenW, int screenH, float clock) {
-    (void)screenH;
     for (int t : {0, 1, 2, 3, 8, 5, 6, 7, 4}) drawTabButton(panelX, t);
 
     int flash = tutorialTab();
@@ -216,7 +217,7 @@ void drawTabs(int panelX, Vector2 mouse, int screenW, int screenH, float clock) 
         case TAB_SKILLS: drawSkillsTab(panelX, mouse, screenW); break;
         case TAB_COMBAT: drawCombatTab(panelX); break;
         case TAB_ITEMS: drawInventoryTab(panelX, mouse, screenW); break;
-        case TAB_QUESTS: drawQuestJournal(panelX); break;
+        case TAB_QUESTS: drawQuestTab(panelX, screenH); break;
         case TAB_MUSIC: drawSettingsTab(panelX, mouse); break;
         case TAB_GEAR: drawGearTab(panelX, mouse, screenW); break;
         case TAB_SPELLS: drawSpellbookTab(panelX, mouse, clock); break;
@@ -227,8 +228,7 @@ void drawTabs(int panelX, Vector2 mouse, int screenW, int screenH, float clock) 
 }
 
 // The open tab's share of a left press, after the tab bar has had it.
-static void tabContentClick(Vector2 m, int x, int screenW) {
-    (void)screenW;
+static void tabContentClick(Vector2 m, int x, int screenH) {
     switch (sideTab) {
         case TAB_PRESETS:
             for (int i = 0; i < PRESET_COUNT; i++)
@@ -240,7 +240,8 @@ static void tabContentClick(Vector2 m, int x, int screenW) {
         case TAB_MUSIC: settingsClick(m, x); break;
         case TAB_COMBAT: combatClick(m, x); break;
         case TAB_ITEMS: invLeftClick(m, x); break;
-        default: break;  // the skills and the journal take no presses
+        case TAB_QUESTS: questTabClick(m, x, screenH); break;  // its scroll bar
+        default: break;  // the skills take no presses
     }
 }
 
@@ -272,7 +273,7 @@ void interfaceClick(Vector2 m, bool left, bool right, int screenW, int screenH) 
         orbClick(m, x);
         int t = tabAt(x, m);
         if (t >= 0) sideTab = t;
-        tabContentClick(m, x, screenW);
+        tabContentClick(m, x, screenH);
     }
     if (right && sideTab == TAB_ITEMS && !bankOpen) invRightClick(m, x, screenW, screenH);
 }

@@ -54,14 +54,17 @@ int tipLeftOf(float mx, int W, int width);
 int windowTipLeft(float mx, int panelX, int width);
 // The widest of the texts at a font size.
 int widestText(const std::vector<TipLine>& lines, int fontSize);
-// Drops the last character while the text is longer than 3 characters and wider than maxW.
-std::string trimToWidth(std::string s, int maxW, int fontSize);
 
 // Labels at any size. The default font's simple calls never draw or measure below size 10, so
 // smaller labels go through the extended calls, with the letter spacing of size 10 scaled down;
 // the width is measured the way the label is drawn.
 int labelWidth(const char* text, int size);
 void drawLabel(const char* text, int x, int y, int size, Color col, bool shadow);
+
+// The name label of a spell or incantation cell at size 10, whole within maxW pixels: the words
+// as they are when they fit, else cut to the most letters that fit with a closing "." that marks
+// them shortened (the cell's tooltip names it in full); never below three letters.
+std::string fitCellLabel(const std::string& words, int maxW);
 
 // A vertical scroll bar beside a list of `rows` rows of which `shown` fit: the thumb's size is
 // the shown share of the track, its place the first shown row. A press on the track moves the
@@ -146,6 +149,8 @@ void gearClick(Vector2 m, int x);
 // ---- spellbook tab ----
 
 bool spellUnlocked(int s);
+// The label of a spell's cell: without a leading "Blood ", only the first word when the rest is
+// too wide, made to fit by fitCellLabel.
 std::string spellShortName(const std::string& name);
 std::vector<std::string> spellTooltip(int s);  // the title and cost lines; the description follows
 void drawSpellbookTab(int x, Vector2 mouse, float clock);
@@ -171,9 +176,26 @@ void settingsClick(Vector2 m, int x);
 // area; true when the list took it.
 bool musicWheel(float wheel, Vector2 m, int x);
 
+// ---- quest tab ----
+
+// The journal runs from below the quest points to 8 pixels above the window's bottom; a longer
+// list scrolls a whole quest at a time by the wheel or its scroll bar. questScroll is the first
+// shown quest.
+extern int questScroll;
+ScrollBar questBar(int x, int screenH);
+Rectangle questArea(int x, int screenH);  // the list and the scroll bar beside it
+int firstQuest(int x, int screenH);       // questScroll kept within the list
+void drawQuestTab(int x, int screenH);
+void questTabClick(Vector2 m, int x, int screenH);
+// The wheel over the list while the Quests tab is open and the list is longer than its area;
+// true when the list took it.
+bool questWheel(float wheel, Vector2 m, int x, int screenH);
+
 // ---- incantation tab ----
 
 Rectangle incantCell(int x, int i);
+// The label of an incantation's cell: the text after the first space when the whole name is too
+// wide, made to fit by fitCellLabel.
 std::string incantShortName(const std::string& name);
 void incantClick(Vector2 m, int x);
 void drawIncantIcon(int i, Vector2 c, Color col, float t, bool pulse);

@@ -24,7 +24,7 @@ std::string spellShortName(const std::string& name) {
         size_t sp = s.find(' ');
         if (sp != std::string::npos) s = s.substr(0, sp);
     }
-    return trimToWidth(s, 52, 10);
+    return fitCellLabel(s, 52);
 }
 
 std::vector<std::string> spellTooltip(int s) {

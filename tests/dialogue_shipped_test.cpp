@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 #include <utility>
@@ -23,6 +24,7 @@
 #include "world/map.h"
 #include "world/npc.h"
 #include "world/offerings.h"
+#include "world/pathfind.h"
 #include "world/player.h"
 #include "world/shops.h"
 #include "world/tick.h"
@@ -605,10 +607,24 @@ TEST_F(ShippedQuests, TheTutorialFromIgorToTheLastSpell) {
     EXPECT_TRUE(tutorialTarget(arrow));  // over Igor, by the coffin
     talkTo(NPC_IGOR);
     EXPECT_EQ(tut, 1);
-    P.tileX = 30;
-    P.tileZ = 9;
-    tutorialUpdate(TAB_SKILLS);
-    EXPECT_EQ(tut, 2);
+    // The arrow of "Stretch your legs" hangs over the doorway; a player who walks from the
+    // coffin to a cell under it has left the keep. Its point lies on the line between two
+    // cells: both are walked to and both complete the step.
+    ASSERT_TRUE(tutorialTarget(arrow));
+    int ax = (int)std::floor(arrow.x), az = (int)std::floor(arrow.z);
+    for (int z : {az, arrow.z == (float)az ? az - 1 : az}) {
+        tut = 1;
+        P.tileX = 7;
+        P.tileZ = 8;
+        tutorialUpdate(TAB_SKILLS);
+        ASSERT_EQ(tut, 1) << "the coffin's side is in the keep";
+        std::vector<Cell> path = findPath(P.tileX, P.tileZ, [&](int x, int cz) { return x == ax && cz == z; });
+        ASSERT_FALSE(path.empty()) << "no way to the arrow's cell " << ax << "," << z;
+        P.tileX = path.back().x;
+        P.tileZ = path.back().z;
+        tutorialUpdate(TAB_SKILLS);
+        EXPECT_EQ(tut, 2) << "under the arrow at " << ax << "," << z;
+    }
     for (int s = (int)inv.size() - 1; s >= 0; s--) equipFromInv(s);
     tutorialUpdate(TAB_SKILLS);
     tutorialUpdate(TAB_GEAR);

@@ -253,7 +253,7 @@ TEST_F(Tutorial, TheArrowFindsTheNearestOfWhatTheStepWants) {
     EXPECT_FLOAT_EQ(at.x, 9.3f);
     tut = 1;
     ASSERT_TRUE(tutorialTarget(at));
-    EXPECT_FLOAT_EQ(at.x, 12.5f);
+    EXPECT_FLOAT_EQ(at.x, 13.5f);  // over the path just outside the door, not the door cell
     EXPECT_FLOAT_EQ(at.y, 1.2f);
     EXPECT_FLOAT_EQ(at.z, 9.0f);
     for (int s : {2, 3, TUT_FINISHED}) {
@@ -289,7 +289,7 @@ TEST_F(Tutorial, TheArrowIsSixWideningCubesAndAShaft) {
     float bob = 1.2f + 0.25f;
     for (int i = 0; i < 6; i++) {
         const Prim& p = drawRec.prims[i];
-        EXPECT_NEAR(p.centre.x, 12.5f, 1e-5);
+        EXPECT_NEAR(p.centre.x, 13.5f, 1e-5);
         EXPECT_NEAR(p.centre.y, bob + 0.06f * i, 1e-5);
         EXPECT_NEAR(p.size.x, 0.05f + 0.07f * i, 1e-5);
         EXPECT_EQ(p.col.g, 220 - 6 * i);

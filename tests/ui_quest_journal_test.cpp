@@ -1,5 +1,5 @@
 // The quest journal: each quest's state and status from its counter and the bag, and the layout
-// down the panel (titles, status rows and where the descriptions of unstarted quests stop).
+// down the panel (titles, status rows) with the pages it is scrolled through.
 #include <gtest/gtest.h>
 
 #include "dialogue/quest_journal.h"
@@ -102,34 +102,84 @@ TEST_F(QuestJournal, LiveCountsAndMarks) {
     EXPECT_EQ(rowOf(journalRows(), "Blood Debt").status, "Slay the Crimson Archon at the top of the Bloodwastes.");
 }
 
-TEST_F(QuestJournal, LayoutStopsUnstartedDescriptionsAtTheHeightLimit) {
+TEST_F(QuestJournal, EveryQuestShowsItsTitleAndEveryUnfinishedOneItsStatus) {
     std::vector<JournalLine> lines = journalLayout(UI_PX);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0].text, "Quest Points: 0");
     EXPECT_EQ(lines[0].y, 264);
+    EXPECT_EQ(lines[0].quest, -1);
     EXPECT_EQ(lines[1].text, "Batty Business");
     EXPECT_EQ(lines[1].y, 286);
     EXPECT_TRUE(sameColor(lines[1].col, {230, 60, 50, 255}));
-    // Every status row sits 15 pixels under its title or 12 under the row before; no status row
-    // of an unstarted quest starts below 590, and the last quests show their titles alone.
-    int lastStatus = 0, titles = 0;
+    // A new game: every quest is unstarted, and each shows its description under its title,
+    // however far down the list runs (the tab scrolls it).
+    int titles[JOURNAL_QUESTS] = {}, statuses[JOURNAL_QUESTS] = {};
     for (const JournalLine& l : lines) {
-        if (l.size == 11) {
-            EXPECT_LE(l.y, 590 + 12 * 3) << l.text;
-            lastStatus = std::max(lastStatus, l.y);
-        }
-        if (l.size == 13) titles++;
+        if (l.quest < 0) continue;
+        (l.size == 13 ? titles : statuses)[l.quest]++;
     }
-    EXPECT_EQ(titles, 19);
+    for (int q = 0; q < JOURNAL_QUESTS; q++) {
+        EXPECT_EQ(titles[q], 1) << q;
+        EXPECT_GE(statuses[q], 1) << q;
+    }
     const JournalLine& last = lines.back();
-    EXPECT_EQ(last.text, "A Charm for the Tide");
-    EXPECT_EQ(last.size, 13);
+    EXPECT_EQ(last.quest, JOURNAL_QUESTS - 1);
+    EXPECT_EQ(last.size, 11);
+    EXPECT_TRUE(sameColor(last.col, {210, 190, 150, 255}));
+}
 
-    // A started quest shows its status whatever the height.
-    qCharm = 1;
-    lines = journalLayout(UI_PX);
-    EXPECT_EQ(lines.back().size, 11);
-    EXPECT_TRUE(sameColor(lines[lines.size() - 1].col, {210, 190, 150, 255}));
+// Pages of the journal at a bottom edge: every line of the whole layout is on one of them,
+// whole, and the last page ends with the last line.
+void expectEveryLineReachable(int bottom) {
+    SCOPED_TRACE("bottom " + std::to_string(bottom));
+    std::vector<JournalLine> all = journalLayout(UI_PX);
+    int lastFirst = journalLastFirst(UI_PX, bottom);
+    std::vector<bool> seen(all.size(), false);
+    for (int first = 0; first <= lastFirst; first++) {
+        std::vector<JournalLine> page = journalPage(UI_PX, first, bottom);
+        ASSERT_GE(page.size(), 2u);
+        EXPECT_EQ(page[0].text, all[0].text);  // the quest points stay at the top
+        EXPECT_EQ(page[1].quest, first);
+        EXPECT_EQ(page[1].y, JOURNAL_TOP);
+        int shift = 0;
+        for (size_t i = 1; i < all.size(); i++)
+            if (all[i].quest == first) {
+                shift = all[i].y - JOURNAL_TOP;
+                break;
+            }
+        for (const JournalLine& l : page) {
+            EXPECT_LE(l.y + l.size, bottom) << l.text;
+            for (size_t i = 0; i < all.size(); i++)
+                if (all[i].text == l.text && all[i].quest == l.quest && (i == 0 || all[i].y - shift == l.y))
+                    seen[i] = true;
+        }
+    }
+    for (size_t i = 0; i < all.size(); i++) EXPECT_TRUE(seen[i]) << "never shown: " << all[i].text;
+    std::vector<JournalLine> end = journalPage(UI_PX, lastFirst, bottom);
+    EXPECT_EQ(end.back().text, all.back().text);
+    if (lastFirst > 0) {
+        std::vector<JournalLine> before = journalPage(UI_PX, lastFirst - 1, bottom);
+        EXPECT_NE(before.back().text, all.back().text) << "a first quest earlier would do";
+    }
+}
+
+TEST_F(QuestJournal, EveryLineCanBeScrolledIntoViewAtAnyHeight) {
+    // The smallest window, the starting window and one tall enough for everything.
+    for (int h : {720, 760, 2000}) expectEveryLineReachable(h - 8);
+    EXPECT_EQ(journalLastFirst(UI_PX, 2000), 0);
+    EXPECT_GT(journalLastFirst(UI_PX, 712), 0);
+    // With every quest started (longer statuses) and with every one complete (one line each).
+    for (int* q : {&qIgor, &qMort, &qBertha, &qDemon, &qWiz, &qWisp, &qImp, &qDragon, &qKhab, &qRock, &qGrave2,
+                   &qBat, &qCount, &qCold, &qVenom, &qHaul, &qBounty, &qForge, &qCharm})
+        *q = 1;
+    expectEveryLineReachable(712);
+    qIgor = qMort = 2;
+    qBertha = qWiz = qWisp = qImp = qDragon = qKhab = 3;
+    qDemon = DEMON_DONE;
+    qRock = qGrave2 = qBat = qCount = qCold = qBounty = qForge = qCharm = 3;
+    qVenom = qHaul = 4;
+    expectEveryLineReachable(712);
+    EXPECT_EQ(journalLastFirst(UI_PX, 712), 0);  // 19 lines of 16 pixels fit
 }
 
 TEST_F(QuestJournal, ACompleteQuestTakesOneLine) {

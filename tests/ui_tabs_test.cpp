@@ -7,6 +7,7 @@
 #include "audio/music_player.h"
 #include "audio/retro_filter.h"
 #include "core/settings.h"
+#include "dialogue/quest_journal.h"
 #include "dialogue/quests.h"
 #include "shell/camera.h"
 #include "ui_fixtures.h"
@@ -171,8 +172,19 @@ TEST_F(SpellbookTab, ShortNames) {
     EXPECT_EQ(spellShortName("Blood Strike"), "Strike");
     EXPECT_EQ(spellShortName("Blood"), "Blood");        // too short to lose its "Blood "
     EXPECT_EQ(spellShortName("Grim Tempest"), "Grim");  // 60 pixels: the first word
-    EXPECT_EQ(spellShortName("Exsanguination"), "Exsanguina");  // cut to 52 pixels
+    EXPECT_EQ(spellShortName("Exsanguination"), "Exsanguin.");  // cut to 52 pixels, marked short
     EXPECT_EQ(spellShortName("Batbridge Teleport"), "Batbridge");
+}
+
+// A cell's label is whole within its 52 pixels: as it is when it fits, else cut with a closing
+// "." (the tooltip names it in full).
+TEST_F(SpellbookTab, CellLabelsFitOrAreMarkedShort) {
+    // The stand-in measures 5 pixels a character at size 10: 10 characters fit.
+    EXPECT_EQ(fitCellLabel("Stoneheart", 52), "Stoneheart");
+    EXPECT_EQ(fitCellLabel("Stonehearts", 52), "Stonehear.");
+    EXPECT_EQ(fitCellLabel("Exsanguinate", 52), "Exsanguin.");
+    textWidth = [](const char*, int) { return 1000; };
+    EXPECT_EQ(fitCellLabel("Exsanguinate", 52), "Exs.");  // cutting stops at three letters
 }
 
 TEST_F(SpellbookTab, BarragesWaitForTheCodexAndBoostsUnlock) {
@@ -243,6 +255,20 @@ TEST_F(SpellbookTab, TooltipNumbers) {
 }
 
 using SettingsTab = UiTest;
+
+// One frame in which the wheel turns with the mouse at m on a screen h high; a list under the
+// mouse takes it, so the camera's zoom stays as it was.
+void wheelInAFrame(Vector2 m, float wheel, int h) {
+    float dist = camDist;
+    FrameInput in;
+    in.dt = 0.001f;
+    in.screenH = h;
+    in.mouse = m;
+    in.wheel = wheel;
+    frameUpdate(in);
+    frameEnd();
+    EXPECT_FLOAT_EQ(camDist, dist) << "the camera zoomed";
+}
 
 TEST_F(SettingsTab, VolumeStepsStayWithinRange) {
     musVol = 0.0f;
@@ -342,15 +368,8 @@ TEST_F(SettingsTab, TrackListsOfEveryLengthKeepToTheirArea) {
     EXPECT_EQ(wantTrack, -1);
     // In a frame, the wheel over the list scrolls it and leaves the camera alone.
     musicScroll = 0;
-    float dist = camDist;
-    FrameInput in;
-    in.dt = 0.001f;
-    in.mouse = centre(area);
-    in.wheel = -2;
-    frameUpdate(in);
-    frameEnd();
+    wheelInAFrame(centre(area), -2, UI_H);
     EXPECT_EQ(musicScroll, 2);
-    EXPECT_FLOAT_EQ(camDist, dist);
     tracks.clear();
 }
 
@@ -379,6 +398,53 @@ TEST_F(SettingsTab, LongTitlesAreShortenedToFit) {
     EXPECT_EQ(shortTitle("Abcdef"), "..");
 }
 
+using QuestTab = UiTest;
+
+// The journal at the smallest window scrolls a quest at a time by the wheel and its bar, in a
+// frame as the player turns the wheel, and never takes the wheel when everything fits.
+TEST_F(QuestTab, TheJournalScrollsByTheWheelAndItsBar) {
+    const int h = 720;
+    sideTab = TAB_QUESTS;
+    questScroll = 0;
+    ScrollBar bar = questBar(UI_PX, h);
+    int last = scrollMax(bar);
+    ASSERT_GT(last, 0);
+    EXPECT_EQ(last, journalLastFirst(UI_PX, h - 8));
+    Rectangle area = questArea(UI_PX, h);
+    EXPECT_GE(area.y, TAB_BAR_Y + TAB_BAR_H);  // clear of the tab bar
+    EXPECT_LE(area.y + area.height, h);
+    EXPECT_LE(bar.track.x + bar.track.width, UI_PX + PANEL_W - 3);  // inside the panel's outline
+
+    EXPECT_TRUE(questWheel(-1, centre(area), UI_PX, h));
+    EXPECT_EQ(questScroll, 1);
+    EXPECT_TRUE(questWheel(-100, centre(area), UI_PX, h));
+    EXPECT_EQ(questScroll, last);  // kept within the list
+    EXPECT_TRUE(questWheel(3, centre(area), UI_PX, h));
+    EXPECT_EQ(questScroll, last - 3);
+    EXPECT_FALSE(questWheel(-1, {UI_PX - 20.0f, 400}, UI_PX, h));  // over the world: the camera's
+    sideTab = TAB_SKILLS;
+    EXPECT_FALSE(questWheel(-1, centre(area), UI_PX, h));  // another tab
+    sideTab = TAB_QUESTS;
+    EXPECT_FALSE(questWheel(-1, centre(area), UI_PX, 2000));  // all of it fits
+
+    // A press at the bar's foot shows the last quests, at its head the first; a press on the
+    // text moves nothing.
+    questTabClick({bar.track.x + 2, bar.track.y + bar.track.height - 1}, UI_PX, h);
+    EXPECT_EQ(questScroll, last);
+    questTabClick({UI_PX + 60.0f, 300}, UI_PX, h);
+    EXPECT_EQ(questScroll, last);
+    interfaceClick({bar.track.x + 2, bar.track.y + 1}, true, false, UI_W, h);  // routed as in play
+    EXPECT_EQ(questScroll, 0);
+
+    // A taller window shows more: the scroll is brought back within the shorter list.
+    questScroll = last;
+    EXPECT_EQ(firstQuest(UI_PX, 2000), 0);
+
+    // In a frame, the wheel over the journal scrolls it and leaves the camera alone.
+    wheelInAFrame(centre(area), -2, h);
+    EXPECT_EQ(questScroll, 2);
+}
+
 using IncantTab = UiTest;
 
 TEST_F(IncantTab, CellsAndNames) {
@@ -391,9 +457,9 @@ TEST_F(IncantTab, CellsAndNames) {
     EXPECT_EQ(incantShortName("Rage"), "Rage");
     EXPECT_EQ(incantShortName("Ward of Blades"), "of Blades");  // the text after the first space
     EXPECT_EQ(incantShortName("Thick Hide"), "Thick Hide");      // fits: whole
-    EXPECT_EQ(incantShortName("Overwhelming"), "Overwhelmi");    // one word, cut to 52 pixels
+    EXPECT_EQ(incantShortName("Overwhelming"), "Overwhelm.");    // one word, cut to 52 pixels
     textWidth = [](const char*, int) { return 1000; };
-    EXPECT_EQ(incantShortName("Overwhelming"), "Ove");  // cutting stops at three characters
+    EXPECT_EQ(incantShortName("Overwhelming"), "Ove.");  // cutting stops at three letters
 }
 
 TEST_F(IncantTab, PressesChantAndRefusalsChangeNothing) {

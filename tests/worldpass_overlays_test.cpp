@@ -3,6 +3,7 @@
 // badge's level, vignette and pulse.
 #include <cstring>
 
+#include "shell/option_menu.h"
 #include "shell/overlays.h"
 #include "shell/wilderness_overlay.h"
 #include "tests/worldpass_fixtures.h"
@@ -105,6 +106,32 @@ TEST_F(WorldPassTest, DayAndSunLines) {
     EXPECT_LE(hi, 250);
     EXPECT_LT(lo, 135);
     EXPECT_GT(hi, 245);
+}
+
+// The day line keeps its place beside a short hover line and steps down below a long one, so
+// the two never overlap; the edge is 12 pixels short of the day line's left end.
+TEST_F(WorldPassTest, TheDayLineStepsBelowALongHoverLine) {
+    textWidth = [](const char* text, int size) { return (int)strlen(text) * size / 2; };
+    dayTick = 0;
+    const int panel = 774;  // the smallest window
+    int left = (panel - textWidth(dayLineText(0), 20)) / 2;
+    EXPECT_EQ(dayLineY(panel, 0), 10);  // no hover line
+    EXPECT_EQ(dayLineY(panel, left - 12), 10);
+    EXPECT_EQ(dayLineY(panel, left - 11), 36);
+    EXPECT_EQ(dayLineY(panel, panel), 36);
+    // The same hover line beside the wider night line of a wider window stays clear of it.
+    dayTick = 300;
+    EXPECT_EQ(dayLineY(1030, left - 11), 10);
+
+    // The hover line's end: the verb, the target 14 pixels on and "/ N more options" 6 after it.
+    std::vector<Opt> opts(4);
+    opts[0].label = "Talk-to";
+    opts[0].target = "Igor";
+    EXPECT_EQ(hoverLineEnd(opts), 7 * 10 + 14 + 4 * 10 + 6 + 16 * 10);
+    opts.resize(2);  // one more option is not announced
+    EXPECT_EQ(hoverLineEnd(opts), 7 * 10 + 14 + 4 * 10);
+    EXPECT_EQ(hoverLineEnd({}), 0);
+    textWidth = MeasureText;
 }
 
 TEST(WildernessOverlay, LevelStrengthAndPulse) {

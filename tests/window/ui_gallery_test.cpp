@@ -5,14 +5,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <string>
 
 #include "audio/music_player.h"
 #include "content/item_text.h"
 #include "content/metals.h"
 #include "content/possessions.h"
+#include "core/chat.h"
 #include "core/lighting.h"
 #include "dialogue/dialog.h"
+#include "dialogue/quest_journal.h"
 #include "dialogue/quests.h"
 #include "dialogue/tutorial.h"
 #include "shell/bank_shop_windows.h"
@@ -23,6 +26,8 @@
 #include "shell/game_state.h"
 #include "shell/main_menu.h"
 #include "shell/option_menu.h"
+#include "shell/options.h"
+#include "shell/overlays.h"
 #include "shell/side_panel.h"
 #include "shell/smithing_window.h"
 #include "shell/startup.h"
@@ -185,6 +190,16 @@ TEST_F(UiGallery, MusicAndSettingsTab) {
     EXPECT_TRUE(near(GetImageColor(img, (int)musicButton(PX, 0).x + 2, (int)musicButton(PX, 0).y + 2), UI_BUTTON_ON));
     tracks.clear();
     curTrack = -1;
+    UnloadImage(img);
+}
+
+// Without tracks the tab names every kind of file the player reads, .wav too, within the panel.
+TEST_F(UiGallery, MusicTabWithoutTracks) {
+    sideTab = TAB_MUSIC;
+    tracks.clear();
+    Image img = shoot("music_empty", {PX - 100.0f, 300});
+    EXPECT_LE(PX + 20 + MeasureText("No tracks. Drop .mp3/.ogg/.wav files", 12), W - 3);
+    EXPECT_TRUE(anyIn(img, {(float)PX + 20, 300, 210, 12}, UI_HINT, 10));
     UnloadImage(img);
 }
 
@@ -444,6 +459,146 @@ TEST_F(UiGallery, TheSmallestWindow) {
     Rectangle r = adminRect(px);
     EXPECT_TRUE(near(GetImageColor(cheat, (int)r.x + 1, (int)(r.y + r.height) - 2), {170, 90, 255, 255}));
     UnloadImage(cheat);
+}
+
+// Pixels near a colour inside a rectangle, counted.
+int countIn(const Image& img, Rectangle r, Color c, int tol = 4) {
+    int n = 0;
+    for (int y = (int)r.y; y < (int)(r.y + r.height); y++)
+        for (int x = (int)r.x; x < (int)(r.x + r.width); x++)
+            if (x >= 0 && y >= 0 && x < img.width && y < img.height && near(GetImageColor(img, x, y), c, tol)) n++;
+    return n;
+}
+
+// At the smallest window the journal of a new game (every description shown) runs past the
+// bottom; scrolled from its first quest to its last page, every line is seen whole, and the bar
+// shows where the list stands.
+TEST_F(UiGallery, JournalAtTheSmallestWindowScrollsToEveryQuest) {
+    const int w = MIN_SCREEN_W, h = MIN_SCREEN_H, px = w - 250;
+    sideTab = TAB_QUESTS;
+    qIgor = 1;
+    qHaul = 2;
+    qCharm = 1;
+    questPoints = 1;
+    int last = journalLastFirst(px, h - 8);
+    ASSERT_GT(last, 0);
+    for (int first : {0, last / 2, last}) {
+        questScroll = first;
+        Image img = shootAt("journal_min_" + std::to_string(first), {px - 100.0f, 300}, w, h);
+        std::vector<JournalLine> page = journalPage(px, first, h - 8);
+        ASSERT_GE(page.size(), 2u);
+        EXPECT_EQ(page[1].quest, first);
+        // The last line shown is drawn, in its colour, above the window's bottom.
+        const JournalLine& end = page.back();
+        EXPECT_LE(end.y + end.size, h - 8);
+        EXPECT_TRUE(anyIn(img, {(float)end.x, (float)end.y, 200, (float)end.size}, end.col, 12)) << end.text;
+        // The bar's thumb lies at the top, the middle or the foot of its track.
+        ScrollBar bar = questBar(px, h);
+        Rectangle thumb = scrollThumb(bar, first);
+        EXPECT_TRUE(near(GetImageColor(img, (int)thumb.x + 2, (int)(thumb.y + thumb.height / 2)), UI_LABEL));
+        // Nothing of the journal reaches below its bottom edge.
+        EXPECT_EQ(countIn(img, {(float)px + 20, (float)h - 7, 214, 4}, {210, 190, 150, 255}, 12), 0);
+        UnloadImage(img);
+    }
+    std::vector<JournalLine> end = journalPage(px, last, h - 8);
+    EXPECT_EQ(end.back().text, journalLayout(px).back().text);  // the last status is reached
+    questScroll = 0;
+}
+
+// The welcome back of a load, the tutorial's last line and the developer kit's line each run
+// wider than the 600-pixel box: they wrap at their words inside it, and nothing of them is
+// drawn over the world to the right of the box.
+TEST_F(UiGallery, LongChatLinesWrapInsideTheBox) {
+    const int w = MIN_SCREEN_W, h = MIN_SCREEN_H;
+    chat.clear();
+    say("Welcome back to Umbravale.", {0, 0, 0, 255});
+    say("Your progress was loaded. The game autosaves every minute and when you quit.", {0, 110, 0, 255});
+    say("TUTORIAL COMPLETE! The night is yours. Talk to Igor for your first real job.", {0, 110, 0, 255});
+    say("(dev) Spec weapons + 300 essence in your bag. Armour, potions and staves are in your bank. Def + "
+        "Bloodbending 30.",
+        {170, 0, 170, 255});
+    std::vector<ChatLine> rows = lastChatRows(8);
+    EXPECT_GT(rows.size(), chat.size());  // at least one line took two rows
+    for (const ChatLine& r : rows) EXPECT_LE(MeasureText(r.text.c_str(), CHAT_FONT), CHAT_TEXT_W) << r.text;
+    Image img = shootAt("chat_wrapped", {300, 300}, w, h);
+    const Color back = {40, 60, 45, 255};
+    int stray = 0;
+    for (int y = h - 160; y < h; y++)
+        for (int x = 601; x < w - 250; x++)
+            if (!near(GetImageColor(img, x, y), back, 2)) stray++;
+    EXPECT_EQ(stray, 0) << "chat text drawn past the box";
+    EXPECT_TRUE(anyIn(img, {10, (float)h - 152 + 18 * ((int)rows.size() - 1), 300, 16}, {170, 0, 170, 255}, 8));
+    UnloadImage(img);
+}
+
+// The longest hover line of the whole world at the smallest window: it stays left of the side
+// panel, and the day and sun lines stand clear of it, by day and by night.
+TEST_F(UiGallery, HoverAndDayLinesApartWithTheLongestHover) {
+    const int w = MIN_SCREEN_W, h = MIN_SCREEN_H, px = w - 250;
+    std::vector<Opt> longest;
+    auto consider = [&](std::vector<Opt> o) {
+        if (hoverLineEnd(o) > hoverLineEnd(longest)) longest = std::move(o);
+    };
+    for (int i = 0; i < (int)npcs.size(); i++) consider(buildOpts(i, npcs[i].tileX, npcs[i].tileZ));
+    for (int x = 0; x < MAP_W; x++)
+        for (int z = 0; z < MAP_H; z++) consider(buildOpts(-1, x, z));
+    ASSERT_FALSE(longest.empty());
+    std::string text = longest[0].label + " " + longest[0].target + " / " + std::to_string(longest.size() - 1);
+    std::cout << "[ INFO     ] longest hover line: " << text << " (" << hoverLineEnd(longest) << " px)\n";
+    EXPECT_LE(hoverLineEnd(longest), px - 4);
+    const Vector2 world = {300, 400};
+    for (int tick : {0, 300}) {
+        dayTick = tick;
+        opts = longest;
+        Image img = shootAt(tick == 0 ? "hover_day_min" : "hover_night_min", world, w, h);
+        ASSERT_FALSE(overUi);
+        int y = dayLineY(px, hoverLineEnd(longest));
+        int dw = MeasureText(dayLineText(tick), 20);
+        Rectangle day = {(float)(px - dw) / 2, (float)y, (float)dw, 20};
+        Rectangle hover = {8, 8, (float)hoverLineEnd(longest) - 8, 20};
+        EXPECT_FALSE(CheckCollisionRecs(day, hover));
+        // The day line's colour stands in its lowered place and nowhere in the hover line's row.
+        EXPECT_TRUE(anyIn(img, day, dayLineColour(tick), 8));
+        EXPECT_EQ(countIn(img, {0, 8, (float)px, 21}, dayLineColour(tick), 8), 0);
+        UnloadImage(img);
+    }
+    // A short hover line leaves the day line at the top.
+    opts = buildOpts(-1, P.tileX + 1, P.tileZ);
+    EXPECT_EQ(dayLineY(px, hoverLineEnd(opts)), 10);
+    opts.clear();
+}
+
+// Every spell and incantation label of the book and the tab fits its cell's 52 pixels, whole or
+// marked shortened; the tabs are pictured with everything unlocked.
+TEST_F(UiGallery, SpellAndIncantationLabelsAreWholeInTheirCells) {
+    std::string shown;
+    auto check = [&](const std::string& label, const char* full) {
+        EXPECT_LE(MeasureText(label.c_str(), 10), 52) << full;
+        if (label.back() == '.') {  // a shortened label begins like the word it stands for
+            EXPECT_NE(std::string(full).find(label.substr(0, label.size() - 1)), std::string::npos) << full;
+        }
+        shown += "\"" + label + "\" ";
+    };
+    for (int s = 0; s < SPELL_COUNT; s++) check(spellShortName(spells[s].name), spells[s].name);
+    for (int i = 0; i < INCANT_COUNT; i++) check(incantShortName(incants[i].name), incants[i].name);
+    std::cout << "[ INFO     ] cell labels: " << shown << "\n";
+
+    skXp[SKILL_BLOODBENDING] = xpTable[99];
+    qWiz = 3;
+    sideTab = TAB_SPELLS;
+    Rectangle ex = spellCell(PX, 0);
+    for (int k = 0; k < SPELL_COUNT; k++)
+        if (std::string(spells[spellOrder()[k]].name) == "Exsanguinate") ex = spellCell(PX, k);
+    Image img = shoot("spells_all", {PX - 100.0f, 300});
+    EXPECT_TRUE(anyIn(img, {ex.x + 2, ex.y + 31, 52, 10}, UI_TEXT, 40));  // its label
+    UnloadImage(img);
+    skXp[SKILL_INCANTATIONS] = xpTable[99];
+    incPts = 99;
+    sideTab = TAB_INCANTS;
+    Rectangle stone = incantCell(PX, 3);
+    img = shoot("incants_all", {PX - 100.0f, 300});
+    EXPECT_TRUE(anyIn(img, {stone.x + 2, stone.y + 35, 52, 10}, UI_TEXT, 40));
+    UnloadImage(img);
 }
 
 // Hovering the rightmost entry of each window at the smallest screen: its tooltip, drawn before

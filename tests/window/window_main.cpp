@@ -10,6 +10,9 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     routeLibraryLog();
     connectLayers();
+    // The content files are read, and the pictures written, beside the test program wherever it
+    // is started from, so that no picture lands in the project's own folder.
+    ChangeDirectory(GetApplicationDirectory());
     SetConfigFlags(FLAG_WINDOW_HIDDEN);
     InitWindow(320, 240, "Umbravale tests");
     if (!IsWindowReady()) {
