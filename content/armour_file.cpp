@@ -1,6 +1,7 @@
 // armour_file.cpp -- reading "armour.txt" and generating the armour table from it.
 #include "content/armour_file.h"
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 namespace {
 
 struct TierDef {
+    int line = 0;  // where the file defines it
     std::string name;  // '_' already shown as a blank
     Color col = {0, 0, 0, 0};
     int mult = 0;
@@ -20,6 +22,7 @@ struct TierDef {
 };
 
 struct Piece {
+    int line = 0;  // where the file defines it
     std::string name;
     int slot = 0;
     int weight = 0;
@@ -27,6 +30,7 @@ struct Piece {
 };
 
 struct JewelDef {
+    int line = 0;  // where the file defines it
     std::string name;
     int slot = 0;
     int atk = 0, str = 0, def = 0;
@@ -34,6 +38,7 @@ struct JewelDef {
 };
 
 struct RobeSet {
+    int line = 0;  // where the file defines it
     std::string name;  // kept as written, '_' included
     Color col = {0, 0, 0, 0};
     Color col2 = {0, 0, 0, 0};
@@ -42,6 +47,7 @@ struct RobeSet {
 };
 
 struct RobePiece {
+    int line = 0;  // where the file defines it
     std::string name;
     int slot = 0;
     int weight = 0;
@@ -50,6 +56,7 @@ struct RobePiece {
 };
 
 struct CapeDef {
+    int line = 0;  // where the file defines it
     std::string name;
     int atk = 0, str = 0, def = 0, mag = 0;
     int element = 0;
@@ -58,6 +65,7 @@ struct CapeDef {
 };
 
 struct TomeDef {
+    int line = 0;  // where the file defines it
     std::string name;
     int mag = 0, def = 0, level = 0;
     SpriteRows rows;
@@ -77,7 +85,11 @@ int codeOf(const std::string& word, const char* const (&words)[N]) {
 // with '.'; piece rows are any line that is not a keyword line.
 enum class Block { None, Piece, Jewel, RobePiece, Tome, CapeSprite };
 
+const char* const FILE_NAME = "armour.txt";
+
 struct ArmourReader {
+    int lineNo = 0;
+    DefinedNames names{FILE_NAME, "armour", armours};
     std::vector<TierDef> tiers;
     std::vector<Piece> pieces;
     std::vector<JewelDef> jewels;
@@ -118,6 +130,7 @@ struct ArmourReader {
         }
         if (startsWith(line, "jewel ")) {
             JewelDef j;
+            j.line = lineNo;
             std::istringstream ss(line.substr(6));
             j.slot = slotWord(ss);
             ss >> num(j.atk) >> num(j.str) >> num(j.def);
@@ -137,6 +150,7 @@ struct ArmourReader {
         ss >> key;
         if (key == "cape") {
             CapeDef c;
+            c.line = lineNo;
             std::string element;
             ss >> num(c.atk) >> num(c.str) >> num(c.def) >> num(c.mag) >> element;
             c.element = codeOf(element, ELEMENT_WORDS);
@@ -148,6 +162,7 @@ struct ArmourReader {
             block = Block::CapeSprite;
         } else if (key == "robeset") {
             RobeSet s;
+            s.line = lineNo;
             ss >> s.name;
             s.col = readColour(ss);
             s.col2 = readColour(ss);
@@ -155,12 +170,14 @@ struct ArmourReader {
             robeSets.push_back(s);
         } else if (key == "tome") {
             TomeDef t;
+            t.line = lineNo;
             ss >> num(t.mag) >> num(t.def) >> num(t.level);
             t.name = restOfLine(ss);
             tomes.push_back(t);
             block = Block::Tome;
         } else if (key == "robepiece") {
             RobePiece p;
+            p.line = lineNo;
             p.slot = slotWord(ss);
             ss >> num(p.weight) >> num(p.def);
             p.name = restOfLine(ss);
@@ -168,6 +185,7 @@ struct ArmourReader {
             block = Block::RobePiece;
         } else if (key == "tier") {
             TierDef t;
+            t.line = lineNo;
             ss >> t.name;
             t.name = kindName(t.name);
             t.col = readColour(ss);
@@ -177,6 +195,7 @@ struct ArmourReader {
             readPaletteEntry(ss, pal);
         } else if (key == "piece") {
             Piece p;
+            p.line = lineNo;
             p.slot = slotWord(ss);
             ss >> num(p.weight);
             p.name = restOfLine(ss);
@@ -225,6 +244,13 @@ struct ArmourReader {
         return col;
     }
 
+    // A generated armour's name made savable; false when an earlier armour has it. The pieces of
+    // a tier or robe set come from two lines: the later one is where the armour is complete.
+    bool admit(std::string& name, int line) {
+        name = savableName(name, FILE_NAME, line);
+        return names.claim(name, line);
+    }
+
     void finish() {
         for (size_t ti = 0; ti < tiers.size(); ti++) {
             const TierDef& t = tiers[ti];
@@ -240,6 +266,7 @@ struct ArmourReader {
                 a.col = t.col;
                 a.level = t.level;
                 a.def = scaled((long long)t.mult * p.weight);
+                if (!admit(a.name, std::max(t.line, p.line))) continue;
                 bakeSprite(p.rows, set, a.icon, a.tex);
                 armours.push_back(a);
             }
@@ -253,6 +280,7 @@ struct ArmourReader {
             a.def = j.def;
             a.tier = j.slot == SLOT_SHIELD ? TIER_SHIELD_JEWEL : TIER_JEWEL;
             a.col = jewelColour(j.rows);
+            if (!admit(a.name, j.line)) continue;
             bakeSprite(j.rows, pal, a.icon, a.tex);
             armours.push_back(a);
         }
@@ -279,6 +307,7 @@ struct ArmourReader {
                 a.level = s.level;
                 a.mag = scaled((long long)s.power * p.weight * 3);
                 a.def = contentNum((long long)si / 2 + p.def);
+                if (!admit(a.name, std::max(s.line, p.line))) continue;
                 bakeSprite(p.rows, set, a.icon, a.tex);
                 armours.push_back(a);
             }
@@ -300,6 +329,7 @@ struct ArmourReader {
             a.element = c.element;
             a.col = c.col;
             a.trim = c.col2;
+            if (!admit(a.name, c.line)) continue;
             bakeSprite(capeSprite, set, a.icon, a.tex);
             armours.push_back(a);
         }
@@ -313,6 +343,7 @@ struct ArmourReader {
             a.def = t.def;
             a.level = t.level;
             a.col = tomeColour(t.rows);
+            if (!admit(a.name, t.line)) continue;
             bakeSprite(t.rows, pal, a.icon, a.tex);
             armours.push_back(a);
         }
@@ -326,4 +357,4 @@ void readArmour(std::istream& in) {
     readContentLines(in, reader);
 }
 
-void loadArmour() { loadContentFile("armour.txt", "armour", readArmour); }
+void loadArmour() { loadContentFile(FILE_NAME, "armour", readArmour); }

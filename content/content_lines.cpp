@@ -16,12 +16,53 @@ bool contentLine(std::istream& in, std::string& line) {
     return true;
 }
 
-// Tells the player, and standard error, which content file the game runs without and why.
-static void reportContentFile(const char* name, const char* holds, int err) {
-    std::string why = err == ENOENT ? "is missing" : std::string("could not be read (") + std::strerror(err) + ")";
-    std::string text = std::string("The content file ") + name + " " + why + ", so the game has no " + holds + ".";
+// What the player and standard error are told about a content file.
+static void tellContentProblem(const std::string& text) {
     std::fprintf(stderr, "Umbravale: %s\n", text.c_str());
     sayWrapped(text, Color{170, 0, 0, 255});
+}
+
+// Tells which content file the game runs without and why.
+static void reportContentFile(const char* name, const char* holds, int err) {
+    std::string why = err == ENOENT ? "is missing" : std::string("could not be read (") + std::strerror(err) + ")";
+    tellContentProblem(std::string("The content file ") + name + " " + why + ", so the game has no " + holds + ".");
+}
+
+void contentLineWarning(const char* file, int line, const std::string& what) {
+    tellContentProblem(std::string(file) + " line " + std::to_string(line) + ": " + what);
+}
+
+// A name in quotes, its carriage returns and tabs written out so that they show.
+static std::string quoted(const std::string& name) {
+    std::string q = "\"";
+    for (char c : name) {
+        if (c == '\r') q += "\\r";
+        else if (c == '\t') q += "\\t";
+        else q += c;
+    }
+    return q + "\"";
+}
+
+std::string savableName(const std::string& name, const char* file, int line) {
+    size_t from = std::min(name.find_first_not_of(" \t"), name.size());
+    size_t end = name.find_last_not_of('\r') + 1;  // 0 when it is carriage returns only
+    if (from == 0 && end == name.size()) return name;
+    std::string kept = end > from ? name.substr(from, end - from) : "";
+    const char* why = end == name.size() ? "begins with a blank"
+                      : from == 0        ? "ends in a carriage return"
+                                         : "begins with a blank and ends in a carriage return";
+    contentLineWarning(file, line,
+                       "the name " + quoted(name) + " " + why + ", which a save would lose; it is read as " +
+                           quoted(kept) + ".");
+    return kept;
+}
+
+bool DefinedNames::claim(const std::string& name, int line) {
+    if (taken.insert(name).second) return true;
+    contentLineWarning(file, line,
+                       std::string("another ") + what + " already has the name " + quoted(name) +
+                           "; this one is left out.");
+    return false;
 }
 
 int readWholeFile(const std::string& path, std::string& bytes) {

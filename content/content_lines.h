@@ -9,19 +9,48 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <unordered_set>
 
 #include "raylib.h"
 
 // Reads the next line without its '\n' and one trailing '\r'; false at the end of the stream.
 bool contentLine(std::istream& in, std::string& line);
 
-// Feeds every line of a stream to a reader's line(), then lets it finish().
+// Feeds every line of a stream to a reader's line(), then lets it finish(). The reader's lineNo
+// holds the number of the line it is given, counted from 1, for its warnings.
 template <class Reader>
 void readContentLines(std::istream& in, Reader& reader) {
     std::string line;
-    while (contentLine(in, line)) reader.line(line);
+    while (contentLine(in, line)) {
+        reader.lineNo++;
+        reader.line(line);
+    }
     reader.finish();
 }
+
+// A problem with one line of a content file, named in the chat and on standard error with the
+// file and the line: "weapons.txt line 12: ...".
+void contentLineWarning(const char* file, int line, const std::string& what);
+
+// A definition's name as the save file gives it back. The save keeps a name as the rest of its
+// line, after the blanks and without a carriage return at the end, so blanks and tabs before a
+// name and carriage returns after it go, with a warning.
+std::string savableName(const std::string& name, const char* file, int line);
+
+// The names one table's definitions have so far. A second definition of a name would load back
+// from a save as the first one, so it is left out, with a warning.
+struct DefinedNames {
+    const char* file;
+    const char* what;  // "weapon", "armour", ...
+    std::unordered_set<std::string> taken;
+
+    template <class Table>
+    DefinedNames(const char* file, const char* what, const Table& table) : file(file), what(what) {
+        for (const auto& d : table) taken.insert(d.name);
+    }
+    // True for a name no definition has yet, which is now taken.
+    bool claim(const std::string& name, int line);
+};
 
 // Reads a whole file into bytes: 0, or the system's error number when it cannot be opened or read.
 int readWholeFile(const std::string& path, std::string& bytes);

@@ -12,6 +12,7 @@
 namespace {
 
 struct PotionTemplate {
+    int line = 0;  // where the file defines it
     std::string name;
     std::string effect;
     int amount = 0;
@@ -41,7 +42,13 @@ void nameAndExamine(const std::string& rest, Misc& m) {
     m.examine = trimBlanksLeft(rest.substr(bar + 1));
 }
 
+const char* const FILE_NAME = "items.txt";
+
 struct ItemsReader {
+    int lineNo = 0;
+    DefinedNames miscNames{FILE_NAME, "item", miscs};
+    DefinedNames potionNames{FILE_NAME, "potion", potions};
+    SpriteRows leftOutRows;  // the rows of an item left out for its name, forgotten
     SpriteRows flask, coins, essence;
     std::vector<PotionTemplate> templates;
     size_t firstMisc = miscs.size();
@@ -54,7 +61,12 @@ struct ItemsReader {
         miscBlock = -1;
     }
 
-    void openMisc(const Misc& m) {
+    void openMisc(Misc m) {
+        m.name = savableName(m.name, FILE_NAME, lineNo);
+        if (!miscNames.claim(m.name, lineNo)) {
+            open(&leftOutRows);
+            return;
+        }
         miscs.push_back(m);
         block = nullptr;
         miscBlock = (int)miscs.size() - 1;
@@ -87,6 +99,7 @@ struct ItemsReader {
 
     void potionLine(std::istringstream& ss) {
         PotionTemplate t;
+        t.line = lineNo;
         ss >> t.effect >> num(t.amount) >> t.c1 >> t.c2;
         t.name = restOfLine(ss);
         templates.push_back(t);
@@ -129,7 +142,8 @@ struct ItemsReader {
         bakeSprite(essence, itemPal, essenceIcon, essenceTex);
         for (const PotionTemplate& t : templates) {
             Potion p;
-            p.name = t.name;
+            p.name = savableName(t.name, FILE_NAME, t.line);
+            if (!potionNames.claim(p.name, t.line)) continue;
             p.effect = t.effect;
             p.amount = t.amount;
             auto it = itemPal.find(t.c1);
@@ -159,4 +173,4 @@ void readItems(std::istream& in) {
     readContentLines(in, reader);
 }
 
-void loadItems() { loadContentFile("items.txt", "food, potions and other items", readItems); }
+void loadItems() { loadContentFile(FILE_NAME, "food, potions and other items", readItems); }

@@ -155,11 +155,13 @@ bool stackFits(int kind, int amount, int id) {
     return stackSlot(kind, id) >= 0 || !bagFull();
 }
 
-void sayStackFull(int kind, int id) {
+std::string stackName(int kind, int id) {
     std::string name = baseName({kind, id, 0});
     if (!name.empty()) name[0] = (char)std::tolower((unsigned char)name[0]);
-    say("You can't carry any more " + name + ".", PLAIN);
+    return name;
 }
+
+void sayStackFull(int kind, int id) { say("You can't carry any more " + stackName(kind, id) + ".", PLAIN); }
 
 bool giveStack(int kind, int amount, int id) {
     if (amount <= 0) return false;
@@ -326,30 +328,47 @@ int itemNamed(int kind, const std::string& name) {
     }
 }
 
-int giftShortfall(const std::vector<Item>& gift, int freed) {
-    int needed = 0, stuck = 0;
-    std::vector<Item> newStacks;  // stack gains that open a new entry, counted once each
+// One stack's gains from a gift, summed: two payments of coins must fit the one stack together.
+struct StackGain {
+    int kind, id;
+    long long amount;
+};
+
+static std::vector<StackGain> stackGains(const std::vector<Item>& gift) {
+    std::vector<StackGain> gains;
     for (const Item& g : gift) {
-        if (!stacks(g.kind)) {
-            needed++;
-            continue;
-        }
-        int s = stackSlot(g.kind, g.id);
-        if (s >= 0) {
-            if (!stackCanTake(g.kind, g.count, g.id)) stuck = 1;
-            continue;
-        }
-        bool counted = false;
-        for (const Item& n : newStacks) counted = counted || (n.kind == g.kind && n.id == g.id);
-        if (!counted) {
-            newStacks.push_back(g);
-            needed++;
-        }
+        if (!stacks(g.kind)) continue;
+        auto same = [&](const StackGain& s) { return s.kind == g.kind && s.id == g.id; };
+        auto it = std::find_if(gains.begin(), gains.end(), same);
+        if (it == gains.end()) it = gains.insert(gains.end(), {g.kind, g.id, 0});
+        it->amount += std::max(g.count, 0);
     }
-    if (needed == 0) return stuck;
+    return gains;
+}
+
+bool giftOverfills(const std::vector<Item>& gift, Item* full) {
+    for (const StackGain& g : stackGains(gift)) {
+        int s = stackSlot(g.kind, g.id);
+        long long held = s >= 0 ? inv[s].count : 0;
+        if (held + g.amount <= INT_MAX) continue;
+        if (full) *full = {g.kind, g.id, (int)held};
+        return true;
+    }
+    return false;
+}
+
+int giftEntriesShort(const std::vector<Item>& gift, int freed) {
+    int needed = 0;
+    for (const Item& g : gift) needed += !stacks(g.kind);
+    for (const StackGain& g : stackGains(gift)) needed += stackSlot(g.kind, g.id) < 0;  // one new entry each
+    if (needed == 0) return 0;
     // A bag loaded over-full has fewer than no free entries: what leaves it first fills that gap.
     int free = BAG_SIZE - (int)inv.size();
-    return std::max(stuck, needed - free - freed);
+    return std::max(0, needed - free - freed);
+}
+
+int giftShortfall(const std::vector<Item>& gift, int freed) {
+    return std::max(giftOverfills(gift) ? 1 : 0, giftEntriesShort(gift, freed));
 }
 
 bool ownsItem(int kind, int id) {

@@ -67,6 +67,8 @@ bool giveStack(int kind, int amount, int id);  // refused past 2147483647 in one
 // 2147483647, and whether giveStack(kind, amount, id) would succeed now.
 bool stackCanTake(int kind, int amount, int id);
 bool stackFits(int kind, int amount, int id);
+// A stack's name as a sentence uses it: "coins", "blood essence", "bronze arrows".
+std::string stackName(int kind, int id);
 // The refusal of a stack that is as full as it can be: "You can't carry any more coins."
 void sayStackFull(int kind, int id);
 void giveCoins(int n);
@@ -103,8 +105,13 @@ void depositAll();
 int itemNamed(int kind, const std::string& name);
 
 // How many more free bag entries the gift needs once `freed` entries have left the bag: one per
-// item, one per stack gain (coins, essence, arrows) that finds no stack of its kind in the bag;
-// 0 when it fits. A gain that would carry its stack past the largest count never fits.
+// item, one per stack (coins, essence, arrows) that the gift gains and the bag has none of; 0
+// when they fit.
+int giftEntriesShort(const std::vector<Item>& gift, int freed = 0);
+// Whether the gift's gains of one stack, added up, would carry it past the largest count; that
+// stack (kind, id and the count held) goes to full when it is given.
+bool giftOverfills(const std::vector<Item>& gift, Item* full = nullptr);
+// The entries still short, and at least 1 while the gift overfills a stack: 0 when it fits.
 int giftShortfall(const std::vector<Item>& gift, int freed = 0);
 
 // The item is in the bag, wielded or worn, or in the bank.

@@ -33,14 +33,22 @@ namespace {
 
 enum class Block { None, Forge, ArrowSprite, Weapon };
 
+const char* const FILE_NAME = "weapons.txt";
+
 struct WeaponsReader {
+    int lineNo = 0;
     Block block = Block::None;
     size_t firstWeapon = weapons.size();  // the weapons this read appends start here
     std::vector<bool> ownAnim;            // per appended weapon: it had an "anim " line
     SpriteRows arrowSprite;
     size_t firstArrow = arrowTypes.size();
+    DefinedNames weaponNames{FILE_NAME, "weapon", weapons};
+    DefinedNames arrowNames{FILE_NAME, "arrow type", arrowTypes};
+    // A weapon left out for its name: its block is read into this and forgotten.
+    Weapon leftOut;
+    bool leavingOut = false;
 
-    Weapon& weapon() { return weapons.back(); }
+    Weapon& weapon() { return leavingOut ? leftOut : weapons.back(); }
 
     void forgeLine(const std::string& line) {
         ForgeKind k;
@@ -63,8 +71,8 @@ struct WeaponsReader {
         int r = 0, g = 0, b = 0;
         ss >> num(a.power) >> r >> g >> b;
         a.col = byteColour(r, g, b);
-        a.name = restOfLine(ss);
-        arrowTypes.push_back(a);
+        a.name = savableName(restOfLine(ss), FILE_NAME, lineNo);
+        if (arrowNames.claim(a.name, lineNo)) arrowTypes.push_back(a);
     }
 
     void colourLine(const std::string& line) {
@@ -97,7 +105,7 @@ struct WeaponsReader {
             w.chop = leadingInt(line.substr(5));
         } else if (startsWith(line, "anim ")) {
             w.anim = animOf(line.substr(5));
-            ownAnim.back() = true;
+            if (!leavingOut) ownAnim.back() = true;
         } else if (startsWith(line, "bow ")) {
             std::istringstream ss(line.substr(4));
             ss >> num(w.bowTier) >> num(w.rangedLevel);
@@ -129,9 +137,14 @@ struct WeaponsReader {
             colourLine(line);
         } else if (startsWith(line, "weapon ")) {
             Weapon w;
-            w.name = line.substr(7);
-            weapons.push_back(w);
-            ownAnim.push_back(false);
+            w.name = savableName(line.substr(7), FILE_NAME, lineNo);
+            leavingOut = !weaponNames.claim(w.name, lineNo);
+            if (leavingOut) {
+                leftOut = w;
+            } else {
+                weapons.push_back(w);
+                ownAnim.push_back(false);
+            }
             block = Block::Weapon;
         } else if (block == Block::Weapon && !weaponField(line)) {
             weapon().rows.push_back(line);
@@ -189,4 +202,4 @@ void readWeapons(std::istream& in) {
     readContentLines(in, reader);
 }
 
-void loadWeapons() { loadContentFile("weapons.txt", "weapons and arrows", readWeapons); }
+void loadWeapons() { loadContentFile(FILE_NAME, "weapons and arrows", readWeapons); }

@@ -29,11 +29,13 @@ static std::vector<Item> giftItems(const Exchange& ex) {
     return gift;
 }
 
-int exchangeShortfall(const Exchange& ex) {
+static int entriesTaken(const Exchange& ex) {
     int freed = 0;
     for (const Goods& g : ex.takes) freed += g.n;
-    return giftShortfall(giftItems(ex), freed);
+    return freed;
 }
+
+int exchangeShortfall(const Exchange& ex) { return giftShortfall(giftItems(ex), entriesTaken(ex)); }
 
 void takeGoods(const Exchange& ex) {
     for (const Goods& g : ex.takes) {
@@ -57,10 +59,16 @@ void giveGoods(const Exchange& ex) {
 }
 
 bool roomFor(int npc, const Exchange& ex) {
-    int missing = exchangeShortfall(ex);
-    if (missing <= 0) return true;
-    oneLine(npc, TextFormat("You've no room for what I have for you. Free %d space%s in your bag and come back.",
-                            missing, missing == 1 ? "" : "s"));
+    std::vector<Item> gift = giftItems(ex);
+    Item full;
+    bool overfull = giftOverfills(gift, &full);
+    int missing = giftEntriesShort(gift, entriesTaken(ex));
+    if (!overfull && missing <= 0) return true;
+    // A full stack takes nothing more however much room the bag has: banking some of it helps.
+    std::string todo = overfull ? "Bank some " + stackName(full.kind, full.id) : "";
+    if (missing > 0)
+        todo += TextFormat("%s %d space%s in your bag", overfull ? ", free" : "Free", missing, missing == 1 ? "" : "s");
+    oneLine(npc, "You've no room for what I have for you. " + todo + " and come back.");
     return false;
 }
 

@@ -7,6 +7,7 @@
 #include "audio/sounds.h"
 #include "content/possessions.h"
 #include "core/chat.h"
+#include "dialogue/quest_journal.h"
 #include "dialogue/tutorial.h"
 #include "raylib.h"
 
@@ -22,12 +23,24 @@ void resetQuests() {
     qPopup = QuestPopup{};
 }
 
+static bool spiritShieldOwned() {
+    for (const char* shield : SPIRIT_SHIELDS) {
+        int id = itemNamed(ITEM_ARMOUR, shield);
+        if (id >= 0 && ownsItem(ITEM_ARMOUR, id)) return true;
+    }
+    return false;
+}
+
+// More quest points than the other quests the journal shows complete: the choice of shield was
+// counted, so the shield has since been sold or lost.
+static bool demonCounted() {
+    int complete = 0;
+    for (const JournalRow& r : journalRows()) complete += r.state == QUEST_COMPLETE;  // not this one: stage 5
+    return questPoints > complete;
+}
+
 void questsLoaded() {
-    if (qDemon == DEMON_BANISHED)
-        for (const char* shield : SPIRIT_SHIELDS) {
-            int id = itemNamed(ITEM_ARMOUR, shield);
-            if (id >= 0 && ownsItem(ITEM_ARMOUR, id)) qDemon = DEMON_DONE;
-        }
+    if (qDemon == DEMON_BANISHED && (spiritShieldOwned() || demonCounted())) qDemon = DEMON_DONE;
     tutorialLoaded();
 }
 

@@ -30,7 +30,8 @@ void resetQuests();
 
 // After a save has been read: the state no save line holds is made to fit the loaded game. A
 // Demon Below saved at stage 5 by a game that had no separate "shield chosen" stage counts as
-// complete when a spirit shield is owned; the tutorial's baselines are taken again.
+// complete when a spirit shield is owned, or when its quest points are more than the other
+// quests completed; the tutorial's baselines are taken again.
 void questsLoaded();
 
 // "Quest started: " + title in the chat; the offer sets the counter itself.

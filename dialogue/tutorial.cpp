@@ -157,8 +157,13 @@ void tutorialUpdate(int openTab) {
     if (tut < 1 || tut > 7) return;
     if (!stepGoalMet(tut, openTab)) return;
     // A gift that finds no room waits with the step, so it is never lost to a full bag.
-    if (giftShortfall(nextStepGift()) > 0) {
-        if (roomAskedAt != tut) say("Make room in your bag: Igor has something for you.", TALK_HINT);
+    std::vector<Item> gift = nextStepGift();
+    if (giftShortfall(gift) > 0) {
+        Item full;
+        // A full stack takes nothing more however much room the bag has: banking some of it helps.
+        std::string room =
+            giftOverfills(gift, &full) ? "Bank some " + stackName(full.kind, full.id) : "Make room in your bag";
+        if (roomAskedAt != tut) say(room + ": Igor has something for you.", TALK_HINT);
         roomAskedAt = tut;
         return;
     }

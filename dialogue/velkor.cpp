@@ -8,7 +8,12 @@
 #include "world/experience.h"
 #include "world/npc.h"
 
-// Three Bloodwood logs and 250 coins for a staff; nothing is taken unless both are there.
+// The staff carved for three logs. The 250 coins are paid aside: a coin stack that the payment
+// empties is not counted as room, which keeps the check on the safe side.
+static const Exchange CARVING = {{{ITEM_MISC, "Bloodwood logs", 3}}, {{ITEM_WEAPON, "Bloodwood staff"}}};
+
+// Three Bloodwood logs and 250 coins for a staff; nothing is taken unless both are there and
+// the staff fits the bag.
 static void carveStaff(int npc) {
     int logs = countMisc("Bloodwood logs");
     if (logs < 3) {
@@ -20,9 +25,10 @@ static void carveStaff(int npc) {
         oneLine(npc, "Two hundred and fifty coins, my friend. Magic isn't free. Well, it is for me.");
         return;
     }
+    if (!roomFor(npc, CARVING)) return;
     spendCoins(250);
-    takeMisc("Bloodwood logs", 3);
-    giveWeapon("Bloodwood staff");
+    takeGoods(CARVING);
+    giveGoods(CARVING);
     oneLine(npc, "*whittle whittle* ...Behold! Still warm. Try not to drip on my carpet.");
 }
 

@@ -13,13 +13,16 @@ namespace {
 class ShippedContent : public ::testing::Test {
 protected:
     static size_t fileWeapons, fileMiscs;
+    static std::vector<std::string> said;  // what reading the files told the player
     static void SetUpTestSuite() {
         clearItemTables();
+        chat.clear();
         std::string cwd = GetWorkingDirectory();
         ChangeDirectory(GetApplicationDirectory());
         loadWeapons();
         loadArmour();
         loadItems();
+        said = chatTexts();
         fileWeapons = weapons.size();
         fileMiscs = miscs.size();
         forgeAll();
@@ -28,6 +31,7 @@ protected:
 };
 size_t ShippedContent::fileWeapons = 0;
 size_t ShippedContent::fileMiscs = 0;
+std::vector<std::string> ShippedContent::said;
 
 template <class T>
 std::vector<int> named(const std::vector<T>& table, const std::string& name) {
@@ -315,6 +319,8 @@ TEST_F(ShippedContent, Potions) {
         if (p.effect == "sun") { EXPECT_EQ(p.amount, 100) << p.name; }  // a minute of daylight
     EXPECT_EQ(named(potions, "Sunward elixir").size(), 1u);
 }
+
+TEST_F(ShippedContent, TheFilesReadWithoutAWarning) { EXPECT_EQ(said, std::vector<std::string>{}); }
 
 TEST_F(ShippedContent, NoNameTwiceAndNoneShadowsAGeneratedOne) {
     auto unique = [](const auto& table, const char* what) {

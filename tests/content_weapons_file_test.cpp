@@ -19,7 +19,7 @@ TEST_F(WeaponsFile, BlocksEndAtEmptyAndHashLines) {
         "#oo\n"             // ends the weapon block
         "stats 9 9 9 9\n"   // ignored in block none
         "xx\n"
-        "weapon  Beta\n"    // the name keeps its leading blank
+        "weapon  Beta\n"    // the blank before the name goes, which a save would lose
         "arrowtype 2 1 2 3 Bronze arrows\n"  // neither ends the weapon block
         "color o 0 0 200\n"
         "oo\n"
@@ -35,7 +35,7 @@ TEST_F(WeaponsFile, BlocksEndAtEmptyAndHashLines) {
     EXPECT_EQ(weapons[0].name, "Alpha");
     EXPECT_EQ(weapons[0].rows, SpriteRows({"oo"}));
     EXPECT_EQ(weapons[0].atk, 1);
-    EXPECT_EQ(weapons[1].name, " Beta");
+    EXPECT_EQ(weapons[1].name, "Beta");
     EXPECT_EQ(weapons[1].rows, SpriteRows({"oo"}));
     EXPECT_TRUE(sameColor(weaponPal['#'], rgba(200, 0, 0)));
     ASSERT_EQ(arrowTypes.size(), 1u);
@@ -224,11 +224,12 @@ TEST_F(WeaponsFile, WordsAndNames) {
 TEST_F(WeaponsFile, CarriageReturnsAreDroppedOncePerLine) {
     // A file saved with Windows line endings reads like the plain one: the "\r" alone is an
     // empty line and ends the block.
-    readWeaponsText("color o 1 2 3\r\nweapon Crlf\r\nstats 1 2 3 4\r\noo\r\n\r\noo\r\nweapon Two\r\r\n");
+    readWeaponsText("color o 1 2 3\r\nweapon Crlf\r\nstats 1 2 3 4\r\noo\r\n\r\noo\r\nweapon Two\r\noo\r\r\n");
     ASSERT_EQ(weapons.size(), 2u);
     EXPECT_EQ(weapons[0].name, "Crlf");
     EXPECT_EQ(weapons[0].mag, 4);
     EXPECT_EQ(weapons[0].rows, SpriteRows({"oo"}));
-    EXPECT_EQ(weapons[1].name, "Two\r");  // only one carriage return goes
+    EXPECT_EQ(weapons[1].name, "Two");
+    EXPECT_EQ(weapons[1].rows, SpriteRows({"oo\r"}));  // only one carriage return goes
     EXPECT_TRUE(sameColor(weaponPal['o'], rgba(1, 2, 3)));
 }

@@ -44,6 +44,87 @@ TEST_F(Exchanges, TheRoomAGiftNeeds) {
     giveCoins(std::numeric_limits<int>::max() - 100);  // 200 more would wrap the stack
     EXPECT_GT(giftShortfall({{ITEM_COINS, 0, 200}}), 0);
     EXPECT_EQ(giftShortfall({{ITEM_COINS, 0, 100}}), 0);
+    // Two payments into one stack fit only together: a hand-in's coins and the quest's 200.
+    EXPECT_GT(giftShortfall({{ITEM_COINS, 0, 60}, {ITEM_COINS, 0, 41}}), 0);
+    EXPECT_EQ(giftShortfall({{ITEM_COINS, 0, 60}, {ITEM_COINS, 0, 40}}), 0);
+    inv.clear();  // so do two that open a new stack
+    EXPECT_GT(giftShortfall({{ITEM_COINS, 0, std::numeric_limits<int>::max()}, {ITEM_COINS, 0, 1}}), 0);
+    Item full;
+    giveCoins(std::numeric_limits<int>::max());
+    EXPECT_TRUE(giftOverfills({{ITEM_ESSENCE, 0, 5}, {ITEM_COINS, 0, 1}}, &full));
+    EXPECT_EQ(full.kind, ITEM_COINS);
+    EXPECT_EQ(full.count, std::numeric_limits<int>::max());
+    EXPECT_FALSE(giftOverfills({{ITEM_ESSENCE, 0, 5}}));
+}
+
+// With the coin stack full, freeing bag spaces never helps: the giver asks for coins to be
+// banked, and for spaces only when they are short as well.
+TEST_F(Exchanges, AFullStackAsksForBanking) {
+    int ingrid = place(NPC_INGRID);
+    Exchange pay = {{}, {{ITEM_WEAPON, "Rimefang katana"}}, true};
+    struct Case {
+        const char* what;
+        int bag;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"room in the bag", 5, "You've no room for what I have for you. Bank some coins and come back."},
+        {"a full bag too", BAG_SIZE,
+         "You've no room for what I have for you. Bank some coins, free 1 space in your bag and come back."},
+    };
+    for (const Case& c : cases) {
+        inv.clear();
+        giveCoins(std::numeric_limits<int>::max() - 150);
+        fillBag(c.bag);
+        EXPECT_FALSE(roomFor(ingrid, pay)) << c.what;
+        EXPECT_EQ(firstLine(), c.line) << c.what;
+    }
+    inv.clear();
+    giveEssence(std::numeric_limits<int>::max());
+    EXPECT_FALSE(roomFor(ingrid, {{}, {{ITEM_ESSENCE, "", 150}}}));
+    EXPECT_EQ(firstLine(), "You've no room for what I have for you. Bank some blood essence and come back.");
+}
+
+// Marlo pays 4000 coins and Fennick 6000, each with the quest's 200: near the stack's limit the
+// hand-in waits until both payments fit, and takes nothing before.
+TEST_F(Exchanges, AHandInThatPaysTwiceFitsTheSum) {
+    const int top = std::numeric_limits<int>::max();
+    struct Case {
+        const char* who;
+        int type;
+        int pay;
+        void (*ready)();
+        int* stage;
+        int done;
+    };
+    const Case cases[] = {
+        {"Marlo", NPC_MARLO, 4000, [] {
+             qHaul = 3;
+             giveMiscNamed("Corvina's wine");
+         }, &qHaul, 4},
+        {"Fennick", NPC_FENNICK, 6000, [] { qBounty = 2; }, &qBounty, 3},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        int giver = place(c.type);
+        c.ready();
+        int ready = *c.stage;
+        giveCoins(top - c.pay - 199);  // room for each payment alone, not for both
+        talkThrough(giver);
+        EXPECT_EQ(*c.stage, ready) << c.who;
+        EXPECT_EQ(firstLine(), "You've no room for what I have for you. Bank some coins and come back.") << c.who;
+        EXPECT_EQ(coinsHeld(), top - c.pay - 199) << c.who;
+        EXPECT_EQ(questPoints, 0) << c.who;
+        if (c.type == NPC_MARLO) {
+            EXPECT_EQ(countMisc("Corvina's wine"), 1);
+        }
+
+        spendCoins(1);
+        talkThrough(giver);
+        EXPECT_EQ(*c.stage, c.done) << c.who;
+        EXPECT_EQ(coinsHeld(), top) << c.who;
+        EXPECT_EQ(questPoints, 1) << c.who;
+    }
 }
 
 TEST_F(Exchanges, OwnedMeansTheBagTheGearOrTheBank) {

@@ -2,6 +2,7 @@
 // the completion reward, one step per frame, skipping from the box or from Igor, the flashing
 // tab, the guide arrow's target and its drawing.
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 #include "shell/save_file.h"
@@ -81,6 +82,21 @@ TEST_F(Tutorial, AGiftWaitsForRoomInTheBag) {
     tutorialUpdate(TAB_SPELLS);
     EXPECT_EQ(tut, TUT_FINISHED);
     EXPECT_EQ(coinsHeld(), 100);
+}
+
+// A coin stack as full as it can be takes no reward however much room the bag has: the request
+// says what helps.
+TEST_F(Tutorial, AFullCoinStackAsksForCoinsToBeBanked) {
+    tut = 7;
+    giveCoins(std::numeric_limits<int>::max() - 99);
+    skXp[SKILL_BLOODBENDING] = 10;
+    tutorialUpdate(TAB_SPELLS);
+    EXPECT_EQ(tut, 7);
+    EXPECT_EQ(lastChat().text, "Bank some coins: Igor has something for you.");
+    spendCoins(1);
+    tutorialUpdate(TAB_SPELLS);
+    EXPECT_EQ(tut, TUT_FINISHED);
+    EXPECT_EQ(coinsHeld(), std::numeric_limits<int>::max());
 }
 
 TEST_F(Tutorial, EveryStepInTurnToTheReward) {

@@ -68,6 +68,31 @@ TEST_F(Tower, CarvingTakesThreeLogsAndAllTheCoinsOnlyWhenBothAreThere) {
     EXPECT_EQ(staffs, 2);
 }
 
+// A save may load more than 28 entries: the staff is carved only when taking the logs makes room
+// for it, and until then nothing is taken.
+TEST_F(Tower, CarvingWaitsForRoomInABagLoadedOverFull) {
+    int velkor = place(NPC_VELKOR);
+    qWiz = 3;
+    giveCoins(500);
+    giveMiscs("Bloodwood logs", 3);
+    fillBag(BAG_SIZE + 3);  // the logs leave 28 entries: still no room
+    openAndRead(velkor);
+    dialogAdvance(0);
+    EXPECT_EQ(firstLine(), "You've no room for what I have for you. Free 1 space in your bag and come back.");
+    EXPECT_EQ(countMisc("Bloodwood logs"), 3);
+    EXPECT_EQ(coinsHeld(), 500);
+    EXPECT_EQ(inv.size(), (size_t)BAG_SIZE + 3);
+
+    inv.pop_back();
+    openAndRead(velkor);
+    dialogAdvance(0);
+    EXPECT_EQ(firstLine(), "*whittle whittle* ...Behold! Still warm. Try not to drip on my carpet.");
+    EXPECT_EQ(countMisc("Bloodwood logs"), 0);
+    EXPECT_EQ(coinsHeld(), 250);
+    EXPECT_TRUE(inBag(ITEM_WEAPON, "Bloodwood staff"));
+    EXPECT_EQ(inv.size(), (size_t)BAG_SIZE);
+}
+
 TEST_F(Tower, PimWantsThreeHornsThenGivesHints) {
     int pim = place(NPC_APPRENTICE, "Apprentice Pim");
     talkThrough(pim);

@@ -57,34 +57,44 @@ TEST_F(Quests, CodexPagesInAnyOrder) {
 }
 
 // A save from before the shield choice had a stage of its own holds stage 5 for both "banished,
-// no shield yet" and "shield chosen": a spirit shield owned anywhere tells them apart.
+// no shield yet" and "shield chosen": a spirit shield owned anywhere tells them apart, and so do
+// quest points that count more quests than the others completed (the shield sold or lost since).
+static void twoOthersDone(int) {
+    qIgor = 2;  // Batty Business
+    qHaul = 4;  // Marlo's Long Haul
+}
+
 TEST_F(Quests, AnOldSaveAtTheShieldStage) {
     for (const char* s : SPIRIT_SHIELDS) addArmour(s, SLOT_SHIELD);
     int kharzul = armours.size() - 2;
     struct Case {
         const char* what;
         int saved;
+        int points;
         void (*keep)(int shield);
         int loaded;
     };
     const Case cases[] = {
-        {"no shield", DEMON_BANISHED, [](int) {}, DEMON_BANISHED},
-        {"a shield in the bag", DEMON_BANISHED, [](int a) { inv.push_back({ITEM_ARMOUR, a, 0}); }, DEMON_DONE},
-        {"a shield worn", DEMON_BANISHED, [](int a) { wornItem[SLOT_SHIELD] = {ITEM_ARMOUR, a, 0}; }, DEMON_DONE},
-        {"a shield banked", DEMON_BANISHED, [](int a) { bank.push_back({ITEM_ARMOUR, a, 0, 1}); }, DEMON_DONE},
-        {"chosen, then sold", DEMON_DONE, [](int) {}, DEMON_DONE},
-        {"the demon risen", 4, [](int a) { inv.push_back({ITEM_ARMOUR, a, 0}); }, 3},
+        {"no shield, not counted", DEMON_BANISHED, 0, [](int) {}, DEMON_BANISHED},
+        {"no shield, counted", DEMON_BANISHED, 1, [](int) {}, DEMON_DONE},
+        {"two others done, not counted", DEMON_BANISHED, 2, twoOthersDone, DEMON_BANISHED},
+        {"two others done, counted", DEMON_BANISHED, 3, twoOthersDone, DEMON_DONE},
+        {"a shield in the bag", DEMON_BANISHED, 0, [](int a) { inv.push_back({ITEM_ARMOUR, a, 0}); }, DEMON_DONE},
+        {"a shield worn", DEMON_BANISHED, 0, [](int a) { wornItem[SLOT_SHIELD] = {ITEM_ARMOUR, a, 0}; }, DEMON_DONE},
+        {"a shield banked", DEMON_BANISHED, 0, [](int a) { bank.push_back({ITEM_ARMOUR, a, 0, 1}); }, DEMON_DONE},
+        {"chosen, then sold", DEMON_DONE, 1, [](int) {}, DEMON_DONE},
+        {"the demon risen", 4, 0, [](int a) { inv.push_back({ITEM_ARMOUR, a, 0}); }, 3},
     };
     for (const Case& c : cases) {
         resetGameState();
         qDemon = c.saved;
-        questPoints = 7;
+        questPoints = c.points;
         c.keep(kharzul);
         std::stringstream save;
         writeSave(save);
         resetGameState();
         ASSERT_TRUE(readSave(save)) << c.what;
         EXPECT_EQ(qDemon, c.loaded) << c.what;
-        EXPECT_EQ(questPoints, 7) << c.what;
+        EXPECT_EQ(questPoints, c.points) << c.what;
     }
 }
