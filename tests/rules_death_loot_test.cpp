@@ -1,4 +1,6 @@
 // Death and loot: killNpc for a table of types with scripted draws, the loot helpers, playerDie.
+#include <gtest/gtest-spi.h>
+
 #include "content/possessions.h"
 #include "dialogue/quests.h"
 #include "dialogue/tutorial.h"
@@ -65,7 +67,7 @@ TEST_F(DeathTest, AFullBagGetsNoBonesAndNoMessage) {
     fillBag(BAG_SIZE);
     int g = addNpc(NPC_BAT, 30, 30);
     size_t lines = chat.size();
-    rndScript({99, 99, 99, 99});  // the four western draws give nothing
+    rndScript({99, 99, 3, 99, 99});  // the four western draws and the bat's coin draw give nothing
     killNpc(npcs[g], g);
     EXPECT_EQ(chat.size(), lines + 1);  // only the drain line
 }
@@ -145,7 +147,7 @@ TEST_F(DeathTest, QuestCountersOfKills) {
     qIgor = 1;
     for (int k = 1; k <= 6; k++) {
         int b = addNpc(NPC_BAT, 30, 30);
-        rndScript({99, 99, 99, 99});
+        rndScript({99, 99, 3, 99, 99});
         killNpc(npcs[b], b);
         if (k <= 5) {
             EXPECT_EQ(lastChat().text, TextFormat("Bats squashed for Igor: %d/5", k));
@@ -156,7 +158,7 @@ TEST_F(DeathTest, QuestCountersOfKills) {
 
     qMort = 1;
     int p = addNpc(NPC_PRIEST, 30, 30);
-    rndScript({99, 99, 99, 50, 99, 99});
+    rndScript({99, 99, 99, 50, 50, 99, 99});  // r1, arrows, cape, r2, coins, r3, r4
     killNpc(npcs[p], p);
     EXPECT_TRUE(priestSlain);
     EXPECT_EQ(lastChat().text, "Mortimer will be pleased. Go tell him.");
@@ -174,6 +176,18 @@ TEST_F(DeathTest, QuestCountersOfKills) {
     int d = addNpc(NPC_SCORCHWING, 30, 30);
     killNpc(npcs[d], d);
     EXPECT_EQ(qDragon, 2);
+}
+
+// A rule that draws in another order than its test expects takes a scripted value meant for
+// another draw: the test fails on it, and the value is kept inside the bounds, so the table is
+// never read past its end and the rest of the run goes on.
+TEST_F(DeathTest, AShiftedDrawFailsItsTestAndStaysInsideTheTable) {
+    addPotion("Bloodrush potion", "str", 3);
+    addPotion("Sunshield potion", "sun", 1);
+    rndScript({35});  // meant for a chance roll, taken by the choice among two potions
+    EXPECT_NONFATAL_FAILURE(dropPotion(), "scripted draw 35 lies outside rnd(0, 1)");
+    ASSERT_EQ(inv.size(), 1u);
+    EXPECT_EQ(potions[inv[0].id].name, "Sunshield potion");
 }
 
 TEST_F(DeathTest, DropHelpersChooseUniformlyAndSkipWhatIsMissing) {

@@ -134,7 +134,8 @@ TEST_F(SkillTest, FiresAreLitStepAsideAndGoOut) {
     EXPECT_EQ(P.action, ACTION_FIREMAKE);
     EXPECT_EQ(lastChat().text, "You attempt to light the Logs...");
     gatherTick();
-    rndScript({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 46});  // sparks, then the chance roll: 3 + 45 - 2 = 46
+    // Five sparks of three draws each, then the chance roll: 3 + 45 - 2 = 46.
+    rndScript({0, 100, 0, 0, 100, 0, 0, 100, 0, 0, 100, 0, 0, 100, 0, 46});
     gatherTick();
     int c = cellIdx(30, 30);
     EXPECT_EQ(objT[c], OBJ_FIRE);
