@@ -1,6 +1,8 @@
 // Death and loot: killNpc for a table of types with scripted draws, the loot helpers, playerDie.
 #include <gtest/gtest-spi.h>
 
+#include <vector>
+
 #include "content/possessions.h"
 #include "dialogue/quests.h"
 #include "dialogue/tutorial.h"
@@ -60,6 +62,12 @@ TEST_F(DeathTest, KillTableBonesRespawnAndCounters) {
             EXPECT_EQ(bagCount(ITEM_MISC, c.bones), 1) << n.name;
         }
     }
+    // Below the top of the meter a kill adds exactly 8.
+    resetGameState();
+    int c = addNpc(NPC_CHICKEN, 30, 30);
+    P.blood = 91;
+    killNpc(npcs[c], c);
+    EXPECT_EQ(P.blood, 99);
 }
 
 TEST_F(DeathTest, AFullBagGetsNoBonesAndNoMessage) {
@@ -176,6 +184,41 @@ TEST_F(DeathTest, QuestCountersOfKills) {
     int d = addNpc(NPC_SCORCHWING, 30, 30);
     killNpc(npcs[d], d);
     EXPECT_EQ(qDragon, 2);
+}
+
+TEST_F(DeathTest, QuestDropsTakeTheQuestsChanceOnlyAtItsStage) {
+    struct Case {
+        int type;
+        const char* item;
+        int* stage;
+        std::vector<int> before;  // the coin and essence draws ahead of the drop, at their lowest
+        int normal, wanted;
+    } cases[] = {
+        {NPC_WISP, "Wisp essence", &qWisp, {5, 2}, 40, 75},
+        {NPC_FIRE_IMP, "Fire imp horn", &qImp, {10}, 30, 50},
+        {NPC_FROST_IMP, "Frost imp horn", &qImp, {8}, 30, 50},
+        {NPC_VOID_IMP, "Void imp horn", &qImp, {15, 2}, 30, 50},
+        {NPC_WRAITH, "Wraith shard", &qCold, {30, 2}, 30, 60},
+        {NPC_SPIDER, "Venom sac", &qVenom, {20}, 30, 60},
+    };
+    for (const Case& c : cases) addMisc(c.item);
+    for (const Case& c : cases) {
+        // At stage 1 the quest's chance holds; before and after it the ordinary one.
+        struct Kill {
+            int stage, draw;
+            bool drops;
+        } kills[] = {{0, c.normal, true}, {0, c.normal + 1, false}, {1, c.wanted, true}, {1, c.wanted + 1, false},
+                     {2, c.wanted, false}};
+        for (const Kill& k : kills) {
+            resetGameState();
+            *c.stage = k.stage;
+            int i = addNpc(c.type, 30, 30);
+            for (int v : c.before) rndScript({v});
+            rndScript({k.draw});
+            killNpc(npcs[i], i);
+            EXPECT_EQ(countMisc(c.item), k.drops ? 1 : 0) << c.item << " at stage " << k.stage << ", draw " << k.draw;
+        }
+    }
 }
 
 // A rule that draws in another order than its test expects takes a scripted value meant for
