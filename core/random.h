@@ -13,9 +13,16 @@ int rnd(int lo, int hi);
 void rndSeed(unsigned int seed);
 
 // The next draws return these values, in order, instead of drawing; afterwards drawing resumes.
+// A scripted value outside the bounds asked for is reported to the out-of-bounds hook and then
+// brought inside them, so a rule that shifts its draws reads a wrong value, never past a table.
 void rndScript(std::initializer_list<int> values);
 void rndScriptClear();
 int rndScriptLeft();
+
+// Called with the scripted value and the bounds of the draw that took it when the value lies
+// outside them (lo <= hi). The test program installs one that fails the test; nullptr removes it.
+using RndOutOfBounds = void (*)(int value, int lo, int hi);
+void rndOnOutOfBounds(RndOutOfBounds hook);
 
 // Number of rnd calls since start (scripted ones included).
 long long rndCalls();

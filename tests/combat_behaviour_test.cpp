@@ -85,12 +85,13 @@ TEST_F(BehaviourTest, WardsAndGodModeBlockBlows) {
     EXPECT_EQ(P.combatT, 10);
     EXPECT_EQ(P.target, g);  // standing idle, the player strikes back
     int boss = addNpc(NPC_PYRRHAX, 39, 40);
-    rndScript({99, 0, 9});
+    int top = npcs[boss].attack + 8;  // its best accuracy roll
+    rndScript({top, 0, 9});
     npcAttack(npcs[boss], boss);
     EXPECT_EQ(P.hp, 6);  // a boss's 9 halved
     incOn[INC_WARD_BLADES] = false;
     godMode = true;
-    rndScript({99, 0, 9});
+    rndScript({top, 0, 9});
     npcAttack(npcs[boss], boss);
     EXPECT_EQ(P.hp, 6);
 }

@@ -1,5 +1,8 @@
 // The player's rolls: melee accuracy and damage at their boundaries, arrows, spells, experience
 // paid at the roll, splats, Vexmora and Duskfang.
+#include <functional>
+#include <vector>
+
 #include "content/possessions.h"
 #include "dialogue/quests.h"
 #include "rules_fixtures.h"
@@ -41,6 +44,39 @@ TEST_F(CombatTest, MeleeRollsAtTheirBoundaries) {
     }
 }
 
+TEST_F(CombatTest, ARollEqualToTheBlockMissesForBlowsArrowsAndSpells) {
+    // At level 1 an arrow and a spell roll up to 9, a blow up to 12; against defence 10 the blow and
+    // the arrow block up to 18, the spell up to 13. A tie of 9 draws no damage; the script then ends,
+    // so a wrongly drawn damage would come from the generator, at least 1.
+    addArrow("Bronze arrows", 0);
+    int bow = addBow("Shortbow", 1);
+    giveArrows("Bronze arrows", 5);
+    giveEssence(5);
+    P.autocast = 0;  // Blood Strike
+    struct Case {
+        const char* attack;
+        std::vector<int> draws;
+        std::function<int(NPC&, int)> strike;  // the damage rolled
+    } cases[] = {
+        {"blow", {9, 9}, [](NPC& n, int i) { return playerAttack(n, i, 1.0f, 1.0f, false); }},
+        {"arrow", {21, 9, 9}, [bow](NPC& n, int i) {  // 21: the arrow is spent
+             eqItem = {ITEM_WEAPON, bow, 0};
+             return fireArrow(n, i, 1.0f, 1.0f, 0.0f);
+         }},
+        {"spell", {9, 9}, [](NPC& n, int i) {
+             castSpell(n, i);
+             return projs.back().dmg;
+         }},
+    };
+    for (const Case& c : cases) {
+        int g = dummy(NPC_GOBLIN, 50, 10);
+        int before = skXp[SKILL_HITPOINTS];
+        for (int v : c.draws) rndScript({v});
+        EXPECT_EQ(c.strike(npcs[g], g), 0) << c.attack;
+        EXPECT_EQ(skXp[SKILL_HITPOINTS], before) << c.attack;  // nothing paid for a miss
+    }
+}
+
 TEST_F(CombatTest, MaximumHitsFollowBloodStrengthAndTheSun) {
     P.blood = 49;
     EXPECT_EQ(meleeMaxHit(1.0f), 1);
@@ -60,13 +96,17 @@ TEST_F(CombatTest, SureHitsRollFromHalfTheMaximum) {
     int g = dummy();
     struct Case {
         float mul;
-        int lo;
-    } cases[] = {{1.5f, 1}, {2.0f, 2}, {4.5f, 4}};  // maxima 3, 4 and 9 with base hit 2
+        int lo, hi;
+    } cases[] = {{1.5f, 1, 3}, {2.0f, 2, 4}, {4.5f, 4, 9}};  // maxima 3, 4 and 9 with base hit 2
     for (const Case& c : cases) {
         npcs[g].hp = 50;
+        rndKeepBounds(true);
         rndScript({c.lo, 0});
         int lo = playerAttack(npcs[g], g, 1.0f, c.mul, true);
         EXPECT_EQ(lo, c.lo);
+        ASSERT_FALSE(rndBoundsKept().empty());  // the damage is the first draw
+        EXPECT_EQ(rndBoundsKept()[0].lo, c.lo) << "maximum " << c.hi;
+        EXPECT_EQ(rndBoundsKept()[0].hi, c.hi);
     }
 }
 
@@ -149,6 +189,42 @@ TEST_F(CombatTest, SpellsCostEssenceAndRollPerBolt) {
     EXPECT_EQ(projs[1].dmg, 2);
     EXPECT_EQ(projs[2].dmg, 0);
     EXPECT_NEAR(projs[2].t, -0.56f, 1e-6);
+}
+
+TEST_F(CombatTest, ASpellMeetsHalfTheDefencePlusEight) {
+    giveEssence(5);
+    P.autocast = 0;
+    struct Case {
+        int defence, block;
+    } cases[] = {{0, 8}, {10, 13}, {11, 13}};
+    for (const Case& c : cases) {
+        int g = dummy(NPC_GOBLIN, 50, c.defence);
+        rndKeepBounds(true);
+        rndScript({0, 0});  // a miss
+        castSpell(npcs[g], g);
+        ASSERT_GE(rndBoundsKept().size(), 2u);
+        EXPECT_EQ(rndBoundsKept()[1].lo, 0);
+        EXPECT_EQ(rndBoundsKept()[1].hi, c.block) << "defence " << c.defence;
+    }
+}
+
+TEST_F(CombatTest, ExsanguinateAddsThreeTenthsOfTheWound) {
+    setLevel(SKILL_BLOODBENDING, 80);
+    giveEssence(50);
+    P.autocast = 9;  // Exsanguinate, at its level
+    ASSERT_EQ(spells[9].kind, SPELL_EXSANGUINATE);
+    struct Case {
+        int hp, bonus;
+    } cases[] = {{60, 12}, {57, 12}};  // wounds of 40 and 43 out of 100: 120 / 10 and 129 / 10
+    for (const Case& c : cases) {
+        int g = dummy(NPC_GOBLIN, 100, 1);
+        npcs[g].hp = c.hp;
+        projs.clear();
+        rndScript({88, 0, 1});  // the best roll, the worst block, damage 1
+        castSpell(npcs[g], g);
+        ASSERT_EQ(projs.size(), 1u);
+        EXPECT_EQ(projs[0].dmg, 1 + c.bonus) << "hitpoints " << c.hp;
+    }
 }
 
 TEST_F(CombatTest, AnUnaffordableAutocastStopsWithTwoLines) {

@@ -1,4 +1,8 @@
 // Death and loot: killNpc for a table of types with scripted draws, the loot helpers, playerDie.
+#include <gtest/gtest-spi.h>
+
+#include <vector>
+
 #include "content/possessions.h"
 #include "dialogue/quests.h"
 #include "dialogue/tutorial.h"
@@ -58,6 +62,12 @@ TEST_F(DeathTest, KillTableBonesRespawnAndCounters) {
             EXPECT_EQ(bagCount(ITEM_MISC, c.bones), 1) << n.name;
         }
     }
+    // Below the top of the meter a kill adds exactly 8.
+    resetGameState();
+    int c = addNpc(NPC_CHICKEN, 30, 30);
+    P.blood = 91;
+    killNpc(npcs[c], c);
+    EXPECT_EQ(P.blood, 99);
 }
 
 TEST_F(DeathTest, AFullBagGetsNoBonesAndNoMessage) {
@@ -65,7 +75,7 @@ TEST_F(DeathTest, AFullBagGetsNoBonesAndNoMessage) {
     fillBag(BAG_SIZE);
     int g = addNpc(NPC_BAT, 30, 30);
     size_t lines = chat.size();
-    rndScript({99, 99, 99, 99});  // the four western draws give nothing
+    rndScript({99, 99, 3, 99, 99});  // the four western draws and the bat's coin draw give nothing
     killNpc(npcs[g], g);
     EXPECT_EQ(chat.size(), lines + 1);  // only the drain line
 }
@@ -145,7 +155,7 @@ TEST_F(DeathTest, QuestCountersOfKills) {
     qIgor = 1;
     for (int k = 1; k <= 6; k++) {
         int b = addNpc(NPC_BAT, 30, 30);
-        rndScript({99, 99, 99, 99});
+        rndScript({99, 99, 3, 99, 99});
         killNpc(npcs[b], b);
         if (k <= 5) {
             EXPECT_EQ(lastChat().text, TextFormat("Bats squashed for Igor: %d/5", k));
@@ -156,7 +166,7 @@ TEST_F(DeathTest, QuestCountersOfKills) {
 
     qMort = 1;
     int p = addNpc(NPC_PRIEST, 30, 30);
-    rndScript({99, 99, 99, 50, 99, 99});
+    rndScript({99, 99, 99, 50, 50, 99, 99});  // r1, arrows, cape, r2, coins, r3, r4
     killNpc(npcs[p], p);
     EXPECT_TRUE(priestSlain);
     EXPECT_EQ(lastChat().text, "Mortimer will be pleased. Go tell him.");
@@ -174,6 +184,53 @@ TEST_F(DeathTest, QuestCountersOfKills) {
     int d = addNpc(NPC_SCORCHWING, 30, 30);
     killNpc(npcs[d], d);
     EXPECT_EQ(qDragon, 2);
+}
+
+TEST_F(DeathTest, QuestDropsTakeTheQuestsChanceOnlyAtItsStage) {
+    struct Case {
+        int type;
+        const char* item;
+        int* stage;
+        std::vector<int> before;  // the coin and essence draws ahead of the drop, at their lowest
+        int normal, wanted;
+    } cases[] = {
+        {NPC_WISP, "Wisp essence", &qWisp, {5, 2}, 40, 75},
+        {NPC_FIRE_IMP, "Fire imp horn", &qImp, {10}, 30, 50},
+        {NPC_FROST_IMP, "Frost imp horn", &qImp, {8}, 30, 50},
+        {NPC_VOID_IMP, "Void imp horn", &qImp, {15, 2}, 30, 50},
+        {NPC_WRAITH, "Wraith shard", &qCold, {30, 2}, 30, 60},
+        {NPC_SPIDER, "Venom sac", &qVenom, {20}, 30, 60},
+    };
+    for (const Case& c : cases) addMisc(c.item);
+    for (const Case& c : cases) {
+        // At stage 1 the quest's chance holds; before and after it the ordinary one.
+        struct Kill {
+            int stage, draw;
+            bool drops;
+        } kills[] = {{0, c.normal, true}, {0, c.normal + 1, false}, {1, c.wanted, true}, {1, c.wanted + 1, false},
+                     {2, c.wanted, false}};
+        for (const Kill& k : kills) {
+            resetGameState();
+            *c.stage = k.stage;
+            int i = addNpc(c.type, 30, 30);
+            for (int v : c.before) rndScript({v});
+            rndScript({k.draw});
+            killNpc(npcs[i], i);
+            EXPECT_EQ(countMisc(c.item), k.drops ? 1 : 0) << c.item << " at stage " << k.stage << ", draw " << k.draw;
+        }
+    }
+}
+
+// A rule that draws in another order than its test expects takes a scripted value meant for
+// another draw: the test fails on it, and the value is kept inside the bounds, so the table is
+// never read past its end and the rest of the run goes on.
+TEST_F(DeathTest, AShiftedDrawFailsItsTestAndStaysInsideTheTable) {
+    addPotion("Bloodrush potion", "str", 3);
+    addPotion("Sunshield potion", "sun", 1);
+    rndScript({35});  // meant for a chance roll, taken by the choice among two potions
+    EXPECT_NONFATAL_FAILURE(dropPotion(), "scripted draw 35 lies outside rnd(0, 1)");
+    ASSERT_EQ(inv.size(), 1u);
+    EXPECT_EQ(potions[inv[0].id].name, "Sunshield potion");
 }
 
 TEST_F(DeathTest, DropHelpersChooseUniformlyAndSkipWhatIsMissing) {

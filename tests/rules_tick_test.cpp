@@ -334,6 +334,12 @@ TEST_F(TickTest, SpecialEnergyAndBoostsByTheClock) {
     tickCount = 49;
     gameTick();
     EXPECT_EQ(P.specEnergy, 100);
+    P.specEnergy = 40;
+    gameTick();  // tick 51 adds nothing; tick 150 adds exactly 10
+    EXPECT_EQ(P.specEnergy, 40);
+    tickCount = 149;
+    gameTick();
+    EXPECT_EQ(P.specEnergy, 50);
     tickCount = 99;
     gameTick();
     EXPECT_EQ(boost[SKILL_ATTACK], 2);

@@ -134,7 +134,8 @@ TEST_F(SkillTest, FiresAreLitStepAsideAndGoOut) {
     EXPECT_EQ(P.action, ACTION_FIREMAKE);
     EXPECT_EQ(lastChat().text, "You attempt to light the Logs...");
     gatherTick();
-    rndScript({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 46});  // sparks, then the chance roll: 3 + 45 - 2 = 46
+    // Five sparks of three draws each, then the chance roll: 3 + 45 - 2 = 46.
+    rndScript({0, 100, 0, 0, 100, 0, 0, 100, 0, 0, 100, 0, 0, 100, 0, 46});
     gatherTick();
     int c = cellIdx(30, 30);
     EXPECT_EQ(objT[c], OBJ_FIRE);
@@ -190,6 +191,21 @@ TEST_F(SkillTest, CookingBurnsByLevelAndTheRangeHelps) {
     rndScriptClear();
     gatherTick();
     EXPECT_EQ(lastChat().text, "You've cooked everything.");
+    // A range takes 10 off the burn chance: 50 at the shrimp's own level.
+    putObject(9, 10, OBJ_COOKING_RANGE);
+    inv.push_back({ITEM_MISC, raw, 0});
+    inv.push_back({ITEM_MISC, raw, 0});
+    useItem((int)inv.size() - 1);
+    for (int draw : {50, 51}) {
+        gatherTick();
+        gatherTick();
+        rndScript({draw});
+        gatherTick();
+    }
+    EXPECT_EQ(bagMisc("Burnt fish"), 2);
+    EXPECT_EQ(bagMisc("Shrimp"), 2);
+    rndScriptClear();
+    gatherTick();
     // At a range far above the fish's level nothing ever burns.
     setLevel(SKILL_COOKING, 99);
     putObject(9, 10, OBJ_COOKING_RANGE);
@@ -199,7 +215,7 @@ TEST_F(SkillTest, CookingBurnsByLevelAndTheRangeHelps) {
     gatherTick();
     rndScript({1});
     gatherTick();
-    EXPECT_EQ(bagMisc("Shrimp"), 2);
+    EXPECT_EQ(bagMisc("Shrimp"), 3);
 }
 
 TEST_F(SkillTest, CookingWithoutTheResultItemLeavesTheRawFish) {
@@ -263,7 +279,10 @@ TEST_F(ContentSkillTest, MiningSmeltingAndSmithingPlatebodies) {
     setLevel(SKILL_SMITHING, 8);  // the platebody needs Oxidite's level + 7
     ASSERT_TRUE(startSmith(0, 5, 5));
     EXPECT_FALSE(smithOpen);
-    for (int t = 0; t < 12; t++) smithTick();
+    int before = skXp[SKILL_SMITHING];
+    for (int t = 0; t < 4; t++) smithTick();
+    EXPECT_EQ(skXp[SKILL_SMITHING] - before, 3 * METALS[0].smithXp);  // once for each of its three bars
+    for (int t = 0; t < 8; t++) smithTick();
     EXPECT_EQ(bagMisc("Oxidite bar"), 0);
     EXPECT_EQ(P.action, ACTION_SMITH);
     for (int t = 0; t < 4; t++) smithTick();
