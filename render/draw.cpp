@@ -6,7 +6,13 @@
 //
 // Deferred translucent parts keep the frame they were drawn in (the recorder's, or rlgl's
 // accumulated transform) and are drawn in that frame when the queue is emptied.
+//
+// Bounds, hidden drawing and the sphere detail are decided in the public draw functions, before a
+// primitive is queued or drawn, in the frame it is drawn in: rlgl's accumulated transform while a
+// matrix is pushed, the identity at depth 0 (where rlgl transforms nothing).
 #include "render/draw.h"
+
+#include <GL/gl.h>
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +31,58 @@ namespace {
 Matrix recFrame = MatrixIdentity();
 std::vector<Matrix> recStack;
 
+// The render state the world pass draws opaque parts with (see beginTranslucentDeferral).
+bool opaqueState = false;
+
+bool hidden = false;
+ViewFrustum view;
+bool gathering = false;
+bool gatheredAny = false;
+BoundingBox gathered = {};
+const Matrix* frameOverride = nullptr;  // the frame of a deferred part being drawn
+
+// The frame a primitive is drawn in now (see the file comment).
+Matrix currentFrame() {
+    if (frameOverride) return *frameOverride;
+    if (drawRec.on) return recFrame;
+    return drawRec.depth > 0 ? rlGetMatrixTransform() : MatrixIdentity();
+}
+
+bool isIdentity(const Matrix& m) {
+    return m.m0 == 1 && m.m5 == 1 && m.m10 == 1 && m.m15 == 1 && m.m1 == 0 && m.m2 == 0 && m.m3 == 0 && m.m4 == 0 &&
+           m.m6 == 0 && m.m7 == 0 && m.m8 == 0 && m.m9 == 0 && m.m11 == 0 && m.m12 == 0 && m.m13 == 0 && m.m14 == 0;
+}
+
+// Widens the gathered bounds by the local box lo..hi in the current frame; false when the
+// primitive is to go no further (hidden drawing).
+bool admit(Vector3 lo, Vector3 hi) {
+    if (gathering) {
+        Vector3 a = lo, b = hi;
+        if (drawRec.on || drawRec.depth > 0 || frameOverride) {
+            Matrix m = currentFrame();
+            if (!isIdentity(m)) {
+                // The box's centre moves by the frame; its half extents spread by the frame's
+                // absolute linear part.
+                Vector3 c = Vector3Transform(Vector3Scale(Vector3Add(lo, hi), 0.5f), m);
+                Vector3 e = Vector3Scale(Vector3Subtract(hi, lo), 0.5f);
+                Vector3 r = {std::fabs(m.m0) * e.x + std::fabs(m.m4) * e.y + std::fabs(m.m8) * e.z,
+                             std::fabs(m.m1) * e.x + std::fabs(m.m5) * e.y + std::fabs(m.m9) * e.z,
+                             std::fabs(m.m2) * e.x + std::fabs(m.m6) * e.y + std::fabs(m.m10) * e.z};
+                a = Vector3Subtract(c, r);
+                b = Vector3Add(c, r);
+            }
+        }
+        if (!gatheredAny) {
+            gathered = {a, b};
+            gatheredAny = true;
+        } else {
+            gathered.min = Vector3Min(gathered.min, a);
+            gathered.max = Vector3Max(gathered.max, b);
+        }
+    }
+    return !hidden;
+}
+
 void record(int kind, Vector3 centre, Vector3 end, Vector3 size, Paint p, int sides, int verts) {
     drawRec.count++;
     drawRec.verts += verts;
@@ -40,6 +98,8 @@ void record(int kind, Vector3 centre, Vector3 end, Vector3 size, Paint p, int si
     q.depth = drawRec.depth;
     q.verts = verts;
     q.frame = recFrame;
+    q.blend = !opaqueState;
+    q.colourOnly = opaqueState;
     drawRec.prims.push_back(q);
 }
 }  // namespace
@@ -52,6 +112,7 @@ void startRecording(bool keepPrims) {
     recFrame = MatrixIdentity();
     recStack.clear();
     recStack.reserve(32);
+    setDrawView(ViewFrustum{});
 }
 
 void stopRecording() { drawRec.on = false; }
@@ -70,6 +131,12 @@ int cylinderExVerts(Vector3 a, Vector3 b, float ra, float rb, int sides) {
 }
 
 int sphereVerts(int rings, int slices) { return (rings + 1) * slices * 6; }
+
+int tileFacesVerts(int sides) {
+    int n = 1;  // the top
+    for (int b = SIDE_X_POS; b <= SIDE_Z_NEG; b <<= 1) n += (sides & b) != 0;
+    return 6 * n;
+}
 
 void matPush() {
     drawRec.depth++;
@@ -156,7 +223,37 @@ void cylinderExNow(Vector3 a, Vector3 b, float ra, float rb, int sides, Paint p)
     }
 }
 
+// The faces of a tile, each as six corners (x, y, z bits: 4 x + 2 y + z, 1 the high side) in the
+// order the library's DrawCube gives them, so a face drawn here covers exactly the pixels the same
+// face of a box covers: the +z side, the -z side, the top, the +x side, the -x side.
+constexpr int TILE_FACE_SIDE[5] = {SIDE_Z_POS, SIDE_Z_NEG, 0, SIDE_X_POS, SIDE_X_NEG};
+constexpr unsigned char TILE_FACE_CORNERS[5][6] = {
+    {1, 5, 3, 7, 3, 5}, {0, 2, 4, 6, 4, 2}, {2, 3, 7, 6, 2, 7}, {4, 6, 7, 5, 4, 7}, {0, 3, 2, 1, 3, 0}};
+
+void tileFacesNow(Vector3 c, float w, float h, float l, int sides, Paint p) {
+    if (drawRec.on) {
+        record(PRIM_TILE, c, c, {w, h, l}, p, sides, tileFacesVerts(sides));
+        return;
+    }
+    // Corners as DrawCube computes them (the half size first, then the centre added), so the faces
+    // land on the same floats as the box's.
+    float xs[2] = {-w / 2 + c.x, w / 2 + c.x}, ys[2] = {-h / 2 + c.y, h / 2 + c.y}, zs[2] = {-l / 2 + c.z, l / 2 + c.z};
+    rlBegin(RL_TRIANGLES);
+    rlColor4ub(p.col.r, p.col.g, p.col.b, p.col.a);
+    for (int f = 0; f < 5; f++) {
+        if (TILE_FACE_SIDE[f] && !(sides & TILE_FACE_SIDE[f])) continue;
+        for (unsigned char k : TILE_FACE_CORNERS[f]) rlVertex3f(xs[k >> 2], ys[(k >> 1) & 1], zs[k & 1]);
+    }
+    rlEnd();
+}
+
 void sphereNow(Vector3 centre, float radius, int rings, int slices, Paint p) {
+    if (view.on) {
+        Matrix m = currentFrame();
+        float scale = std::max({Vector3Length({m.m0, m.m1, m.m2}), Vector3Length({m.m4, m.m5, m.m6}),
+                                Vector3Length({m.m8, m.m9, m.m10})});
+        sphereDetail(Vector3Transform(centre, m), radius * scale, rings, slices);
+    }
     if (drawRec.on) {
         record(PRIM_SPHERE, centre, centre, {radius, radius, radius}, p, rings, sphereVerts(rings, slices));
     } else {
@@ -197,6 +294,7 @@ struct Deferred {
 bool deferring = false;
 std::vector<Deferred> deferred;
 
+
 // True when p must wait: it is translucent and the pass defers translucent parts.
 bool defers(Paint p) { return deferring && p.col.a < 255; }
 
@@ -224,6 +322,7 @@ void emit(const Deferred& d) {
     case PRIM_SPHERE: sphereNow(d.a, d.size.x, d.sides, d.slices, d.p); break;
     case PRIM_LINE: lineNow(d.a, d.b, d.p); break;
     case PRIM_CIRCLE: circleNow(d.a, d.size.x, d.b, d.degrees, d.p); break;
+    case PRIM_TILE: tileFacesNow(d.a, d.size.x, d.size.y, d.size.z, d.sides, d.p); break;
     default: break;
     }
 }
@@ -231,26 +330,44 @@ void emit(const Deferred& d) {
 }  // namespace
 
 void drawBox(Vector3 centre, float w, float h, float l, Paint p) {
+    if (!admit({centre.x - w / 2, centre.y - h / 2, centre.z - l / 2}, {centre.x + w / 2, centre.y + h / 2, centre.z + l / 2}))
+        return;
     if (defers(p)) queue(PRIM_BOX, centre, centre, {w, h, l}, p);
     else boxNow(centre, w, h, l, p);
 }
 
 void drawBoxWires(Vector3 centre, float w, float h, float l, Paint p) {
+    if (!admit({centre.x - w / 2, centre.y - h / 2, centre.z - l / 2}, {centre.x + w / 2, centre.y + h / 2, centre.z + l / 2}))
+        return;
     if (defers(p)) queue(PRIM_BOX_WIRES, centre, centre, {w, h, l}, p);
     else boxWiresNow(centre, w, h, l, p);
 }
 
+void drawTileFaces(Vector3 centre, float w, float h, float l, int sides, Paint p) {
+    if (!admit({centre.x - w / 2, centre.y - h / 2, centre.z - l / 2}, {centre.x + w / 2, centre.y + h / 2, centre.z + l / 2}))
+        return;
+    sides &= SIDES_ALL;
+    if (defers(p)) queue(PRIM_TILE, centre, centre, {w, h, l}, p, sides);
+    else tileFacesNow(centre, w, h, l, sides, p);
+}
+
 void drawCylinder(Vector3 base, float rTop, float rBottom, float height, int sides, Paint p) {
+    float r = std::max(rTop, rBottom);
+    float y0 = std::min(base.y, base.y + height), y1 = std::max(base.y, base.y + height);
+    if (!admit({base.x - r, y0, base.z - r}, {base.x + r, y1, base.z + r})) return;
     if (defers(p)) queue(PRIM_CYLINDER, base, base, {rTop, rBottom, height}, p, sides);
     else cylinderNow(base, rTop, rBottom, height, sides, p);
 }
 
 void drawCylinderEx(Vector3 a, Vector3 b, float ra, float rb, int sides, Paint p) {
+    float r = std::max(ra, rb);
+    if (!admit(Vector3SubtractValue(Vector3Min(a, b), r), Vector3AddValue(Vector3Max(a, b), r))) return;
     if (defers(p)) queue(PRIM_CYLINDER_EX, a, b, {ra, rb, 0}, p, sides);
     else cylinderExNow(a, b, ra, rb, sides, p);
 }
 
 void drawSphere(Vector3 centre, float radius, int rings, int slices, Paint p) {
+    if (!admit(Vector3SubtractValue(centre, radius), Vector3AddValue(centre, radius))) return;
     if (defers(p)) queue(PRIM_SPHERE, centre, centre, {radius, radius, radius}, p, rings, slices);
     else sphereNow(centre, radius, rings, slices, p);
 }
@@ -262,24 +379,121 @@ Vector2 onSquare(float r, float a) {
 }
 
 void drawLine(Vector3 a, Vector3 b, Paint p) {
+    if (!admit(Vector3Min(a, b), Vector3Max(a, b))) return;
     if (defers(p)) queue(PRIM_LINE, a, b, {0, 0, 0}, p);
     else lineNow(a, b, p);
 }
 
 void drawCircle(Vector3 centre, float radius, Vector3 axis, float degrees, Paint p) {
+    if (!admit(Vector3SubtractValue(centre, radius), Vector3AddValue(centre, radius))) return;
     if (defers(p)) queue(PRIM_CIRCLE, centre, axis, {radius, radius, 0}, p, 0, 0, degrees);
     else circleNow(centre, radius, axis, degrees, p);
 }
 
+void beginBounds() {
+    gathering = true;
+    gatheredAny = false;
+    gathered = BoundingBox{};
+}
+
+bool endBounds(BoundingBox& box) {
+    gathering = false;
+    box = gathered;
+    return gatheredAny;
+}
+
+void setDrawHidden(bool h) { hidden = h; }
+
+bool drawHidden() { return hidden; }
+
+void setDrawView(const ViewFrustum& v) { view = v; }
+
+const ViewFrustum& drawView() { return view; }
+
+void sphereDetail(Vector3 worldCentre, float worldRadius, int& rings, int& slices) {
+    if (!view.on || worldRadius <= 0) return;
+    float d = Vector3Distance(worldCentre, view.eye);
+    if (d <= 2 * worldRadius) return;  // close enough to fill the view: as asked
+    float px = worldRadius * view.pixelsPerUnit / (d - worldRadius);  // its radius on the screen, a little over
+    // A polygon of n sides strays r (1 - cos(pi / n)) inside the circle it stands for; keep that
+    // under a third of a pixel. The rings share the half turn from pole to pole, so half as many.
+    int n = 64;
+    if (px > 0.34f) n = (int)std::ceil(PI / std::acos(1.0f - 0.33f / px));
+    n = std::max(n, 6);
+    int r = std::max((n + 1) / 2 - 1, 2);
+    slices = std::min(slices, n);
+    rings = std::min(rings, r);
+}
+
+void clearFrame(Color c) {
+    rlClearColor(c.r, c.g, c.b, c.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+namespace {
+
+// The colour-only shader: the vertex colour as it comes, no texture fetched. The library's own
+// shader multiplies the colour by its white default texture, which changes nothing in an opaque
+// colour; skipping the fetch saves it on every sample.
+const char* const COLOUR_VS_330 = "#version 330\n"
+                                  "in vec3 vertexPosition; in vec4 vertexColor; out vec4 fragColor; uniform mat4 mvp;\n"
+                                  "void main() { fragColor = vertexColor; gl_Position = mvp * vec4(vertexPosition, 1.0); }\n";
+const char* const COLOUR_FS_330 = "#version 330\n"
+                                  "in vec4 fragColor; out vec4 finalColor;\n"
+                                  "void main() { finalColor = fragColor; }\n";
+const char* const COLOUR_VS_120 = "#version 120\n"
+                                  "attribute vec3 vertexPosition; attribute vec4 vertexColor; varying vec4 fragColor;\n"
+                                  "uniform mat4 mvp;\n"
+                                  "void main() { fragColor = vertexColor; gl_Position = mvp * vec4(vertexPosition, 1.0); }\n";
+const char* const COLOUR_FS_120 = "#version 120\n"
+                                  "varying vec4 fragColor;\n"
+                                  "void main() { gl_FragColor = fragColor; }\n";
+
+Shader colourShader = {0, nullptr};
+bool colourShaderTried = false;
+
+// Loaded once, with the first window that needs it; a driver that refuses it leaves the library's
+// own shader in use (the picture is the same, only slower).
+bool colourShaderReady() {
+    if (!colourShaderTried) {
+        colourShaderTried = true;
+        bool gl21 = rlGetVersion() == RL_OPENGL_21;
+        Shader s = LoadShaderFromMemory(gl21 ? COLOUR_VS_120 : COLOUR_VS_330, gl21 ? COLOUR_FS_120 : COLOUR_FS_330);
+        if (s.id != 0 && s.id != rlGetShaderIdDefault()) colourShader = s;
+    }
+    return colourShader.id != 0;
+}
+
+void enterOpaqueState() {
+    opaqueState = true;
+    if (drawRec.on) return;
+    rlDrawRenderBatchActive();
+    rlDisableColorBlend();
+    if (colourShaderReady()) rlSetShader(colourShader.id, colourShader.locs);
+}
+
+void leaveOpaqueState() {
+    if (!opaqueState) return;
+    opaqueState = false;
+    if (drawRec.on) return;
+    rlDrawRenderBatchActive();
+    rlSetShader(rlGetShaderIdDefault(), rlGetShaderLocsDefault());
+    rlEnableColorBlend();
+}
+
+}  // namespace
+
 void beginTranslucentDeferral() {
     deferred.clear();
     deferring = true;
+    enterOpaqueState();
 }
 
 bool deferringTranslucent() { return deferring; }
 
 void drawDeferredTranslucent() {
     deferring = false;
+    leaveOpaqueState();
     if (deferred.empty()) return;
     if (drawRec.on) {
         Matrix frame = recFrame;
@@ -300,7 +514,9 @@ void drawDeferredTranslucent() {
             rlPushMatrix();
             rlLoadIdentity();  // the stored frame is whole: it already holds any outer transform
             rlMultMatrixf(MatrixToFloatV(d.frame).v);
+            frameOverride = &d.frame;
             emit(d);
+            frameOverride = nullptr;
             rlPopMatrix();
         }
         rlDrawRenderBatchActive();
