@@ -190,13 +190,96 @@ void matScale(float x, float y, float z) {
 
 namespace {
 
-void boxNow(Vector3 centre, float w, float h, float l, Paint p) {
-    if (drawRec.on) {
-        record(PRIM_BOX, centre, centre, {w, h, l}, p, 0, boxVerts());
+// The triangles of one solid, in its local frame. With a view on, a triangle facing away from
+// the eye is dropped before it is sent: the graphics library culls back faces anyway, so the
+// picture is the same, but the vertices need not be transformed, sent and set up. Sent or only
+// counted (under the recorder), the triangles are those the library's own shape functions give,
+// in the same order and on the same floats, so what is drawn covers the same pixels.
+struct Tris {
+    bool send = false;
+    bool cull = false;
+    Vector3 eye = {0, 0, 0};  // in the local frame
+    bool mirrored = false;    // the frame turns faces inside out: the library then culls the others
+    int verts = 0;
+
+    void add(Vector3 a, Vector3 b, Vector3 c) {
+        if (cull) {
+            Vector3 n = Vector3CrossProduct(Vector3Subtract(b, a), Vector3Subtract(c, a));
+            float s = Vector3DotProduct(n, Vector3Subtract(eye, a));
+            if (mirrored ? s >= 0 : s <= 0) return;
+        }
+        verts += 3;
+        if (send) {
+            rlVertex3f(a.x, a.y, a.z);
+            rlVertex3f(b.x, b.y, b.z);
+            rlVertex3f(c.x, c.y, c.z);
+        }
+    }
+};
+
+// Triangles for a solid whose local frame is the current frame moved to at and scaled by scale.
+Tris trisFor(Vector3 at, float scale) {
+    Tris t;
+    t.send = !drawRec.on;
+    t.cull = view.on;
+    if (!t.cull) return t;
+    Matrix f = currentFrame();
+    if (isIdentity(f)) {
+        t.eye = Vector3Scale(Vector3Subtract(view.eye, at), 1.0f / scale);
     } else {
-        DrawCube(centre, w, h, l, p.col);
+        Matrix full = MatrixMultiply(MatrixMultiply(MatrixScale(scale, scale, scale), MatrixTranslate(at.x, at.y, at.z)), f);
+        t.eye = Vector3Transform(view.eye, MatrixInvert(full));
+        float det = full.m0 * (full.m5 * full.m10 - full.m9 * full.m6) - full.m4 * (full.m1 * full.m10 - full.m9 * full.m2) +
+                    full.m8 * (full.m1 * full.m6 - full.m5 * full.m2);
+        t.mirrored = det < 0;
+    }
+    return t;
+}
+
+// Opens a solid as the library's shape functions do: moved (and scaled) by the matrix stack.
+void openSolid(Vector3 at, float scale, Color col) {
+    rlPushMatrix();
+    rlTranslatef(at.x, at.y, at.z);
+    if (scale != 1.0f) rlScalef(scale, scale, scale);
+    rlBegin(RL_TRIANGLES);
+    rlColor4ub(col.r, col.g, col.b, col.a);
+}
+
+void closeSolid() {
+    rlEnd();
+    rlPopMatrix();
+}
+
+// The faces of a box, each as six corners (x, y, z bits: 4 x + 2 y + z, 1 the high side) in the
+// order of the library's DrawCube: +z, -z, top, bottom, +x, -x; and the tile side each one is.
+constexpr int BOX_FACE_SIDE[6] = {SIDE_Z_POS, SIDE_Z_NEG, 0, -1, SIDE_X_POS, SIDE_X_NEG};
+constexpr unsigned char BOX_FACE_CORNERS[6][6] = {{1, 5, 3, 7, 3, 5}, {0, 2, 4, 6, 4, 2}, {2, 3, 7, 6, 2, 7},
+                                                  {0, 5, 1, 4, 5, 0}, {4, 6, 7, 5, 4, 7}, {0, 3, 2, 1, 3, 0}};
+
+// The faces of a box centred on the local origin: all six, or (tile) the top and the named sides.
+void boxFaces(Tris& t, float w, float h, float l, bool tile, int sides) {
+    // Corners as DrawCube computes them: the half sizes either side of 0.
+    float xs[2] = {0.0f - w / 2, 0.0f + w / 2}, ys[2] = {0.0f - h / 2, 0.0f + h / 2}, zs[2] = {0.0f - l / 2, 0.0f + l / 2};
+    for (int f = 0; f < 6; f++) {
+        if (tile && (BOX_FACE_SIDE[f] < 0 || (BOX_FACE_SIDE[f] && !(sides & BOX_FACE_SIDE[f])))) continue;
+        const unsigned char* k = BOX_FACE_CORNERS[f];
+        auto corner = [&](int i) { return Vector3{xs[k[i] >> 2], ys[(k[i] >> 1) & 1], zs[k[i] & 1]}; };
+        t.add(corner(0), corner(1), corner(2));
+        t.add(corner(3), corner(4), corner(5));
     }
 }
+
+void boxSolid(int kind, Vector3 c, float w, float h, float l, bool tile, int sides, Paint p) {
+    Tris t = trisFor(c, 1.0f);
+    if (t.send) openSolid(c, 1.0f, p.col);
+    boxFaces(t, w, h, l, tile, sides);
+    if (t.send) closeSolid();
+    else record(kind, c, c, {w, h, l}, p, sides, t.cull ? t.verts : tile ? tileFacesVerts(sides) : boxVerts());
+}
+
+void boxNow(Vector3 centre, float w, float h, float l, Paint p) { boxSolid(PRIM_BOX, centre, w, h, l, false, 0, p); }
+
+void tileFacesNow(Vector3 c, float w, float h, float l, int sides, Paint p) { boxSolid(PRIM_TILE, c, w, h, l, true, sides, p); }
 
 void boxWiresNow(Vector3 centre, float w, float h, float l, Paint p) {
     if (drawRec.on) {
@@ -206,45 +289,95 @@ void boxWiresNow(Vector3 centre, float w, float h, float l, Paint p) {
     }
 }
 
-void cylinderNow(Vector3 base, float rTop, float rBottom, float height, int sides, Paint p) {
-    if (drawRec.on) {
-        Vector3 top = {base.x, base.y + height, base.z};
-        record(PRIM_CYLINDER, base, top, {rBottom, rTop, height}, p, sides, cylinderVerts(rTop, sides));
+// DrawCylinder's triangles: the wall (or the cone), the top cap, the base.
+void cylinderTris(Tris& t, float rTop, float rBottom, float height, int sides) {
+    if (sides < 3) sides = 3;
+    const float angleStep = 360.0f / sides;
+    auto ring = [&](int i, float r, float y) {
+        return Vector3{sinf(DEG2RAD * i * angleStep) * r, y, cosf(DEG2RAD * i * angleStep) * r};
+    };
+    if (rTop > 0) {
+        for (int i = 0; i < sides; i++) {
+            t.add(ring(i, rBottom, 0), ring(i + 1, rBottom, 0), ring(i + 1, rTop, height));
+            t.add(ring(i, rTop, height), ring(i, rBottom, 0), ring(i + 1, rTop, height));
+        }
+        for (int i = 0; i < sides; i++) t.add({0, height, 0}, ring(i, rTop, height), ring(i + 1, rTop, height));
     } else {
-        DrawCylinder(base, rTop, rBottom, height, sides, p.col);
+        for (int i = 0; i < sides; i++) t.add({0, height, 0}, ring(i, rBottom, 0), ring(i + 1, rBottom, 0));
+    }
+    for (int i = 0; i < sides; i++) t.add({0, 0, 0}, ring(i + 1, rBottom, 0), ring(i, rBottom, 0));
+}
+
+void cylinderNow(Vector3 base, float rTop, float rBottom, float height, int sides, Paint p) {
+    Tris t = trisFor(base, 1.0f);
+    if (t.send) {
+        openSolid(base, 1.0f, p.col);
+        cylinderTris(t, rTop, rBottom, height, sides);
+        closeSolid();
+        return;
+    }
+    if (t.cull) cylinderTris(t, rTop, rBottom, height, sides);
+    Vector3 top = {base.x, base.y + height, base.z};
+    record(PRIM_CYLINDER, base, top, {rBottom, rTop, height}, p, sides, t.cull ? t.verts : cylinderVerts(rTop, sides));
+}
+
+// DrawCylinderEx's triangles, in the current frame (it moves nothing itself).
+void cylinderExTris(Tris& t, Vector3 startPos, Vector3 endPos, float startRadius, float endRadius, int sides) {
+    if (sides < 3) sides = 3;
+    Vector3 direction = {endPos.x - startPos.x, endPos.y - startPos.y, endPos.z - startPos.z};
+    if ((direction.x == 0) && (direction.y == 0) && (direction.z == 0)) return;
+    Vector3 b1 = Vector3Normalize(Vector3Perpendicular(direction));
+    Vector3 b2 = Vector3Normalize(Vector3CrossProduct(b1, direction));
+    float baseAngle = (2.0f * PI) / sides;
+    auto rim = [&](Vector3 o, int i, float r) {
+        float s = sinf(baseAngle * i) * r, c = cosf(baseAngle * i) * r;
+        return Vector3{o.x + s * b1.x + c * b2.x, o.y + s * b1.y + c * b2.y, o.z + s * b1.z + c * b2.z};
+    };
+    for (int i = 0; i < sides; i++) {
+        Vector3 w1 = rim(startPos, i, startRadius), w2 = rim(startPos, i + 1, startRadius);
+        Vector3 w3 = rim(endPos, i, endRadius), w4 = rim(endPos, i + 1, endRadius);
+        if (startRadius > 0) t.add(startPos, w2, w1);
+        t.add(w1, w2, w3);
+        t.add(w2, w4, w3);
+        if (endRadius > 0) t.add(endPos, w3, w4);
     }
 }
 
 void cylinderExNow(Vector3 a, Vector3 b, float ra, float rb, int sides, Paint p) {
-    if (drawRec.on) {
-        record(PRIM_CYLINDER_EX, a, b, {ra, rb, Vector3Distance(a, b)}, p, sides, cylinderExVerts(a, b, ra, rb, sides));
-    } else {
-        DrawCylinderEx(a, b, ra, rb, sides, p.col);
-    }
-}
-
-// The faces of a tile, each as six corners (x, y, z bits: 4 x + 2 y + z, 1 the high side) in the
-// order the library's DrawCube gives them, so a face drawn here covers exactly the pixels the same
-// face of a box covers: the +z side, the -z side, the top, the +x side, the -x side.
-constexpr int TILE_FACE_SIDE[5] = {SIDE_Z_POS, SIDE_Z_NEG, 0, SIDE_X_POS, SIDE_X_NEG};
-constexpr unsigned char TILE_FACE_CORNERS[5][6] = {
-    {1, 5, 3, 7, 3, 5}, {0, 2, 4, 6, 4, 2}, {2, 3, 7, 6, 2, 7}, {4, 6, 7, 5, 4, 7}, {0, 3, 2, 1, 3, 0}};
-
-void tileFacesNow(Vector3 c, float w, float h, float l, int sides, Paint p) {
-    if (drawRec.on) {
-        record(PRIM_TILE, c, c, {w, h, l}, p, sides, tileFacesVerts(sides));
+    Tris t = trisFor({0, 0, 0}, 1.0f);
+    if (t.send) {
+        rlBegin(RL_TRIANGLES);
+        rlColor4ub(p.col.r, p.col.g, p.col.b, p.col.a);
+        cylinderExTris(t, a, b, ra, rb, sides);
+        rlEnd();
         return;
     }
-    // Corners as DrawCube computes them (the half size first, then the centre added), so the faces
-    // land on the same floats as the box's.
-    float xs[2] = {-w / 2 + c.x, w / 2 + c.x}, ys[2] = {-h / 2 + c.y, h / 2 + c.y}, zs[2] = {-l / 2 + c.z, l / 2 + c.z};
-    rlBegin(RL_TRIANGLES);
-    rlColor4ub(p.col.r, p.col.g, p.col.b, p.col.a);
-    for (int f = 0; f < 5; f++) {
-        if (TILE_FACE_SIDE[f] && !(sides & TILE_FACE_SIDE[f])) continue;
-        for (unsigned char k : TILE_FACE_CORNERS[f]) rlVertex3f(xs[k >> 2], ys[(k >> 1) & 1], zs[k & 1]);
+    if (t.cull) cylinderExTris(t, a, b, ra, rb, sides);
+    record(PRIM_CYLINDER_EX, a, b, {ra, rb, Vector3Distance(a, b)}, p, sides,
+           t.cull ? t.verts : cylinderExVerts(a, b, ra, rb, sides));
+}
+
+// DrawSphereEx's triangles on the unit sphere: latitude bands turned slice by slice.
+void sphereTris(Tris& t, int rings, int slices) {
+    float ringangle = DEG2RAD * (180.0f / (rings + 1));
+    float sliceangle = DEG2RAD * (360.0f / slices);
+    float cosring = cosf(ringangle), sinring = sinf(ringangle);
+    float cosslice = cosf(sliceangle), sinslice = sinf(sliceangle);
+    Vector3 v[4] = {};
+    v[2] = Vector3{0, 1, 0};
+    v[3] = Vector3{sinring, cosring, 0};
+    for (int i = 0; i < rings + 1; i++) {
+        for (int j = 0; j < slices; j++) {
+            v[0] = v[2];
+            v[1] = v[3];
+            v[2] = Vector3{cosslice * v[2].x - sinslice * v[2].z, v[2].y, sinslice * v[2].x + cosslice * v[2].z};
+            v[3] = Vector3{cosslice * v[3].x - sinslice * v[3].z, v[3].y, sinslice * v[3].x + cosslice * v[3].z};
+            t.add(v[0], v[3], v[1]);
+            t.add(v[0], v[2], v[3]);
+        }
+        v[2] = v[3];
+        v[3] = Vector3{cosring * v[3].x + sinring * v[3].y, -sinring * v[3].x + cosring * v[3].y, v[3].z};
     }
-    rlEnd();
 }
 
 void sphereNow(Vector3 centre, float radius, int rings, int slices, Paint p) {
@@ -254,11 +387,15 @@ void sphereNow(Vector3 centre, float radius, int rings, int slices, Paint p) {
                                 Vector3Length({m.m8, m.m9, m.m10})});
         sphereDetail(Vector3Transform(centre, m), radius * scale, rings, slices);
     }
-    if (drawRec.on) {
-        record(PRIM_SPHERE, centre, centre, {radius, radius, radius}, p, rings, sphereVerts(rings, slices));
-    } else {
-        DrawSphereEx(centre, radius, rings, slices, p.col);
+    Tris t = trisFor(centre, radius);
+    if (t.send) {
+        openSolid(centre, radius, p.col);
+        sphereTris(t, rings, slices);
+        closeSolid();
+        return;
     }
+    if (t.cull) sphereTris(t, rings, slices);
+    record(PRIM_SPHERE, centre, centre, {radius, radius, radius}, p, rings, t.cull ? t.verts : sphereVerts(rings, slices));
 }
 
 void lineNow(Vector3 a, Vector3 b, Paint p) {

@@ -3,7 +3,8 @@
 // By default it measures what players get: a 1280 x 760 window with 4x multisampling asked, no
 // vsync, and every frame the 3D pass followed by the whole 2D interface of play (side panel,
 // minimap, orbs, chat box and the world overlays). --plain measures the lighter case the bench
-// used to: no multisampling and only the world overlays.
+// used to: no multisampling and only the world overlays (--no-msaa and --no-interface each drop
+// one of the two).
 //
 // For each scene it draws warm-up frames and then measured frames, reporting the median and 95th
 // percentile wall time and, per frame, the CPU time of the main thread and of the renderer's
@@ -16,7 +17,7 @@
 // and clock in every build, as DIR/<scene>.png; --only NAME measures only the scenes whose name
 // starts with NAME.
 //
-// Usage: umbravale_frame_bench [--plain] [--no-bare] [--warmup N] [--frames N] [--shots DIR]
+// Usage: umbravale_frame_bench [--plain | --no-msaa | --no-interface] [--no-bare] [--warmup N] [--frames N] [--shots DIR]
 // [--only NAME]; run from the build folder (the content files are read from the working folder),
 // under xvfb-run without a display.
 #include <algorithm>
@@ -46,7 +47,8 @@ constexpr int W = 1280, H = 760;
 constexpr float DT = 1.0f / 60;
 
 struct Options {
-    bool plain = false;  // no multisampling, world overlays only
+    bool msaa = true;       // 4x multisampling asked
+    bool interface = true;  // the whole interface drawn, else the world overlays only
     bool bare = true;
     int warmup = 60, frames = 300;
     const char* shots = nullptr;
@@ -69,7 +71,7 @@ float clockNow = 10.0f;
 
 void worldFrame() {
     clockNow += DT;
-    if (opt.plain) {
+    if (!opt.interface) {
         BeginDrawing();
         drawSceneFrame({camera, W, H}, DT, clockNow);
     } else {
@@ -161,7 +163,7 @@ void shoot(const char* name, const WorldScene* s, bool night) {
     frameDt = DT;
     animClock = clockNow;
     // The same frame as worldFrame, read back before it is shown.
-    if (opt.plain) {
+    if (!opt.interface) {
         BeginDrawing();
         drawSceneFrame({camera, W, H}, DT, clockNow);
     } else {
@@ -204,8 +206,10 @@ void runScene(const char* name, const WorldScene* s, bool night) {
 
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; i++) {
-        if (!strcmp(argv[i], "--plain")) opt.plain = true;
-        else if (!strcmp(argv[i], "--msaa")) opt.plain = false;  // the default now; kept for old scripts
+        if (!strcmp(argv[i], "--plain")) opt.msaa = opt.interface = false;
+        else if (!strcmp(argv[i], "--no-msaa")) opt.msaa = false;
+        else if (!strcmp(argv[i], "--no-interface")) opt.interface = false;
+        else if (!strcmp(argv[i], "--msaa")) opt.msaa = true;  // the default now; kept for old scripts
         else if (!strcmp(argv[i], "--no-bare")) opt.bare = false;
         else if (!strcmp(argv[i], "--warmup") && i + 1 < argc) opt.warmup = std::max(0, atoi(argv[++i]));
         else if (!strcmp(argv[i], "--frames") && i + 1 < argc) opt.frames = std::max(1, atoi(argv[++i]));
@@ -218,7 +222,7 @@ int main(int argc, char** argv) {
     }
     routeLibraryLog();
     connectLayers();
-    SetConfigFlags(opt.plain ? 0 : FLAG_MSAA_4X_HINT);
+    SetConfigFlags(opt.msaa ? FLAG_MSAA_4X_HINT : 0);
     InitWindow(W, H, "Umbravale frame benchmark");
     if (!IsWindowReady()) {
         fprintf(stderr, "frame bench: no window could be opened (is there a display?)\n");
@@ -232,8 +236,8 @@ int main(int argc, char** argv) {
     glGetIntegerv(GL_SAMPLES, &samples);  // what the display really gave for the hint
     printf("world pass at %dx%d, %s (%d samples per pixel), %s, %d warm-up and %d measured frames; times in ms, CPU per "
            "frame\n",
-           W, H, opt.plain ? "no multisampling" : "4x multisampling asked", (int)samples,
-           opt.plain ? "world overlays only" : "interface drawn", opt.warmup, opt.frames);
+           W, H, opt.msaa ? "4x multisampling asked" : "no multisampling", (int)samples,
+           opt.interface ? "interface drawn" : "world overlays only", opt.warmup, opt.frames);
     printf("%-16s %7s %9s %9s %9s %9s %9s", "scene", "prims", "vertices", "median", "p95", "main cpu", "rend cpu");
     if (opt.bare) printf(" %9s %9s %7s", "bare med", "bare p95", "ratio");
     printf("\n");
