@@ -6,6 +6,7 @@
 #include <set>
 #include <utility>
 
+#include "shell/camera.h"
 #include "shell/ground_tiles.h"
 #include "shell/view_culling.h"
 #include "shell/world_characters.h"
@@ -88,6 +89,21 @@ TEST_F(WorldPassViewTest, ACameraFacingAwayDrawsNoneOfTheCellsBehindIt) {
     for (int x = w.x0; x < w.x1; x++)
         for (int z = w.z0; z < w.z1; z++)
             if (!drawn.count({x, z})) EXPECT_FALSE(boxInView(east, cellBounds(x, z, 1.0f))) << x << "," << z;
+}
+
+TEST_F(WorldPassViewTest, ZoomingInDrawsFewerCells) {
+    // The play camera behind the player at its nearest and farthest.
+    auto cellsAt = [](float dist) {
+        camDist = dist;
+        placeCamera(0.0f);
+        ViewFrustum v = frustumOfCamera(camera, 1280, 760);
+        recordSeen(v, [] { drawCells(0.0f, false); });
+        return tilesDrawn(recordSeen(v, [] { drawCells(0.0f, false); })).size();
+    };
+    size_t nearest = cellsAt(CAM_DIST_MIN), farthest = cellsAt(CAM_DIST_MAX);
+    EXPECT_LT(nearest, farthest);
+    EXPECT_LT(farthest, 52u * 52u);
+    EXPECT_GT(nearest, 0u);
 }
 
 TEST_F(WorldPassViewTest, ACellsBoundsAreRenewedWhenWhatStandsOnItChanges) {
