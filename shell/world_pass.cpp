@@ -5,7 +5,9 @@
 // player, then projectiles, special-attack effects, the phantom and the tutorial's guide arrow.
 // Nothing is sorted. Translucent parts (glass, ghostly shells, halos, smoke, fading effects) wait
 // until everything opaque of the pass is drawn and then follow in the order they came, so none of
-// them hides, through the depth buffer, a character or an object behind it.
+// them hides, through the depth buffer, a character or an object behind it. The opaque parts are
+// drawn without blending and with a colour-only shader, the translucent ones blended (see
+// render/draw.h); the frame is cleared, depth and stencil with the colour, in one go.
 //
 // Cells and characters the view cannot see are walked hidden (shell/view_culling.h): the same
 // drawing code runs, with its side effects, but sends nothing.
