@@ -1,10 +1,11 @@
 // The world pass's own work per frame, without a window: every stage of the 3D pass at each named
-// place drawn into the recorder in counting mode, so the time is the pass's logic (cells, recipes,
-// figures, particles) plus the recorder's bookkeeping, and the counters are what one frame hands
-// to the graphics library. Run from the build folder so the content files dress the player.
+// place drawn into the recorder in counting mode for the scene camera's view, so the time is the
+// pass's logic (cells, recipes, figures, particles, the cells and characters walked hidden) plus
+// the recorder's bookkeeping, and the counters are what one frame hands to the graphics library. Run from the build folder so the content files dress the player.
 #include <benchmark/benchmark.h>
 
 #include "render/draw.h"
+#include "shell/camera.h"
 #include "shell/game_state.h"
 #include "shell/world_pass.h"
 #include "shell/world_scenes.h"
@@ -25,6 +26,7 @@ void worldPassScene(benchmark::State& state) {
     long long prims = 0, verts = 0;
     for (auto _ : state) {
         startRecording(false);
+        setDrawView(frustumOfCamera(camera, 1280, 760));
         clock += 1.0f / 60;
         drawWorldScene(1.0f / 60, clock, false);
         stopRecording();

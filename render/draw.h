@@ -6,11 +6,16 @@
 // that draws nothing and keeps, per primitive, its kind, world-space centre, size, colour, whether
 // it glows, the matrix depth and the number of vertices the library would have sent. Tests use the
 // recorder without a window (matrix balance, glowing parts, positions); benchmarks count with it.
+//
+// Around the primitives the layer can also gather the world-space bounds of what is drawn, draw
+// hidden (nothing is sent, the bounds still count, so a part the view cannot see keeps every side
+// effect of its drawing), and hold a view, by which small spheres are drawn with fewer segments.
 #pragma once
 
 #include <vector>
 
 #include "raylib.h"
+#include "render/view_frustum.h"
 
 // A colour on its way to a primitive. A plain Color converts to a paint that darkens with the
 // night (the caller has passed it through lit, or it is a caller-lit figure colour); glow(c)
@@ -47,6 +52,10 @@ void drawCylinder(Vector3 base, float rTop, float rBottom, float height, int sid
 // A cylinder from a (radius ra) to b (radius rb); rb 0 makes a cone pointing at b.
 void drawCylinderEx(Vector3 a, Vector3 b, float ra, float rb, int sides, Paint p);
 void drawSphere(Vector3 centre, float radius, int rings, int slices, Paint p);
+// The top face of a box and those of its four sides that the mask names; the bottom never shows.
+// The ground tiles use it: a side that a neighbouring tile covers is never seen, so it is left out.
+enum TileSide : int { SIDE_X_POS = 1, SIDE_X_NEG = 2, SIDE_Z_POS = 4, SIDE_Z_NEG = 8, SIDES_ALL = 15 };
+void drawTileFaces(Vector3 centre, float w, float h, float l, int sides, Paint p);
 void drawLine(Vector3 a, Vector3 b, Paint p);
 // A circle of lines, turned by degrees about axis (90 about x lays it on the ground).
 void drawCircle(Vector3 centre, float radius, Vector3 axis, float degrees, Paint p);
@@ -65,6 +74,7 @@ enum PrimKind : int {
     PRIM_SPHERE = 4,
     PRIM_LINE = 5,
     PRIM_CIRCLE = 6,
+    PRIM_TILE = 7,
 };
 
 struct Prim {
@@ -74,10 +84,12 @@ struct Prim {
     Vector3 size = {0, 0, 0};    // local: box w, h, l; cylinders (rStart, rEnd, height); sphere radius in x
     Color col = {0, 0, 0, 0};
     bool glow = false;
-    int sides = 0;  // cylinders; rings for spheres
+    int sides = 0;  // cylinders; rings for spheres; the side mask of tile faces
     int depth = 0;  // matrix depth when drawn
     int verts = 0;  // vertices the graphics library sends for it
     Matrix frame = {};  // the frame it was drawn in
+    bool blend = true;        // drawn with colour blending on
+    bool colourOnly = false;  // drawn with the colour-only shader (no texture fetch)
 };
 
 struct DrawRecord {
@@ -97,10 +109,34 @@ extern DrawRecord drawRec;
 void startRecording(bool keepPrims = true);
 void stopRecording();
 
+// Bounds of what is drawn: from beginBounds to endBounds every primitive drawn (or drawn hidden, or
+// queued as translucent) widens one world-space box; endBounds gives it and whether anything was
+// drawn at all. Not nested.
+void beginBounds();
+bool endBounds(BoundingBox& box);
+
+// While hidden, primitives are neither drawn, recorded nor queued; matrices and bounds go on.
+void setDrawHidden(bool hidden);
+bool drawHidden();
+
+// The view the pass draws for. With a view on, a sphere gets no more rings and slices than its
+// outline needs on the screen (within a third of a pixel), never more than it asked for.
+// startRecording turns the view off.
+void setDrawView(const ViewFrustum& v);
+const ViewFrustum& drawView();
+void sphereDetail(Vector3 worldCentre, float worldRadius, int& rings, int& slices);
+
+// Clears colour, depth and stencil together (one clear of the packed depth and stencil buffer is
+// cheaper than clearing depth alone, which must keep the stencil).
+void clearFrame(Color c);
+
 // Translucent parts: while deferral is on, every primitive whose colour has an alpha below 255 is
 // queued with the frame it was drawn in instead of being drawn, so that it cannot hide, through
 // the depth buffer, what is drawn after it. drawDeferredTranslucent draws the queue in order,
 // without writing depth, and ends the deferral. The world pass brackets its stages with them.
+// The render state follows: while deferral is on the opaque parts are drawn without blending and
+// with a colour-only shader (an opaque colour needs neither, and the picture is the same); the
+// queue is drawn with blending and the library's own shader, which stay on after it.
 void beginTranslucentDeferral();
 void drawDeferredTranslucent();
 bool deferringTranslucent();
@@ -110,4 +146,5 @@ int boxVerts();
 int cylinderVerts(float rTop, int sides);
 int cylinderExVerts(Vector3 a, Vector3 b, float ra, float rb, int sides);
 int sphereVerts(int rings, int slices);
+int tileFacesVerts(int sides);
 

@@ -3,6 +3,11 @@
 // A plain tile is one box 1 x 0.1 x 1 with its top at height 0, in the tile colour shifted by the
 // cell's shade and darkened by the night. Water sits lower and shimmers through its shade; lava
 // and the blood river glow the same by day and night.
+//
+// A tile is drawn as its faces: the top, and the sides the camera can see. The camera is always
+// above the ground, so a side is seen only above the top of the tile next to it: a neighbour whose
+// top is as high or higher covers it whole. Sides facing a lower neighbour, or the edge of the
+// drawn window, are drawn; the bottom never is.
 #include "shell/ground_tiles.h"
 
 #include <cmath>
@@ -21,7 +26,11 @@ constexpr Color rgb(int r, int g, int b) { return Color{(unsigned char)r, (unsig
 
 bool odd(int v) { return (v & 1) != 0; }
 
-void tileBox(float x, float y, float z, Paint p) { drawBox({x + 0.5f, y, z + 0.5f}, 1.0f, 0.1f, 1.0f, p); }
+void tileBox(float x, float y, float z, int sides, Paint p) {
+    drawTileFaces({x + 0.5f, y, z + 0.5f}, 1.0f, 0.1f, 1.0f, sides, p);
+}
+
+bool isWater(int code) { return code < 0 || code >= TILE_CODE_COUNT || code == TILE_WATER; }
 
 void flowers(int x, int z, float t) {
     for (int i = 0; i < 4; i++) {
@@ -32,16 +41,16 @@ void flowers(int x, int z, float t) {
     }
 }
 
-void lavaTile(int x, int z, float t) {
-    tileBox((float)x, -0.08f, (float)z, glowRgb(255, (int)(90 + 40 * std::sin(2 * t + 0.8f * x + 0.6f * z)), 10));
+void lavaTile(int x, int z, float t, int sides) {
+    tileBox((float)x, tileCentreY(TILE_LAVA), (float)z, sides, glowRgb(255, (int)(90 + 40 * std::sin(2 * t + 0.8f * x + 0.6f * z)), 10));
     if (lavaSparkAt(x, z, t)) {
         float f = std::fmod(2 * t, 1.0f);
         drawCube({x + 0.5f, 0.1f + 0.4f * f, z + 0.5f}, 0.1f, glowRgb(255, 200, 60));
     }
 }
 
-void bogTile(int x, int z, float t, int obj) {
-    tileBox((float)x, -0.15f, (float)z, litRgb(40, (int)(70 + 8 * std::sin(1.5f * t + 0.9f * x + 0.7f * z)), 45));
+void bogTile(int x, int z, float t, int obj, int sides) {
+    tileBox((float)x, tileCentreY(TILE_BOG), (float)z, sides, litRgb(40, (int)(70 + 8 * std::sin(1.5f * t + 0.9f * x + 0.7f * z)), 45));
     if (obj == OBJ_FISHING_SPOT) drawFishSpot(x, z, t);
     if ((7 * x + 11 * z) % 5 == 0)
         drawBox({x + 0.3f + 0.15f * std::sin(0.3f * t + x), -0.09f, z + 0.6f}, 0.35f, 0.02f, 0.35f, litRgb(70, 130, 50));
@@ -84,21 +93,47 @@ int waterShade(int x, int z, float t) { return (int)(10 * std::sin(2 * t + 0.7f 
 
 bool lavaSparkAt(int x, int z, float t) { return ((int)(2 * t) + 13 * x + 7 * z) % 23 == 0; }
 
-bool drawGroundTile(int x, int z, float t) {
+float tileCentreY(int code) {
+    switch (code) {
+    case TILE_LAVA: return -0.08f;
+    case TILE_BOG: return -0.15f;
+    case TILE_BLOOD_RIVER: return -0.18f;
+    default: return isWater(code) ? -0.18f : -0.05f;
+    }
+}
+
+int tileSidesSeen(int x, int z, int x0, int x1, int z0, int z1) {
+    float top = tileCentreY(tileT[cellIdx(x, z)]);
+    // Seen past the edge of the window, or above a lower neighbour (tiles are all 0.1 high, so
+    // comparing centres compares tops).
+    auto seen = [&](int nx, int nz) {
+        if (nx < x0 || nx >= x1 || nz < z0 || nz >= z1 || !onMap(nx, nz)) return true;
+        return tileCentreY(tileT[cellIdx(nx, nz)]) < top;
+    };
+    int sides = 0;
+    if (seen(x + 1, z)) sides |= SIDE_X_POS;
+    if (seen(x - 1, z)) sides |= SIDE_X_NEG;
+    if (seen(x, z + 1)) sides |= SIDE_Z_POS;
+    if (seen(x, z - 1)) sides |= SIDE_Z_NEG;
+    return sides;
+}
+
+bool drawGroundTile(int x, int z, float t, int sides) {
     int i = cellIdx(x, z);
     int code = tileT[i];
     switch (code) {
-    case TILE_LAVA: lavaTile(x, z, t); return false;
-    case TILE_BOG: bogTile(x, z, t, objT[i]); return false;
+    case TILE_LAVA: lavaTile(x, z, t, sides); return false;
+    case TILE_BOG: bogTile(x, z, t, objT[i], sides); return false;
     case TILE_BLOOD_RIVER:
-        tileBox((float)x, -0.18f, (float)z, glowRgb((int)(120 + 20 * std::sin(1.5f * t + 0.6f * x)), 8, 20));
+        tileBox((float)x, tileCentreY(code), (float)z, sides,
+                glowRgb((int)(120 + 20 * std::sin(1.5f * t + 0.6f * x)), 8, 20));
         return false;
     default: break;
     }
-    bool water = code < 0 || code >= TILE_CODE_COUNT || code == TILE_WATER;
+    bool water = isWater(code);
     if (water) shadeV[i] = waterShade(x, z, t);
     Color c = groundColour(code, x, z, t);
-    tileBox((float)x, water ? -0.18f : -0.05f, (float)z, lit(shadeC(c, shadeV[i])));
+    tileBox((float)x, tileCentreY(code), (float)z, sides, lit(shadeC(c, shadeV[i])));
     if (code == TILE_DARK_GRASS) flowers(x, z, t);
     return true;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "raylib.h"
+#include "render/draw.h"
 
 // The four petal colours of the garden flowers.
 extern const Color PETALS[4];
@@ -17,6 +18,15 @@ int waterShade(int x, int z, float t);
 // Whether a lava cell shows its rising spark at clock t (about one cell in 23 at a time).
 bool lavaSparkAt(int x, int z, float t);
 
-// Draws the ground of cell (x, z) with its decorations. Returns whether the cell's object is to
-// be drawn: never on lava or the blood river; a bog cell draws its own fishing marker.
-bool drawGroundTile(int x, int z, float t);
+// The height of the centre of a tile of this code (every tile is 0.1 high): -0.05 for the plain
+// tiles (top at 0), -0.08 lava, -0.15 the bog, -0.18 water and the blood river.
+float tileCentreY(int code);
+
+// The sides of cell (x, z)'s tile that can be seen while the cells x0 <= x < x1, z0 <= z < z1 are
+// drawn: those facing a lower tile or the edge of that window (a TileSide mask).
+int tileSidesSeen(int x, int z, int x0, int x1, int z0, int z1);
+
+// Draws the ground of cell (x, z) with its decorations, the tile's top and the given sides.
+// Returns whether the cell's object is to be drawn: never on lava or the blood river; a bog cell
+// draws its own fishing marker.
+bool drawGroundTile(int x, int z, float t, int sides = SIDES_ALL);

@@ -12,6 +12,7 @@
 #include "render/creatures.h"
 #include "render/draw.h"
 #include "render/world_figures.h"
+#include "shell/view_culling.h"
 #include "shell/world_pass.h"
 #include "world/npc_behaviour.h"
 #include "world/particles.h"
@@ -74,9 +75,17 @@ void drawStatusMarks(const NPC& n, float t) {
 }
 
 void drawWorldCharacters(float t, bool cinematic) {
-    for (const NPC& n : npcs) {
+    for (int k = 0; k < (int)npcs.size(); k++) {
+        const NPC& n = npcs[k];
         if (!npcDrawn(n, P.tileX, P.tileZ, cinematic)) continue;
-        drawCharacter(n, t);
-        drawStatusMarks(n, t);
+        // A character's bounds stand for its kind and what changes its shape: fainting, the
+        // dragon's breath and the status marks round it.
+        bool breath = n.type == NPC_SCORCHWING && dragonBreathT > 0;
+        int key[SEEN_KEY_LEN] = {n.type,     n.faintT > 0, breath, n.stunT > 0 || n.confuseT > 0,
+                                 n.bindT > 0, n.curseT > 0};
+        drawSeen(characterSeen(k), key, n.pos, 0.3f, true, [&] {
+            drawCharacter(n, t);
+            drawStatusMarks(n, t);
+        });
     }
 }

@@ -5,7 +5,12 @@
 // player, then projectiles, special-attack effects, the phantom and the tutorial's guide arrow.
 // Nothing is sorted. Translucent parts (glass, ghostly shells, halos, smoke, fading effects) wait
 // until everything opaque of the pass is drawn and then follow in the order they came, so none of
-// them hides, through the depth buffer, a character or an object behind it.
+// them hides, through the depth buffer, a character or an object behind it. The opaque parts are
+// drawn without blending and with a colour-only shader, the translucent ones blended (see
+// render/draw.h); the frame is cleared, depth and stencil with the colour, in one go.
+//
+// Cells and characters the view cannot see are walked hidden (shell/view_culling.h): the same
+// drawing code runs, with its side effects, but sends nothing.
 #include "shell/world_pass.h"
 
 #include <algorithm>
@@ -21,8 +26,10 @@
 #include "shell/player_figure.h"
 #include "shell/projectile_drawing.h"
 #include "shell/skill_visuals.h"
+#include "shell/view_culling.h"
 #include "shell/world_characters.h"
 #include "shell/world_objects_draw.h"
+#include "world/day_clock.h"
 #include "world/effect_shapes.h"
 #include "world/effects_update.h"
 #include "world/map.h"
@@ -47,8 +54,10 @@ Color skyColour(float light) {
                  255};
 }
 
-void drawCell(int x, int z, float clock) {
-    if (!drawGroundTile(x, z, clock)) return;
+void drawCell(int x, int z, float clock) { drawCell(x, z, clock, {x, x + 1, z, z + 1}); }
+
+void drawCell(int x, int z, float clock, const CellWindow& shown) {
+    if (!drawGroundTile(x, z, clock, tileSidesSeen(x, z, shown.x0, shown.x1, shown.z0, shown.z1))) return;
     int i = cellIdx(x, z);
     int code = objT[i];
     if (code == OBJ_NONE) return;
@@ -69,10 +78,33 @@ void drawCell(int x, int z, float clock) {
     drawObjEast(code, x, z, {X, 0, Z}, clock);
 }
 
+namespace {
+
+// What a cell's drawing stands for: when any of it changes, the bounds it drew are renewed.
+void cellKey(int x, int z, bool summoning, int (&key)[SEEN_KEY_LEN]) {
+    int i = cellIdx(x, z);
+    int shake = (x == treeHitX && z == treeHitZ && treeHitT > 0 ? 1 : 0) | (x == rockHitX && z == rockHitZ && rockHitT > 0 ? 2 : 0);
+    key[0] = tileT[i];
+    key[1] = objT[i];
+    key[2] = depleteT[i];
+    key[3] = shake | (dayTick > 199 ? 4 : 0) | (summoning ? 8 : 0);
+    key[4] = oreKind[i];
+    key[5] = spotKind[i];
+}
+
+constexpr float CELL_MARGIN = 0.1f;  // what an animation may move past its kept bounds in a frame
+
+}  // namespace
+
 void drawCells(float clock, bool cinematic) {
     CellWindow w = cellWindow(P.tileX, P.tileZ, cinematic);
+    bool summoning = summoningActive();
+    int key[SEEN_KEY_LEN];
     for (int x = w.x0; x < w.x1; x++)
-        for (int z = w.z0; z < w.z1; z++) drawCell(x, z, clock);
+        for (int z = w.z0; z < w.z1; z++) {
+            cellKey(x, z, summoning, key);
+            drawSeen(cellSeen(cellIdx(x, z)), key, {0, 0, 0}, CELL_MARGIN, false, [&] { drawCell(x, z, clock, w); });
+        }
 }
 
 void updateProjectiles(float dt) {
@@ -109,6 +141,9 @@ void closingStage(float dt, float clock) {
 }  // namespace
 
 void drawWorldScene(float dt, float clock, bool cinematic) {
+    // On screen the view is the open 3D mode's; under the recorder it is the one the caller set.
+    bool onScreen = !drawRec.on;
+    if (onScreen) setDrawView(frustumOfOpenMode());
     beginTranslucentDeferral();
     drawCells(clock, cinematic);
     drawWorldCharacters(clock, cinematic);
@@ -116,12 +151,13 @@ void drawWorldScene(float dt, float clock, bool cinematic) {
     drawPlayerFigure(clock);
     closingStage(dt, clock);
     drawDeferredTranslucent();
+    if (onScreen) setDrawView(ViewFrustum{});
 }
 
 void drawWorldPass(const Camera3D& cam, float dt, float clock, bool cinematic) {
     stepSkillSwings(dt);
     BeginDrawing();
-    ClearBackground(skyColour(light));
+    clearFrame(skyColour(light));
     BeginMode3D(cam);
     drawWorldScene(dt, clock, cinematic);
     EndMode3D();

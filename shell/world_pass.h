@@ -1,7 +1,8 @@
 // world_pass.h -- the 3D pass of every frame: the sky, the window of cells round the player with
 // their ground tiles and objects, the characters, the particles, the player and the closing
-// stage (projectiles, special-attack effects, the phantom). Nothing of the world is cached: every
-// cell in the window is drawn again from the map grids each frame.
+// stage (projectiles, special-attack effects, the phantom). Nothing of the world is cached but the
+// bounds of what each cell drew: every cell in the window is drawn again from the map grids each
+// frame, and only the cells and characters whose bounds meet the view reach the screen.
 //
 // drawWorldPass runs the skill swing timers, opens the frame (BeginDrawing), clears it to the sky and runs the stages inside
 // the camera's 3D mode; the frame loop then draws its 2D interface and ends the frame.
@@ -28,10 +29,13 @@ CellWindow cellWindow(int px, int pz, bool cinematic);
 // The clear colour: (14, 12, 32) at night light 0.42, (120, 150, 190) by day.
 Color skyColour(float light);
 
-// One cell: its ground tile, the tile's decorations, then its object.
+// One cell: its ground tile, the tile's decorations, then its object. The tile shows the sides
+// that can be seen while the cells of window shown are drawn; a lone cell shows all four.
+void drawCell(int x, int z, float clock, const CellWindow& shown);
 void drawCell(int x, int z, float clock);
 
-// Stage 2: every cell of the window round the player, columns outer, rows inner, ascending.
+// Stage 2: every cell of the window round the player, columns outer, rows inner, ascending; a
+// cell the view cannot see is walked hidden.
 void drawCells(float clock, bool cinematic);
 
 // The closing stage's three frame-rate updates, each a step of the records by dt followed by

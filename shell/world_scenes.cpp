@@ -7,6 +7,7 @@
 #include "content/possessions.h"
 #include "core/camera_shake.h"
 #include "core/lighting.h"
+#include "render/draw.h"
 #include "shell/camera.h"
 #include "shell/skill_visuals.h"
 #include "shell/startup.h"
@@ -155,7 +156,7 @@ void stageFight() {
 
 void drawSceneFrame(const OverlayView& view, float dt, float clock) {
     stepSkillSwings(dt);
-    ClearBackground(skyColour(light));
+    clearFrame(skyColour(light));
     BeginMode3D(view.cam);
     drawWorldScene(dt, clock, false);
     EndMode3D();

@@ -63,3 +63,144 @@ TEST(DrawRecorder, GlowMarksUnlitPaint) {
     EXPECT_TRUE(prims[1].glow);
     EXPECT_TRUE(sameRgb(prims[1].col, 200, 100, 50));
 }
+
+namespace {
+
+// A camera at eye looking at target on a 1280 x 760 screen, as the recorder's view.
+ViewFrustum viewFrom(Vector3 eye, Vector3 target) {
+    Camera3D cam = {eye, target, {0, 1, 0}, 45.0f, CAMERA_PERSPECTIVE};
+    return frustumOfCamera(cam, 1280, 760);
+}
+
+}  // namespace
+
+TEST(ViewFrustum, KeepsWhatTheCameraFacesAndDropsTheRest) {
+    ViewFrustum v = viewFrom({0, 5, 0}, {10, 5, 0});  // looking along +x
+    struct Case {
+        BoundingBox box;
+        bool seen;
+    };
+    const Case cases[] = {
+        {{{9, 4, -1}, {11, 6, 1}}, true},       // straight ahead
+        {{{-11, 4, -1}, {-9, 6, 1}}, false},    // behind
+        {{{9, 4, 8}, {11, 6, 10}}, false},      // far off to the side (half-width at 10 is about 7)
+        {{{9, 4, 6}, {11, 6, 10}}, true},       // reaching into the side of the view
+        {{{9, 10, -1}, {11, 11, 1}}, false},    // above the top (half-height at 10 is about 4.1)
+        {{{-1, 4, -1}, {1, 6, 1}}, true},       // round the eye
+        {{{5000, 4, -1}, {5001, 6, 1}}, false}, // past the far plane
+    };
+    for (const Case& c : cases) EXPECT_EQ(boxInView(v, c.box), c.seen) << c.box.min.x << " " << c.box.min.z;
+    EXPECT_NEAR(v.eye.x, 0, 1e-4);
+    EXPECT_NEAR(v.eye.y, 5, 1e-4);
+    EXPECT_NEAR(v.pixelsPerUnit, 380.0f / std::tan(22.5f * DEG2RAD), 0.01f);
+    EXPECT_TRUE(boxInView(ViewFrustum{}, {{-11, 4, -1}, {-9, 6, 1}}));  // no view: everything counts
+}
+
+TEST(DrawBounds, GatherTheWorldBoxOfWhatIsDrawnHiddenOrNot) {
+    startRecording();
+    beginBounds();
+    BoundingBox none;
+    EXPECT_FALSE(endBounds(none));
+    setDrawHidden(true);
+    beginBounds();
+    drawBox({1, 1, 1}, 2, 2, 2, BLACK);
+    matPush();
+    matTranslate(10, 0, 0);
+    matRotate(90, 0, 1, 0);
+    drawBox({0, 0, 1}, 0.2f, 0.2f, 4, BLACK);  // 4 long along local z, so along world x
+    matPop();
+    drawSphere({0, -3, 0}, 0.5f, 4, 4, glowRgb(1, 2, 3, 100));  // translucent: it would be queued
+    BoundingBox b;
+    ASSERT_TRUE(endBounds(b));
+    setDrawHidden(false);
+    stopRecording();
+    EXPECT_TRUE(drawRec.prims.empty());  // hidden: nothing recorded
+    EXPECT_EQ(drawRec.count, 0);
+    EXPECT_NEAR(b.min.x, -0.5f, 1e-5);  // the sphere
+    EXPECT_NEAR(b.max.x, 13.0f, 1e-5);  // the turned box runs from x 9 to 13
+    EXPECT_NEAR(b.min.y, -3.5f, 1e-5);
+    EXPECT_NEAR(b.max.y, 2.0f, 1e-5);
+    EXPECT_NEAR(b.min.z, -0.5f, 1e-5);
+    EXPECT_NEAR(b.max.z, 2.0f, 1e-5);
+}
+
+TEST(DrawRecorder, TileFacesAreTheTopAndTheNamedSides) {
+    struct Case {
+        int sides;
+        int verts;
+    };
+    const Case cases[] = {{0, 6}, {SIDE_X_POS, 12}, {SIDE_X_NEG | SIDE_Z_POS, 18}, {SIDES_ALL, 30}};
+    for (const Case& c : cases) {
+        auto prims = recordDrawing([&] { drawTileFaces({0.5f, -0.05f, 0.5f}, 1, 0.1f, 1, c.sides, BLACK); });
+        ASSERT_EQ(prims.size(), 1u);
+        EXPECT_EQ(prims[0].kind, PRIM_TILE);
+        EXPECT_EQ(prims[0].sides, c.sides);
+        EXPECT_EQ(prims[0].verts, c.verts) << c.sides;
+    }
+}
+
+TEST(DrawRecorder, WithAViewFacesTurnedAwayAreNotSent) {
+    // A unit box and a tile at the origin seen from a corner, from straight above and from inside.
+    struct Case {
+        Vector3 eye;
+        int boxVerts, tileVerts, cylinderVerts;
+    };
+    const Case cases[] = {
+        {{5, 6, 7}, 18, 18, 8 * 6 / 2 + 8 * 3},  // three faces; the top and the tile's two near sides
+        {{0.001f, 9, 0.002f}, 6, 6, 8 * 3},      // the top alone; the cylinder's cap alone
+        {{0, 0.2f, 0}, 0, 0, 0},                 // inside: every face is a back face
+    };
+    for (const Case& c : cases) {
+        startRecording(false);
+        setDrawView(viewFrom(c.eye, {0, 0, 0.01f}));
+        drawBox({0, 0, 0}, 1, 1, 1, BLACK);
+        long long box = drawRec.verts;
+        drawTileFaces({0, 0, 0}, 1, 1, 1, SIDES_ALL, BLACK);
+        long long tile = drawRec.verts - box;
+        drawCylinder({0, -0.5f, 0}, 0.5f, 0.5f, 1, 8, BLACK);
+        long long cyl = drawRec.verts - box - tile;
+        stopRecording();
+        EXPECT_EQ(box, c.boxVerts) << c.eye.x;
+        EXPECT_EQ(tile, c.tileVerts) << c.eye.x;
+        if (c.eye.y > 5) EXPECT_EQ(cyl, c.cylinderVerts) << c.eye.x;  // the wall's share depends on the angle
+    }
+    // A quarter turn of the frame turns which faces are seen with it; without a view all are sent.
+    startRecording(false);
+    setDrawView(viewFrom({9, 0, 0}, {0, 0, 0}));
+    matPush();
+    matRotate(90, 0, 1, 0);
+    drawBox({0, 0, 0}, 1, 1, 1, BLACK);
+    matPop();
+    EXPECT_EQ(drawRec.verts, 6);  // one face, straight on
+    setDrawView(ViewFrustum{});
+    drawBox({0, 0, 0}, 1, 1, 1, BLACK);
+    stopRecording();
+    EXPECT_EQ(drawRec.verts, 6 + 36);
+}
+
+TEST(DrawRecorder, SmallFarSpheresGetFewerSegmentsNeverMore) {
+    setDrawView(viewFrom({0, 0, 0}, {1, 0, 0}));
+    struct Case {
+        float radius, distance;
+        int asked, rings, slices;
+    };
+    // 0.09 at 15 covers about 5.6 pixels: ten slices stray less than a third of a pixel.
+    const Case cases[] = {
+        {0.09f, 15, 16, 4, 10},
+        {0.09f, 60, 16, 2, 6},   // the least it goes to
+        {0.09f, 4, 16, 8, 16},   // close (21 pixels): all the slices, eight rings
+        {0.75f, 15, 7, 5, 7},    // a crown keeps what it asked
+        {0.09f, 0.1f, 16, 16, 16},  // the eye inside
+    };
+    for (const Case& c : cases) {
+        int rings = c.asked == 7 ? 5 : c.asked, slices = c.asked;
+        sphereDetail({c.distance, 0, 0}, c.radius, rings, slices);
+        EXPECT_EQ(rings, c.rings) << c.radius << " at " << c.distance;
+        EXPECT_EQ(slices, c.slices) << c.radius << " at " << c.distance;
+    }
+    int rings = 16, slices = 16;
+    setDrawView(ViewFrustum{});
+    sphereDetail({60, 0, 0}, 0.09f, rings, slices);  // no view: as asked
+    EXPECT_EQ(rings, 16);
+    EXPECT_EQ(slices, 16);
+}

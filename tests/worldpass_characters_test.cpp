@@ -10,15 +10,7 @@
 
 namespace {
 
-NPC at(int type, int x, int z) {
-    NPC n;
-    n.type = type;
-    n.tileX = x;
-    n.tileZ = z;
-    n.pos = {x + 0.5f, 0, z + 0.5f};
-    n.colour = {120, 90, 60, 255};
-    return n;
-}
+NPC at(int type, int x, int z) { return npcAt(type, x, z); }
 
 }  // namespace
 

@@ -1,17 +1,29 @@
 // frame_bench.cpp -- frame times of the world pass at the named places and in the staged fight.
 //
-// Opens a 1280 x 760 window without vsync (with 4x multisampling when given --msaa), and for each
-// scene draws 60 warm-up frames and then 300 measured frames of the 3D pass and the world
-// overlays, reporting the median and 95th percentile frame times and the primitives and vertices
-// of one frame as the drawing recorder counts them. A bare loop then draws the same primitives
-// (the recorded list, straight into the graphics library, with no game logic) for the same number
-// of frames, so the pass's own overhead shows as the ratio of the two.
+// By default it measures what players get: a 1280 x 760 window with 4x multisampling asked, no
+// vsync, and every frame the 3D pass followed by the whole 2D interface of play (side panel,
+// minimap, orbs, chat box and the world overlays). --plain measures the lighter case the bench
+// used to: no multisampling and only the world overlays (--no-msaa and --no-interface each drop
+// one of the two).
 //
-// Usage: umbravale_frame_bench [--msaa] [--warmup N] [--frames N]; run from the build folder
-// (the content files are read from the working folder), under xvfb-run without a display.
+// For each scene it draws warm-up frames and then measured frames, reporting the median and 95th
+// percentile wall time and, per frame, the CPU time of the main thread and of the renderer's
+// threads (the rest of the process: with a software renderer, its rasterizer), which still
+// compare two builds when other work shares the machine; and the primitives and vertices of one
+// frame as the drawing recorder counts them for the camera's view. Unless --no-bare is given, a
+// bare loop then draws the same primitives (the recorded list, straight into the graphics
+// library, with no game logic) for the same number of frames, so the pass's own overhead shows as
+// the ratio of the two. --shots DIR writes each scene's picture, drawn from the same staged state
+// and clock in every build, as DIR/<scene>.png; --only NAME measures only the scenes whose name
+// starts with NAME.
+//
+// Usage: umbravale_frame_bench [--plain | --no-msaa | --no-interface] [--no-bare] [--warmup N] [--frames N] [--shots DIR]
+// [--only NAME]; run from the build folder (the content files are read from the working folder),
+// under xvfb-run without a display.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -20,9 +32,11 @@
 #include "app/connect_layers.h"
 #include "core/lighting.h"
 #include "core/log.h"
+#include "core/rec_clock.h"
 #include "raylib.h"
 #include "render/draw.h"
 #include "shell/camera.h"
+#include "shell/frame_loop.h"
 #include "shell/game_state.h"
 #include "shell/world_pass.h"
 #include "shell/world_scenes.h"
@@ -32,24 +46,46 @@ namespace {
 constexpr int W = 1280, H = 760;
 constexpr float DT = 1.0f / 60;
 
+struct Options {
+    bool msaa = true;       // 4x multisampling asked
+    bool interface = true;  // the whole interface drawn, else the world overlays only
+    bool bare = true;
+    int warmup = 60, frames = 300;
+    const char* shots = nullptr;
+    const char* only = nullptr;
+};
+Options opt;
+
 struct Timing {
     double median = 0, p95 = 0;
+    double mainCpu = 0, renderCpu = 0;  // ms per frame
 };
 
-Timing summarise(std::vector<double>& ms) {
-    std::sort(ms.begin(), ms.end());
-    Timing t;
-    t.median = ms[ms.size() / 2];
-    t.p95 = ms[std::min(ms.size() - 1, (size_t)(ms.size() * 0.95))];
-    return t;
+double cpuMs(clockid_t clock) {
+    timespec ts{};
+    clock_gettime(clock, &ts);
+    return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
 }
 
 float clockNow = 10.0f;
 
 void worldFrame() {
-    BeginDrawing();
     clockNow += DT;
-    drawSceneFrame({camera, W, H}, DT, clockNow);
+    if (!opt.interface) {
+        BeginDrawing();
+        drawSceneFrame({camera, W, H}, DT, clockNow);
+    } else {
+        // The frame of play: the world pass (which opens the frame), then the whole interface.
+        frameDt = DT;
+        animClock = clockNow;
+        drawWorldPass(camera, DT, clockNow, false);
+        FrameInput in;
+        in.dt = DT;
+        in.screenW = W;
+        in.screenH = H;
+        in.mouse = {-1000, -1000};  // off the window: nothing lit up by the mouse
+        drawInterface(in);
+    }
     EndDrawing();
 }
 
@@ -71,7 +107,7 @@ void bareFrame(const std::vector<Prim>& prims) {
         }
         case PRIM_LINE: DrawLine3D(p.centre, p.end, p.col); break;
         case PRIM_CIRCLE: DrawCircle3D(p.centre, p.size.x, {1, 0, 0}, 90.0f, p.col); break;
-        default: break;
+        default: DrawCube(p.centre, p.size.x, p.size.y, p.size.z, p.col); break;  // other solids as boxes
         }
     }
     EndMode3D();
@@ -79,72 +115,135 @@ void bareFrame(const std::vector<Prim>& prims) {
 }
 
 template <typename F>
-Timing timeFrames(int warmup, int frames, F frame) {
-    for (int i = 0; i < warmup; i++) frame();
+Timing timeFrames(F frame) {
+    for (int i = 0; i < opt.warmup; i++) frame();
     std::vector<double> ms;
-    ms.reserve(frames);
-    for (int i = 0; i < frames; i++) {
+    ms.reserve(opt.frames);
+    double main0 = cpuMs(CLOCK_THREAD_CPUTIME_ID), all0 = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+    for (int i = 0; i < opt.frames; i++) {
         double t0 = GetTime();
         frame();
         ms.push_back((GetTime() - t0) * 1000.0);
     }
-    return summarise(ms);
+    double mainMs = cpuMs(CLOCK_THREAD_CPUTIME_ID) - main0, allMs = cpuMs(CLOCK_PROCESS_CPUTIME_ID) - all0;
+    std::sort(ms.begin(), ms.end());
+    Timing t;
+    t.median = ms[ms.size() / 2];
+    t.p95 = ms[std::min(ms.size() - 1, (size_t)(ms.size() * 0.95))];
+    t.mainCpu = mainMs / opt.frames;
+    t.renderCpu = (allMs - mainMs) / opt.frames;
+    return t;
 }
 
-// One frame of the pass under the recorder: what it draws.
+// One frame of the pass under the recorder, for the camera's view: what it draws.
 std::vector<Prim> recordFrame() {
     startRecording(true);
+    setDrawView(frustumOfCamera(camera, W, H));  // view
     clockNow += DT;
     drawWorldScene(DT, clockNow, false);
     stopRecording();
     return drawRec.prims;
 }
 
-void runScene(const char* name, int warmup, int frames) {
-    Timing pass = timeFrames(warmup, frames, worldFrame);
+// The scene's picture from a fixed state: staged afresh, the same random seed and clocks (the
+// figures' and capes' clock held as while a trailer records), two frames drawn (the first settles
+// what the pass keeps between frames), the second read back.
+void shoot(const char* name, const WorldScene* s, bool night) {
+    recClock = 40.0;
+    if (s) stageScene(*s, night);
+    else stageFight();
+    SetRandomSeed(7);
+    clockNow = 40.0f;
+    worldFrame();
+    clockNow = 40.0f;
+    SetRandomSeed(7);
+    if (s) stageScene(*s, night);
+    else stageFight();
+    clockNow += DT;
+    frameDt = DT;
+    animClock = clockNow;
+    // The same frame as worldFrame, read back before it is shown.
+    if (!opt.interface) {
+        BeginDrawing();
+        drawSceneFrame({camera, W, H}, DT, clockNow);
+    } else {
+        drawWorldPass(camera, DT, clockNow, false);
+        FrameInput in;
+        in.dt = DT;
+        in.screenW = W;
+        in.screenH = H;
+        in.mouse = {-1000, -1000};
+        drawInterface(in);
+    }
+    Image img = LoadImageFromScreen();
+    EndDrawing();
+    std::string path = std::string(opt.shots) + "/" + name + ".png";
+    ExportImage(img, path.c_str());
+    UnloadImage(img);
+    recClock = -1.0;
+}
+
+void runScene(const char* name, const WorldScene* s, bool night) {
+    if (opt.only && strncmp(name, opt.only, strlen(opt.only)) != 0) return;
+    if (s) stageScene(*s, night);
+    else stageFight();
+    Timing pass = timeFrames(worldFrame);
     std::vector<Prim> prims = recordFrame();
     long long verts = 0;
     for (const Prim& p : prims) verts += p.verts;
-    Timing bare = timeFrames(warmup, frames, [&] { bareFrame(prims); });
-    printf("%-16s %7zu %9lld %9.2f %9.2f %9.2f %9.2f %7.2f\n", name, prims.size(), verts, pass.median, pass.p95, bare.median,
-           bare.p95, pass.median / bare.median);
+    printf("%-16s %7zu %9lld %9.2f %9.2f %9.2f %9.2f", name, prims.size(), verts, pass.median, pass.p95, pass.mainCpu,
+           pass.renderCpu);
+    if (opt.bare) {
+        Timing bare = timeFrames([&] { bareFrame(prims); });
+        printf(" %9.2f %9.2f %7.2f", bare.median, bare.p95, pass.median / bare.median);
+    }
+    printf("\n");
     fflush(stdout);
+    if (opt.shots) shoot(name, s, night);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool msaa = false;
-    int warmup = 60, frames = 300;
     for (int i = 1; i < argc; i++) {
-        if (!strcmp(argv[i], "--msaa")) msaa = true;
-        else if (!strcmp(argv[i], "--warmup") && i + 1 < argc) warmup = std::max(0, atoi(argv[++i]));
-        else if (!strcmp(argv[i], "--frames") && i + 1 < argc) frames = std::max(1, atoi(argv[++i]));
+        if (!strcmp(argv[i], "--plain")) opt.msaa = opt.interface = false;
+        else if (!strcmp(argv[i], "--no-msaa")) opt.msaa = false;
+        else if (!strcmp(argv[i], "--no-interface")) opt.interface = false;
+        else if (!strcmp(argv[i], "--msaa")) opt.msaa = true;  // the default now; kept for old scripts
+        else if (!strcmp(argv[i], "--no-bare")) opt.bare = false;
+        else if (!strcmp(argv[i], "--warmup") && i + 1 < argc) opt.warmup = std::max(0, atoi(argv[++i]));
+        else if (!strcmp(argv[i], "--frames") && i + 1 < argc) opt.frames = std::max(1, atoi(argv[++i]));
+        else if (!strcmp(argv[i], "--shots") && i + 1 < argc) opt.shots = argv[++i];
+        else if (!strcmp(argv[i], "--only") && i + 1 < argc) opt.only = argv[++i];
+        else {
+            fprintf(stderr, "frame bench: unknown option %s\n", argv[i]);
+            return 2;
+        }
     }
     routeLibraryLog();
     connectLayers();
-    SetConfigFlags(msaa ? FLAG_MSAA_4X_HINT : 0);
+    SetConfigFlags(opt.msaa ? FLAG_MSAA_4X_HINT : 0);
     InitWindow(W, H, "Umbravale frame benchmark");
     if (!IsWindowReady()) {
         fprintf(stderr, "frame bench: no window could be opened (is there a display?)\n");
         return 1;
     }
     SetTargetFPS(0);
+    SetRandomSeed(1);  // the same world, people and all, in every run and every build
     resetGameState();
     buildSceneWorld();
     GLint samples = 0;
     glGetIntegerv(GL_SAMPLES, &samples);  // what the display really gave for the hint
-    printf("world pass at %dx%d, %s (%d samples per pixel), %d warm-up and %d measured frames; times in ms\n", W, H,
-           msaa ? "4x multisampling asked" : "no multisampling", (int)samples, warmup, frames);
-    printf("%-16s %7s %9s %9s %9s %9s %9s %7s\n", "scene", "prims", "vertices", "median", "p95", "bare med", "bare p95",
-           "ratio");
+    printf("world pass at %dx%d, %s (%d samples per pixel), %s, %d warm-up and %d measured frames; times in ms, CPU per "
+           "frame\n",
+           W, H, opt.msaa ? "4x multisampling asked" : "no multisampling", (int)samples,
+           opt.interface ? "interface drawn" : "world overlays only", opt.warmup, opt.frames);
+    printf("%-16s %7s %9s %9s %9s %9s %9s", "scene", "prims", "vertices", "median", "p95", "main cpu", "rend cpu");
+    if (opt.bare) printf(" %9s %9s %7s", "bare med", "bare p95", "ratio");
+    printf("\n");
     for (const WorldScene& s : WORLD_SCENES)
-        for (bool night : {false, true}) {
-            stageScene(s, night);
-            runScene((std::string(s.name) + (night ? "_night" : "_day")).c_str(), warmup, frames);
-        }
-    stageFight();
-    runScene("fight", warmup, frames);
+        for (bool night : {false, true}) runScene((std::string(s.name) + (night ? "_night" : "_day")).c_str(), &s, night);
+    runScene("fight", nullptr, false);
     CloseWindow();
     return 0;
 }
