@@ -104,8 +104,7 @@ void toggleRun() {
 
 void escapeCloses() {
     adminOpen = false;
-    bankOpen = false;
-    shopOpen = false;
+    closeTradeWindows();
     smithOpen = false;
     dlg.open = false;
     menu.open = false;

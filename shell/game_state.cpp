@@ -49,14 +49,14 @@ void resetGameState() {
     specFx.clear();
     drawRec = DrawRecord{};
     light = 0.42f;
-    shakeT = 0.0f;
+    resetCameraShake();
     tallBodies = true;
     smithOpen = false;
     resetExperience();
     resetMap();
     npcs.clear();
     resetDayClock();
-    resetShopWindow();
+    resetTradeWindows();
     resetIncantations();
     resetTick();
     resetCombat();
