@@ -96,6 +96,8 @@ extern DrawRecord drawRec;
 // Starts recording from an empty record and an identity frame; stops and returns to the library.
 void startRecording(bool keepPrims = true);
 void stopRecording();
+// An empty record with recording off: the start of a game.
+void resetDrawRecord();
 
 // Translucent parts: while deferral is on, every primitive whose colour has an alpha below 255 is
 // queued with the frame it was drawn in instead of being drawn, so that it cannot hide, through

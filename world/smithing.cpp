@@ -26,6 +26,8 @@ const SmithPiece SMITH_ARMOUR[SMITH_ARMOUR_COUNT] = {
 
 bool smithOpen = false;
 
+void resetSmithing() { smithOpen = false; }
+
 static const Color BLACK_TEXT = {0, 0, 0, 255};
 static const Color PRODUCT = {150, 70, 0, 255};
 
