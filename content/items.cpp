@@ -1,4 +1,4 @@
-// items.cpp -- the definition tables and the two name lookups that the game calls most.
+// items.cpp -- the definition tables and the look-up of an item by name.
 #include "content/items.h"
 
 std::vector<Weapon> weapons;
@@ -18,17 +18,28 @@ SpriteRows barRows;
 int oreItem[METAL_COUNT] = {-1, -1, -1, -1, -1, -1, -1};
 int barItem[METAL_COUNT] = {-1, -1, -1, -1, -1, -1, -1};
 
-int findMisc(const std::string& name) {
-    for (size_t i = 0; i < miscs.size(); i++)
-        if (miscs[i].name == name) return (int)i;
+template <typename T>
+static int indexNamed(const std::vector<T>& table, const std::string& name) {
+    for (size_t i = 0; i < table.size(); i++)
+        if (table[i].name == name) return (int)i;
     return -1;
 }
 
-int findArrow(const std::string& name) {
-    for (size_t i = 0; i < arrowTypes.size(); i++)
-        if (arrowTypes[i].name == name) return (int)i;
-    return -1;
+int itemNamed(int kind, const std::string& name) {
+    switch (kind) {
+        case ITEM_WEAPON: return indexNamed(weapons, name);
+        case ITEM_ARMOUR: return indexNamed(armours, name);
+        case ITEM_POTION: return indexNamed(potions, name);
+        case ITEM_ARROWS: return indexNamed(arrowTypes, name);
+        case ITEM_MISC:
+        case ITEM_JUNK: return indexNamed(miscs, name);
+        default: return -1;
+    }
 }
+
+int findMisc(const std::string& name) { return itemNamed(ITEM_MISC, name); }
+
+int findArrow(const std::string& name) { return itemNamed(ITEM_ARROWS, name); }
 
 void clearItemTables() {
     weapons.clear();

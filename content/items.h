@@ -209,7 +209,12 @@ constexpr int METAL_COUNT = 7;
 extern int oreItem[METAL_COUNT];  // miscs index of each metal's ore, -1 when missing
 extern int barItem[METAL_COUNT];  // miscs index of each metal's bar, -1 when missing
 
-// Index of the first entry with exactly this name (case-sensitive), or -1.
+// The one look-up of an item by name: the definition index of the first weapon, armour,
+// potion, arrow type or misc item of that exact name (case-sensitive); -1 when the content has
+// none (and for any other kind). Junk reads as misc, the table it lives in.
+int itemNamed(int kind, const std::string& name);
+
+// itemNamed for misc items and for arrow types.
 int findMisc(const std::string& name);
 int findArrow(const std::string& name);
 

@@ -113,10 +113,7 @@ int metalOfBar(int id) {
 
 int metalArmour(int m, const std::string& piece) {
     if (m < 0 || m >= METAL_COUNT) return -1;
-    std::string name = std::string(METALS[m].name) + " " + piece;
-    for (size_t i = 0; i < armours.size(); i++)
-        if (armours[i].name == name) return (int)i;
-    return -1;
+    return itemNamed(ITEM_ARMOUR, std::string(METALS[m].name) + " " + piece);
 }
 
 int metalWeapon(int m, int k) {

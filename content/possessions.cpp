@@ -14,7 +14,6 @@ Item eqItem = {ITEM_NONE, 0, 0};
 Item wornItem[ARMOUR_SLOT_COUNT];
 std::vector<BankEntry> bank;
 bool quietLoot = false;
-bool bankOpen = false;
 
 static const Color PLAIN = {0, 0, 0, 255};
 static const Color LOOT = {0, 110, 0, 255};
@@ -28,7 +27,6 @@ void resetPossessions() {
     bank.clear();
     resetEquipment();
     quietLoot = false;
-    bankOpen = false;
 }
 
 bool stacks(int kind) { return kind == ITEM_COINS || kind == ITEM_ESSENCE || kind == ITEM_ARROWS; }
@@ -124,19 +122,13 @@ void giveItem(const Item& item, const std::string& name) {
 }
 
 void giveWeapon(const std::string& name) {
-    for (size_t i = 0; i < weapons.size(); i++)
-        if (weapons[i].name == name) {
-            giveItem({ITEM_WEAPON, (int)i, 0}, name);
-            return;
-        }
+    int id = itemNamed(ITEM_WEAPON, name);
+    if (id >= 0) giveItem({ITEM_WEAPON, id, 0}, name);
 }
 
 void giveArmourNamed(const std::string& name) {
-    for (size_t i = 0; i < armours.size(); i++)
-        if (armours[i].name == name) {
-            giveItem({ITEM_ARMOUR, (int)i, 0}, name);
-            return;
-        }
+    int id = itemNamed(ITEM_ARMOUR, name);
+    if (id >= 0) giveItem({ITEM_ARMOUR, id, 0}, name);
 }
 
 void giveMiscNamed(const std::string& name) {
@@ -308,25 +300,6 @@ void depositAll() {
 }
 
 // ---- Gifts and ownership ---------------------------------------------------------------------
-
-template <typename T>
-static int indexNamed(const std::vector<T>& table, const std::string& name) {
-    for (size_t i = 0; i < table.size(); i++)
-        if (table[i].name == name) return (int)i;
-    return -1;
-}
-
-int itemNamed(int kind, const std::string& name) {
-    switch (kind) {
-        case ITEM_WEAPON: return indexNamed(weapons, name);
-        case ITEM_ARMOUR: return indexNamed(armours, name);
-        case ITEM_POTION: return indexNamed(potions, name);
-        case ITEM_ARROWS: return findArrow(name);
-        case ITEM_MISC:
-        case ITEM_JUNK: return findMisc(name);
-        default: return -1;
-    }
-}
 
 // One stack's gains from a gift, summed: two payments of coins must fit the one stack together.
 struct StackGain {

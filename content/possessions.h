@@ -33,9 +33,8 @@ extern Item eqItem;            // the wielded weapon, kind -1 when none
 extern Item wornItem[ARMOUR_SLOT_COUNT];
 extern std::vector<BankEntry> bank;
 extern bool quietLoot;  // while set, gains announce nothing (full-bag refusals still do)
-extern bool bankOpen;
 
-// Empties the bag, gear and bank and clears the flags: the start of a game.
+// Empties the bag, gear and bank and clears quietLoot: the start of a game.
 void resetPossessions();
 
 // Queries.
@@ -99,10 +98,6 @@ void depositAll();
 // ---- Gifts and ownership ---------------------------------------------------------------------
 // What a giver checks before handing something over: whether it fits the bag, and whether an
 // item it would replace is still owned somewhere.
-
-// The definition index of the weapon, armour, potion, arrow type or misc item of that exact
-// name; -1 when the content has none (and for any other kind).
-int itemNamed(int kind, const std::string& name);
 
 // How many more free bag entries the gift needs once `freed` entries have left the bag: one per
 // item, one per stack (coins, essence, arrows) that the gift gains and the bag has none of; 0

@@ -1,4 +1,10 @@
 // camera_shake.cpp -- the camera-shake request.
 #include "core/camera_shake.h"
 
+#include <algorithm>
+
 float shakeT = 0.0f;
+
+void shakeCamera(float seconds) { shakeT = std::max(shakeT, seconds); }
+
+void resetCameraShake() { shakeT = 0.0f; }

@@ -11,6 +11,8 @@ void say(const std::string& text, Color col) {
     if ((int)chat.size() > CHAT_MAX_LINES) chat.erase(chat.begin());
 }
 
+void resetChat() { chat.clear(); }
+
 void sayWrapped(const std::string& text, Color col) {
     for (const std::string& line : wrapText(text, CHAT_TEXT_W, CHAT_FONT)) say(line, col);
 }

@@ -17,6 +17,9 @@ extern std::vector<ChatLine> chat;  // oldest first
 // Appends a line; the oldest line goes once the log holds more than 80.
 void say(const std::string& text, Color col);
 
+// An empty log: the start of a game.
+void resetChat();
+
 // The chat box's text column: lines start 10 pixels into the 600-pixel box, at size 16.
 constexpr int CHAT_TEXT_W = 580;
 constexpr int CHAT_FONT = 16;

@@ -1,4 +1,6 @@
 // lighting.cpp -- the world's light level.
 #include "core/lighting.h"
 
-float light = 0.42f;
+float light = NIGHT_LIGHT;
+
+void resetLight() { light = NIGHT_LIGHT; }

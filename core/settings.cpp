@@ -1,4 +1,8 @@
 // settings.cpp -- the player's settings.
 #include "core/settings.h"
 
-bool tallBodies = true;
+static constexpr bool TALL_BODIES_AT_START = true;
+
+bool tallBodies = TALL_BODIES_AT_START;
+
+void resetSettings() { tallBodies = TALL_BODIES_AT_START; }

@@ -7,12 +7,13 @@
 
 Dialog dlg;
 
+void resetDialog() { dlg = Dialog{}; }
+
 void talk(int who, std::vector<DLine> lines, std::vector<DOpt> opts, DAction onEnd) {
     sfx("talk", 0.08f);
     // No bank or shop stays open beside a conversation: a hand-in's items could otherwise be
     // banked or sold while its lines show.
-    bankOpen = false;
-    shopOpen = false;
+    closeTradeWindows();
     dlg = Dialog{};
     dlg.open = true;
     dlg.npc = who;

@@ -34,6 +34,9 @@ struct Dialog {
 
 extern Dialog dlg;
 
+// No conversation: the start of a game.
+void resetDialog();
+
 // Opens a conversation, replacing any open one without running anything of it. The bank and
 // shop windows close.
 void talk(int who, std::vector<DLine> lines, std::vector<DOpt> opts, DAction onEnd);

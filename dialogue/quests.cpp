@@ -1,4 +1,4 @@
-// quests.cpp -- quest announcements, resetting the counters, and the quest events that are not
+// quests.cpp -- quest announcements with the pop-up, and the quest events that are not
 // conversations.
 #include "dialogue/quests.h"
 
@@ -15,13 +15,7 @@ QuestPopup qPopup;
 
 static const Color HINT = {0, 0, 170, 255};
 
-void resetQuests() {
-    qIgor = batKills = qMort = qBertha = qDemon = qWiz = pageBits = qWisp = qImp = qDragon = 0;
-    qKhab = qRock = qGrave2 = qBat = batOffered = qCount = qCold = qVenom = qHaul = 0;
-    qBounty = bountyBits = qForge = qCharm = questPoints = 0;
-    priestSlain = keyIgor = keyBank = false;
-    qPopup = QuestPopup{};
-}
+void resetQuests() { qPopup = QuestPopup{}; }
 
 static bool spiritShieldOwned() {
     for (const char* shield : SPIRIT_SHIELDS) {

@@ -25,7 +25,7 @@ struct QuestPopup {
 };
 extern QuestPopup qPopup;
 
-// Every counter back to a new game's values.
+// No quest pop-up showing. The counters are reset by their owner, resetQuestProgress.
 void resetQuests();
 
 // After a save has been read: the state no save line holds is made to fit the loaded game. A

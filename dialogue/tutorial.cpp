@@ -52,8 +52,6 @@ static int roomAskedAt = -1;
 void resetTutorial() {
     roomAskedAt = -1;
     tut = TUT_FINISHED;
-    tutFed = false;
-    tutGoblins = 0;
     tutLumberBase = 0;
     tutMagicBase = 0;
 }

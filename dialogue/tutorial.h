@@ -23,6 +23,8 @@ struct TutStep {
 };
 extern const TutStep tutSteps[TUT_STEP_COUNT];
 
+// No tutorial running and no baselines, as at program start. The goals the world counts are
+// reset with the quest counters (resetQuestProgress).
 void resetTutorial();
 
 // The tutorial runs (tut below 99).

@@ -117,6 +117,8 @@ void startRecording(bool keepPrims) {
 
 void stopRecording() { drawRec.on = false; }
 
+void resetDrawRecord() { drawRec = DrawRecord{}; }
+
 int boxVerts() { return 36; }
 
 int cylinderVerts(float rTop, int sides) {

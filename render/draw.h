@@ -108,6 +108,8 @@ extern DrawRecord drawRec;
 // Starts recording from an empty record and an identity frame; stops and returns to the library.
 void startRecording(bool keepPrims = true);
 void stopRecording();
+// An empty record with recording off: the start of a game.
+void resetDrawRecord();
 
 // Bounds of what is drawn: from beginBounds to endBounds every primitive drawn (or drawn hidden, or
 // queued as translucent) widens one world-space box; endBounds gives it and whether anything was

@@ -13,15 +13,25 @@
 #include "world/npc.h"
 #include "world/player.h"
 
-float camYaw = 0.8f;
-float camPitch = 0.85f;
-float camDist = 13.0f;
-float camTargetY = 0.8f;
+// The camera as play starts: behind the player, a little above, at middle distance. The
+// definitions below and resetCamera both take these.
+static constexpr float START_YAW = 0.8f;
+static constexpr float START_PITCH = 0.85f;
+static constexpr float START_DIST = 13.0f;
+static constexpr float START_TARGET_Y = 0.8f;
+static constexpr Vector3 ORIGIN = {0, 0, 0};
+static constexpr float NO_LIGHT_OVERRIDE = -1.0f;
+static constexpr Camera3D START_CAMERA = {ORIGIN, ORIGIN, {0, 1, 0}, 45.0f, CAMERA_PERSPECTIVE};
+
+float camYaw = START_YAW;
+float camPitch = START_PITCH;
+float camDist = START_DIST;
+float camTargetY = START_TARGET_Y;
 bool camFixed = false;
-Vector3 camFixedPos = {0, 0, 0};
-Vector3 camFixedTarget = {0, 0, 0};
-float lightOverride = -1.0f;
-Camera3D camera = {{0, 0, 0}, {0, 0, 0}, {0, 1, 0}, 45.0f, CAMERA_PERSPECTIVE};
+Vector3 camFixedPos = ORIGIN;
+Vector3 camFixedTarget = ORIGIN;
+float lightOverride = NO_LIGHT_OVERRIDE;
+Camera3D camera = START_CAMERA;
 
 void cameraInput(const CameraInput& in, float dt) {
     if (in.left) camYaw -= 1.8f * dt;
@@ -60,7 +70,7 @@ void smoothMotion(float dt) {
 }
 
 void easeLight(float dt) {
-    float target = dayTick > 199 ? 0.42f : 1.0f;
+    float target = dayTick > 199 ? NIGHT_LIGHT : DAY_LIGHT;
     if (lightOverride > 0.0f)
         light = lightOverride;
     else
@@ -154,12 +164,12 @@ bool pickGround(const Ray& ray, int& x, int& z) {
 }
 
 void resetCamera() {
-    camYaw = 0.8f;
-    camPitch = 0.85f;
-    camDist = 13.0f;
-    camTargetY = 0.8f;
+    camYaw = START_YAW;
+    camPitch = START_PITCH;
+    camDist = START_DIST;
+    camTargetY = START_TARGET_Y;
     camFixed = false;
-    camFixedPos = camFixedTarget = {0, 0, 0};
-    lightOverride = -1.0f;
-    camera = {{0, 0, 0}, {0, 0, 0}, {0, 1, 0}, 45.0f, CAMERA_PERSPECTIVE};
+    camFixedPos = camFixedTarget = ORIGIN;
+    lightOverride = NO_LIGHT_OVERRIDE;
+    camera = START_CAMERA;
 }

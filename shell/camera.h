@@ -14,10 +14,11 @@ constexpr float CAM_PITCH_MAX = 1.35f;
 constexpr float CAM_DIST_MIN = 5.0f;
 constexpr float CAM_DIST_MAX = 24.0f;
 
-extern float camYaw;      // radians around the player; 0.8 at start
-extern float camPitch;    // radians above the ground; 0.85 at start, kept in 0.25..1.35
-extern float camDist;     // world units from the look-at point; 13 at start, kept in 5..24
-extern float camTargetY;  // height of the look-at point; 0.8
+// The start values of these are in camera.cpp.
+extern float camYaw;      // radians around the player
+extern float camPitch;    // radians above the ground, kept in CAM_PITCH_MIN..CAM_PITCH_MAX
+extern float camDist;     // world units from the look-at point, kept in CAM_DIST_MIN..CAM_DIST_MAX
+extern float camTargetY;  // height of the look-at point
 extern bool camFixed;     // a developer scene holds the camera at camFixedPos / camFixedTarget
 extern Vector3 camFixedPos;
 extern Vector3 camFixedTarget;
@@ -66,4 +67,5 @@ int pickCharacter(const Ray& ray);
 // point down or meets the ground off the map.
 bool pickGround(const Ray& ray, int& x, int& z);
 
+// The camera and its developer overrides back to their start values.
 void resetCamera();

@@ -233,8 +233,7 @@ bool adminWheel(float wheel, Vector2 mouse, int w) {
 void adminToggle() {
     if (!adminEnabled()) return;
     adminOpen = !adminOpen;
-    bankOpen = false;
-    shopOpen = false;
+    closeTradeWindows();
 }
 
 // One more copy of an item in the bank: joins the entry of the same kind, index and count.

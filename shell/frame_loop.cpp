@@ -104,8 +104,7 @@ void toggleRun() {
 
 void escapeCloses() {
     adminOpen = false;
-    bankOpen = false;
-    shopOpen = false;
+    closeTradeWindows();
     smithOpen = false;
     dlg.open = false;
     menu.open = false;
@@ -139,23 +138,22 @@ void oneWindowAtATime() {
     for (int w = 0; w < 3; w++) windowsSeen[w] = *open[w];
 }
 
-bool mouseOverUi(Vector2 m, int screenH) {
+void settleWindows() {
     oneWindowAtATime();
+    if (smithOpen && !anvilNearPlayer()) smithOpen = false;
+    if (bankOpen || shopOpen) sideTab = TAB_ITEMS;
+}
+
+bool mouseOverUi(Vector2 m, int screenH) {
     bool inWindow = false;
     if (bankOpen || shopOpen) {
         Rectangle r = {(panelX - 520) / 2.0f, 46, 520, 400};
         inWindow = inWindow || CheckCollisionPointRec(m, r);
     }
     if (adminOpen) inWindow = inWindow || CheckCollisionPointRec(m, adminRect(panelX));
-    if (smithOpen) {
-        if (!anvilNearPlayer())
-            smithOpen = false;
-        else
-            inWindow = inWindow || CheckCollisionPointRec(m, smithRect(panelX));
-    }
+    if (smithOpen) inWindow = inWindow || CheckCollisionPointRec(m, smithRect(panelX));
     bool over = m.x > panelX || (m.y > screenH - 160 && m.x < 600) || inWindow;
     if (!over && inTutorial()) over = CheckCollisionPointRec(m, tutorialBox(screenH));
-    if (bankOpen || shopOpen) sideTab = TAB_ITEMS;
     return over;
 }
 
@@ -201,6 +199,8 @@ void frameUpdate(const FrameInput& in) {
     placeCamera(frameDt);
     P.useT = std::max(0.0f, P.useT - 1.6f * frameDt);
 
+    // The windows as this frame's ticks left them, before the mouse is tested against them.
+    settleWindows();
     overUi = mouseOverUi(in.mouse, in.screenH);
     pickWorld(mouseRay(in.mouse, camera, in.screenW, in.screenH));
     opts = buildOpts(pickNpc, pickX, pickY);

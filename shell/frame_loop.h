@@ -84,9 +84,13 @@ void regionStep();
 // call closes the other two (and starts at the top of its list).
 void oneWindowAtATime();
 
+// The window steps after the ticks, before the mouse is tested: one window at a time
+// (oneWindowAtATime), the smithing window closed when no anvil stands next to the player, and
+// the Items tab shown while the bank or a shop is open.
+void settleWindows();
+
 // Whether the mouse is over the interface: the side panel, the chat box, the open windows, the
-// cheat panel and the tutorial box. Keeps one window open, closes the smithing window when no
-// anvil stands next to the player, and shows the Items tab while the bank or a shop is open.
+// cheat panel and the tutorial box. Only asks; settleWindows has already put the windows right.
 bool mouseOverUi(Vector2 m, int screenH);
 
 // World picking for the mouse: the character and the ground cell under it, all -1 over the

@@ -1,4 +1,5 @@
-// game_state.cpp -- one place that knows every subsystem's reset.
+// game_state.cpp -- one place that knows every subsystem's reset; each module writes its own
+// start values, so nothing is set here.
 #include "shell/game_state.h"
 
 #include "audio/music_player.h"
@@ -32,31 +33,32 @@
 #include "world/phantom.h"
 #include "world/player.h"
 #include "world/projectiles.h"
+#include "world/quest_progress.h"
 #include "world/shops.h"
+#include "world/smithing.h"
 #include "world/special_attacks.h"
 #include "world/tick.h"
 
 void resetGameState() {
-    P = PlayerState{};
-    godMode = false;
-    sunWard = 0;
+    resetPlayer();
     resetPossessions();
-    chat.clear();
-    dlg = Dialog{};
+    resetChat();
+    resetDialog();
+    resetQuestProgress();
     resetQuests();
     resetTutorial();
-    parts.clear();
-    specFx.clear();
-    drawRec = DrawRecord{};
-    light = 0.42f;
-    shakeT = 0.0f;
-    tallBodies = true;
-    smithOpen = false;
+    resetParticles();
+    resetEffectShapes();
+    resetDrawRecord();
+    resetLight();
+    resetCameraShake();
+    resetSettings();
+    resetSmithing();
     resetExperience();
     resetMap();
-    npcs.clear();
+    resetNpcs();
     resetDayClock();
-    resetShopWindow();
+    resetTradeWindows();
     resetIncantations();
     resetTick();
     resetCombat();
@@ -69,9 +71,8 @@ void resetGameState() {
     resetCamera();
     resetOptMenu();
     resetFrameLoop();
-    adminAllowed = false;
+    resetMainMenu();
     resetCheatPanel();
-    menuShot = false;
     resetSaveFile();
     if (frameHooks.reset) frameHooks.reset();  // the capture runner and the self-test
 }

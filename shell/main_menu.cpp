@@ -16,6 +16,12 @@ bool adminAllowed = false;
 bool menuShot = false;
 bool menuShotSaved = false;
 
+void resetMainMenu() {
+    adminAllowed = false;
+    menuShot = false;
+    menuShotSaved = false;
+}
+
 static const Color BACKGROUND = {10, 5, 12, 255};
 static const Color NIGHT_SHAPE = {32, 13, 24, 255};
 

@@ -8,6 +8,9 @@ extern bool adminAllowed;  // the menu's switch: the cheat panel (F1) and dev ki
 extern bool menuShot;      // "--menushot": the menu saves "menu.png" after one second and returns
 extern bool menuShotSaved; // "menu.png" was written
 
+// The switch off and no picture asked for or written.
+void resetMainMenu();
+
 // MENU_BUTTONS
 enum MenuButton : int { MENU_PLAY = 0, MENU_ADMIN = 1, MENU_QUIT = 2 };
 

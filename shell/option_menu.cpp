@@ -84,8 +84,7 @@ bool clickBranch(const ClickInput& in, const std::vector<Opt>& opts, bool overUi
     if (overUi) return in.left || in.right;
     if (in.left) {
         dlg.open = false;
-        bankOpen = false;
-        shopOpen = false;
+        closeTradeWindows();
         smithOpen = false;
         if (!opts.empty()) doOpt(opts.front(), in.mouse);
     }

@@ -53,26 +53,14 @@ const SceneKit KITS[WORLD_SCENE_COUNT] = {
     {"Steel bow", {"Mithril platebody", "Mithril platelegs", "Dragonfire kiteshield", "Aurelion cape"}},
 };
 
-int armourNamed(const std::string& name) {
-    for (int i = 0; i < (int)armours.size(); i++)
-        if (armours[i].name == name) return i;
-    return -1;
-}
-
-int weaponNamed(const std::string& name) {
-    for (int i = 0; i < (int)weapons.size(); i++)
-        if (weapons[i].name == name) return i;
-    return -1;
-}
-
 void dress(const SceneKit& kit) {
     for (Item& w : wornItem) w = Item{};
     eqItem = Item{};
-    int w = kit.weapon ? weaponNamed(kit.weapon) : -1;
+    int w = kit.weapon ? itemNamed(ITEM_WEAPON, kit.weapon) : -1;
     if (w >= 0) eqItem = {ITEM_WEAPON, w, 0};
     for (const char* name : kit.armour) {
         if (!name) continue;
-        int a = armourNamed(name);
+        int a = itemNamed(ITEM_ARMOUR, name);
         if (a >= 0) wornItem[armours[a].slot] = {ITEM_ARMOUR, a, 0};
     }
 }
@@ -104,7 +92,7 @@ void placeView(const WorldScene& s, bool night) {
     camDist = s.camDist;
     camTargetY = 0.8f;
     camFixed = false;
-    shakeT = 0;
+    resetCameraShake();
     placeCamera(0.0f);
 }
 

@@ -1,6 +1,7 @@
 // startTalk: every person of the world gets exactly one conversation addressed to them, in any
 // quest state; fighters and indices outside the list get none; leave options say nothing.
 #include "dialogue_fixtures.h"
+#include "world/shops.h"
 
 namespace {
 

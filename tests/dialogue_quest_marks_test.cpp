@@ -114,6 +114,7 @@ TEST_F(QuestMarks, EachPersonInTheStatesThatDecide) {
          [give] { qForge = 1; give({"Rubidian bar", "Obsidian bar", "Bloodstone bar", "Dragon scale"}); }, "?"},
     };
     for (const Case& c : cases) {
+        resetQuestProgress();
         resetQuests();
         tut = TUT_FINISHED;
         inv.clear();

@@ -560,6 +560,7 @@ TEST_F(ShippedQuests, TheQuestCasesOfBagBankAndClosing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         resetPossessions();
+        resetQuestProgress();
         resetQuests();
         chat.clear();
         dlg = Dialog{};

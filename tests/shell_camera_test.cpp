@@ -102,6 +102,24 @@ TEST_F(CameraTest, ShakeMovesThePositionAndRunsDown) {
     EXPECT_NEAR(shakeT, 0.4f, 1e-6);
 }
 
+TEST_F(CameraTest, AShakeRequestNeverCutsAStrongerOneShort) {
+    const struct {
+        float running, asked, after;
+    } cases[] = {
+        {0.0f, 0.3f, 0.3f},   // none running: the request
+        {0.2f, 0.6f, 0.6f},   // a stronger request raises it
+        {0.6f, 0.15f, 0.6f},  // a weaker one leaves the running shake as it is
+        {0.4f, 0.4f, 0.4f},
+    };
+    for (const auto& c : cases) {
+        shakeT = c.running;
+        shakeCamera(c.asked);
+        EXPECT_FLOAT_EQ(shakeT, c.after) << c.running << " then " << c.asked;
+    }
+    resetCameraShake();
+    EXPECT_EQ(shakeT, 0.0f);
+}
+
 TEST_F(CameraTest, WalkingStepTakesItsTime) {
     // One straight cell at walking speed: 1.75 cells per second, done within a tick.
     P.tileX = 9;  // the drawn position is still at (8.5, 9.5)

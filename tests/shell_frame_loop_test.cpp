@@ -115,6 +115,7 @@ TEST_F(FrameLoopTest, MouseOverTheInterface) {
     // The bank window while it is open, and the Items tab with it.
     sideTab = TAB_SKILLS;
     bankOpen = true;
+    settleWindows();
     EXPECT_TRUE(mouseOverUi({(1030 - 520) / 2.0f + 1, 47}, h));
     EXPECT_FALSE(mouseOverUi({(1030 - 520) / 2.0f - 1, 47}, h));
     EXPECT_EQ(sideTab, TAB_ITEMS);
@@ -129,15 +130,32 @@ TEST_F(FrameLoopTest, MouseOverTheInterface) {
     tut = TUT_FINISHED;
 }
 
+TEST_F(FrameLoopTest, AskingWhetherTheMouseIsOverTheInterfaceChangesNothing) {
+    panelX = 1030;
+    sideTab = TAB_SKILLS;
+    bankOpen = shopOpen = smithOpen = true;  // and no anvil near the player
+    Rectangle r = smithRect(panelX);
+    for (Vector2 m : {Vector2{0, 0}, Vector2{r.x + 5, r.y + 5}, Vector2{1100, 300}}) mouseOverUi(m, 760);
+    EXPECT_TRUE(bankOpen && shopOpen && smithOpen);
+    EXPECT_EQ(sideTab, TAB_SKILLS);
+    // The frame's window steps do what the question used to.
+    settleWindows();
+    EXPECT_TRUE(bankOpen);
+    EXPECT_FALSE(shopOpen || smithOpen);
+    EXPECT_EQ(sideTab, TAB_ITEMS);
+}
+
 TEST_F(FrameLoopTest, SmithingWindowClosesAwayFromTheAnvil) {
     panelX = 1030;
     smithOpen = true;
     Rectangle r = smithRect(panelX);
     Vector2 inside = {r.x + 5, r.y + 5};
+    settleWindows();
     EXPECT_FALSE(mouseOverUi(inside, 760));  // no anvil near: closed, not interface
     EXPECT_FALSE(smithOpen);
     objT[cellIdx(P.tileX + 1, P.tileZ - 1)] = OBJ_ANVIL;
     smithOpen = true;
+    settleWindows();
     EXPECT_TRUE(mouseOverUi(inside, 760));
     EXPECT_TRUE(smithOpen);
 }

@@ -57,8 +57,8 @@ TEST_F(SidePanel, APressOnATabOpensIt) {
 TEST_F(SidePanel, TheBagIsForcedOpenBesideTheBankOrAShop) {
     bankOpen = true;
     leftAt(centre(tabRect(UI_PX, TAB_SPELLS)));
-    EXPECT_EQ(sideTab, TAB_SPELLS);  // until the next frame's interface test
-    mouseOverUi({0, 0}, UI_H);
+    EXPECT_EQ(sideTab, TAB_SPELLS);  // until the next frame's window steps
+    settleWindows();
     EXPECT_EQ(sideTab, TAB_ITEMS);
 }
 

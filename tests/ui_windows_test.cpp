@@ -43,9 +43,9 @@ TEST_F(TradeWindows, OpeningAWindowClosesTheOtherTwo) {
             bankOpen = shopOpen = smithOpen = false;
             oneWindowAtATime();
             *flag[first] = true;
-            mouseOverUi({0, 0}, UI_H);
+            settleWindows();
             *flag[second] = true;  // opened over the first
-            mouseOverUi({0, 0}, UI_H);
+            settleWindows();
             for (int w = 0; w < 3; w++) EXPECT_EQ(*flag[w], w == second) << first << " then " << second;
         }
     // Two opened in the same frame: the one that would be drawn, the bank, stays.

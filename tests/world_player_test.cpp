@@ -1,12 +1,26 @@
 // The player record's start state, and a reset bringing a played game back to it.
 #include <gtest/gtest.h>
 
+#include "core/camera_shake.h"
+#include "core/lighting.h"
+#include "core/settings.h"
+#include "dialogue/dialog.h"
+#include "dialogue/quests.h"
+#include "dialogue/tutorial.h"
 #include "fixtures.h"
+#include "render/draw.h"
+#include "shell/camera.h"
+#include "shell/main_menu.h"
 #include "world/day_clock.h"
+#include "world/effect_shapes.h"
 #include "world/experience.h"
 #include "world/map.h"
 #include "world/npc.h"
+#include "world/particles.h"
 #include "world/player.h"
+#include "world/quest_progress.h"
+#include "world/shops.h"
+#include "world/smithing.h"
 #include "world/world_gen.h"
 
 using PlayerRecord = GameTest;
@@ -55,4 +69,57 @@ TEST_F(PlayerRecord, TheResetUndoesAPlayedWorld) {
     EXPECT_EQ(dayTick, 200);
     EXPECT_FALSE(wasWeak);
     EXPECT_EQ(P.tileX, 8);
+}
+
+TEST_F(PlayerRecord, TheResetReachesEveryOwnersState) {
+    // What each module's own reset puts back, changed as a game would change it.
+    godMode = true;
+    sunWard = 40;
+    say("Hello", {0, 0, 0, 255});
+    dlg.open = true;
+    qMort = 3;
+    questPoints = 7;
+    keyBank = true;
+    tutFed = true;
+    tutGoblins = 2;
+    qPopup.timer = 6.0f;
+    tut = 4;
+    burst({1, 1, 1}, {255, 0, 0, 255}, 3);
+    addFx(FX_ICE_SPIKES, {0, 0, 0}, {1, 0, 1}, 0.9f, {255, 255, 255, 255});
+    startRecording();
+    light = DAY_LIGHT;
+    shakeCamera(0.5f);
+    tallBodies = false;
+    smithOpen = true;
+    spawn(NPC_CHICKEN, 3, 3);
+    openBank();
+    camYaw = 2.0f;
+    camDist = 20.0f;
+    adminAllowed = true;
+    menuShot = menuShotSaved = true;
+    resetGameState();
+    EXPECT_FALSE(godMode);
+    EXPECT_EQ(sunWard, 0);
+    EXPECT_TRUE(chat.empty());
+    EXPECT_FALSE(dlg.open);
+    EXPECT_EQ(qMort, 0);
+    EXPECT_EQ(questPoints, 0);
+    EXPECT_FALSE(keyBank);
+    EXPECT_FALSE(tutFed);
+    EXPECT_EQ(tutGoblins, 0);
+    EXPECT_EQ(qPopup.timer, 0.0f);
+    EXPECT_EQ(tut, TUT_FINISHED);
+    EXPECT_TRUE(parts.empty());
+    EXPECT_TRUE(specFx.empty());
+    EXPECT_FALSE(drawRec.on);
+    EXPECT_TRUE(drawRec.prims.empty());
+    EXPECT_FLOAT_EQ(light, 0.42f);
+    EXPECT_EQ(shakeT, 0.0f);
+    EXPECT_TRUE(tallBodies);
+    EXPECT_FALSE(smithOpen);
+    EXPECT_TRUE(npcs.empty());
+    EXPECT_FALSE(bankOpen || shopOpen);
+    EXPECT_FLOAT_EQ(camYaw, 0.8f);
+    EXPECT_FLOAT_EQ(camDist, 13.0f);
+    EXPECT_FALSE(adminAllowed || menuShot || menuShotSaved);
 }

@@ -88,7 +88,7 @@ int playerAttack(NPC& n, int idx, float accMul, float dmgMul, bool sure) {
         burst(at, {255, 245, 210, 255}, 6);
         burst(at, {170, 0, 20, 255}, 4);
         const Weapon* w = weapon();
-        if (w && w->anim == ANIM_CRUSH) shakeT = std::max(shakeT, 0.18f);
+        if (w && w->anim == ANIM_CRUSH) shakeCamera(0.18f);
         if (incOn[INC_EMBRACE] && d > 4) P.hp = std::min(lvl(SKILL_HITPOINTS), P.hp + d / 5);
     }
     hurtNpc(n, idx, d);

@@ -101,7 +101,7 @@ static void pyrrhaxLoot() {
         static const char* const CAPES[3] = {"Sylvane cape", "Kharzul cape", "Aurelion cape"};
         giveArmourNamed(CAPES[rnd(0, 2)]);
     }
-    shakeT = 0.6f;
+    shakeCamera(0.6f);
 }
 
 static void wispLoot(const NPC& n) {
@@ -139,7 +139,7 @@ static void scorchwingLoot() {
         qDragon = 2;
         say("Scorchwing is slain! Sir Aldric in Grimrock will want to hear this.", QUEST_HINT);
     }
-    shakeT = 0.7f;
+    shakeCamera(0.7f);
 }
 
 static void pharaohLoot() {
@@ -157,7 +157,7 @@ static void pharaohLoot() {
         qKhab = 2;
         say("The Pharaoh is smeshed. Go tell Khabub in the bazaar.", QUEST_HINT);
     }
-    shakeT = 0.6f;
+    shakeCamera(0.6f);
 }
 
 static void archonLoot() {
@@ -173,7 +173,7 @@ static void archonLoot() {
     if (chance(30)) dropArmour(12, 13);
     if (chance(12)) giveWeapon("Archon's Requiem");
     if (chance(20)) eitherWeapon("Nightglass katana", "Staff of the Bat Queen");
-    shakeT = 0.7f;
+    shakeCamera(0.7f);
 }
 
 static void broodmotherLoot() {
@@ -188,7 +188,7 @@ static void broodmotherLoot() {
     if (chance(15)) giveWeapon("Stormcleaver glaive");
     if (chance(15)) giveWeapon("Emberglaive");
     if (chance(20)) dropArmour(11, 12);
-    shakeT = 0.5f;
+    shakeCamera(0.5f);
 }
 
 void dropVolcanic(const NPC& n) {

@@ -5,6 +5,8 @@
 
 std::vector<SpecFx> specFx;
 
+void resetEffectShapes() { specFx.clear(); }
+
 void addFx(int kind, Vector3 from, Vector3 to, float dur, Color col) {
     specFx.push_back({kind, from, to, 0.0f, dur, col, rnd(0, 1000) / 100.0f});
 }

@@ -29,4 +29,7 @@ struct SpecFx {
 
 extern std::vector<SpecFx> specFx;
 
+// No special-attack shapes.
+void resetEffectShapes();
+
 void addFx(int kind, Vector3 from, Vector3 to, float dur, Color col);

@@ -83,13 +83,7 @@ void kitWear(int row) {
     wornItem[armours[row].slot] = {ITEM_ARMOUR, row, 0};
 }
 
-void kitWearNamed(const std::string& name) {
-    for (size_t i = 0; i < armours.size(); i++)
-        if (armours[i].name == name) {
-            kitWear((int)i);
-            return;
-        }
-}
+void kitWearNamed(const std::string& name) { kitWear(itemNamed(ITEM_ARMOUR, name)); }
 
 void kitWearTier(int tier, int slot) {
     for (size_t i = 0; i < armours.size(); i++)
@@ -100,11 +94,8 @@ void kitWearTier(int tier, int slot) {
 }
 
 void kitWield(const std::string& name) {
-    for (size_t i = 0; i < weapons.size(); i++)
-        if (weapons[i].name == name) {
-            eqItem = {ITEM_WEAPON, (int)i, 0};
-            return;
-        }
+    int id = itemNamed(ITEM_WEAPON, name);
+    if (id >= 0) eqItem = {ITEM_WEAPON, id, 0};
 }
 
 void kitFood(int n) {

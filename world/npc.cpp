@@ -15,6 +15,8 @@
 
 std::vector<NPC> npcs;
 
+void resetNpcs() { npcs.clear(); }
+
 constexpr Color NO_COLOUR = {0, 0, 0, 0};
 #define FIGHTER(name, lv, hp, at, st, de, hostile, boss, style, leash) \
     {name, lv, hp, at, st, de, hostile, boss, style, leash, NO_COLOUR}

@@ -139,6 +139,9 @@ extern const WispKind WISP_KINDS[4];
 
 extern std::vector<NPC> npcs;  // in order of spawning
 
+// No characters: a game's world before spawnAll.
+void resetNpcs();
+
 // Appends one character of the type at cell (x, z) with its type's values and returns its
 // index; a type outside 0..60 appends nothing and gives -1.
 int spawn(int type, int x, int z);

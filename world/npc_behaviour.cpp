@@ -119,7 +119,7 @@ bool dragonWarded() {
 void dragonBreath(NPC& c) {
     facePlayer(c);
     dragonBreathT = 0.9f;
-    shakeT = std::max(shakeT, 0.35f);
+    shakeCamera(0.35f);
     sfx("breath", 0.05f);
     bool wardedShield = dragonWarded();
     int dmg = wardedShield ? rnd(0, 4) : rnd(8, 22);
@@ -149,7 +149,7 @@ void dragonBreath(NPC& c) {
 
 void pharaohStorm(NPC& c) {
     facePlayer(c);
-    shakeT = std::max(shakeT, 0.3f);
+    shakeCamera(0.3f);
     sfx("breath", 0.15f);
     int dmg = godMode ? 0 : rnd(6, 18);
     if (incOn[INC_WARD_HEXES]) dmg /= 2;
@@ -193,7 +193,7 @@ static void hostileLine(NPC& c) {
         case 14: line("Magma demon: \"Your blood will boil.\"", FIRE); break;
         case 15:
             line("Pyrrhax: \"YOU DARE ENTER MY FORGE?!\"", {255, 80, 0, 255});
-            shakeT = 0.5f;
+            shakeCamera(0.5f);
             break;
         case 17: line("Fire imp: \"Ooh! A bat! Bats BURN!\"", {230, 90, 0, 255}); break;
         case 18: line("Frost imp: \"Brrr-ing it on, fangs!\"", {80, 150, 220, 255}); break;
@@ -201,7 +201,7 @@ static void hostileLine(NPC& c) {
         case 20:
             line("Scorchwing rears up and ROARS. The ash around you starts to smoulder.", {255, 90, 20, 255});
             c.attackT = 2;
-            shakeT = 0.6f;
+            shakeCamera(0.6f);
             sfx("roar", 0.03f);
             break;
         case 21: line("The giant scorpion raises its stinger and clicks.", {150, 100, 40, 255}); break;
@@ -214,7 +214,7 @@ static void hostileLine(NPC& c) {
                  "death!\"",
                  {235, 190, 60, 255});
             c.attackT = 3;
-            shakeT = 0.4f;
+            shakeCamera(0.4f);
             break;
         case 25: line("Blood revenant: \"...your... blood... is... MINE...\"", {200, 20, 40, 255}); break;
         case 26:
@@ -227,7 +227,7 @@ static void hostileLine(NPC& c) {
             line("The Crimson Archon: \"Varrick sent a CHILD? I will drink you down to the fangs.\"",
                  {230, 20, 50, 255});
             sfx("roar", 0.05f);
-            shakeT = 0.5f;
+            shakeCamera(0.5f);
             break;
         case 29: line("The frost wraith wails. The air around you freezes.", {150, 210, 255, 255}); break;
         case 31:
@@ -236,7 +236,7 @@ static void hostileLine(NPC& c) {
         case 32: line("The venom spider skitters out of the undergrowth.", {120, 180, 70, 255}); break;
         case 33:
             line("The Broodmother rises from her web, clicking and hissing.", {120, 200, 80, 255});
-            shakeT = 0.4f;
+            shakeCamera(0.4f);
             break;
         case 35:
             line("Vinecaller: \"The jungle remembers your kind. It remembers HUNGRILY.\"", {80, 170, 80, 255});

@@ -8,6 +8,8 @@
 
 std::vector<Part> parts;
 
+void resetParticles() { parts.clear(); }
+
 void burst(Vector3 pos, Color col, int n) {
     for (int i = 0; i < n; i++) {
         Part p;

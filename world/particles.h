@@ -15,6 +15,9 @@ struct Part {
 
 extern std::vector<Part> parts;  // in order of emission
 
+// No particles.
+void resetParticles();
+
 // n particles at pos with random upward velocities and lives of 0.5 to 1 s; none for n < 1.
 void burst(Vector3 pos, Color col, int n);
 

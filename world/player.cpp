@@ -4,3 +4,9 @@
 PlayerState P;
 bool godMode = false;
 int sunWard = 0;
+
+void resetPlayer() {
+    P = PlayerState{};
+    godMode = false;
+    sunWard = 0;
+}

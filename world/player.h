@@ -80,3 +80,6 @@ struct PlayerState {
 extern PlayerState P;
 extern bool godMode;  // the player takes no damage
 extern int sunWard;   // ticks of protection from the sun left
+
+// The player record as a game starts, with god mode off and no sun ward.
+void resetPlayer();

@@ -131,7 +131,7 @@ static void spellEffect(const SpellDef& s, NPC& n, int idx, int dmg, bool surviv
             break;
         case SPELL_BARRAGE: {
             burst(L, s.col, 50);
-            shakeT = 0.3f;
+            shakeCamera(0.3f);
             int sum = 0;
             aroundTarget(n, idx, 1, [&](NPC& o, int j) {
                 int r = rnd(1, s.maxHit / 2);
@@ -144,7 +144,7 @@ static void spellEffect(const SpellDef& s, NPC& n, int idx, int dmg, bool surviv
             break;
         }
         case SPELL_RAIN:
-            shakeT = 0.25f;
+            shakeCamera(0.25f);
             for (int k = 0; k < 60; k++) {
                 float px = x + rnd(-250, 250) / 100.0f;
                 float py = 3.5f + rnd(0, 150) / 100.0f;
@@ -161,7 +161,7 @@ static void spellEffect(const SpellDef& s, NPC& n, int idx, int dmg, bool surviv
                 float py = 1.0f + rnd(-30, 30) / 100.0f;
                 part({x, py, z}, {(P.pos.x - x) * g, 0.2f * g, (P.pos.z - z) * g}, 0.6f, {170, 0, 20, 255});
             }
-            shakeT = 0.35f;
+            shakeCamera(0.35f);
             break;
         case SPELL_FIRE: {
             bool big = s.maxHit >= 11;
@@ -177,7 +177,7 @@ static void spellEffect(const SpellDef& s, NPC& n, int idx, int dmg, bool surviv
                 n.dotT = std::max(n.dotT, big ? 7 : 3);
                 say(n.name + " is set ablaze!", s.col);
             }
-            if (big) shakeT = 0.2f;
+            if (big) shakeCamera(0.2f);
             break;
         }
         case SPELL_ICE:
@@ -199,7 +199,7 @@ static void spellEffect(const SpellDef& s, NPC& n, int idx, int dmg, bool surviv
             break;
         case SPELL_EARTH: {
             bool big = s.maxHit >= 11;
-            shakeT = big ? 0.45f : 0.25f;
+            shakeCamera(big ? 0.45f : 0.25f);
             ringAt(n, big ? 2.4f : 1.5f, s.col);
             for (int k = 0; k < 24; k++) {
                 float px = x + rnd(-80, 80) / 100.0f;
@@ -218,7 +218,7 @@ static void spellEffect(const SpellDef& s, NPC& n, int idx, int dmg, bool surviv
         }
         case SPELL_STORM:
             boltAt(n, s.col);
-            shakeT = 0.25f;
+            shakeCamera(0.25f);
             if (s.maxHit >= 16) {
                 int chained = 0;
                 aroundTarget(n, idx, 3, [&](NPC& o, int j) {
@@ -240,7 +240,7 @@ static void spellEffect(const SpellDef& s, NPC& n, int idx, int dmg, bool surviv
             if (survives) n.curseT = std::max(n.curseT, 20);
             heal(dmg / 4);
             burst(playerChest(), s.col, 10);
-            shakeT = 0.3f;
+            shakeCamera(0.3f);
             break;
         default: break;
     }

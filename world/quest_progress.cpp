@@ -1,4 +1,5 @@
-// quest_progress.cpp -- the quests' and the tutorial's progress counters.
+// quest_progress.cpp -- the quests' and the tutorial's progress counters. All start at 0 (false),
+// as globals do, and resetQuestProgress puts them back there.
 #include "world/quest_progress.h"
 
 int qIgor, batKills;
@@ -24,5 +25,14 @@ int qForge;
 int qCharm;
 int questPoints;
 
-bool tutFed = false;
-int tutGoblins = 0;
+bool tutFed;
+int tutGoblins;
+
+void resetQuestProgress() {
+    qIgor = batKills = qMort = qBertha = qDemon = qWiz = pageBits = qWisp = qImp = qDragon = 0;
+    qKhab = qRock = qGrave2 = qBat = batOffered = qCount = qCold = qVenom = qHaul = 0;
+    qBounty = bountyBits = qForge = qCharm = questPoints = 0;
+    priestSlain = keyIgor = keyBank = false;
+    tutFed = false;
+    tutGoblins = 0;
+}

@@ -28,3 +28,6 @@ extern int questPoints;
 
 extern bool tutFed;     // the player has fed during the tutorial
 extern int tutGoblins;  // goblins killed since the tutorial began
+
+// Every counter back to a new game's: no quest started, no tutorial goal met.
+void resetQuestProgress();

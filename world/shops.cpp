@@ -15,14 +15,16 @@
 #include "world/player.h"
 
 std::vector<Item> marloStock, desertStock, sanguinaStock, corvinaStock, fennickStock, grevaneStock;
-std::vector<Item> shopStock;
-std::string shopTitle = "Marlo's General Store";
-bool shopOpen = false;
 
 static const char* const SHOP_TITLES[SHOP_COUNT] = {
     "Marlo's General Store", "Zaynab's Bazaar",        "Sanguina's Blood Market",
     "The Coffin & Candle",   "Old Fennick's Supplies", "Grevane's Smithy",
 };
+
+std::vector<Item> shopStock;
+std::string shopTitle = SHOP_TITLES[SHOP_MARLO];
+bool bankOpen = false;
+bool shopOpen = false;
 
 static const Color PLAIN = {0, 0, 0, 255};
 static const Color COINS = {200, 150, 0, 255};
@@ -43,11 +45,8 @@ static std::vector<Item>& stockOf(int n) {
 // ---- Stock lists ---------------------------------------------------------------------------
 
 void addWeaponTo(std::vector<Item>& list, const std::string& name) {
-    for (size_t i = 0; i < weapons.size(); i++)
-        if (weapons[i].name == name) {
-            list.push_back({ITEM_WEAPON, (int)i, 0});
-            return;
-        }
+    int id = itemNamed(ITEM_WEAPON, name);
+    if (id >= 0) list.push_back({ITEM_WEAPON, id, 0});
 }
 
 void addMiscTo(std::vector<Item>& list, const std::string& name) {
@@ -202,10 +201,15 @@ void openBank() {
     P.action = ACTION_IDLE;
 }
 
-void resetShopWindow() {
-    shopStock = marloStock;
-    shopTitle = SHOP_TITLES[0];
+void closeTradeWindows() {
+    bankOpen = false;
     shopOpen = false;
+}
+
+void resetTradeWindows() {
+    shopStock = marloStock;
+    shopTitle = SHOP_TITLES[SHOP_MARLO];
+    closeTradeWindows();
 }
 
 // ---- Trading -------------------------------------------------------------------------------

@@ -26,6 +26,8 @@ const SmithPiece SMITH_ARMOUR[SMITH_ARMOUR_COUNT] = {
 
 bool smithOpen = false;
 
+void resetSmithing() { smithOpen = false; }
+
 static const Color BLACK_TEXT = {0, 0, 0, 255};
 static const Color PRODUCT = {150, 70, 0, 255};
 
@@ -72,7 +74,7 @@ void mineTick() {
     say(TextFormat("You mine some %s ore.", metal.name), {110, 90, 70, 255});
     if (m == 6) {
         say("The ore THROBS in your hand like a heartbeat. Mythic Blood!", {230, 20, 50, 255});
-        shakeT = 0.25f;
+        shakeCamera(0.25f);
         sfx("spec", 0.05f);
     } else if (m == 0 && rnd(0, 1) == 1) {
         return;  // Oxidite rocks often hold more than one ore

@@ -23,6 +23,9 @@ struct SmithJob {
 
 extern bool smithOpen;  // the smithing window: set by using an anvil, cleared when it closes or smithing starts
 
+// The smithing window closed, as a game starts.
+void resetSmithing();
+
 int bestPickaxe();  // the strongest pickaxe wielded or in the bag; 0 none
 void mineTick();
 void smeltTick();

@@ -49,7 +49,6 @@ void ring(Vector3 p, float r, Color c) { rings.push_back({at(p, 0.0f), 0.0f, r, 
 void bolt(Vector3 p, float life, Color c) { bolts.push_back({at(p, 0.0f), life, c}); }
 void fx(int kind, Vector3 from, Vector3 to, float dur, Color c) { addFx(kind, at(from, 0.0f), at(to, 0.0f), dur, c); }
 void part(Vector3 pos, Vector3 vel, float life, Color c) { parts.push_back({pos, vel, life, c}); }
-void shake(float s) { shakeT = s; }
 void heal(int a) { P.hp = std::min(lvl(SKILL_HITPOINTS), P.hp + a); }
 void addBlood(int a) { P.blood = std::min(100, P.blood + a); }
 
@@ -129,7 +128,7 @@ void eclipse(SpecCtx& c) {
     queueHit(c.idx, d1, 0.08f, {150, 60, 230, 255});
     queueHit(c.idx, d2, 0.38f, {255, 210, 70, 255});
     heal((d1 + d2) / 4);
-    shake(0.55f);
+    shakeCamera(0.55f);
 }
 
 void chain(SpecCtx& c) {
@@ -146,7 +145,7 @@ void chain(SpecCtx& c) {
         queueHit(j, (4 - k) * rnd(c.mh / 3, c.mh) / 4 + 1, 0.08f + 0.12f * k, Y);
         prev = pj;
     }
-    shake(0.35f);
+    shakeCamera(0.35f);
 }
 
 void quake(SpecCtx& c) {
@@ -163,7 +162,7 @@ void quake(SpecCtx& c) {
         int d = playerAttack(o, j, 1.2f, j == c.idx ? 1.3f : 0.8f, false);
         if (d > 0 && o.alive) o.stunT = std::max(o.stunT, 4);
     }
-    shake(0.7f);
+    shakeCamera(0.7f);
 }
 
 // Blows on every fighter round the player's own cell; lo is the lowest type struck.
@@ -232,7 +231,7 @@ void runKeyword(const std::string& key, SpecCtx& c) {
             n.dotT = 5;
             say(n.name + " is snared by the lash!", col);
         }
-        shake(0.2f);
+        shakeCamera(0.2f);
     } else if (key == "instant") {
         ring(c.T, 2.2f, {170, 160, 150, 255});
         for (int k = 0; k < 24; k++) {
@@ -240,7 +239,7 @@ void runKeyword(const std::string& key, SpecCtx& c) {
             part(at(c.T, 0.15f), {3.0f * std::cos(a), 1.2f, 3.0f * std::sin(a)}, 0.6f, {150, 140, 125, 255});
         }
         blow(c, 1.15f, 1.15f);
-        shake(0.5f);
+        shakeCamera(0.5f);
         P.swingAnim = 1.0f;
     } else if (key == "frost") {
         fx(FX_ICE_SPIKES, c.T, c.T, 0.9f, {150, 215, 255, 255});
@@ -252,7 +251,7 @@ void runKeyword(const std::string& key, SpecCtx& c) {
             n.curseT = std::max(n.curseT, 12);
             say(n.name + " is frozen solid!", {150, 215, 255, 255});
         }
-        shake(0.3f);
+        shakeCamera(0.3f);
     } else if (key == "inferno") {
         fx(FX_FLAMES, c.T, c.T, 1.2f, {255, 130, 20, 255});
         burst(T1, {255, 160, 40, 255}, 40);
@@ -261,7 +260,7 @@ void runKeyword(const std::string& key, SpecCtx& c) {
             n.dotT = std::max(n.dotT, 8);
             say(n.name + " is set ablaze!", {255, 130, 20, 255});
         }
-        shake(0.3f);
+        shakeCamera(0.3f);
     } else if (key == "solar") {
         bolt(c.T, 0.45f, {255, 230, 120, 255});
         ring(c.T, 3.0f, {255, 200, 60, 255});
@@ -278,7 +277,7 @@ void runKeyword(const std::string& key, SpecCtx& c) {
             addSplat(-1, 2);
             say("Ow. It's the SUN. You're a VAMPIRE.", {220, 120, 0, 255});
         }
-        shake(0.45f);
+        shakeCamera(0.45f);
     } else if (key == "souldrain") {
         fx(FX_SOUL_ORBS, c.T, c.Pp, 1.0f, {140, 255, 200, 255});
         ring(c.T, 1.6f, {140, 255, 200, 255});
@@ -295,7 +294,7 @@ void runKeyword(const std::string& key, SpecCtx& c) {
         ring(c.T, 2.6f, {190, 120, 255, 255});
         burst(T1, {200, 150, 255, 255}, 40);
         queueHit(c.idx, d, 0.12f, {170, 90, 255, 255});
-        shake(0.45f);
+        shakeCamera(0.45f);
     } else if (key == "clones") {
         for (int i = 0; i < 3; i++) {
             float a = (i - 1) * 2.1f + P.yaw;
@@ -334,13 +333,13 @@ void runKeyword(const std::string& key, SpecCtx& c) {
         int total = aroundPlayer(1, 2, 1.25f, 1.2f, 0.9f, c.idx);
         heal(total / 3);
         if (total > 0) say(TextFormat("The tide comes back to you. (+%d HP)", total / 3), {200, 0, 30, 255});
-        shake(0.4f);
+        shakeCamera(0.4f);
     } else if (key == "volley") {
         burst(at(c.Pp, 1.2f), {40, 230, 140, 255}, 30);
         ring(c.Pp, 1.6f, {40, 230, 140, 255});
         fireArrow(n, c.idx, 1.4f, 1.25f, 0.0f);
         if (arrowSlot() >= 0) fireArrow(n, c.idx, 1.4f, 1.25f, 0.18f);
-        shake(0.15f);
+        shakeCamera(0.15f);
     }
 }
 
@@ -391,7 +390,7 @@ void doSpec(NPC& n, int idx) {
     specBanner = w->specName + "!";
     specBannerT = 1.2f;
     sfx("spec", 0.03f);
-    shake(0.3f);
+    shakeCamera(0.3f);
     SpecCtx c{n, idx, {n.pos.x, 0.0f, n.pos.z}, {P.pos.x, 0.0f, P.pos.z}, meleeMaxHit(1.0f)};
     std::string key = w->specKey;
     const SecondSound* s2 = secondSound(key);

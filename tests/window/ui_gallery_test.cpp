@@ -94,6 +94,7 @@ protected:
         in.mouse = m;
         frameDt = 0.0f;
         panelX = w - 250;
+        settleWindows();
         overUi = mouseOverUi(m, h);
         drawTalkHead(animClock);
         RenderTexture2D target = w == W && h == H ? rt : LoadRenderTexture(w, h);
@@ -242,7 +243,7 @@ TEST_F(UiGallery, BankWindow) {
     for (int i = 0; i < 3; i++) giveMiscNamed("Bread");
     depositAll();
     bankOpen = true;
-    mouseOverUi({0, 0}, H);  // the bag tab is forced open
+    settleWindows();  // the bag tab is forced open
     Rectangle cell = tradeCell(PX, 1);
     Image img = shoot("bank", {cell.x + 20, cell.y + 20});
     EXPECT_EQ(sideTab, TAB_ITEMS);
@@ -398,7 +399,7 @@ TEST_F(UiGallery, MusicTabWithTwelveTracks) {
 TEST_F(UiGallery, ShopWindowScrolledToItsLastRow) {
     openShop(SHOP_MARLO);
     ASSERT_EQ(shopStock.size(), 73u);
-    mouseOverUi({0, 0}, H);  // the frame sees the shop open, at the top of its stock
+    settleWindows();  // the frame sees the shop open, at the top of its stock
     shopScroll = 1;
     int last = (int)shopStock.size() - 1 - TRADE_COLS;  // its slot once scrolled
     Rectangle cell = tradeCell(PX, last);
@@ -419,7 +420,7 @@ TEST_F(UiGallery, BankWindowScrolled) {
     giveDevKit();
     ASSERT_GT(bank.size(), 70u);
     bankOpen = true;
-    mouseOverUi({0, 0}, H);
+    settleWindows();
     bankScroll = 99;  // kept to the last rows
     ASSERT_EQ(bankFirstRow(), scrollMax(tradeBar(PX, (int)bank.size())));
     Rectangle cell = tradeCell(PX, 41);
