@@ -14,6 +14,10 @@
 
 #include <GL/gl.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 
@@ -562,6 +566,15 @@ void sphereDetail(Vector3 worldCentre, float worldRadius, int& rings, int& slice
     int r = std::max((n + 1) / 2 - 1, 2);
     slices = std::min(slices, n);
     rings = std::min(rings, r);
+}
+
+void keepFrameMemory() {
+#if defined(__GLIBC__)
+    static bool kept = false;
+    if (kept) return;
+    kept = true;
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
 }
 
 void clearFrame(Color c) {

@@ -284,7 +284,7 @@ void drawInterface(const FrameInput& in) {
 
 void drawFrame(const FrameInput& in) {
     drawTalkHead(animClock);
-    drawWorldPass(camera, frameDt, animClock, cinematic);
+    drawWorldPass(camera, frameDt, animClock, cinematic, cinematic ? 0 : panelX);  // the side panel covers the rest
     if (cinematic) {
         if (frameHooks.drawOverlays) frameHooks.drawOverlays(in.screenW, in.screenH);
     } else {

@@ -10,7 +10,9 @@
 // render/draw.h); the frame is cleared, depth and stencil with the colour, in one go.
 //
 // Cells and characters the view cannot see are walked hidden (shell/view_culling.h): the same
-// drawing code runs, with its side effects, but sends nothing.
+// drawing code runs, with its side effects, but sends nothing. In play the side panel covers the
+// screen's right part: the pass draws under a scissor left of it and culls to that part of the
+// view.
 #include "shell/world_pass.h"
 
 #include <algorithm>
@@ -78,6 +80,16 @@ void drawCell(int x, int z, float clock, const CellWindow& shown) {
     drawObjEast(code, x, z, {X, 0, Z}, clock);
 }
 
+ViewFrustum leftPartOf(ViewFrustum v, float share) {
+    if (!v.on || share >= 1.0f) return v;
+    // The right plane moves in from clip x = w to clip x = (2 share - 1) w. With the left plane
+    // l = w + x and the right plane r = w - x, that plane is (share - 1) l + share r.
+    const Vector4 l = v.planes[0], r = v.planes[1];
+    float a = share - 1.0f, b = share;
+    v.planes[1] = {a * l.x + b * r.x, a * l.y + b * r.y, a * l.z + b * r.z, a * l.w + b * r.w};
+    return v;
+}
+
 namespace {
 
 // What a cell's drawing stands for: when any of it changes, the bounds it drew are renewed.
@@ -138,12 +150,11 @@ void closingStage(float dt, float clock) {
     tutorialDraw3D(clock);
 }
 
-}  // namespace
-
-void drawWorldScene(float dt, float clock, bool cinematic) {
+// The stages; on screen, only the left share of the screen counts as seen.
+void drawStages(float dt, float clock, bool cinematic, float shownShare) {
     // On screen the view is the open 3D mode's; under the recorder it is the one the caller set.
     bool onScreen = !drawRec.on;
-    if (onScreen) setDrawView(frustumOfOpenMode());
+    if (onScreen) setDrawView(leftPartOf(frustumOfOpenMode(), shownShare));
     beginTranslucentDeferral();
     drawCells(clock, cinematic);
     drawWorldCharacters(clock, cinematic);
@@ -154,11 +165,21 @@ void drawWorldScene(float dt, float clock, bool cinematic) {
     if (onScreen) setDrawView(ViewFrustum{});
 }
 
-void drawWorldPass(const Camera3D& cam, float dt, float clock, bool cinematic) {
+}  // namespace
+
+void drawWorldScene(float dt, float clock, bool cinematic) { drawStages(dt, clock, cinematic, 1.0f); }
+
+void drawWorldPass(const Camera3D& cam, float dt, float clock, bool cinematic, int shownW) {
     stepSkillSwings(dt);
+    keepFrameMemory();
     BeginDrawing();
     clearFrame(skyColour(light));
     BeginMode3D(cam);
-    drawWorldScene(dt, clock, cinematic);
+    // Right of shownW the interface covers the world: nothing is drawn or sent there.
+    int w = GetScreenWidth(), h = GetScreenHeight();
+    bool part = shownW > 0 && shownW < w;
+    if (part) BeginScissorMode(0, 0, shownW, h);
+    drawStages(dt, clock, cinematic, part ? (float)shownW / (float)w : 1.0f);
+    if (part) EndScissorMode();
     EndMode3D();
 }

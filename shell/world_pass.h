@@ -11,6 +11,7 @@
 #pragma once
 
 #include "raylib.h"
+#include "render/view_frustum.h"
 
 constexpr int VIEW_RADIUS = 26;            // cells drawn on the low side of the player in play
 constexpr int VIEW_RADIUS_CINEMATIC = 40;  // the same while a cover or trailer scene runs
@@ -25,6 +26,9 @@ struct CellWindow {
 
 // R cells on the low side of (px, pz) and R - 1 on the high side, clipped to the map.
 CellWindow cellWindow(int px, int pz, bool cinematic);
+
+// The view narrowed to the screen's left part, share of its width (0 to 1) wide; 1 keeps it whole.
+ViewFrustum leftPartOf(ViewFrustum v, float share);
 
 // The clear colour: (14, 12, 32) at night light 0.42, (120, 150, 190) by day.
 Color skyColour(float light);
@@ -51,5 +55,8 @@ void updatePhantom(float dt, float clock);
 void drawWorldScene(float dt, float clock, bool cinematic);
 
 // The whole pass: the skill swing timers that run just before it, BeginDrawing, the sky,
-// BeginMode3D, the stages, EndMode3D.
-void drawWorldPass(const Camera3D& cam, float dt, float clock, bool cinematic);
+// BeginMode3D, the stages, EndMode3D; then what it drew is handed to the renderer. shownW is the
+// width of the screen's left part the world shows in (the rest is covered by the opaque side
+// panel, drawn later); the world is drawn there only and the view's culling is narrowed to it.
+// 0, or the screen's width, draws the whole screen.
+void drawWorldPass(const Camera3D& cam, float dt, float clock, bool cinematic, int shownW);

@@ -215,3 +215,40 @@ TEST_F(WorldPassViewTest, OpaquePartsUnblendedAndColourOnlyTranslucentOnesBlende
     EXPECT_TRUE(plain[0].blend);
     EXPECT_FALSE(plain[0].colourOnly);
 }
+
+TEST_F(WorldPassViewTest, TheViewLeftOfTheSidePanelEndsAtThePanelsEdge) {
+    Camera3D cam = {{50.5f, 6, 50.5f}, {60.5f, 2, 50.5f}, {0, 1, 0}, 45.0f, CAMERA_PERSPECTIVE};
+    const float share = 1030.0f / 1280.0f;
+    ViewFrustum left = leftPartOf(east, share);
+    // Points on a line across the view, 10 cells ahead: the narrowed view keeps them while they
+    // lie left of the panel's edge on the screen and drops them right of it.
+    int kept = 0, dropped = 0;
+    for (float s = -12.0f; s <= 12.0f; s += 0.05f) {
+        Vector3 p = {60.5f, 2, 50.5f + s};
+        Vector2 q = GetWorldToScreenEx(p, cam, 1280, 760);
+        if (q.x < 1 || q.x > 1279) continue;
+        EXPECT_TRUE(boxInView(east, {p, p})) << q.x;
+        if (q.x < 1029.5f) {
+            EXPECT_TRUE(boxInView(left, {p, p})) << q.x;
+            kept++;
+        } else if (q.x > 1030.5f) {
+            EXPECT_FALSE(boxInView(left, {p, p})) << q.x;
+            dropped++;
+        }
+    }
+    EXPECT_GT(kept, 50);
+    EXPECT_GT(dropped, 10);
+    // The rest of the view stays: the top, bottom, near and far planes, and a whole share.
+    for (int k : {0, 2, 3, 4, 5}) EXPECT_EQ(left.planes[k].x, east.planes[k].x) << k;
+    ViewFrustum whole = leftPartOf(east, 1.0f);
+    for (int k = 0; k < 6; k++) EXPECT_EQ(whole.planes[k].w, east.planes[k].w) << k;
+
+    // So the cells only the panel covers are not drawn, and every other cell still is.
+    recordSeen(east, [] { drawCells(1.0f, false); });
+    auto all = tilesDrawn(recordSeen(east, [] { drawCells(1.0f, false); }));
+    auto shown = tilesDrawn(recordSeen(left, [] { drawCells(1.0f, false); }));
+    EXPECT_LT(shown.size(), all.size());
+    for (auto [x, z] : shown) EXPECT_TRUE(all.count({x, z})) << x << "," << z;
+    for (auto [x, z] : all)
+        if (!shown.count({x, z})) EXPECT_FALSE(boxInView(left, cellBounds(x, z, 1.0f))) << x << "," << z;
+}

@@ -78,7 +78,7 @@ void worldFrame() {
         // The frame of play: the world pass (which opens the frame), then the whole interface.
         frameDt = DT;
         animClock = clockNow;
-        drawWorldPass(camera, DT, clockNow, false);
+        drawWorldPass(camera, DT, clockNow, false, panelX);
         FrameInput in;
         in.dt = DT;
         in.screenW = W;
@@ -138,7 +138,8 @@ Timing timeFrames(F frame) {
 // One frame of the pass under the recorder, for the camera's view: what it draws.
 std::vector<Prim> recordFrame() {
     startRecording(true);
-    setDrawView(frustumOfCamera(camera, W, H));  // view
+    // The view, narrowed as in play to the part left of the side panel.
+    setDrawView(opt.interface ? leftPartOf(frustumOfCamera(camera, W, H), (float)panelX / W) : frustumOfCamera(camera, W, H));
     clockNow += DT;
     drawWorldScene(DT, clockNow, false);
     stopRecording();
@@ -167,7 +168,7 @@ void shoot(const char* name, const WorldScene* s, bool night) {
         BeginDrawing();
         drawSceneFrame({camera, W, H}, DT, clockNow);
     } else {
-        drawWorldPass(camera, DT, clockNow, false);
+        drawWorldPass(camera, DT, clockNow, false, panelX);
         FrameInput in;
         in.dt = DT;
         in.screenW = W;

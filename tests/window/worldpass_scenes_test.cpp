@@ -6,10 +6,12 @@
 #include <string>
 
 #include "content/items.h"
+#include "core/lighting.h"
 #include "content/possessions.h"
 #include "raylib.h"
 #include "shell/camera.h"
 #include "shell/game_state.h"
+#include "shell/world_pass.h"
 #include "shell/world_scenes.h"
 #include "world/player.h"
 
@@ -91,4 +93,28 @@ TEST_F(WorldScenes, StagedFightShowsBarsSplatsAndBanner) {
     EXPECT_GT(blue, 200);  // the miss on the player
     EXPECT_GT(gold, 20);   // the special attack's name
     UnloadImage(img);
+}
+
+TEST_F(WorldScenes, InPlayTheWorldIsDrawnOnlyLeftOfTheSidePanel) {
+    // The pass as play draws it on the window, read back before the frame is shown: with the
+    // world shown left of column sw, every pixel right of it keeps the sky's clear colour.
+    stageScene(WORLD_SCENES[0], false);
+    int sw = GetScreenWidth() * 3 / 4, sh = GetScreenHeight();
+    Color sky = skyColour(light);
+    auto nonSky = [&](int shownW, int x0, int x1) {
+        drawWorldPass(camera, 1.0f / 60, 3.0f, false, shownW);
+        Image img = LoadImageFromScreen();
+        EndDrawing();
+        int n = 0;
+        for (int y = 0; y < sh; y++)
+            for (int x = x0; x < x1; x++) {
+                Color c = GetImageColor(img, x, y);
+                n += c.r != sky.r || c.g != sky.g || c.b != sky.b;
+            }
+        UnloadImage(img);
+        return n;
+    };
+    EXPECT_EQ(nonSky(sw, sw, GetScreenWidth()), 0);
+    EXPECT_GT(nonSky(sw, 0, sw), sw * sh / 2);
+    EXPECT_GT(nonSky(0, sw, GetScreenWidth()), 0);  // the whole width while nothing covers it
 }
