@@ -1,8 +1,13 @@
 // minimap.cpp -- the minimap's colours by tile and object code, and its drawing.
+//
+// The cells are not drawn one square at a time: their colours go to a texture of one pixel a
+// cell, which is drawn enlarged over the whole grid. The texture is compared with the map every
+// frame and uploaded again only when a colour has changed.
 #include "shell/minimap.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "content/metals.h"
 #include "world/map.h"
@@ -82,20 +87,56 @@ Color minimapCellColour(int x, int z) {
     return o.a ? o : minimapTileColour(tileT[i]);
 }
 
+void minimapCells(int px, int pz, Color* out) {
+    constexpr int HALF = MINIMAP_CELLS / 2;
+    for (int dz = -HALF; dz < HALF; dz++)
+        for (int dx = -HALF; dx < HALF; dx++) out[(dz + HALF) * MINIMAP_CELLS + dx + HALF] = minimapCellColour(px + dx, pz + dz);
+}
+
+namespace {
+
+Texture2D cellTexture = {};
+Color texturePixels[MINIMAP_CELLS * MINIMAP_CELLS];  // what the texture holds
+int uploads = 0;
+
+// Brings the texture up to the map around the player's cell.
+void renewCellTexture(int px, int pz) {
+    static Color now[MINIMAP_CELLS * MINIMAP_CELLS];
+    minimapCells(px, pz, now);
+    if (cellTexture.id == 0) {
+        Image img = {now, MINIMAP_CELLS, MINIMAP_CELLS, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
+        cellTexture = LoadTextureFromImage(img);
+        SetTextureFilter(cellTexture, TEXTURE_FILTER_POINT);
+    } else if (std::memcmp(now, texturePixels, sizeof now) != 0) {
+        UpdateTexture(cellTexture, now);
+    } else {
+        return;
+    }
+    std::memcpy(texturePixels, now, sizeof now);
+    uploads++;
+}
+
+}  // namespace
+
+const Texture2D& minimapTexture() { return cellTexture; }
+
+int minimapUploads() { return uploads; }
+
 void drawMinimap(int panelX) {
     DrawRectangle(panelX + 41, 9, 202, 202, {0, 0, 0, 255});
-    BeginScissorMode(panelX + 44, 12, 196, 196);
+    // The grid covers (panelX + 44, 12) to 192 x 192, each cell a 4 by 4 square, the player's
+    // cell with its corner at (panelX + 140, 108); a cell off the map is black, as the frame.
+    // Nothing drawn reaches past the 196 x 196 square from (panelX + 44, 12) that clips the map,
+    // so no clipping is set.
     int px = P.tileX, pz = P.tileZ;
-    for (int dx = -24; dx <= 23; dx++)
-        for (int dz = -24; dz <= 23; dz++) {
-            if (!onMap(px + dx, pz + dz)) continue;
-            DrawRectangle(panelX + 140 + 4 * dx, 108 + 4 * dz, 4, 4, minimapCellColour(px + dx, pz + dz));
-        }
+    renewCellTexture(px, pz);
+    float side = 4.0f * MINIMAP_CELLS;
+    DrawTexturePro(cellTexture, {0, 0, (float)MINIMAP_CELLS, (float)MINIMAP_CELLS},
+                   {(float)(panelX + 44), 12, side, side}, {0, 0}, 0, {255, 255, 255, 255});
     for (const NPC& n : npcs) {
         int dx = n.tileX - px, dz = n.tileZ - pz;
         if (!n.alive || std::abs(dx) > 23 || std::abs(dz) > 23) continue;
         DrawRectangle(panelX + 140 + 4 * dx, 108 + 4 * dz, 3, 3, {253, 249, 0, 255});
     }
     DrawRectangle(panelX + 140, 108, 4, 4, {255, 255, 255, 255});
-    EndScissorMode();
 }

@@ -2,6 +2,8 @@
 #include "shell/orbs.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "core/chat.h"
 #include "shell/frame_loop.h"
@@ -11,15 +13,33 @@
 
 int orbFillHeight(float fill) { return (int)(std::clamp(fill, 0.0f, 1.0f) * 28); }
 
+std::vector<Vector2> circleBelow(Vector2 c, float radius, float top) {
+    if (top >= c.y + radius) return {};  // the lowest corner is at c.y + radius
+    // The outline as the library fills a circle: 36 corners, 10 degrees apart from angle 0.
+    Vector2 corner[36];
+    for (int i = 0; i < 36; i++)
+        corner[i] = {c.x + std::cos(DEG2RAD * (10.0f * i)) * radius, c.y + std::sin(DEG2RAD * (10.0f * i)) * radius};
+    std::vector<Vector2> out;
+    for (int i = 0; i < 36; i++) {
+        Vector2 a = corner[i], b = corner[(i + 1) % 36];
+        bool aIn = a.y >= top, bIn = b.y >= top;
+        if (aIn) out.push_back(a);
+        if (aIn != bIn) out.push_back({a.x + (b.x - a.x) * (top - a.y) / (b.y - a.y), top});
+    }
+    return out;
+}
+
 void drawOrb(int panelX, int y, Color col, int value, float fill, const char* label) {
     int cx = panelX + 22;
     Vector2 c = {(float)cx, (float)y};
     DrawCircleV(c, 17, {20, 18, 14, 255});
     DrawCircleV(c, 14, ColorBrightness(col, -0.7f));
+    // The filled part: the circle below the line h pixels above its bottom, cut as a polygon (the
+    // same pixels as the circle drawn under a clip rectangle from that line down, without the two
+    // batch flushes a clip costs).
     int h = orbFillHeight(fill);
-    BeginScissorMode(panelX + 8, y + 14 - h, 28, h + 1);
-    DrawCircleV(c, 14, col);
-    EndScissorMode();
+    std::vector<Vector2> part = circleBelow(c, 14, (float)(y + 14 - h));
+    for (size_t i = 1; i + 1 < part.size(); i++) DrawTriangle(part[0], part[i + 1], part[i], col);
     const char* v = TextFormat("%d", value);
     int x = cx - textWidth(v, 16) / 2;
     DrawText(v, x + 1, y - 6, 16, {0, 0, 0, 255});

@@ -1,6 +1,9 @@
 // The minimap's colours by ground and object, and the orbs' fill and presses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "content/metals.h"
 #include "shell/minimap.h"
 #include "shell/orbs.h"
@@ -65,6 +68,34 @@ TEST_F(Orbs, FillHeight) {
     EXPECT_EQ(orbFillHeight(1.0f), 28);
     EXPECT_EQ(orbFillHeight(2.0f), 28);
     EXPECT_EQ(orbFillHeight(-0.4f), 0);  // negative hitpoints: empty
+}
+
+TEST_F(Orbs, TheFilledPartIsTheCircleBelowItsTopRow) {
+    Vector2 c = {1052, 88};
+    // Full: every corner of the library's 36-cornered circle, in order of angle.
+    std::vector<Vector2> full = circleBelow(c, 14, c.y - 14.5f);
+    ASSERT_EQ(full.size(), 36u);
+    EXPECT_FLOAT_EQ(full[0].x, c.x + 14);
+    EXPECT_FLOAT_EQ(full[9].y, c.y + 14);
+    EXPECT_TRUE(circleBelow(c, 14, c.y + 14).empty());  // h = 0: nothing
+    // Part full (14 is a blood meter of 50): corners at or below the row, down to the bottom, and
+    // the area of the circle's segment below the row.
+    for (int h : {1, 7, 14, 21, 27}) {
+        float top = c.y + 14 - h;
+        std::vector<Vector2> part = circleBelow(c, 14, top);
+        ASSERT_GE(part.size(), 3u) << h;
+        float lowest = top, area = 0;
+        for (size_t i = 0; i < part.size(); i++) {
+            const Vector2 &a = part[i], &b = part[(i + 1) % part.size()];
+            EXPECT_GE(a.y, top - 1e-4f) << h;
+            lowest = std::max(lowest, a.y);
+            area += a.x * b.y - b.x * a.y;
+        }
+        EXPECT_FLOAT_EQ(lowest, c.y + 14) << h;
+        // Within the 36-cornered outline's shortfall from the true circle.
+        float d = 14.0f - h, segment = 14 * 14 * std::acos(d / 14) - d * std::sqrt(14 * 14 - d * d);
+        EXPECT_NEAR(area / 2, segment, 0.03f * segment + 1.0f) << h;
+    }
 }
 
 TEST_F(Orbs, RunAndSpecialPresses) {

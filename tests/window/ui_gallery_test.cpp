@@ -72,6 +72,7 @@ protected:
         resetGameState();
         buildXp();
         skXp[SKILL_HITPOINTS] = xpTable[10];
+        SetRandomSeed(1);  // the same map, so the pictures of two builds can be compared
         genMap();
         spawnAll();
         newGame();
