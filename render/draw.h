@@ -128,10 +128,11 @@ void setDrawView(const ViewFrustum& v);
 const ViewFrustum& drawView();
 void sphereDetail(Vector3 worldCentre, float worldRadius, int& rings, int& slices);
 
-// A software renderer takes the memory of each frame's binned scene anew and frees it once the
-// frame is drawn. By default the C library gives free memory at the top of its heap back to the
-// system at once, so the next frame had the same pages faulted in again, milliseconds of the main
-// thread per frame. From the first call on, up to 64 MB of free memory stay with the program.
+// The software renderer (Mesa's) takes the memory it sorts each frame's triangles into anew and
+// frees it once the frame is drawn. By default the C library gives free memory at the top of its
+// heap back to the system at once, so every frame had the same pages faulted in again: several
+// milliseconds of the main thread a frame, growing with what the frame draws. From the first
+// call on (the world pass makes it), up to 64 MB of free memory stay with the program.
 void keepFrameMemory();
 
 // Clears colour, depth and stencil together (one clear of the packed depth and stencil buffer is

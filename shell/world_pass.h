@@ -55,8 +55,8 @@ void updatePhantom(float dt, float clock);
 void drawWorldScene(float dt, float clock, bool cinematic);
 
 // The whole pass: the skill swing timers that run just before it, BeginDrawing, the sky,
-// BeginMode3D, the stages, EndMode3D; then what it drew is handed to the renderer. shownW is the
-// width of the screen's left part the world shows in (the rest is covered by the opaque side
-// panel, drawn later); the world is drawn there only and the view's culling is narrowed to it.
-// 0, or the screen's width, draws the whole screen.
+// BeginMode3D, the stages, EndMode3D. shownW is the width of the screen's left part the world
+// shows in (the rest is covered by the opaque side panel, drawn later): the world is drawn there
+// only, under a scissor, and the view's culling is narrowed to it. 0, or the screen's width,
+// draws the whole screen, as while a cover or trailer scene runs.
 void drawWorldPass(const Camera3D& cam, float dt, float clock, bool cinematic, int shownW);

@@ -10,7 +10,8 @@
 // percentile wall time and, per frame, the CPU time of the main thread and of the renderer's
 // threads (the rest of the process: with a software renderer, its rasterizer), which still
 // compare two builds when other work shares the machine; and the primitives and vertices of one
-// frame as the drawing recorder counts them for the camera's view. Unless --no-bare is given, a
+// frame as the drawing recorder counts them for the camera's view (with the interface, the part of
+// it left of the side panel, where play draws the world). Unless --no-bare is given, a
 // bare loop then draws the same primitives (the recorded list, straight into the graphics
 // library, with no game logic) for the same number of frames, so the pass's own overhead shows as
 // the ratio of the two. --shots DIR writes each scene's picture, drawn from the same staged state
