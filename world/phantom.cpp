@@ -83,7 +83,7 @@ void phantomTick() {
     hurtNpc(n, phantom.target, dmg);
 }
 
-float phantomHeight(float time) { return 0.12f * std::sin(3.0f * time) + 0.95f - 1.3f * (1.0f - phantom.fade); }
+float phantomHeight(float fade, float time) { return 0.12f * std::sin(3.0f * time) + 0.95f - 1.3f * (1.0f - fade); }
 
 void stepPhantom(float dt, float time) {
     if (!phantom.active) return;
@@ -105,7 +105,7 @@ void stepPhantom(float dt, float time) {
     }
     phantom.fade = std::min(phantom.fade + 1.4f * dt, 1.0f);
     if (rnd(0, 4) == 0) {
-        float y = phantomHeight(time);
+        float y = phantomHeight(phantom.fade, time);
         float vx = rnd(-20, 20) / 100.0f;
         float vz = rnd(-20, 20) / 100.0f;
         parts.push_back({{phantom.pos.x, y - 0.4f, phantom.pos.z}, {vx, 0.4f, vz}, 0.6f, {150, 70, 230, 180}});
