@@ -10,6 +10,7 @@
 #include "dialogue/quest_journal.h"
 #include "dialogue/tutorial.h"
 #include "raylib.h"
+#include "world/npc.h"
 
 QuestPopup qPopup;
 
@@ -56,16 +57,16 @@ void questComplete(const std::string& title, const std::string& reward) {
 
 static int bountyBit(int type) {
     switch (type) {
-        case 12: return 8;  // Cinder hound
-        case 23: return 2;  // Mummy
-        case 31: return 1;  // Frost troll
-        case 34: return 4;  // Shadow jaguar
+        case NPC_CINDER_HOUND: return 8;
+        case NPC_MUMMY: return 2;
+        case NPC_TROLL: return 1;
+        case NPC_JAGUAR: return 4;
         default: return 0;
     }
 }
 
 void bountyKill(int type) {
-    if (type < 12 || type > 34 || qBounty != 1) return;
+    if (type < NPC_CINDER_HOUND || type > NPC_JAGUAR || qBounty != 1) return;
     int bit = bountyBit(type);
     if (bit == 0 || (bountyBits & bit)) return;
     bountyBits |= bit;

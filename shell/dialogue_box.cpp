@@ -63,7 +63,7 @@ void drawTalkHead(float clock) {
     BeginMode3D(cam);
     const NPC* n = speaker();
     if (line.who == 0)
-        drawChathead(-1, {55, 10, 22, 255}, talking, clock, -0.45f);
+        drawChathead(CHATHEAD_PLAYER, {55, 10, 22, 255}, talking, clock, -0.45f);
     else
         drawChathead(n ? n->type : 0, n ? n->colour : Color{255, 255, 255, 255}, talking, clock, 0.45f);
     EndMode3D();

@@ -69,14 +69,16 @@ bool hitTest(const NPC& n) {
     return roll > block;
 }
 
-bool awakeFighter(const NPC& o, int lo) { return o.alive && o.faintT == 0 && o.type >= lo && o.type <= 36; }
+bool awakeFighter(const NPC& o, int lo) {
+    return o.alive && o.faintT == 0 && o.type >= lo && o.type < FIRST_TOWNSFOLK;
+}
 
-// Fighters (types 1 to 36) within r of n, in list order; n itself only withTarget.
+// Fighters other than villagers within r of n, in list order; n itself only withTarget.
 std::vector<int> near(const SpecCtx& c, int r, bool withTarget) {
     std::vector<int> out;
     for (int j = 0; j < (int)npcs.size(); j++) {
         const NPC& o = npcs[j];
-        if (!awakeFighter(o, 1)) continue;
+        if (!awakeFighter(o, NPC_HUNTER)) continue;
         if (j == c.idx && !withTarget) continue;
         if (cheb(o.tileX, o.tileZ, c.n.tileX, c.n.tileZ) <= r) out.push_back(j);
     }
@@ -84,7 +86,6 @@ std::vector<int> near(const SpecCtx& c, int r, bool withTarget) {
 }
 
 Vector3 posOf(int j) { return {npcs[j].pos.x, 0.0f, npcs[j].pos.z}; }
-
 
 void claws(SpecCtx& c) {
     int mh = c.mh;
@@ -323,7 +324,7 @@ void runKeyword(const std::string& key, SpecCtx& c) {
         quake(c);
     } else if (key == "reap") {
         burst(at(c.Pp, 1.0f), {200, 0, 20, 255}, 60);
-        int total = aroundPlayer(0, 1, 1.2f, 1.0f, 1.0f, c.idx);
+        int total = aroundPlayer(NPC_VILLAGER, 1, 1.2f, 1.0f, 1.0f, c.idx);
         heal(total / 2);
         addBlood(total);
         if (total > 0)
@@ -331,7 +332,7 @@ void runKeyword(const std::string& key, SpecCtx& c) {
     } else if (key == "bloodtide") {
         fx(FX_BLOOD_RING, c.Pp, c.Pp, 0.9f, {170, 0, 25, 255});
         ring(c.Pp, 2.8f, {220, 20, 40, 255});
-        int total = aroundPlayer(1, 2, 1.25f, 1.2f, 0.9f, c.idx);
+        int total = aroundPlayer(NPC_HUNTER, 2, 1.25f, 1.2f, 0.9f, c.idx);
         heal(total / 3);
         if (total > 0) say(TextFormat("The tide comes back to you. (+%d HP)", total / 3), {200, 0, 30, 255});
         shake(0.4f);
