@@ -8,7 +8,7 @@ extern bool adminAllowed;  // the menu's switch: the cheat panel (F1) and dev ki
 extern bool menuShot;      // "--menushot": the menu saves "menu.png" after one second and returns
 extern bool menuShotSaved; // "menu.png" was written
 
-// MENU_BUTTONS
+// The menu's three buttons, top to bottom.
 enum MenuButton : int { MENU_PLAY = 0, MENU_ADMIN = 1, MENU_QUIT = 2 };
 
 // Button i's rectangle on a screen of sw x sh.

@@ -8,7 +8,7 @@
 
 #include "raylib.h"
 
-// OPT_ACTIONS
+// What choosing an option does (Opt.action).
 enum OptAction : int {
     ACT_WALK = 0,
     ACT_ATTACK = 1,
