@@ -7,14 +7,13 @@
 #include "audio/sounds.h"
 #include "content/possessions.h"
 #include "core/chat.h"
+#include "core/palette.h"
 #include "dialogue/quest_journal.h"
 #include "dialogue/tutorial.h"
 #include "raylib.h"
 #include "world/npc.h"
 
 QuestPopup qPopup;
-
-static const Color HINT = {0, 0, 170, 255};
 
 void resetQuests() {
     qIgor = batKills = qMort = qBertha = qDemon = qWiz = pageBits = qWisp = qImp = qDragon = 0;
@@ -45,14 +44,14 @@ void questsLoaded() {
     tutorialLoaded();
 }
 
-void questStart(const std::string& title) { say("Quest started: " + title, HINT); }
+void questStart(const std::string& title) { say("Quest started: " + title, BLUE_TEXT); }
 
 void questComplete(const std::string& title, const std::string& reward) {
     questPoints++;
     qPopup = {title, reward + TextFormat(", %d coins", QUEST_COINS), 6.0f};
     sfx("quest", 0.0f);
     giveCoins(QUEST_COINS);
-    say("Congratulations! Quest complete: " + title, {0, 110, 0, 255});
+    say("Congratulations! Quest complete: " + title, GREEN_TEXT);
 }
 
 static int bountyBit(int type) {
@@ -73,10 +72,10 @@ void bountyKill(int type) {
     int claimed = std::popcount((unsigned)bountyBits & 15u);
     if (claimed == 4) {
         qBounty = 2;
-        say("Every bounty claimed! Back to Old Fennick in Batbridge.", HINT);
+        say("Every bounty claimed! Back to Old Fennick in Batbridge.", BLUE_TEXT);
     } else {
         say(TextFormat("Bounty claimed! %d mark%s left on Fennick's board.", 4 - claimed, claimed == 3 ? "" : "s"),
-            HINT);
+            BLUE_TEXT);
     }
 }
 
@@ -85,12 +84,12 @@ int pagesFound() { return std::popcount((unsigned)pageBits & 7u); }
 void checkCodexPages() {
     if (pagesFound() != 3) return;
     qWiz = 2;
-    say("That's all three pages. Back to Archmage Velkor!", HINT);
+    say("That's all three pages. Back to Archmage Velkor!", BLUE_TEXT);
 }
 
 void findCodexPage(int bit, const char* place) {
     pageBits |= bit;
-    say(std::string("You found a torn Codex page ") + place + "!", HINT);
+    say(std::string("You found a torn Codex page ") + place + "!", BLUE_TEXT);
     sfx("loot", 0.08f);
     checkCodexPages();
 }

@@ -14,6 +14,7 @@
 #include "content/possessions.h"
 #include "core/camera_shake.h"
 #include "core/chat.h"
+#include "core/palette.h"
 #include "core/random.h"
 #include "world/experience.h"
 #include "world/incantations.h"
@@ -21,8 +22,6 @@
 #include "world/player.h"
 #include "world/quest_progress.h"
 #include "world/world_events.h"
-
-static const Color QUEST_HINT = {0, 0, 170, 255};
 
 static bool chance(int p) { return rnd(1, 100) <= p; }
 static void coins(int lo, int hi) { giveCoins(rnd(lo, hi)); }
@@ -66,7 +65,7 @@ static void impPage() {
     if (qWiz != 1 || (pageBits & 4)) return;
     if (!chance(35)) return;
     pageBits |= 4;
-    say("The imp was clutching a torn page! (Codex page 3)", QUEST_HINT);
+    say("The imp was clutching a torn page! (Codex page 3)", BLUE_TEXT);
     if (worldEvents.codexPagesChanged) worldEvents.codexPagesChanged();
 }
 
@@ -76,7 +75,7 @@ static void questDrop(const char* name, int questStage, int normal, int wanted) 
 }
 
 static void pyrrhaxLoot() {
-    say("Pyrrhax collapses into a river of cooling stone. The volcano shudders.", {200, 60, 0, 255});
+    say("Pyrrhax collapses into a river of cooling stone. The volcano shudders.", EMBER_TEXT);
     coins(1000, 2500);
     essence(50, 90);
     armourTier(7);
@@ -137,7 +136,7 @@ static void scorchwingLoot() {
     if (chance(15)) armourTier(5);
     if (qDragon == 1) {
         qDragon = 2;
-        say("Scorchwing is slain! Sir Aldric in Grimrock will want to hear this.", QUEST_HINT);
+        say("Scorchwing is slain! Sir Aldric in Grimrock will want to hear this.", BLUE_TEXT);
     }
     shakeT = 0.7f;
 }
@@ -155,7 +154,7 @@ static void pharaohLoot() {
     if (chance(20)) jewellery();
     if (qKhab == 1) {
         qKhab = 2;
-        say("The Pharaoh is smeshed. Go tell Khabub in the bazaar.", QUEST_HINT);
+        say("The Pharaoh is smeshed. Go tell Khabub in the bazaar.", BLUE_TEXT);
     }
     shakeT = 0.6f;
 }
@@ -166,7 +165,7 @@ static void archonLoot() {
     essence(100, 200);
     if (qCount == 1) {
         giveMiscNamed("Archon's heart");
-        say("You tear out the Archon's heart. It's still beating. Count Varrick will want it.", QUEST_HINT);
+        say("You tear out the Archon's heart. It's still beating. Count Varrick will want it.", BLUE_TEXT);
     }
     giveMiscNamed("Mythic Blood ore");
     giveMiscNamed("Mythic Blood ore");
@@ -183,7 +182,7 @@ static void broodmotherLoot() {
     for (int i = 0; i < 3; i++) giveMiscNamed("Venom sac");
     if (qVenom == 2) {
         qVenom = 3;
-        say("The Broodmother is dead! Back to Herbalist Kelewa in Port Tamaru.", QUEST_HINT);
+        say("The Broodmother is dead! Back to Herbalist Kelewa in Port Tamaru.", BLUE_TEXT);
     }
     if (chance(15)) giveWeapon("Stormcleaver glaive");
     if (chance(15)) giveWeapon("Emberglaive");
@@ -517,16 +516,16 @@ void killNpc(NPC& n, int index) {
     if (n.type == NPC_GOBLIN) tutGoblins++;
     if (worldEvents.killed) worldEvents.killed(n.type);
     P.blood = std::min(P.blood + 8, 100);
-    say("You drain the " + n.name + " dry. (+8 blood)", {120, 0, 0, 255});
+    say("You drain the " + n.name + " dry. (+8 blood)", BLOOD_RED);
     sfx("kill", 0.08f);
     westernLoot(n.type);
     if (n.type == NPC_BAT && qIgor == 1 && batKills <= 4) {
         batKills++;
-        say(TextFormat("Bats squashed for Igor: %d/5", batKills), QUEST_HINT);
+        say(TextFormat("Bats squashed for Igor: %d/5", batKills), BLUE_TEXT);
     }
     if (n.type == NPC_PRIEST && qMort == 1 && !priestSlain) {
         priestSlain = true;
-        say("Mortimer will be pleased. Go tell him.", QUEST_HINT);
+        say("Mortimer will be pleased. Go tell him.", BLUE_TEXT);
     }
 }
 

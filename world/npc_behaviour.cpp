@@ -12,6 +12,7 @@
 #include "content/possessions.h"
 #include "core/camera_shake.h"
 #include "core/chat.h"
+#include "core/palette.h"
 #include "core/random.h"
 #include "world/combat.h"
 #include "world/day_clock.h"
@@ -173,24 +174,23 @@ void protectBabies(const NPC& baby) {
         if (cheb(m.tileX, m.tileZ, baby.tileX, baby.tileZ) > 10) continue;
         m.aggressive = true;
         m.aggroCd = 0;
-        say("The mother gator HISSES and charges at you!", {0, 110, 0, 255});
+        say("The mother gator HISSES and charges at you!", GREEN_TEXT);
     }
 }
 
 // The line a character speaks when it turns hostile on sight.
 static void hostileLine(NPC& c) {
     auto line = [](const std::string& text, Color col) { say(text, col); };
-    const Color FIRE = {200, 60, 0, 255};
     switch (c.type) {
         case NPC_HUNTER:
-            line(c.name + ": \"Stake it!\"", {0, 0, 170, 255});
+            line(c.name + ": \"Stake it!\"", BLUE_TEXT);
             sfx("hunter_yell", 0.08f);
             break;
-        case NPC_VEXMORA: line("Vexmora: \"A VAMPIRE? I'll wear your fangs as earrings!\"", {170, 0, 0, 255}); break;
-        case NPC_ASH_IMP: line("Ash imp: \"Hehehe! Crispy bat!\"", FIRE); break;
-        case NPC_CINDER_HOUND: line("The cinder hound snarls, embers spilling from its jaws.", FIRE); break;
-        case NPC_LAVA_FIEND: line("Lava fiend: \"BURN, little bat!\"", FIRE); break;
-        case NPC_MAGMA_DEMON: line("Magma demon: \"Your blood will boil.\"", FIRE); break;
+        case NPC_VEXMORA: line("Vexmora: \"A VAMPIRE? I'll wear your fangs as earrings!\"", RED_TEXT); break;
+        case NPC_ASH_IMP: line("Ash imp: \"Hehehe! Crispy bat!\"", EMBER_TEXT); break;
+        case NPC_CINDER_HOUND: line("The cinder hound snarls, embers spilling from its jaws.", EMBER_TEXT); break;
+        case NPC_LAVA_FIEND: line("Lava fiend: \"BURN, little bat!\"", EMBER_TEXT); break;
+        case NPC_MAGMA_DEMON: line("Magma demon: \"Your blood will boil.\"", EMBER_TEXT); break;
         case NPC_PYRRHAX:
             line("Pyrrhax: \"YOU DARE ENTER MY FORGE?!\"", {255, 80, 0, 255});
             shakeT = 0.5f;
@@ -242,7 +242,7 @@ static void hostileLine(NPC& c) {
             line("Vinecaller: \"The jungle remembers your kind. It remembers HUNGRILY.\"", {80, 170, 80, 255});
             break;
         default:  // the zealot priest's line, and any other type's
-            line(c.name + ": \"Begone, foul creature!\"", {0, 0, 170, 255});
+            line(c.name + ": \"Begone, foul creature!\"", BLUE_TEXT);
             sfx("priest_yell", 0.08f);
             break;
     }

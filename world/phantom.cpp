@@ -8,6 +8,7 @@
 #include "content/possessions.h"
 #include "core/camera_shake.h"
 #include "core/chat.h"
+#include "core/palette.h"
 #include "core/random.h"
 #include "world/combat.h"
 #include "world/experience.h"
@@ -27,7 +28,7 @@ void resetPhantom() { phantom = Phantom{}; }
 void summonPhantom(int spell) {
     if (!spellReady(spell, true)) return;
     if (phantom.active) {
-        say("Your phantom is already out haunting things.", {0, 0, 0, 255});
+        say("Your phantom is already out haunting things.", BLACK_TEXT);
         return;
     }
     const SpellDef& s = spells[spell];

@@ -13,6 +13,7 @@
 #include "content/possessions.h"
 #include "core/camera_shake.h"
 #include "core/chat.h"
+#include "core/palette.h"
 #include "core/random.h"
 #include "world/combat.h"
 #include "world/effect_shapes.h"
@@ -370,13 +371,13 @@ const SecondSound* secondSound(const std::string& key) {
 void toggleSpec() {
     const Weapon* w = held();
     if (!w || w->specCost == 0) {
-        say("Your weapon has no special attack.", {0, 0, 0, 255});
+        say("Your weapon has no special attack.", BLACK_TEXT);
         return;
     }
     if (w->specKey == "instant" && P.action == ACTION_ATTACK && P.target >= 0) {
         NPC& n = npcs[P.target];
         if (n.alive && cheb(n.tileX, n.tileZ, P.tileX, P.tileZ) == 1) {
-            if (P.specEnergy < w->specCost) say("You don't have enough special attack energy.", {0, 0, 0, 255});
+            if (P.specEnergy < w->specCost) say("You don't have enough special attack energy.", BLACK_TEXT);
             else doSpec(n, P.target);
             return;
         }
