@@ -49,8 +49,6 @@ int shopFirstRow() {
     return shopScroll;
 }
 
-static const Color BAR_TRACK = {40, 34, 26, 255};
-
 // The frame shared by both windows: background, outline, centred title and close box.
 static void drawTradeFrame(int panelX, Vector2 mouse, const char* title) {
     Rectangle r = tradeWindowRect(panelX);
@@ -87,14 +85,14 @@ void drawBankWindow(Vector2 mouse, int panelX) {
         else if (e.kind != ITEM_ESSENCE && e.kind != ITEM_ARROWS && e.copies > 1)
             txt(TextFormat("%d", e.copies), x + 3, y + 1, 12, {255, 255, 0, 255});
     }
-    drawScrollBar(tradeBar(panelX, (int)bank.size()), bankScroll, BAR_TRACK, UI_LABEL);
+    drawScrollBar(tradeBar(panelX, (int)bank.size()), bankScroll, UI_TRACK, UI_LABEL);
     Rectangle dep = depositAllButton(panelX);
     DrawRectangleRec(dep, CheckCollisionPointRec(mouse, dep) ? UI_BUTTON_ON : UI_BUTTON);
     txt("Deposit inventory", (int)dep.x + 14, 413, 16, UI_LABEL);
     DrawText("Click items in your inventory to deposit them.", (int)tradeWindowRect(panelX).x + 20, 414, 12, UI_HINT);
     if (hovered >= 0) {
         const BankEntry& e = bank[hovered];
-        drawTradeTip(mouse, panelX, "Withdraw " + itemName({e.kind, e.id, e.count}), UI_BLACK);
+        drawTradeTip(mouse, panelX, "Withdraw " + itemName({e.kind, e.id, e.count}), BLACK_TEXT);
     }
 }
 
@@ -117,7 +115,7 @@ void drawShopWindow(Vector2 mouse, int panelX) {
         DrawText(p.c_str(), x + 44 - textWidth(p.c_str(), 10), y + 30, 10,
                  price <= coins ? Color{255, 220, 60, 255} : Color{200, 80, 60, 255});
     }
-    drawScrollBar(tradeBar(panelX, (int)shopStock.size()), shopScroll, BAR_TRACK, UI_LABEL);
+    drawScrollBar(tradeBar(panelX, (int)shopStock.size()), shopScroll, UI_TRACK, UI_LABEL);
     int wx = (int)tradeWindowRect(panelX).x;
     txt(TextFormat("Your coins: %d", coins), wx + 20, 410, 16, {255, 220, 60, 255});
     DrawText("Click to buy. Click your inventory to sell (half price).", wx + 180, 414, 12, UI_HINT);
@@ -125,7 +123,7 @@ void drawShopWindow(Vector2 mouse, int panelX) {
         const Item& it = shopStock[hovered];
         int price = itemValue(it);
         drawTradeTip(mouse, panelX, TextFormat("Buy %s: %d coins", itemName(it).c_str(), price),
-                     price <= coins ? UI_BLACK : Color{170, 0, 0, 255});
+                     price <= coins ? BLACK_TEXT : RED_TEXT);
     }
 }
 

@@ -47,8 +47,6 @@ Rectangle adminBtnRect(Rectangle r, int i) {
     return {r.x + 14 + 89 * (i % 6), r.y + r.height - 168 + 32 * (i / 6), 84, 26};
 }
 
-static const Color ADMIN_SAY = {0, 0, 0, 255};
-
 struct Place {
     const char* label;
     int x, z;
@@ -81,26 +79,26 @@ std::vector<AdminBtn> adminButtons() {
     b.push_back({"Max stats", [] {
                      for (int s = 0; s < SKILL_COUNT; s++) skXp[s] = xpTable[99];
                      P.hp = 99;
-                     say("(admin) Every skill is now 99.", ADMIN_SAY);
+                     say("(admin) Every skill is now 99.", BLACK_TEXT);
                  }});
     b.push_back({"Heal + spec", [] {
                      P.hp = lvl(SKILL_HITPOINTS);
                      P.blood = 100;
                      P.specEnergy = 100;
                      P.runEnergy = 100.0f;
-                     say("(admin) Fully restored.", ADMIN_SAY);
+                     say("(admin) Fully restored.", BLACK_TEXT);
                  }});
     b.push_back({godMode ? "God: ON" : "God: off", [] {
                      godMode = !godMode;
-                     say(godMode ? "(admin) God mode ON. Nothing can hurt you." : "(admin) God mode off.", ADMIN_SAY);
+                     say(godMode ? "(admin) God mode ON. Nothing can hurt you." : "(admin) God mode off.", BLACK_TEXT);
                  }});
     b.push_back({dayTick < NIGHTFALL ? "Make night" : "Make day", [] {
                      dayTick = dayTick < NIGHTFALL ? NIGHTFALL : 0;
-                     say("(admin) Time skipped.", ADMIN_SAY);
+                     say("(admin) Time skipped.", BLACK_TEXT);
                  }});
     b.push_back({"Clear bag", [] {
                      while (!inv.empty()) removeInv((int)inv.size() - 1);
-                     say("(admin) Inventory emptied.", ADMIN_SAY);
+                     say("(admin) Inventory emptied.", BLACK_TEXT);
                  }});
     b.push_back({"Replay tutorial", [] {
                      tut = 0;
@@ -110,14 +108,14 @@ std::vector<AdminBtn> adminButtons() {
                      tutMagicBase = skXp[SKILL_BLOODBENDING];
                      teleportTo(8, 9, {255, 200, 60, 255});
                      adminOpen = false;
-                     say("(admin) Tutorial restarted. Go talk to Igor.", ADMIN_SAY);
+                     say("(admin) Tutorial restarted. Go talk to Igor.", BLACK_TEXT);
                  }});
     for (const Place& p : PLACES) {
         int x = p.x, z = p.z;
         const char* name = p.name;
         b.push_back({p.label, [x, z, name] {
                          teleportTo(x, z, {200, 120, 255, 255});
-                         say(std::string("(admin) Teleported to ") + name + ".", ADMIN_SAY);
+                         say(std::string("(admin) Teleported to ") + name + ".", BLACK_TEXT);
                      }});
     }
     return b;
@@ -127,7 +125,7 @@ void giveAdminItem(const Item& it) {
     if (it.kind >= ITEM_COINS && it.kind <= ITEM_ARROWS) {
         giveStack(it.kind, it.count, it.id);
     } else if ((int)inv.size() > BAG_SIZE - 1) {
-        say("(admin) Your bag is full. Hit 'Clear bag' or bank some stuff.", ADMIN_SAY);
+        say("(admin) Your bag is full. Hit 'Clear bag' or bank some stuff.", BLACK_TEXT);
     } else {
         inv.push_back(it);
     }
@@ -175,7 +173,7 @@ void adminDraw(Vector2 mouse, int w) {
             DrawTextureEx(itemTex(it), {(float)(cx + 7), (float)(cy + 1)}, 0, 2, UI_WHITE);
             if (it.kind >= ITEM_COINS && it.kind <= ITEM_ARROWS) {
                 std::string a = fmtCoins(it.count);
-                DrawText(a.c_str(), cx + 3, cy + 1, 10, UI_BLACK);
+                DrawText(a.c_str(), cx + 3, cy + 1, 10, BLACK_TEXT);
                 DrawText(a.c_str(), cx + 2, cy, 10, UI_YELLOW);
             }
         }
@@ -202,7 +200,7 @@ void adminDraw(Vector2 mouse, int w) {
     int tipW = textWidth(tip.c_str(), 14) + 12;
     int left = windowTipLeft(mouse.x, w, tipW);
     DrawRectangle(left, (int)mouse.y + 12, tipW, 22, UI_TIP);
-    DrawText(tip.c_str(), left + 6, (int)mouse.y + 16, 14, UI_BLACK);
+    DrawText(tip.c_str(), left + 6, (int)mouse.y + 16, 14, BLACK_TEXT);
 }
 
 void adminClick(Vector2 mouse, int w) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/chat.h"
+#include "core/palette.h"
 #include "dialogue/dialog.h"
 #include "render/chathead.h"
 #include "shell/startup.h"
@@ -11,7 +12,6 @@
 
 constexpr float REVEAL_PER_SECOND = 45.0f;
 constexpr int TEXT_COLUMN_W = 420;
-static const Color DARK_RED = {128, 0, 0, 255};
 
 bool mouseInDialogueBox(Vector2 m, int screenH) { return m.y > screenH - 160 && m.x < 600; }
 
@@ -63,7 +63,7 @@ void drawTalkHead(float clock) {
     BeginMode3D(cam);
     const NPC* n = speaker();
     if (line.who == 0)
-        drawChathead(-1, {55, 10, 22, 255}, talking, clock, -0.45f);
+        drawChathead(CHATHEAD_PLAYER, {55, 10, 22, 255}, talking, clock, -0.45f);
     else
         drawChathead(n ? n->type : 0, n ? n->colour : Color{255, 255, 255, 255}, talking, clock, 0.45f);
     EndMode3D();
@@ -86,20 +86,20 @@ void drawDialogueBox(Vector2 mouse, int h) {
         if (talkHead.id != 0)
             DrawTextureRec(talkHead.texture, {0, 0, (float)talkHead.texture.width, -(float)talkHead.texture.height},
                            {(float)headX, (float)(h - 150)}, {255, 255, 255, 255});
-        centredIn(name.c_str(), col, TEXT_COLUMN_W, h - 148, 18, DARK_RED);
+        centredIn(name.c_str(), col, TEXT_COLUMN_W, h - 148, 18, UI_DARK_RED);
         std::vector<DialogueRow> rows = dialogueRows(line.text, dlg.reveal);
         for (size_t k = 0; k < rows.size(); k++)
             DrawText(rows[k].shown.c_str(), col + (TEXT_COLUMN_W - textWidth(rows[k].full.c_str(), 16)) / 2,
-                     h - 120 + 20 * (int)k, 16, {0, 0, 0, 255});
+                     h - 120 + 20 * (int)k, 16, BLACK_TEXT);
         if (dlg.reveal >= (float)line.text.size())
             centredIn("Click here to continue", col, TEXT_COLUMN_W, h - 30, 16, {0, 0, 200, 255});
         return;
     }
-    centredIn("Select an Option", 0, 600, h - 150, 18, DARK_RED);
+    centredIn("Select an Option", 0, 600, h - 150, 18, UI_DARK_RED);
     for (int i = 0; i < (int)dlg.opts.size(); i++) {
         int y = h - 120 + 24 * i;
         bool hot = mouse.y >= y - 4 && mouse.y < y + 20 && mouse.x < 600;
         std::string t = TextFormat("%d. %s", i + 1, dlg.opts[i].text.c_str());
-        centredIn(t.c_str(), 0, 600, y, 16, hot ? Color{255, 255, 255, 255} : Color{0, 0, 0, 255});
+        centredIn(t.c_str(), 0, 600, y, 16, hot ? UI_WHITE : BLACK_TEXT);
     }
 }

@@ -11,8 +11,6 @@ const int GEAR_CX[10] = {105, 105, 105, 50, 105, 105, 160, 160, 50, 50};
 const int GEAR_Y[10] = {266, 354, 398, 442, 442, 310, 442, 354, 310, 354};
 const char* const GEAR_NAMES[10] = {"Head", "Body", "Legs", "Hands", "Feet", "Neck", "Ring", "Shield", "Cape", "Weapon"};
 
-static const Color TAN = {230, 210, 160, 255};
-
 Rectangle gearBox(int x, int slot) { return {(float)(x + GEAR_CX[slot] - 20), (float)GEAR_Y[slot], 40, 40}; }
 
 bool gearFilled(int slot) { return slot == SLOT_WEAPON ? eqItem.kind == ITEM_WEAPON : wornAt(slot) != nullptr; }
@@ -40,9 +38,9 @@ std::vector<TipLine> gearBonusLines() {
     const Weapon* w = held();
     bool bow = w && w->bowTier != 0;
     std::vector<TipLine> lines = {
-        {TextFormat("Attack:   +%d", (w ? w->atk : 0) + armourAtk()), TAN},
-        {TextFormat("Strength: +%d", (w ? w->str : 0) + armourStr()), TAN},
-        {TextFormat("Defence:  +%d", armourDef()), TAN},
+        {TextFormat("Attack:   +%d", (w ? w->atk : 0) + armourAtk()), UI_TEXT},
+        {TextFormat("Strength: +%d", (w ? w->str : 0) + armourStr()), UI_TEXT},
+        {TextFormat("Defence:  +%d", armourDef()), UI_TEXT},
     };
     if (staffMag() != 0) lines.push_back({TextFormat("Bloodbend: +%d", staffMag()), {200, 120, 255, 255}});
     if (bow) {
@@ -52,7 +50,7 @@ std::vector<TipLine> gearBonusLines() {
         else
             lines.push_back({"Arrows:   none it can fire!", {230, 80, 60, 255}});
     }
-    lines.push_back({TextFormat("Speed:    %d ticks", w ? w->speed : 4), TAN});
+    lines.push_back({TextFormat("Speed:    %d ticks", w ? w->speed : 4), UI_TEXT});
     int worn = 0;
     for (int s = 0; s < ARMOUR_SLOT_COUNT; s++) worn += wornAt(s) ? 1 : 0;
     lines.push_back({TextFormat("Worn: %d/%d   %s max hit: %d", worn, ARMOUR_SLOT_COUNT, bow ? "Ranged" : "Melee",
@@ -87,7 +85,7 @@ void drawGearTab(int x, Vector2 mouse, int W) {
     int w = textWidth(tip.c_str(), 14) + 12;
     int left = tipLeftOf(mouse.x, W, w);
     DrawRectangle(left, (int)mouse.y + 14, w, 22, UI_TIP);
-    DrawText(tip.c_str(), left + 6, (int)mouse.y + 18, 14, UI_BLACK);
+    DrawText(tip.c_str(), left + 6, (int)mouse.y + 18, 14, BLACK_TEXT);
 }
 
 void gearClick(Vector2 m, int x) {
@@ -95,6 +93,6 @@ void gearClick(Vector2 m, int x) {
         if (!CheckCollisionPointRec(m, gearBox(x, i)) || !gearFilled(i)) continue;
         std::string name = k_nameOf(i);
         if (!unequip(i)) continue;
-        say((i == SLOT_WEAPON ? "You put away the " : "You take off the ") + name + ".", UI_BLACK);
+        say((i == SLOT_WEAPON ? "You put away the " : "You take off the ") + name + ".", BLACK_TEXT);
     }
 }

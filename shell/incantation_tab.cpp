@@ -39,7 +39,7 @@ void drawIncantIcon(int i, Vector2 c, Color col, float t, bool pulse) {
             break;
         case INCANT_ATTACK:
             DrawCircleV(c, 10 + p, col);
-            DrawCircleV(c, 4, UI_BLACK);
+            DrawCircleV(c, 4, BLACK_TEXT);
             DrawCircleV({c.x + 1, c.y - 1}, 1.5f, UI_WHITE);
             break;
         case INCANT_WARD:
@@ -90,8 +90,8 @@ void drawIncantTab(int x, Vector2 mouse, float clock, int W) {
     int left = (int)std::fmin(mouse.x - 125, (float)(W - 250));
     int my = (int)mouse.y;
     drawTipBox({(float)left, (float)(my + 16), 250, (float)(44 + 14 * (int)desc.size())});
-    DrawText(TextFormat("%s  (Incantations %d)", in.name, in.level), left + 7, my + 21, 14, UI_BLACK);
-    DrawText(TextFormat("Drains %.1f points / minute", 100 * in.drain), left + 7, my + 38, 12, {120, 0, 0, 255});
+    DrawText(TextFormat("%s  (Incantations %d)", in.name, in.level), left + 7, my + 21, 14, BLACK_TEXT);
+    DrawText(TextFormat("Drains %.1f points / minute", 100 * in.drain), left + 7, my + 38, 12, BLOOD_RED);
     for (size_t k = 0; k < desc.size(); k++)
         DrawText(desc[k].c_str(), left + 7, my + 54 + 14 * (int)k, 12, {60, 40, 20, 255});
 }

@@ -5,6 +5,7 @@
 
 #include "content/item_text.h"
 #include "core/chat.h"
+#include "core/palette.h"
 #include "shell/option_menu.h"
 #include "shell/side_panel.h"
 #include "world/experience.h"
@@ -74,13 +75,13 @@ std::vector<TipLine> invTooltip(const Item& it) {
         const Weapon& w = weapons[it.id];
         std::string spec = w.specCost != 0 ? TextFormat("Spec: %s (%d%%)", w.specName.c_str(), w.specCost)
                                            : "No special attack";
-        return {{TextFormat("%s %s", "Wield", w.name.c_str())}, {weaponStats(w)}, {spec, {120, 0, 120, 255}}};
+        return {{TextFormat("%s %s", "Wield", w.name.c_str())}, {weaponStats(w)}, {spec, PURPLE_TEXT}};
     }
     if (it.kind == ITEM_ARMOUR) {
         const Armour& a = armours[it.id];
         bool magic = a.robe || a.tome;
         int have = lvl(magic ? SKILL_BLOODBENDING : SKILL_DEFENCE);
-        Color req = have >= a.level ? Color{0, 110, 0, 255} : Color{180, 0, 0, 255};
+        Color req = have >= a.level ? GREEN_TEXT : Color{180, 0, 0, 255};
         return {{TextFormat("%s %s", "Wear", a.name.c_str())},
                 {armourStats(a)},
                 {TextFormat("Requires %d %s", a.level, magic ? "Bloodbending" : "Defence"), req}};
@@ -138,10 +139,10 @@ bool invRightClick(Vector2 m, int x, int W, int H) {
     int i = invSlotAt(x, m);
     if (i < 0) return false;
     std::string name = itemName(inv[i]);
-    menu.items = {{itemVerb(inv[i]), name, OPT_ITEM_COL, ACT_USE_ITEM, i, 0, 0},
-                  {"Drop", name, OPT_ITEM_COL, ACT_DROP_ITEM, i, 0, 0},
-                  {"Examine", name, OPT_ITEM_COL, ACT_EXAMINE_ITEM, i, 0, 0},
-                  {"Cancel", "", OPT_PLAIN_COL, ACT_CANCEL, -1, 0, 0}};
+    menu.items = {{itemVerb(inv[i]), name, UI_ORANGE, ACT_USE_ITEM, i, 0, 0},
+                  {"Drop", name, UI_ORANGE, ACT_DROP_ITEM, i, 0, 0},
+                  {"Examine", name, UI_ORANGE, ACT_EXAMINE_ITEM, i, 0, 0},
+                  {"Cancel", "", UI_WHITE, ACT_CANCEL, -1, 0, 0}};
     int widest = 0;
     for (const Opt& o : menu.items) widest = std::max(widest, menuRowWidth(o));
     menu.open = true;

@@ -6,9 +6,8 @@
 #include <cmath>
 
 #include "core/chat.h"
+#include "core/palette.h"
 #include "world/kits.h"
-
-static const Color BLACK_TEXT = {0, 0, 0, 255};
 
 // The four icons stand at fixed heights beside their cards; b is the hover bob.
 static void drawKitIcon(int i, float cx, float b) {
@@ -37,9 +36,9 @@ static void drawKitIcon(int i, float cx, float b) {
 
 void drawPresetTab(int x, Vector2 mouse, float clock) {
     DrawText("Quick Setup", x + 15, 259, 18, BLACK_TEXT);
-    DrawText("Quick Setup", x + 14, 258, 18, {253, 249, 0, 255});
+    DrawText("Quick Setup", x + 14, 258, 18, UI_YELLOW);
     DrawText("Pick a style for a full kit at your levels.\nWhat you're wearing and carrying goes\nto the bank first.",
-             x + 14, 280, 10, {200, 180, 150, 255});
+             x + 14, 280, 10, UI_HINT);
     for (int i = 0; i < PRESET_COUNT; i++) {
         Rectangle card = presetRect(x, i);
         int cardX = x + 12, cardY = 312 + 68 * i;
@@ -50,8 +49,8 @@ void drawPresetTab(int x, Vector2 mouse, float clock) {
             DrawRectangleLinesEx(card, 2, PRESET_COLS[i]);
             b = 2.0f * std::sin(6.0f * clock);
         } else {
-            DrawRectangleRec(card, {48, 41, 32, 255});
-            DrawRectangleLinesEx(card, 1, {25, 20, 15, 255});
+            DrawRectangleRec(card, UI_CELL);
+            DrawRectangleLinesEx(card, 1, UI_CELL_LINE);
         }
         drawKitIcon(i, (float)(x + 38), b);
         DrawText(PRESET_NAMES[i], cardX + 53, cardY + 11, 18, BLACK_TEXT);

@@ -11,7 +11,7 @@ extern bool menuShotSaved; // "menu.png" was written
 // The switch off and no picture asked for or written.
 void resetMainMenu();
 
-// MENU_BUTTONS
+// The menu's three buttons, top to bottom.
 enum MenuButton : int { MENU_PLAY = 0, MENU_ADMIN = 1, MENU_QUIT = 2 };
 
 // Button i's rectangle on a screen of sw x sh.

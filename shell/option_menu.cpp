@@ -8,6 +8,7 @@
 #include "content/metals.h"
 #include "content/possessions.h"
 #include "core/chat.h"
+#include "core/palette.h"
 #include "dialogue/dialog.h"
 #include "shell/smithing_window.h"
 #include "world/map.h"
@@ -21,8 +22,6 @@
 
 OptMenu menu;
 ClickMark clickMark;
-
-static const Color BLACK_TEXT = {0, 0, 0, 255};
 
 int menuRowWidth(const Opt& o) {
     std::string row = o.label + " " + o.target;
@@ -156,7 +155,7 @@ void doOpt(const Opt& o, Vector2 click) {
     }
     clickMark.pos = click;
     clickMark.life = 0.4f;
-    clickMark.col = o.action == ACT_WALK ? Color{253, 249, 0, 255} : Color{230, 41, 55, 255};
+    clickMark.col = o.action == ACT_WALK ? UI_YELLOW : Color{230, 41, 55, 255};
     P.feedTicks = 0;
     // Any world action closes the conversation: no character attacks while one is open, so it
     // must not stay open beside a fight.
@@ -187,7 +186,7 @@ void doOpt(const Opt& o, Vector2 click) {
             P.actionObj = o.arg;
             pathBeside(tx, tz);
             say(std::string("You reach for the ") + objName(onMap(tx, tz) ? objT[cellIdx(tx, tz)] : 0) + "...",
-                {120, 0, 0, 255});
+                BLOOD_RED);
             break;
         case ACT_OBJECT:
             startObjectAction(ACTION_OBJECT, o);
@@ -235,13 +234,13 @@ static std::vector<HoverPiece> hoverPieces(const std::vector<Opt>& opts) {
     std::vector<HoverPiece> out;
     if (opts.empty()) return out;
     const Opt& l = opts.front();
-    out.push_back({l.label, 8, {255, 255, 255, 255}});
+    out.push_back({l.label, 8, UI_WHITE});
     int x = textWidth(l.label.c_str(), 20) + 14;
     if (!l.target.empty()) {
         out.push_back({l.target, x, l.targetCol});
         x += textWidth(l.target.c_str(), 20) + 6;
     }
-    if (opts.size() > 2) out.push_back({TextFormat("/ %d more options", (int)opts.size() - 1), x, {255, 255, 255, 255}});
+    if (opts.size() > 2) out.push_back({TextFormat("/ %d more options", (int)opts.size() - 1), x, UI_WHITE});
     return out;
 }
 
@@ -266,7 +265,7 @@ void drawOptMenu(Vector2 mouse) {
         const Opt& o = menu.items[i];
         int r = y + MENU_HEADER_H + MENU_ROW_H * i;
         bool hovered = mouse.y >= r && mouse.y < r + MENU_ROW_H && mouse.x >= x && mouse.x < x + w;
-        txt(o.label.c_str(), x + 6, r + 2, 16, hovered ? Color{253, 249, 0, 255} : Color{255, 255, 255, 255});
+        txt(o.label.c_str(), x + 6, r + 2, 16, hovered ? UI_YELLOW : UI_WHITE);
         if (!o.target.empty())
             txt(o.target.c_str(), x + 12 + textWidth(o.label.c_str(), 16), r + 2, 16, o.targetCol);
     }

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "core/palette.h"
 #include "raylib.h"
 #include "shell/options.h"
 
@@ -17,7 +18,7 @@ struct OptMenu {
 struct ClickMark {
     Vector2 pos = {0, 0};
     float life = 0.0f;  // seconds the cross still shows; 0.4 when set
-    Color col = {253, 249, 0, 255};
+    Color col = UI_YELLOW;
 };
 
 extern OptMenu menu;

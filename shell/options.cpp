@@ -17,7 +17,7 @@ static void characterOpts(std::vector<Opt>& out, int i) {
     bool fainted = n.faintT != 0;
     std::string target = n.name;
     if (!townsfolk && !fainted) target += "  (level-" + std::to_string(n.level) + ")";
-    auto add = [&](const char* verb, int action) { out.push_back({verb, target, OPT_NPC_COL, action, i, 0, 0}); };
+    auto add = [&](const char* verb, int action) { out.push_back({verb, target, UI_YELLOW, action, i, 0, 0}); };
     if (townsfolk) {
         add("Talk-to", ACT_TALK);
         if (n.type == NPC_BANKER) add("Bank", ACT_BANKER);
@@ -44,7 +44,7 @@ void fountainAnchor(int x, int y, int& ax, int& ay) {
 static bool objectVerb(int x, int y, Opt& o) {
     int i = cellIdx(x, y);
     int c = objT[i];
-    o = Opt{"", objName(c), OPT_OBJ_COL, ACT_OBJECT, -1, x, y};
+    o = Opt{"", objName(c), UI_CYAN, ACT_OBJECT, -1, x, y};
     switch (c) {
         case OBJ_COFFIN: o.label = "Rest-in"; o.target = "Coffin"; o.action = ACT_REST; return true;
         case OBJ_BANK_BOOTH: o.label = "Bank"; o.target = "Bank booth"; o.action = ACT_BANK_BOOTH; return true;
@@ -90,9 +90,9 @@ std::vector<Opt> buildOpts(int npc, int x, int y) {
     if (x != -1 && onMap(x, y)) {
         Opt verb;
         if (objectVerb(x, y, verb)) out.push_back(verb);
-        out.push_back({"Walk here", "", OPT_PLAIN_COL, ACT_WALK, -1, x, y});
-        if (objT[cellIdx(x, y)] != OBJ_NONE) out.push_back({"Examine", objLabel(x, y), OPT_OBJ_COL, ACT_EXAMINE_OBJ, -1, x, y});
+        out.push_back({"Walk here", "", UI_WHITE, ACT_WALK, -1, x, y});
+        if (objT[cellIdx(x, y)] != OBJ_NONE) out.push_back({"Examine", objLabel(x, y), UI_CYAN, ACT_EXAMINE_OBJ, -1, x, y});
     }
-    out.push_back({"Cancel", "", OPT_PLAIN_COL, ACT_CANCEL, -1, 0, 0});
+    out.push_back({"Cancel", "", UI_WHITE, ACT_CANCEL, -1, 0, 0});
     return out;
 }

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "core/palette.h"
 #include "raylib.h"
 
-// OPT_ACTIONS
+// What choosing an option does (Opt.action).
 enum OptAction : int {
     ACT_WALK = 0,
     ACT_ATTACK = 1,
@@ -31,15 +32,10 @@ enum OptAction : int {
     ACT_MINE = 18,
 };
 
-constexpr Color OPT_NPC_COL = {253, 249, 0, 255};
-constexpr Color OPT_OBJ_COL = {0, 255, 255, 255};
-constexpr Color OPT_ITEM_COL = {255, 152, 31, 255};
-constexpr Color OPT_PLAIN_COL = {255, 255, 255, 255};
-
 struct Opt {
     std::string label;   // the verb, "Attack"
     std::string target;  // what it applies to; may be empty
-    Color targetCol = OPT_PLAIN_COL;
+    Color targetCol = UI_WHITE;
     int action = ACT_CANCEL;
     int arg = -1;  // character index, bag slot or object code; else -1
     int x = 0;     // the cell of a cell option, else 0

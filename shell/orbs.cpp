@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/chat.h"
+#include "core/palette.h"
 #include "shell/frame_loop.h"
 #include "world/experience.h"
 #include "world/player.h"
@@ -22,8 +23,8 @@ void drawOrb(int panelX, int y, Color col, int value, float fill, const char* la
     EndScissorMode();
     const char* v = TextFormat("%d", value);
     int x = cx - textWidth(v, 16) / 2;
-    DrawText(v, x + 1, y - 6, 16, {0, 0, 0, 255});
-    DrawText(v, x, y - 7, 16, {255, 255, 255, 255});
+    DrawText(v, x + 1, y - 6, 16, BLACK_TEXT);
+    DrawText(v, x, y - 7, 16, UI_WHITE);
     DrawText(label, panelX + 8, y + 17, 10, {230, 210, 150, 255});
 }
 

@@ -113,7 +113,7 @@ void settingsClick(Vector2 m, int x) {
         musVol = std::min(1.0f, musVol + 0.1f);
     else if (CheckCollisionPointRec(m, musicButton(x, 4))) {
         tallBodies = !tallBodies;
-        say(tallBodies ? "Body style: Tall." : "Body style: Classic. Stubby and proud.", UI_BLACK);
+        say(tallBodies ? "Body style: Tall." : "Body style: Classic. Stubby and proud.", BLACK_TEXT);
     }
 }
 

@@ -31,7 +31,7 @@ void drawCell(Rectangle r, Color fill, Color line) {
 
 void drawTipBox(Rectangle r) {
     DrawRectangleRec(r, UI_TIP);
-    DrawRectangleLinesEx(r, 1, UI_BLACK);
+    DrawRectangleLinesEx(r, 1, BLACK_TEXT);
 }
 
 void drawCloseBox(Rectangle r, Vector2 mouse, int textY) {
@@ -72,7 +72,7 @@ void drawLabel(const char* text, int x, int y, int size, Color col, bool shadow)
     Font f = GetFontDefault();
     rlDrawRenderBatchActive();
     SetTextureFilter(f.texture, TEXTURE_FILTER_BILINEAR);
-    if (shadow) DrawTextEx(f, text, {(float)x + 1, (float)y + 1}, (float)size, size / 10.0f, UI_BLACK);
+    if (shadow) DrawTextEx(f, text, {(float)x + 1, (float)y + 1}, (float)size, size / 10.0f, BLACK_TEXT);
     DrawTextEx(f, text, {(float)x, (float)y}, (float)size, size / 10.0f, col);
     rlDrawRenderBatchActive();
     SetTextureFilter(f.texture, TEXTURE_FILTER_POINT);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content/possessions.h"
+#include "core/palette.h"
 #include "core/side_tabs.h"
 #include "raylib.h"
 
@@ -16,24 +17,10 @@ constexpr int PANEL_W = 250;
 constexpr int TAB_BAR_Y = 222;
 constexpr int TAB_BAR_H = 28;
 
-// The shared palette of panels and windows.
-constexpr Color UI_CELL = {48, 41, 32, 255};
-constexpr Color UI_CELL_LINE = {25, 20, 15, 255};
-constexpr Color UI_BUTTON = {80, 68, 52, 255};
-constexpr Color UI_BUTTON_ON = {120, 35, 30, 255};
-constexpr Color UI_TIP = {255, 255, 160, 255};
-constexpr Color UI_HINT = {200, 180, 150, 255};
-constexpr Color UI_YELLOW = {253, 249, 0, 255};
-constexpr Color UI_ORANGE = {255, 152, 31, 255};
-constexpr Color UI_LABEL = {255, 220, 120, 255};
-constexpr Color UI_TEXT = {230, 210, 160, 255};
-constexpr Color UI_BLACK = {0, 0, 0, 255};
-constexpr Color UI_WHITE = {255, 255, 255, 255};
-
 // One line of a tooltip.
 struct TipLine {
     std::string text;
-    Color col = UI_BLACK;
+    Color col = BLACK_TEXT;
 };
 
 // ---- shared drawing helpers ----

@@ -66,8 +66,8 @@ void drawSkillsTab(int x, Vector2 mouse, int W) {
     int left = tipLeftOf(mouse.x, W, w);
     int my = (int)mouse.y;
     drawTipBox({(float)left, (float)(my + 14), (float)w, 40});
-    DrawText(tip[0].text.c_str(), left + 7, my + 19, 14, UI_BLACK);
-    DrawText(tip[1].text.c_str(), left + 7, my + 36, 14, UI_BLACK);
+    DrawText(tip[0].text.c_str(), left + 7, my + 19, 14, BLACK_TEXT);
+    DrawText(tip[1].text.c_str(), left + 7, my + 36, 14, BLACK_TEXT);
 }
 
 // ---- combat tab ----

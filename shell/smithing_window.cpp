@@ -59,11 +59,11 @@ void drawSmith(Vector2 mouse, int x) {
     DrawRectangleLinesEx(R, 3, UI_CELL_LINE);
     const char* title = "What would you like to smith?";
     int tx = (int)(R.x + (R.width - textWidth(title, 20)) * 0.5f);
-    DrawText(title, tx + 1, 53, 20, UI_BLACK);
+    DrawText(title, tx + 1, 53, 20, BLACK_TEXT);
     DrawText(title, tx, 52, 20, UI_ORANGE);
     Rectangle close = smithCloseBox(x);
     DrawRectangleRec(close, CheckCollisionPointRec(mouse, close) ? Color{150, 40, 30, 255} : Color{100, 30, 25, 255});
-    DrawText("X", (int)close.x + 9, 51, 18, UI_BLACK);
+    DrawText("X", (int)close.x + 9, 51, 18, BLACK_TEXT);
     DrawText("X", (int)close.x + 8, 50, 18, UI_WHITE);
 
     int hoverM = -1, hoverC = -1;
@@ -99,7 +99,7 @@ void drawSmith(Vector2 mouse, int x) {
     int w = textWidth(tip.c_str(), 14) + 12;
     int left = windowTipLeft(mouse.x, x, w);
     DrawRectangle(left, (int)mouse.y + 14, w, 22, UI_TIP);
-    DrawText(tip.c_str(), left + 6, (int)mouse.y + 18, 14, UI_BLACK);
+    DrawText(tip.c_str(), left + 6, (int)mouse.y + 18, 14, BLACK_TEXT);
 }
 
 bool smithClick(Vector2 mouse, int x, bool right) {

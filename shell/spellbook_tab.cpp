@@ -123,8 +123,8 @@ void drawSpellbookTab(int x, Vector2 mouse, float clock) {
     int left = (int)std::fmin(mouse.x - 125, (float)x);
     int my = (int)mouse.y;
     drawTipBox({(float)left, (float)(my + 16), 250, (float)(44 + 14 * (int)desc.size())});
-    DrawText(head[0].c_str(), left + 7, my + 21, 14, UI_BLACK);
-    DrawText(head[1].c_str(), left + 7, my + 38, 12, {120, 0, 0, 255});
+    DrawText(head[0].c_str(), left + 7, my + 21, 14, BLACK_TEXT);
+    DrawText(head[1].c_str(), left + 7, my + 38, 12, BLOOD_RED);
     for (size_t k = 0; k < desc.size(); k++)
         DrawText(desc[k].c_str(), left + 7, my + 54 + 14 * (int)k, 12, {60, 40, 20, 255});
 }
@@ -141,7 +141,7 @@ void spellClick(Vector2 m, int x) {
             summonPhantom(s);
         } else if (s == P.autocast) {
             P.autocast = -1;
-            say("You stop casting spells.", UI_BLACK);
+            say("You stop casting spells.", BLACK_TEXT);
         } else if (spellReady(s, true)) {
             P.autocast = s;
             say(std::string("Autocasting ") + d.name + ". Attack anything to cast.", d.col);

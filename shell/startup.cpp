@@ -15,6 +15,7 @@
 #include "content/possessions.h"
 #include "content/weapons_file.h"
 #include "core/chat.h"
+#include "core/palette.h"
 #include "core/side_tabs.h"
 #include "dialogue/tutorial.h"
 #include "shell/camera.h"
@@ -137,11 +138,11 @@ void newGame() {
         if (potions[p].effect == "heal") giveItem({ITEM_POTION, p, 4}, itemName({ITEM_POTION, p, 4}));
     giveCoins(50);
     quietLoot = false;
-    say("Welcome to Umbravale.", {0, 0, 0, 255});
-    say("Feed on villagers by night. Fear the sun. Hunters hate you.", {120, 0, 0, 255});
-    say("Sleep in your coffin to skip the day.", {120, 0, 0, 255});
-    say("Igor packed your old kit. Check the Items and Gear tabs.", {0, 110, 0, 255});
-    say("Igor is waiting nearby. He's got a job for you.", {0, 0, 170, 255});
+    say("Welcome to Umbravale.", BLACK_TEXT);
+    say("Feed on villagers by night. Fear the sun. Hunters hate you.", BLOOD_RED);
+    say("Sleep in your coffin to skip the day.", BLOOD_RED);
+    say("Igor packed your old kit. Check the Items and Gear tabs.", GREEN_TEXT);
+    say("Igor is waiting nearby. He's got a job for you.", BLUE_TEXT);
 }
 
 static void makeTalkHead() {
@@ -153,8 +154,8 @@ void beginPlay(LoadPurpose purpose) {
     if (purpose == LOAD_FOR_PLAY) warnIfCannotSave();
     if (loaded) {
         makeTalkHead();
-        say("Welcome back to Umbravale.", {0, 0, 0, 255});
-        say("Your progress was loaded. The game autosaves every minute and when you quit.", {0, 110, 0, 255});
+        say("Welcome back to Umbravale.", BLACK_TEXT);
+        say("Your progress was loaded. The game autosaves every minute and when you quit.", GREEN_TEXT);
     } else {
         newGame();
         makeTalkHead();

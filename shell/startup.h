@@ -9,7 +9,7 @@
 #include "raylib.h"
 #include "shell/save_file.h"
 
-// LAUNCH_MODES: what the first command-line argument asks for.
+// What the first command-line argument asks for.
 enum LaunchMode : int {
     LAUNCH_MENU = 0,    // no argument: splash, main menu, play
     LAUNCH_PLAY,        // any other argument: play at once

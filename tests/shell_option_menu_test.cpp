@@ -35,10 +35,10 @@ protected:
     }
 };
 
-Opt walkOpt(int x, int z) { return {"Walk here", "", OPT_PLAIN_COL, ACT_WALK, -1, x, z}; }
-Opt cellOpt(int action, int x, int z, int arg = -1) { return {"Verb", "Thing", OPT_OBJ_COL, action, arg, x, z}; }
-Opt npcOpt(int action, int i) { return {"Verb", "Someone", OPT_NPC_COL, action, i, 0, 0}; }
-const Opt CANCEL = {"Cancel", "", OPT_PLAIN_COL, ACT_CANCEL, -1, 0, 0};
+Opt walkOpt(int x, int z) { return {"Walk here", "", UI_WHITE, ACT_WALK, -1, x, z}; }
+Opt cellOpt(int action, int x, int z, int arg = -1) { return {"Verb", "Thing", UI_CYAN, action, arg, x, z}; }
+Opt npcOpt(int action, int i) { return {"Verb", "Someone", UI_YELLOW, action, i, 0, 0}; }
+const Opt CANCEL = {"Cancel", "", UI_WHITE, ACT_CANCEL, -1, 0, 0};
 
 TEST_F(OptMenuTest, MenuGeometry) {
     std::vector<Opt> rows = {walkOpt(1, 1), CANCEL};
@@ -46,14 +46,14 @@ TEST_F(OptMenuTest, MenuGeometry) {
     menuSize(rows, w, h);
     EXPECT_EQ(w, fakeWidth("Choose Option", 16) + 20);  // both rows are narrower than the header
     EXPECT_EQ(h, 18 * 2 + 24);
-    rows.push_back({"Attack", "Goblin  (level-2)", OPT_NPC_COL, ACT_ATTACK, 0, 0, 0});
+    rows.push_back({"Attack", "Goblin  (level-2)", UI_YELLOW, ACT_ATTACK, 0, 0, 0});
     menuSize(rows, w, h);
     EXPECT_EQ(w, fakeWidth("Attack Goblin  (level-2)", 16) + 20);
     EXPECT_EQ(h, 18 * 3 + 24);
 }
 
 TEST_F(OptMenuTest, PlacementKeepsLeftOfThePanelAndOnScreen) {
-    std::vector<Opt> rows = {{"Attack", "Goblin  (level-2)", OPT_NPC_COL, ACT_ATTACK, 0, 0, 0}, CANCEL};
+    std::vector<Opt> rows = {{"Attack", "Goblin  (level-2)", UI_YELLOW, ACT_ATTACK, 0, 0, 0}, CANCEL};
     int widest = menuRowWidth(rows[0]);
     openOptMenu(rows, {500, 300}, 1030, 760);
     EXPECT_TRUE(menu.open);
@@ -338,17 +338,17 @@ TEST_F(OptMenuTest, ExamineObjects) {
 TEST_F(OptMenuTest, ItemOptions) {
     int bread = addMisc("Bread", 4, true, 2);
     inv = {{ITEM_MISC, bread, 0}, {ITEM_MISC, bread, 0}};
-    doOpt({"Drop", "Bread", OPT_ITEM_COL, ACT_DROP_ITEM, 1, 0, 0}, {1, 1});
+    doOpt({"Drop", "Bread", UI_ORANGE, ACT_DROP_ITEM, 1, 0, 0}, {1, 1});
     EXPECT_EQ(inv.size(), 1u);
     EXPECT_EQ(lastChat().text, "You drop the Bread.");
     EXPECT_FLOAT_EQ(clickMark.life, 0.0f);  // item options set no mark
     // The bag shrank since the menu opened: nothing happens.
     chat.clear();
-    doOpt({"Drop", "Bread", OPT_ITEM_COL, ACT_DROP_ITEM, 1, 0, 0}, {1, 1});
-    doOpt({"Examine", "Bread", OPT_ITEM_COL, ACT_EXAMINE_ITEM, 5, 0, 0}, {1, 1});
+    doOpt({"Drop", "Bread", UI_ORANGE, ACT_DROP_ITEM, 1, 0, 0}, {1, 1});
+    doOpt({"Examine", "Bread", UI_ORANGE, ACT_EXAMINE_ITEM, 5, 0, 0}, {1, 1});
     EXPECT_EQ(inv.size(), 1u);
     EXPECT_TRUE(chat.empty());
-    doOpt({"Examine", "Bread", OPT_ITEM_COL, ACT_EXAMINE_ITEM, 0, 0, 0}, {1, 1});
+    doOpt({"Examine", "Bread", UI_ORANGE, ACT_EXAMINE_ITEM, 0, 0, 0}, {1, 1});
     EXPECT_EQ(chat.size(), 1u);
     // The bag moved while the menu was open: the slot now holds another item, which is neither
     // dropped, used nor examined; the same item in its slot still is.
@@ -356,11 +356,11 @@ TEST_F(OptMenuTest, ItemOptions) {
     inv = {{ITEM_MISC, rope, 0}, {ITEM_MISC, bread, 0}};
     chat.clear();
     for (int action : {ACT_DROP_ITEM, ACT_USE_ITEM, ACT_EXAMINE_ITEM})
-        doOpt({"Act", "Bread", OPT_ITEM_COL, action, 0, 0, 0}, {1, 1});
+        doOpt({"Act", "Bread", UI_ORANGE, action, 0, 0, 0}, {1, 1});
     EXPECT_EQ(inv.size(), 2u);
     EXPECT_EQ(inv[0].id, rope);
     EXPECT_TRUE(chat.empty());
-    doOpt({"Drop", "Bread", OPT_ITEM_COL, ACT_DROP_ITEM, 1, 0, 0}, {1, 1});
+    doOpt({"Drop", "Bread", UI_ORANGE, ACT_DROP_ITEM, 1, 0, 0}, {1, 1});
     EXPECT_EQ(inv.size(), 1u);
     EXPECT_EQ(inv[0].id, rope);
 }
@@ -378,7 +378,7 @@ TEST_F(OptMenuTest, EasternFountainCanBeReached) {
     P.pos = {205.5f, 0, 40.5f};
     P.hp = 3;
     P.blood = 10;
-    doOpt({"Drink-from", "Blood fountain", OPT_OBJ_COL, ACT_OBJECT, OBJ_FOUNTAIN, 200, 40}, {1, 1});
+    doOpt({"Drink-from", "Blood fountain", UI_CYAN, ACT_OBJECT, OBJ_FOUNTAIN, 200, 40}, {1, 1});
     ASSERT_FALSE(P.path.empty());
     Cell end = P.path.back();
     EXPECT_EQ(end, (Cell{202, 40}));
@@ -407,14 +407,14 @@ TEST_F(OptMenuTest, BankAndShopNeverOpenTogether) {
     // Arriving at a bank booth through the tick while a shop is open.
     objT[cellIdx(10, 9)] = OBJ_BANK_BOOTH;
     blocked[cellIdx(10, 9)] = true;
-    doOpt({"Bank", "Bank booth", OPT_OBJ_COL, ACT_BANK_BOOTH, -1, 10, 9}, {1, 1});
+    doOpt({"Bank", "Bank booth", UI_CYAN, ACT_BANK_BOOTH, -1, 10, 9}, {1, 1});
     shopOpen = true;  // doOpt ran as from the menu, which leaves the shop open
     for (int i = 0; i < 5 && !bankOpen; i++) gameTick();
     EXPECT_TRUE(bankOpen);
     EXPECT_FALSE(shopOpen);
     // Talking trade with a shopkeeper while the bank is open.
     int m = spawn(NPC_MARLO, 9, 10);
-    doOpt({"Trade", "Marlo", OPT_NPC_COL, ACT_TRADE, m, 0, 0}, {1, 1});
+    doOpt({"Trade", "Marlo", UI_YELLOW, ACT_TRADE, m, 0, 0}, {1, 1});
     for (int i = 0; i < 5 && !shopOpen; i++) gameTick();
     EXPECT_TRUE(shopOpen);
     EXPECT_FALSE(bankOpen);

@@ -62,7 +62,7 @@ TEST_F(OptionsTest, CharactersByKind) {
         EXPECT_EQ(o[0].target, c.level ? withLevel : npcs[i].name) << "type " << c.type;
         for (size_t k = 0; k + 2 < o.size(); k++) {  // the character's own options
             EXPECT_EQ(o[k].arg, i);
-            EXPECT_TRUE(sameColor(o[k].targetCol, OPT_NPC_COL));
+            EXPECT_TRUE(sameColor(o[k].targetCol, UI_YELLOW));
             EXPECT_EQ(o[k].x, 0);
         }
     }
@@ -139,7 +139,7 @@ TEST_F(OptionsTest, ObjectVerbs) {
             EXPECT_EQ(o[0].arg, c.arg) << c.code;
             EXPECT_EQ(o[0].x, x);
             EXPECT_EQ(o[0].y, z);
-            EXPECT_TRUE(sameColor(o[0].targetCol, OPT_OBJ_COL));
+            EXPECT_TRUE(sameColor(o[0].targetCol, UI_CYAN));
         } else {
             EXPECT_EQ(verbs(o), (Verbs{"Walk here", "Examine", "Cancel"})) << c.code;
         }
@@ -177,7 +177,7 @@ TEST_F(OptionsTest, GroundSkyAndInterface) {
     // The sky, or the mouse over the interface (the bag and the windows): "Cancel" alone.
     std::vector<Opt> none = buildOpts(-1, -1, -1);
     ASSERT_EQ(verbs(none), (Verbs{"Cancel"}));
-    EXPECT_TRUE(sameColor(none[0].targetCol, OPT_PLAIN_COL));
+    EXPECT_TRUE(sameColor(none[0].targetCol, UI_WHITE));
     // The player himself is not a character: his cell is ground like any other.
     EXPECT_EQ(verbs(buildOpts(-1, P.tileX, P.tileZ)), (Verbs{"Walk here", "Cancel"}));
 }

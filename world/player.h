@@ -9,7 +9,7 @@
 #include "raylib.h"
 #include "world/cell.h"
 
-// ACTION_STATES: what the player is doing (PlayerState.action).
+// What the player is doing (PlayerState.action).
 enum ActionState : int {
     ACTION_IDLE = 0,
     ACTION_ATTACK = 1,

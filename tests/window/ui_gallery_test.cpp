@@ -34,6 +34,7 @@
 #include "world/day_clock.h"
 #include "world/experience.h"
 #include "world/incantations.h"
+#include "world/kits.h"
 #include "world/map.h"
 #include "world/npc.h"
 #include "world/player.h"
@@ -219,7 +220,15 @@ TEST_F(UiGallery, IncantationsTabAndWard) {
 
 TEST_F(UiGallery, PresetsTab) {
     sideTab = TAB_PRESETS;
-    Image img = shoot("presets", {PX + 100.0f, 340});
+    Rectangle warrior = presetRect(PX, PRESET_WARRIOR);
+    Vector2 mouse = {PX + 100.0f, 340};
+    ASSERT_TRUE(CheckCollisionPointRec(mouse, warrior));
+    Image img = shoot("presets", mouse);
+    // The hovered card outlined in its kit's colour, another card plain, the title in yellow.
+    EXPECT_TRUE(near(GetImageColor(img, (int)warrior.x + 120, (int)warrior.y), PRESET_COLS[PRESET_WARRIOR]));
+    Rectangle mage = presetRect(PX, PRESET_MAGE);
+    EXPECT_TRUE(near(GetImageColor(img, (int)mage.x + 200, (int)mage.y + 55), UI_CELL));
+    EXPECT_TRUE(anyIn(img, {(float)PX + 14, 258, 116, 18}, UI_YELLOW));
     UnloadImage(img);
 }
 
