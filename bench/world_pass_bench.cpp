@@ -5,9 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include "render/draw.h"
+#include "render/world_pass.h"
 #include "shell/camera.h"
 #include "shell/game_state.h"
-#include "shell/world_pass.h"
 #include "shell/world_scenes.h"
 
 namespace {

@@ -6,11 +6,11 @@
 // face +z: doors and windows sit on the side towards higher rows. Windows and lamps glow at night.
 #include <algorithm>
 
-#include "dialogue/quests.h"
-#include "shell/object_shapes.h"
-#include "shell/world_objects_draw.h"
+#include "render/object_shapes.h"
+#include "render/world_objects_draw.h"
 #include "world/day_clock.h"
 #include "world/map.h"
+#include "world/quest_progress.h"
 
 namespace {
 

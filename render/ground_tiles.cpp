@@ -8,7 +8,7 @@
 // above the ground, so a side is seen only above the top of the tile next to it: a neighbour whose
 // top is as high or higher covers it whole. Sides facing a lower neighbour, or the edge of the
 // drawn window, are drawn; the bottom never is.
-#include "shell/ground_tiles.h"
+#include "render/ground_tiles.h"
 
 #include <cmath>
 

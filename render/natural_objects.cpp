@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "core/random.h"
-#include "shell/object_shapes.h"
-#include "shell/world_objects_draw.h"
+#include "render/object_shapes.h"
+#include "render/world_objects_draw.h"
 #include "world/day_clock.h"
 #include "world/gathering.h"
 #include "world/map.h"

@@ -2,7 +2,7 @@
 //
 // PoseFx and the gear colours are built from nothing every frame; only the particles they shed
 // outlive the frame.
-#include "shell/player_figure.h"
+#include "render/player_figure.h"
 
 #include <cmath>
 

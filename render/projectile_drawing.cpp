@@ -2,7 +2,7 @@
 //
 // Positions follow projPoint, the same path the rules fly them along, so what is drawn is where
 // they land.
-#include "shell/projectile_drawing.h"
+#include "render/projectile_drawing.h"
 
 #include <algorithm>
 #include <cmath>

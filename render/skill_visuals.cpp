@@ -3,7 +3,7 @@
 //
 // A timer that runs out in a long frame fires one stroke and restarts from its full interval; it
 // never catches up on strokes it missed.
-#include "shell/skill_visuals.h"
+#include "render/skill_visuals.h"
 
 #include <algorithm>
 #include <cmath>

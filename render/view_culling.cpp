@@ -1,5 +1,5 @@
 // view_culling.cpp -- the kept bounds of cells and characters and the test against the view.
-#include "shell/view_culling.h"
+#include "render/view_culling.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 //
 // The volcano's interior is a world of its own: from inside it nothing outside is drawn and from
 // outside nothing inside, so the walls never show the people beyond them.
-#include "shell/world_characters.h"
+#include "render/world_characters.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -11,9 +11,9 @@
 #include "render/colour.h"
 #include "render/creatures.h"
 #include "render/draw.h"
+#include "render/view_culling.h"
 #include "render/world_figures.h"
-#include "shell/view_culling.h"
-#include "shell/world_pass.h"
+#include "render/world_pass.h"
 #include "world/npc_behaviour.h"
 #include "world/particles.h"
 #include "world/player.h"

@@ -9,26 +9,26 @@
 // drawn without blending and with a colour-only shader, the translucent ones blended (see
 // render/draw.h); the frame is cleared, depth and stencil with the colour, in one go.
 //
-// Cells and characters the view cannot see are walked hidden (shell/view_culling.h): the same
+// Cells and characters the view cannot see are walked hidden (render/view_culling.h): the same
 // drawing code runs, with its side effects, but sends nothing.
-#include "shell/world_pass.h"
+#include "render/world_pass.h"
 
 #include <algorithm>
 
 #include "core/lighting.h"
 #include "core/rec_clock.h"
-#include "dialogue/tutorial.h"
 #include "render/draw.h"
 #include "render/effect_drawing.h"
+#include "render/ground_tiles.h"
 #include "render/phantom_figure.h"
+#include "render/player_figure.h"
+#include "render/projectile_drawing.h"
+#include "render/skill_visuals.h"
+#include "render/view_culling.h"
+#include "render/world_characters.h"
 #include "render/world_figures.h"
-#include "shell/ground_tiles.h"
-#include "shell/player_figure.h"
-#include "shell/projectile_drawing.h"
-#include "shell/skill_visuals.h"
-#include "shell/view_culling.h"
-#include "shell/world_characters.h"
-#include "shell/world_objects_draw.h"
+#include "render/world_objects_draw.h"
+#include "render/world_pass_hooks.h"
 #include "world/day_clock.h"
 #include "world/effect_shapes.h"
 #include "world/effects_update.h"
@@ -135,7 +135,7 @@ void closingStage(float dt, float clock) {
     updateProjectiles(dt);
     updateSpecFx(dt);
     updatePhantom(dt, clock);
-    tutorialDraw3D(clock);
+    if (worldPassHooks.drawGuideArrow) worldPassHooks.drawGuideArrow(clock);
 }
 
 }  // namespace

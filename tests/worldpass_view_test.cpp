@@ -6,11 +6,11 @@
 #include <set>
 #include <utility>
 
+#include "render/ground_tiles.h"
+#include "render/view_culling.h"
+#include "render/world_characters.h"
+#include "render/world_pass.h"
 #include "shell/camera.h"
-#include "shell/ground_tiles.h"
-#include "shell/view_culling.h"
-#include "shell/world_characters.h"
-#include "shell/world_pass.h"
 #include "tests/worldpass_fixtures.h"
 #include "world/day_clock.h"
 #include "world/npc.h"
