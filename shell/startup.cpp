@@ -19,16 +19,15 @@
 #include "core/side_tabs.h"
 #include "dialogue/tutorial.h"
 #include "shell/camera.h"
-#include "shell/cheat_panel.h"
 #include "shell/frame_loop.h"
 #include "shell/save_file.h"
+#include "ui/cheat_panel.h"
+#include "ui/dialogue_box.h"
 #include "world/experience.h"
 #include "world/npc.h"
 #include "world/player.h"
 #include "world/shops.h"
 #include "world/world_gen.h"
-
-RenderTexture2D talkHead = {};
 
 Launch parseLaunch(int argc, const char* const* argv) {
     Launch l;
@@ -143,10 +142,6 @@ void newGame() {
     say("Sleep in your coffin to skip the day.", BLOOD_RED);
     say("Igor packed your old kit. Check the Items and Gear tabs.", GREEN_TEXT);
     say("Igor is waiting nearby. He's got a job for you.", BLUE_TEXT);
-}
-
-static void makeTalkHead() {
-    if (IsWindowReady() && talkHead.id == 0) talkHead = LoadRenderTexture(140, 140);
 }
 
 void beginPlay(LoadPurpose purpose) {

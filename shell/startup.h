@@ -51,9 +51,6 @@ void catchTermSignals();
 // The window was asked to close, or a termination signal came.
 bool closeRequested();
 
-// The talking-head picture of conversations, 140 x 140, made once play begins.
-extern RenderTexture2D talkHead;
-
 // The program's own folder becomes the working directory: the save and the content files live
 // there.
 void enterGameFolder();

@@ -12,7 +12,7 @@
 #include "render/world_pass.h"
 #include "shell/camera.h"
 #include "shell/startup.h"
-#include "shell/wilderness_overlay.h"
+#include "ui/wilderness_overlay.h"
 #include "world/combat.h"
 #include "world/day_clock.h"
 #include "world/effect_shapes.h"

@@ -4,7 +4,7 @@
 // flight. The world is built once; staging a scene only moves the player and sets the clock.
 #pragma once
 
-#include "shell/overlays.h"
+#include "ui/overlays.h"
 
 struct WorldScene {
     const char* name;  // used in picture names: scene_<name>_<day|night>.png

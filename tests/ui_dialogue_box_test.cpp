@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "dialogue/dialog.h"
-#include "shell/dialogue_box.h"
-#include "shell/option_menu.h"
+#include "ui/dialogue_box.h"
+#include "ui/option_menu.h"
 #include "ui_fixtures.h"
 #include "world/npc.h"
 #include "world/player.h"

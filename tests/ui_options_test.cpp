@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "fixtures.h"
-#include "shell/options.h"
+#include "ui/options.h"
 #include "world/map.h"
 #include "world/npc.h"
 #include "world/player.h"

@@ -1,13 +1,13 @@
 // bank_shop_windows.cpp -- the bank and shop windows: their frame, the scrolling grid of banked
 // items or wares, the coins line, the hints, the tooltips and the presses that withdraw and buy.
-#include "shell/bank_shop_windows.h"
+#include "ui/bank_shop_windows.h"
 
 #include <algorithm>
 
 #include "content/item_text.h"
 #include "content/possessions.h"
 #include "core/chat.h"
-#include "shell/side_panel.h"
+#include "ui/side_panel.h"
 #include "world/shops.h"
 
 int bankScroll = 0;

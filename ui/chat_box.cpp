@@ -1,5 +1,5 @@
 // chat_box.cpp -- the chat box at the bottom left of the screen.
-#include "shell/chat_box.h"
+#include "ui/chat_box.h"
 
 #include "core/chat.h"
 

@@ -1,14 +1,14 @@
 // cheat_panel.cpp -- the cheat panel: its item list, layout, buttons, drawing and presses, the
 // wheel scrolling of its grid, and the developer kit of F5.
-#include "shell/cheat_panel.h"
+#include "ui/cheat_panel.h"
 
 #include <algorithm>
 
 #include "content/item_text.h"
 #include "core/chat.h"
 #include "dialogue/tutorial.h"
-#include "shell/main_menu.h"
-#include "shell/side_panel.h"
+#include "ui/main_menu.h"
+#include "ui/side_panel.h"
 #include "world/day_clock.h"
 #include "world/experience.h"
 #include "world/player.h"

@@ -1,5 +1,5 @@
 // dialogue_box.cpp -- the conversation's input, talking head and box.
-#include "shell/dialogue_box.h"
+#include "ui/dialogue_box.h"
 
 #include <algorithm>
 
@@ -7,8 +7,9 @@
 #include "core/palette.h"
 #include "dialogue/dialog.h"
 #include "render/chathead.h"
-#include "shell/startup.h"
 #include "world/npc.h"
+
+RenderTexture2D talkHead = {};
 
 constexpr float REVEAL_PER_SECOND = 45.0f;
 constexpr int TEXT_COLUMN_W = 420;
@@ -52,6 +53,10 @@ std::vector<DialogueRow> dialogueRows(const std::string& text, float reveal) {
 
 // The person spoken to, or null when the index names nobody.
 static const NPC* speaker() { return dlg.npc >= 0 && dlg.npc < (int)npcs.size() ? &npcs[dlg.npc] : nullptr; }
+
+void makeTalkHead() {
+    if (IsWindowReady() && talkHead.id == 0) talkHead = LoadRenderTexture(140, 140);
+}
 
 void drawTalkHead(float clock) {
     if (!dlg.open || dialogInOptions() || talkHead.id == 0) return;

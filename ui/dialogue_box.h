@@ -33,6 +33,12 @@ struct DialogueRow {
 };
 std::vector<DialogueRow> dialogueRows(const std::string& text, float reveal);
 
+// The talking-head picture of conversations, 140 x 140, made once play begins.
+extern RenderTexture2D talkHead;
+
+// Makes the talking-head picture when a window is open and it is not made yet.
+void makeTalkHead();
+
 // The talking head of the current line into its picture (while a line shows).
 void drawTalkHead(float clock);
 // The dialogue box over the chat (while a conversation is open).

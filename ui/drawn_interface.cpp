@@ -1,15 +1,15 @@
 // drawn_interface.cpp -- the interface as the last frame drew it, and whether a press still
 // means what it showed.
-#include "shell/drawn_interface.h"
+#include "ui/drawn_interface.h"
 
 #include <vector>
 
 #include "content/possessions.h"
 #include "core/side_tabs.h"
 #include "dialogue/dialog.h"
-#include "shell/bank_shop_windows.h"
-#include "shell/side_panel.h"
-#include "shell/smithing_window.h"
+#include "ui/bank_shop_windows.h"
+#include "ui/side_panel.h"
+#include "ui/smithing_window.h"
 #include "world/shops.h"
 #include "world/smithing.h"
 

@@ -2,7 +2,7 @@
 // bonuses with the max hit they give, and taking an item off with a press on its slot.
 #include "content/item_text.h"
 #include "core/chat.h"
-#include "shell/side_panel.h"
+#include "ui/side_panel.h"
 #include "world/experience.h"
 #include "world/player.h"
 

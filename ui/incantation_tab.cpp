@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/chat.h"
-#include "shell/side_panel.h"
+#include "ui/side_panel.h"
 #include "world/experience.h"
 #include "world/incantations.h"
 #include "world/player.h"

@@ -1,7 +1,7 @@
 // kit_tab.cpp -- the Quick Setup tab of the side panel: a title, a help text and one card per
 // kit with its icon, name and a summary of what it would give now. The card under the mouse
 // lights up in the kit's colour and its icon bobs.
-#include "shell/kit_tab.h"
+#include "ui/kit_tab.h"
 
 #include <cmath>
 

@@ -1,16 +1,11 @@
 // main_menu.cpp -- the title screen: blood moon, hills, castle, embers, title and buttons.
-#include "shell/main_menu.h"
+#include "ui/main_menu.h"
 
 #include <cmath>
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 #include "audio/sounds.h"
 #include "core/random.h"
-#include "shell/save_file.h"
-#include "shell/screen_input.h"
-#include "shell/startup.h"
 
 bool adminAllowed = false;
 bool menuShot = false;
@@ -55,11 +50,6 @@ int menuPress(bool enterOrSpace, bool leftClick, int hovered) {
         default: return -1;
     }
 }
-
-struct Ember {
-    Vector2 pos;
-    float speed, radius, phase;
-};
 
 static void triangleBoth(Vector2 a, Vector2 b, Vector2 c, Color col) {
     DrawTriangle(a, b, c, col);
@@ -132,41 +122,19 @@ static void drawButtons(int sw, int sh, int hovered, bool saveExists) {
     DrawText(maker, sw - MeasureText(maker, 16) - 16, sh - 28, 16, {150, 110, 160, 255});
 }
 
-bool saveToContinue() {
-    // A folder in the save's place is no save to continue (loadGame says why nothing can be saved).
-    std::error_code err;
-    return std::filesystem::is_regular_file(SAVE_FILE, err);
-}
-
-bool runMainMenu() {
-    bool saveExists = saveToContinue();
+std::vector<Ember> makeEmbers(int sw, int sh) {
     std::vector<Ember> embers(70);
     for (Ember& e : embers) {
-        e.pos = {(float)rnd(0, GetScreenWidth()), (float)rnd(0, GetScreenHeight())};
+        e.pos = {(float)rnd(0, sw), (float)rnd(0, sh)};
         e.speed = (float)rnd(15, 60);
         e.radius = rnd(10, 35) / 10.0f;
         e.phase = rnd(0, 628) / 100.0f;
     }
-    float T = 0.0f;
-    while (true) {
-        if (closeRequested()) return false;
-        float dt = GetFrameTime();
-        int sw = GetScreenWidth(), sh = GetScreenHeight();
-        int hovered = menuHovered(GetMousePosition(), sw, sh);
-        int result = menuPress(IsKeyPressed(KEY_ENTER) || IsKeyPressed(KEY_SPACE),
-                               IsMouseButtonPressed(MOUSE_BUTTON_LEFT), hovered);
-        if (result >= 0) {
-            swallowInput();
-            return result == 1;
-        }
-        T += dt;
-        BeginDrawing();
-        drawScene(T, dt, sw, sh, embers);
-        drawTitle(sw, sh);
-        drawButtons(sw, sh, hovered, saveExists);
-        bool shot = menuShot && T > 1.0f;
-        if (shot) menuShotSaved = saveScreen("menu.png");
-        EndDrawing();
-        if (shot) return false;
-    }
+    return embers;
+}
+
+void drawMainMenu(float T, float dt, int sw, int sh, std::vector<Ember>& embers, int hovered, bool saveExists) {
+    drawScene(T, dt, sw, sh, embers);
+    drawTitle(sw, sh);
+    drawButtons(sw, sh, hovered, saveExists);
 }

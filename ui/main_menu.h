@@ -1,6 +1,10 @@
 // main_menu.h -- the title screen between the splash and play: a night scene with the game's
-// name and three buttons (play, the cheat-panel switch, quit).
+// name and three buttons (play, the cheat-panel switch, quit). Its loop, which reads the presses
+// and asks the save file whether there is a game to continue, is start-up's
+// (shell/title_screens.h).
 #pragma once
+
+#include <vector>
 
 #include "raylib.h"
 
@@ -20,13 +24,20 @@ Rectangle menuButtonRect(int i, int sw, int sh);
 int menuHovered(Vector2 mouse, int sw, int sh);
 // A button's label; the play button's depends on whether a save file existed when the menu began.
 const char* menuLabel(int i, bool saveExists);
-// Whether the play button offers to continue: the save file exists and is a file.
-bool saveToContinue();
 
 // What one frame's presses do: 1 play, 0 quit, -1 stay. Enter or space plays whatever is
 // hovered; a click on the switch toggles adminAllowed with its sound.
 int menuPress(bool enterOrSpace, bool leftClick, int hovered);
 
-// Runs the menu in its own drawing loop; true to play, false to end the program. A press that
-// ends the menu is not seen again by the first frame of play.
-bool runMainMenu();
+// One ember rising over the night scene.
+struct Ember {
+    Vector2 pos;
+    float speed, radius, phase;
+};
+
+// The scene's 70 embers, strewn over a screen of sw x sh.
+std::vector<Ember> makeEmbers(int sw, int sh);
+
+// One frame of the menu at time T over a screen of sw x sh: the night scene with its embers
+// (moved on by dt), the title, and the buttons with the hovered one lit.
+void drawMainMenu(float T, float dt, int sw, int sh, std::vector<Ember>& embers, int hovered, bool saveExists);

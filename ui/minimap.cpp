@@ -1,5 +1,5 @@
 // minimap.cpp -- the minimap's colours by tile and object code, and its drawing.
-#include "shell/minimap.h"
+#include "ui/minimap.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // option_menu.cpp -- the option menu, the click branch and option execution.
-#include "shell/option_menu.h"
+#include "ui/option_menu.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -10,7 +10,7 @@
 #include "core/chat.h"
 #include "core/palette.h"
 #include "dialogue/dialog.h"
-#include "shell/smithing_window.h"
+#include "ui/smithing_window.h"
 #include "world/map.h"
 #include "world/npc.h"
 #include "world/path_goals.h"

@@ -1,13 +1,13 @@
 // option_menu.h -- turning options into actions: the right-click option menu, the one click
 // branch of a frame, running an option (doOpt), the path goals the walks use, the hover line and
-// the click mark. The path goals of the walks are in shell/path_goals.h.
+// the click mark. The path goals of the walks are in world/path_goals.h.
 #pragma once
 
 #include <vector>
 
 #include "core/palette.h"
 #include "raylib.h"
-#include "shell/options.h"
+#include "ui/options.h"
 
 struct OptMenu {
     bool open = false;

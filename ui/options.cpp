@@ -1,5 +1,5 @@
 // options.cpp -- what buildOpts offers for characters, objects and ground cells.
-#include "shell/options.h"
+#include "ui/options.h"
 
 #include "world/map.h"
 #include "world/npc.h"

@@ -1,11 +1,10 @@
 // orbs.cpp -- drawing the four orbs and the presses on the run and special orbs.
-#include "shell/orbs.h"
+#include "ui/orbs.h"
 
 #include <algorithm>
 
 #include "core/chat.h"
 #include "core/palette.h"
-#include "shell/frame_loop.h"
 #include "world/experience.h"
 #include "world/player.h"
 #include "world/special_attacks.h"

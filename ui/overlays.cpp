@@ -1,6 +1,6 @@
 // overlays.cpp -- health bars, the special-attack banner, hit splats, the day and sun lines and
 // the experience drops.
-#include "shell/overlays.h"
+#include "ui/overlays.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "dialogue/quest_journal.h"
-#include "shell/side_panel.h"
+#include "ui/side_panel.h"
 
 int questScroll = 0;
 

@@ -9,7 +9,7 @@
 #include "audio/retro_filter.h"
 #include "core/chat.h"
 #include "core/settings.h"
-#include "shell/side_panel.h"
+#include "ui/side_panel.h"
 
 int musicScroll = 0;
 

@@ -1,6 +1,6 @@
 // side_panel.cpp -- the side panel's frame, the tab bar with its icons, the tutorial's flashing
 // tab, the open tab's content and the routing of a press over the interface.
-#include "shell/side_panel.h"
+#include "ui/side_panel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,11 +10,11 @@
 #include "core/chat.h"
 #include "dialogue/quest_journal.h"
 #include "dialogue/tutorial.h"
-#include "shell/bank_shop_windows.h"
-#include "shell/cheat_panel.h"
-#include "shell/kit_tab.h"
-#include "shell/orbs.h"
-#include "shell/smithing_window.h"
+#include "ui/bank_shop_windows.h"
+#include "ui/cheat_panel.h"
+#include "ui/kit_tab.h"
+#include "ui/orbs.h"
+#include "ui/smithing_window.h"
 #include "world/kits.h"
 #include "world/shops.h"
 

@@ -3,6 +3,12 @@
 // it. Each tab keeps its layout and its click rules in pure functions (rectangles from the panel
 // edge, what lies under the mouse, what a press does) so that they are tested without a window;
 // the drawing only reads them.
+//
+// Each tab has a file of its own beside this one: skills and combat (skills_tab.cpp), items
+// (inventory_tab.cpp), gear (gear_tab.cpp), spellbook (spellbook_tab.cpp), incantations
+// (incantation_tab.cpp), Quick Setup (kit_tab.h) and music and settings (settings_tab.cpp). The
+// Quests tab's panel and scrolling are in quest_tab.cpp; the journal it shows lives in dialogue/
+// with the quests (dialogue/quest_journal.h).
 #pragma once
 
 #include <string>
@@ -163,7 +169,7 @@ void settingsClick(Vector2 m, int x);
 // area; true when the list took it.
 bool musicWheel(float wheel, Vector2 m, int x);
 
-// ---- quest tab ----
+// ---- quest tab (the journal itself: dialogue/quest_journal.h) ----
 
 // The journal runs from below the quest points to 8 pixels above the window's bottom; a longer
 // list scrolls a whole quest at a time by the wheel or its scroll bar. questScroll is the first

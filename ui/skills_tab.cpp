@@ -7,7 +7,7 @@
 #include "content/possessions.h"
 #include "core/chat.h"
 #include "raylib.h"
-#include "shell/side_panel.h"
+#include "ui/side_panel.h"
 #include "world/combat.h"
 #include "world/experience.h"
 #include "world/incantations.h"

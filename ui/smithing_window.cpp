@@ -1,6 +1,6 @@
 // smithing_window.cpp -- the smithing window: its place on screen, the grid of pieces by metal
 // coloured by what the player can make now, the tooltip, and the presses that start a job.
-#include "shell/smithing_window.h"
+#include "ui/smithing_window.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 #include "content/metals.h"
 #include "content/possessions.h"
 #include "core/chat.h"
-#include "shell/side_panel.h"
+#include "ui/side_panel.h"
 #include "world/experience.h"
 #include "world/smithing.h"
 

@@ -6,7 +6,7 @@
 #include "content/possessions.h"
 #include "core/chat.h"
 #include "dialogue/quests.h"
-#include "shell/side_panel.h"
+#include "ui/side_panel.h"
 #include "world/experience.h"
 #include "world/phantom.h"
 #include "world/player.h"

@@ -1,16 +1,10 @@
 // splash.cpp -- the maker's splash: shards, impact, sweep, sparks and the closing fade.
-#include "shell/splash.h"
+#include "ui/splash.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
-#include "audio/sounds.h"
 #include "core/random.h"
-#include "core/rec_clock.h"
-#include "shell/frame_hooks.h"
-#include "shell/screen_input.h"
-#include "shell/startup.h"
 
 const float SPLASH_SHOT_TIMES[SPLASH_SHOTS] = {0.6f, 1.15f, 1.6f, 1.85f, 2.6f, 3.3f};
 
@@ -119,7 +113,9 @@ static void drawShards(const std::vector<Shard>& shards, const SplashLayout& l, 
     }
 }
 
-static void makeSparks(std::vector<Spark>& sparks, const std::vector<Shard>& shards) {
+void makeSparks(SplashShow& show) {
+    const std::vector<Shard>& shards = show.shards;
+    std::vector<Spark>& sparks = show.sparks;
     if (shards.empty()) return;
     for (int i = 0; i < 140; i++) {
         Spark s;
@@ -149,7 +145,7 @@ static void stepAndDrawSparks(std::vector<Spark>& sparks, float dt) {
     }
 }
 
-int runSplash(bool capture) {
+SplashShow startSplash(int sw, int sh) {
     Image text = ImageText("PELLWORTH", 10, WHITE);
     int w = text.width, h = text.height;
     std::vector<unsigned char> alpha((size_t)w * h, 0);
@@ -159,64 +155,34 @@ int runSplash(bool capture) {
     }
     UnloadImage(text);
 
-    int sw = GetScreenWidth(), sh = GetScreenHeight();
-    SplashLayout l = splashLayout(w, h, sw, sh);
-    std::vector<Shard> shards = makeShards(alpha, w, h, sw, sh);
-    std::vector<Spark> sparks;
-    const bool recording = recordingFrames();  // the trailer records it: fixed steps, silent, every frame
-    float t = 0.0f;
-    bool first = true, impacted = false, skipped = false;
-    int taken = 0, written = 0;
-    while (!closeRequested() && t < SPLASH_SECONDS) {
-        float dt = recording ? RECORD_DT : std::min(GetFrameTime(), 1.0f / 30.0f);
-        t += dt;
-        if (splashSkips(t, capture, recording, anyPress())) {
-            skipped = true;
-            break;
-        }
-        if (first && !recording) sfx("whoosh", 0.0f);
-        first = false;
-        if (!impacted && t >= SPLASH_IMPACT) {
-            impacted = true;
-            if (!recording) sfx("impact", 0.0f);
-            makeSparks(sparks, shards);
-        }
-        float amp = splashShake(t, impacted);
-        Vector2 shake = {rnd(-100, 100) / 100.0f * amp, rnd(-100, 100) / 100.0f * amp};
+    SplashShow show;
+    show.layout = splashLayout(w, h, sw, sh);
+    show.logoH = h;
+    show.shards = makeShards(alpha, w, h, sw, sh);
+    return show;
+}
 
-        BeginDrawing();
-        ClearBackground(BG);
-        drawBackground(t, sw, sh);
-        drawShards(shards, l, t, shake, sw);
-        if (impacted) {
-            float u = t - SPLASH_IMPACT;
-            if (u < 0.25f) DrawRectangle(0, 0, sw, sh, Fade(WHITE, (0.25f - u) * 2.4f));
-            if (u < 1.0f) {
-                float inner = u * sw * 0.55f;
-                DrawRing({sw / 2.0f, l.top + h * l.px / 2.0f}, inner, inner + 6, 0, 360, 64,
-                         Fade({230, 60, 90, 255}, 1 - u));
-            }
+void drawSplash(SplashShow& show, float t, float dt, bool impacted, Vector2 shake, int sw, int sh) {
+    const SplashLayout& l = show.layout;
+    int h = show.logoH;
+    ClearBackground(BG);
+    drawBackground(t, sw, sh);
+    drawShards(show.shards, l, t, shake, sw);
+    if (impacted) {
+        float u = t - SPLASH_IMPACT;
+        if (u < 0.25f) DrawRectangle(0, 0, sw, sh, Fade(WHITE, (0.25f - u) * 2.4f));
+        if (u < 1.0f) {
+            float inner = u * sw * 0.55f;
+            DrawRing({sw / 2.0f, l.top + h * l.px / 2.0f}, inner, inner + 6, 0, 360, 64,
+                     Fade({230, 60, 90, 255}, 1 - u));
         }
-        stepAndDrawSparks(sparks, dt);
-        if (t >= 2.2f) {
-            int size = (int)(1.1f * l.px);
-            const char* word = "P R E S E N T S";
-            DrawText(word, (sw - MeasureText(word, size)) / 2, (int)(l.top + h * l.px + 2.2f * l.px), size,
-                     Fade({200, 180, 210, 255}, std::min((t - 2.2f) * 2, 1.0f) * 0.85f));
-        }
-        if (t >= 3.6f) DrawRectangle(0, 0, sw, sh, Fade(BLACK, std::min((t - 3.6f) / 0.6f, 1.0f)));
-        if (capture) {
-            int shot = splashShotDue(t, taken);
-            if (shot >= 0) {
-                char name[32];
-                snprintf(name, sizeof name, "splash_%d.png", shot);
-                if (saveScreen(name)) written++;
-                taken++;
-            }
-        }
-        if (frameHooks.recordFrame) frameHooks.recordFrame();
-        EndDrawing();
     }
-    if (skipped) swallowInput();
-    return written;
+    stepAndDrawSparks(show.sparks, dt);
+    if (t >= 2.2f) {
+        int size = (int)(1.1f * l.px);
+        const char* word = "P R E S E N T S";
+        DrawText(word, (sw - MeasureText(word, size)) / 2, (int)(l.top + h * l.px + 2.2f * l.px), size,
+                 Fade({200, 180, 210, 255}, std::min((t - 2.2f) * 2, 1.0f) * 0.85f));
+    }
+    if (t >= 3.6f) DrawRectangle(0, 0, sw, sh, Fade(BLACK, std::min((t - 3.6f) / 0.6f, 1.0f)));
 }

@@ -1,6 +1,7 @@
 // splash.h -- the maker's splash before the main menu: the name "PELLWORTH" as a pixel logo
 // whose shards fly in and assemble, an impact with flash, sparks, ring, shake and a light sweep,
-// then "P R E S E N T S" and a fade to black, 4.2 s in all.
+// then "P R E S E N T S" and a fade to black, 4.2 s in all. Its loop, which paces it, plays its
+// sounds and takes its pictures, is start-up's (shell/title_screens.h).
 #pragma once
 
 #include <vector>
@@ -57,7 +58,20 @@ bool splashSkips(float t, bool capture, bool recording, bool pressed);
 // or -1.
 int splashShotDue(float t, int taken);
 
-// Plays the splash in its own drawing loop; with capture the six pictures "splash_0.png" to
-// "splash_5.png" are written and nothing skips it. A press that ends it is not seen again by
-// the next screen. Returns how many pictures were written (0 without capture).
-int runSplash(bool capture);
+// The splash under way: the logo laid out on the screen, its shards and the impact's sparks.
+struct SplashShow {
+    SplashLayout layout;
+    int logoH = 0;  // the logo image's height in its own pixels
+    std::vector<Shard> shards;
+    std::vector<Spark> sparks;
+};
+
+// The logo "PELLWORTH" laid out on a screen of sw x sh and broken into its shards.
+SplashShow startSplash(int sw, int sh);
+
+// The impact's 140 sparks, each flying from a random shard's place.
+void makeSparks(SplashShow& show);
+
+// One frame at time t over a screen of sw x sh: the background, the shards moved by shake, after
+// the impact its flash and ring, the sparks (moved on by dt), "P R E S E N T S" and the fade.
+void drawSplash(SplashShow& show, float t, float dt, bool impacted, Vector2 shake, int sw, int sh);

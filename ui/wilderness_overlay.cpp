@@ -1,5 +1,5 @@
 // wilderness_overlay.cpp -- the red vignette and the skull badge of the wilderness.
-#include "shell/wilderness_overlay.h"
+#include "ui/wilderness_overlay.h"
 
 #include <algorithm>
 #include <cmath>

@@ -83,3 +83,6 @@ extern int sunWard;   // ticks of protection from the sun left
 
 // The player record as a game starts, with god mode off and no sun ward.
 void resetPlayer();
+
+// The R key and the run orb: stops running, or starts it when there is at least 1 run energy.
+void toggleRun();

@@ -18,19 +18,19 @@
 #include "dialogue/quest_journal.h"
 #include "dialogue/quests.h"
 #include "dialogue/tutorial.h"
-#include "shell/bank_shop_windows.h"
 #include "shell/camera.h"
-#include "shell/cheat_panel.h"
-#include "shell/dialogue_box.h"
 #include "shell/frame_loop.h"
 #include "shell/game_state.h"
-#include "shell/main_menu.h"
-#include "shell/option_menu.h"
-#include "shell/options.h"
-#include "shell/overlays.h"
-#include "shell/side_panel.h"
-#include "shell/smithing_window.h"
 #include "shell/startup.h"
+#include "ui/bank_shop_windows.h"
+#include "ui/cheat_panel.h"
+#include "ui/dialogue_box.h"
+#include "ui/main_menu.h"
+#include "ui/option_menu.h"
+#include "ui/options.h"
+#include "ui/overlays.h"
+#include "ui/side_panel.h"
+#include "ui/smithing_window.h"
 #include "world/day_clock.h"
 #include "world/experience.h"
 #include "world/incantations.h"
@@ -64,7 +64,7 @@ protected:
     static void SetUpTestSuite() {
         clearItemTables();
         buildWorldAndContent();
-        if (talkHead.id == 0) talkHead = LoadRenderTexture(140, 140);
+        makeTalkHead();
         rt = LoadRenderTexture(W, H);
     }
     static void TearDownTestSuite() { UnloadRenderTexture(rt); }
