@@ -8,7 +8,7 @@
 #include "render/world_pass.h"
 #include "shell/camera.h"
 #include "shell/game_state.h"
-#include "shell/world_scenes.h"
+#include "tests/support/world_scenes.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "fixtures.h"
 #include "shell/camera.h"
 #include "shell/frame_loop.h"
-#include "shell/world_scenes.h"
+#include "tests/support/world_scenes.h"
 #include "ui/smithing_window.h"
 #include "world/day_clock.h"
 #include "world/experience.h"

@@ -39,7 +39,7 @@
 #include "shell/camera.h"
 #include "shell/frame_loop.h"
 #include "shell/game_state.h"
-#include "shell/world_scenes.h"
+#include "tests/support/world_scenes.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // world_scenes.cpp -- the places, their kits and the staged fight.
-#include "shell/world_scenes.h"
+#include "tests/support/world_scenes.h"
 
 #include <string>
 

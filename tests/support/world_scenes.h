@@ -2,6 +2,7 @@
 // put on a place's cell in a kit that suits it, by day or by night, with the camera behind him;
 // and a staged fight with health bars, hit splats, the special-attack banner and an arrow in
 // flight. The world is built once; staging a scene only moves the player and sets the clock.
+// The tests and benchmarks share it (their support library); the game itself never stages one.
 #pragma once
 
 #include "ui/overlays.h"

@@ -10,7 +10,7 @@
 #include "raylib.h"
 #include "shell/camera.h"
 #include "shell/game_state.h"
-#include "shell/world_scenes.h"
+#include "tests/support/world_scenes.h"
 #include "world/player.h"
 
 namespace {
