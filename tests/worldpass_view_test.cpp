@@ -88,7 +88,9 @@ TEST_F(WorldPassViewTest, ACameraFacingAwayDrawsNoneOfTheCellsBehindIt) {
     CellWindow w = cellWindow(50, 50, false);
     for (int x = w.x0; x < w.x1; x++)
         for (int z = w.z0; z < w.z1; z++)
-            if (!drawn.count({x, z})) EXPECT_FALSE(boxInView(east, cellBounds(x, z, 1.0f))) << x << "," << z;
+            if (!drawn.count({x, z})) {
+                EXPECT_FALSE(boxInView(east, cellBounds(x, z, 1.0f))) << x << "," << z;
+            }
 }
 
 TEST_F(WorldPassViewTest, ZoomingInDrawsFewerCells) {
