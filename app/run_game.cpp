@@ -12,10 +12,11 @@
 #include "devmodes/selftest.h"
 #include "raylib.h"
 #include "shell/frame_loop.h"
-#include "shell/main_menu.h"
 #include "shell/save_lock.h"
-#include "shell/splash.h"
 #include "shell/startup.h"
+#include "shell/title_screens.h"
+#include "ui/main_menu.h"
+#include "ui/splash.h"
 
 int captureModeOf(int launchMode) {
     switch (launchMode) {

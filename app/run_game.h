@@ -1,7 +1,7 @@
 // run_game.h -- the program: the command line dispatched into play or a developer mode.
 #pragma once
 
-// The capture mode (CAPTURE_MODES) a launch mode runs, CAPTURE_NONE for the others.
+// The CaptureMode a LaunchMode runs, CAPTURE_NONE for the others.
 int captureModeOf(int launchMode);
 
 // The whole program: connects the layers, builds the game and runs the mode the command line

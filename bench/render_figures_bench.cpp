@@ -72,7 +72,7 @@ static void BM_DragonBreathing(benchmark::State& s) { countFigure(s, [] { drawFi
 static void BM_Scorpion(benchmark::State& s) { countFigure(s, [] { drawFigureOf(typeCall(21), 1.0f); }); }
 static void BM_Broodmother(benchmark::State& s) { countFigure(s, [] { drawFigureOf(typeCall(33), 1.0f); }); }
 static void BM_Chathead(benchmark::State& s) { countFigure(s, [] { drawChathead(-1, RED, true, 1.0f, 0.45f); }); }
-static void BM_Phantom(benchmark::State& s) { countFigure(s, [] { drawPhantomFigure({0, 0, 0}, 1, 0, 50, 1); }); }
+static void BM_Phantom(benchmark::State& s) { countFigure(s, [] { drawPhantomBody({0, 0, 0}, 1, 0, 50, 1); }); }
 static void BM_VinewoodTree(benchmark::State& s) {
     countFigure(s, [] { drawObjEastAt(54, 3, 3, {3.5f, 0, 3.5f}, 1.0f, ObjCell{}); });
 }

@@ -13,6 +13,7 @@
 #include "shell/game_state.h"
 #include "shell/save_file.h"
 #include "shell/startup.h"
+#include "ui/dialogue_box.h"
 
 static void BM_StartupToFirstFrame(benchmark::State& state) {
     std::string missing = "startup_bench_no_save.txt";  // a new game, as on a first start

@@ -5,10 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include "render/draw.h"
+#include "render/world_pass.h"
 #include "shell/camera.h"
 #include "shell/game_state.h"
-#include "shell/world_pass.h"
-#include "shell/world_scenes.h"
+#include "tests/support/world_scenes.h"
 
 namespace {
 

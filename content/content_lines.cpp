@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "core/chat.h"
+#include "core/palette.h"
 
 bool contentLine(std::istream& in, std::string& line) {
     if (!std::getline(in, line)) return false;
@@ -19,7 +20,7 @@ bool contentLine(std::istream& in, std::string& line) {
 // What the player and standard error are told about a content file.
 static void tellContentProblem(const std::string& text) {
     std::fprintf(stderr, "Umbravale: %s\n", text.c_str());
-    sayWrapped(text, Color{170, 0, 0, 255});
+    sayWrapped(text, RED_TEXT);
 }
 
 // Tells which content file the game runs without and why.

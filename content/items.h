@@ -21,7 +21,8 @@ struct Icon {
 
 using SpriteRows = std::vector<std::string>;
 
-// ITEM_KINDS: the Item.kind codes. Kinds 5, 6 and 7 stack; -1 marks an empty equipment slot.
+// What an item is (Item.kind). Coins, essence and arrows stack; ITEM_NONE marks an empty
+// equipment slot.
 enum ItemKind : int {
     ITEM_NONE = -1,
     ITEM_WEAPON = 0,
@@ -35,7 +36,7 @@ enum ItemKind : int {
 };
 constexpr int ITEM_KIND_COUNT = 8;
 
-// ARMOUR_SLOTS: Armour.slot and the wornItem index; SLOT_WEAPON stands for the wielded weapon.
+// Where armour is worn: Armour.slot and the wornItem index; SLOT_WEAPON stands for the wielded weapon.
 enum ArmourSlot : int {
     SLOT_HEAD = 0,
     SLOT_BODY = 1,
@@ -50,7 +51,7 @@ enum ArmourSlot : int {
 };
 constexpr int ARMOUR_SLOT_COUNT = 9;
 
-// WEAPON_ANIMS: the attack animation of a weapon or forge kind. Code 4 is never assigned.
+// The attack animation of a weapon or forge kind (Weapon.anim, ForgeKind.anim). Code 4 is never assigned.
 enum WeaponAnim : int {
     ANIM_SWING = 0,
     ANIM_STAB = 1,
@@ -60,7 +61,7 @@ enum WeaponAnim : int {
     ANIM_LASH = 6,
 };
 
-// CAPE_ELEMENTS: Armour.element of a cape; anything but ELEMENT_NONE is a legendary cape.
+// The element of a cape (Armour.element); anything but ELEMENT_NONE is a legendary cape.
 enum CapeElement : int {
     ELEMENT_NONE = 0,
     ELEMENT_FLAME = 1,
@@ -159,7 +160,7 @@ struct Misc {
 
 struct Potion {
     std::string name;
-    std::string effect;  // POTION_EFFECTS word: str, atk, def, heal, blood, sun
+    std::string effect;  // what a dose does: str, atk, def, heal, blood or sun
     int amount = 0;
     Color col = {0, 0, 0, 0};
     Texture2D doseTex[5] = {};  // by doses; entry 0 stays empty

@@ -8,17 +8,13 @@
 #include "audio/sounds.h"
 #include "content/item_text.h"
 #include "core/chat.h"
+#include "core/palette.h"
 
 std::vector<Item> inv;
 Item eqItem = {ITEM_NONE, 0, 0};
 Item wornItem[ARMOUR_SLOT_COUNT];
 std::vector<BankEntry> bank;
 bool quietLoot = false;
-
-static const Color PLAIN = {0, 0, 0, 255};
-static const Color LOOT = {0, 110, 0, 255};
-static const Color COINS = {200, 150, 0, 255};
-static const Color ESSENCE = {160, 0, 30, 255};
 
 static bool bagFull() { return inv.size() > BAG_SIZE - 1; }
 
@@ -112,13 +108,13 @@ std::string k_nameOf(int slot) {
 
 void giveItem(const Item& item, const std::string& name) {
     if (bagFull()) {
-        say("Your inventory is too full to hold the " + name + ".", PLAIN);
+        say("Your inventory is too full to hold the " + name + ".", BLACK_TEXT);
         return;
     }
     inv.push_back(item);
     if (quietLoot) return;
     sfx("loot", 0.08f);
-    say("Loot! You pocket: " + name + ".", LOOT);
+    say("Loot! You pocket: " + name + ".", GREEN_TEXT);
 }
 
 void giveWeapon(const std::string& name) {
@@ -153,7 +149,7 @@ std::string stackName(int kind, int id) {
     return name;
 }
 
-void sayStackFull(int kind, int id) { say("You can't carry any more " + stackName(kind, id) + ".", PLAIN); }
+void sayStackFull(int kind, int id) { say("You can't carry any more " + stackName(kind, id) + ".", BLACK_TEXT); }
 
 bool giveStack(int kind, int amount, int id) {
     if (amount <= 0) return false;
@@ -168,7 +164,7 @@ bool giveStack(int kind, int amount, int id) {
         return true;
     }
     if (bagFull()) {
-        say("Your inventory is full!", PLAIN);
+        say("Your inventory is full!", BLACK_TEXT);
         return false;
     }
     inv.push_back({kind, id, amount});
@@ -176,17 +172,17 @@ bool giveStack(int kind, int amount, int id) {
 }
 
 void giveCoins(int n) {
-    if (giveStack(ITEM_COINS, n, 0) && !quietLoot) say(TextFormat("+%d coins", n), COINS);
+    if (giveStack(ITEM_COINS, n, 0) && !quietLoot) say(TextFormat("+%d coins", n), GOLD_TEXT);
 }
 
 void giveEssence(int n) {
-    if (giveStack(ITEM_ESSENCE, n, 0) && !quietLoot) say(TextFormat("+%d blood essence", n), ESSENCE);
+    if (giveStack(ITEM_ESSENCE, n, 0) && !quietLoot) say(TextFormat("+%d blood essence", n), CRIMSON_TEXT);
 }
 
 void giveArrows(const std::string& name, int n) {
     int type = findArrow(name);
     if (type < 0) return;
-    if (giveStack(ITEM_ARROWS, n, type) && !quietLoot) say(TextFormat("Loot! %d %s.", n, name.c_str()), LOOT);
+    if (giveStack(ITEM_ARROWS, n, type) && !quietLoot) say(TextFormat("Loot! %d %s.", n, name.c_str()), GREEN_TEXT);
 }
 
 void removeInv(int slot) { inv.erase(inv.begin() + slot); }
@@ -243,7 +239,7 @@ bool unequip(int slot) {
     Item& equip = slot == SLOT_WEAPON ? eqItem : wornItem[slot];
     if (equip.kind < 0) return false;
     if (bagFull()) {
-        say("You don't have enough inventory space to take that off.", PLAIN);
+        say("You don't have enough inventory space to take that off.", BLACK_TEXT);
         return false;
     }
     inv.push_back(equip);
@@ -288,7 +284,7 @@ void withdraw(int index) {
         return;
     }
     if (bagFull()) {
-        say("You don't have enough inventory space.", PLAIN);
+        say("You don't have enough inventory space.", BLACK_TEXT);
         return;
     }
     inv.push_back({b.kind, b.id, b.count});

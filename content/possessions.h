@@ -12,9 +12,9 @@
 #include "content/items.h"
 
 struct Item {
-    int kind = ITEM_NONE;  // ITEM_KINDS; -1 marks an empty equipment slot
+    int kind = ITEM_NONE;  // ItemKind; ITEM_NONE marks an empty equipment slot
     int id = 0;            // index into the kind's definition table; 0 for coins and essence
-    int count = 0;         // stack amount (kinds 5-7), doses (potions), else 0
+    int count = 0;         // stack amount (coins, essence, arrows), doses (potions), else 0
     bool operator==(const Item&) const = default;
 };
 

@@ -1,5 +1,6 @@
 // chat.cpp -- the chat log, text wrapping and shadowed text.
 #include "core/chat.h"
+#include "core/palette.h"
 
 #include <sstream>
 
@@ -62,6 +63,6 @@ std::vector<ChatLine> lastChatRows(int maxRows) {
 }
 
 void txt(const char* text, int x, int y, int fontSize, Color col) {
-    DrawText(text, x + 1, y + 1, fontSize, Color{0, 0, 0, 255});
+    DrawText(text, x + 1, y + 1, fontSize, BLACK_TEXT);
     DrawText(text, x, y, fontSize, col);
 }

@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "core/palette.h"
 #include "raylib.h"
 
 struct ChatLine {
     std::string text;
-    Color col = {0, 0, 0, 255};
+    Color col = BLACK_TEXT;
 };
 
 constexpr int CHAT_MAX_LINES = 80;

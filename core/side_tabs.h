@@ -1,7 +1,7 @@
 // side_tabs.h -- the nine tabs of the side panel and the one that is open.
 #pragma once
 
-// SIDE_TABS
+// The tabs, in the order of their buttons.
 enum SideTab : int {
     TAB_SKILLS = 0,
     TAB_COMBAT = 1,

@@ -30,7 +30,7 @@ struct Caption {
     float y = -1.0f;       // centre of the title as a fraction of the screen height; below 0 automatic
 };
 
-// CAPTURE_MODES
+// The developer mode that drives the capture runner, CAPTURE_NONE in play.
 enum CaptureMode : int { CAPTURE_NONE = 0, CAPTURE_SHOT, CAPTURE_TOUR, CAPTURE_COVER, CAPTURE_TRAILER };
 
 constexpr int SHOT_FRAMES = 45;          // frames of play before the "--shot" picture

@@ -10,7 +10,7 @@
 #include "content/possessions.h"
 #include "devmodes/selftest.h"
 #include "dialogue/quests.h"
-#include "shell/world_pass.h"
+#include "render/world_pass.h"
 #include "world/combat.h"
 #include "world/death_loot.h"
 #include "world/effect_shapes.h"

@@ -12,7 +12,7 @@
 #include "content/weapons_file.h"
 #include "devmodes/selftest.h"
 #include "raylib.h"
-#include "shell/cheat_panel.h"
+#include "ui/cheat_panel.h"
 #include "world/kits.h"
 #include "world/player.h"
 #include "world/smithing.h"

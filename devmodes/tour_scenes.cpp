@@ -7,7 +7,7 @@
 #include "core/side_tabs.h"
 #include "dialogue/quests.h"
 #include "shell/camera.h"
-#include "shell/smithing_window.h"
+#include "ui/smithing_window.h"
 #include "world/day_clock.h"
 #include "world/experience.h"
 #include "world/incantations.h"

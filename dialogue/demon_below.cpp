@@ -4,6 +4,7 @@
 // until one is chosen).
 #include "content/possessions.h"
 #include "core/chat.h"
+#include "core/palette.h"
 #include "dialogue/conversations.h"
 #include "dialogue/exchanges.h"
 #include "dialogue/people.h"
@@ -152,7 +153,7 @@ void bankerTalk(int npc) {
 
 void demonBanished(int npc) {
     qDemon = DEMON_BANISHED;
-    say("Vexmora shrieks and crumbles into ash. The circle falls silent.", {170, 0, 0, 255});
+    say("Vexmora shrieks and crumbles into ash. The circle falls silent.", RED_TEXT);
     // Zola speaks from wherever she stands; a world without her still gets the choice, told by
     // the banished demon's index so the box never names a character that is not there.
     int zola = npcOfType(NPC_ZOLA);

@@ -2,6 +2,7 @@
 // Charm for the Tide is done, which he also gives) and Ferrywoman Ilsa (always free).
 #include "content/possessions.h"
 #include "core/chat.h"
+#include "core/palette.h"
 #include "dialogue/exchanges.h"
 #include "dialogue/people.h"
 #include "dialogue/quests.h"
@@ -25,7 +26,7 @@ static const Exchange CHARM_PAY = {{{ITEM_MISC, CHARM_ITEMS[0]},
 
 static void paidCrossing() {
     if (!spendCoins(FERRY_FARE)) {
-        say("You can't afford the ferry. It costs 25 coins.", TALK_PLAIN);
+        say("You can't afford the ferry. It costs 25 coins.", BLACK_TEXT);
         return;
     }
     teleportTo(ASHFALL_X, ASHFALL_Z, FERRY_BURST);

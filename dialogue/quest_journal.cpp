@@ -4,6 +4,7 @@
 
 #include "content/possessions.h"
 #include "core/chat.h"
+#include "core/palette.h"
 #include "dialogue/quests.h"
 
 static const char* gotOrNeed(const char* item) { return countMisc(item) > 0 ? "(got)" : "(need)"; }
@@ -134,7 +135,7 @@ std::vector<JournalRow> journalRows() {
 std::vector<JournalLine> journalLayout(int panelX) {
     static const Color STATE_COLS[3] = {{230, 60, 50, 255}, {240, 220, 60, 255}, {60, 210, 60, 255}};
     std::vector<JournalLine> lines;
-    lines.push_back({TextFormat("Quest Points: %d", questPoints), panelX + 20, 264, 18, {253, 249, 0, 255}, true});
+    lines.push_back({TextFormat("Quest Points: %d", questPoints), panelX + 20, 264, 18, UI_YELLOW, true});
     int y = JOURNAL_TOP;
     std::vector<JournalRow> rows = journalRows();
     for (int q = 0; q < (int)rows.size(); q++) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/palette.h"
 #include "raylib.h"
 
 enum QuestState : int { QUEST_NOT_STARTED = 0, QUEST_STARTED = 1, QUEST_COMPLETE = 2 };
@@ -25,7 +26,7 @@ std::vector<JournalRow> journalRows();
 struct JournalLine {
     std::string text;
     int x = 0, y = 0, size = 13;
-    Color col = {0, 0, 0, 255};
+    Color col = BLACK_TEXT;
     bool shadow = false;
     int quest = -1;  // the row it belongs to; -1 for the quest points
 };

@@ -7,13 +7,13 @@
 #include "audio/sounds.h"
 #include "content/possessions.h"
 #include "core/chat.h"
+#include "core/palette.h"
 #include "dialogue/quest_journal.h"
 #include "dialogue/tutorial.h"
 #include "raylib.h"
+#include "world/npc.h"
 
 QuestPopup qPopup;
-
-static const Color HINT = {0, 0, 170, 255};
 
 void resetQuests() { qPopup = QuestPopup{}; }
 
@@ -38,38 +38,38 @@ void questsLoaded() {
     tutorialLoaded();
 }
 
-void questStart(const std::string& title) { say("Quest started: " + title, HINT); }
+void questStart(const std::string& title) { say("Quest started: " + title, BLUE_TEXT); }
 
 void questComplete(const std::string& title, const std::string& reward) {
     questPoints++;
     qPopup = {title, reward + TextFormat(", %d coins", QUEST_COINS), 6.0f};
     sfx("quest", 0.0f);
     giveCoins(QUEST_COINS);
-    say("Congratulations! Quest complete: " + title, {0, 110, 0, 255});
+    say("Congratulations! Quest complete: " + title, GREEN_TEXT);
 }
 
 static int bountyBit(int type) {
     switch (type) {
-        case 12: return 8;  // Cinder hound
-        case 23: return 2;  // Mummy
-        case 31: return 1;  // Frost troll
-        case 34: return 4;  // Shadow jaguar
+        case NPC_CINDER_HOUND: return 8;
+        case NPC_MUMMY: return 2;
+        case NPC_TROLL: return 1;
+        case NPC_JAGUAR: return 4;
         default: return 0;
     }
 }
 
 void bountyKill(int type) {
-    if (type < 12 || type > 34 || qBounty != 1) return;
+    if (type < NPC_CINDER_HOUND || type > NPC_JAGUAR || qBounty != 1) return;
     int bit = bountyBit(type);
     if (bit == 0 || (bountyBits & bit)) return;
     bountyBits |= bit;
     int claimed = std::popcount((unsigned)bountyBits & 15u);
     if (claimed == 4) {
         qBounty = 2;
-        say("Every bounty claimed! Back to Old Fennick in Batbridge.", HINT);
+        say("Every bounty claimed! Back to Old Fennick in Batbridge.", BLUE_TEXT);
     } else {
         say(TextFormat("Bounty claimed! %d mark%s left on Fennick's board.", 4 - claimed, claimed == 3 ? "" : "s"),
-            HINT);
+            BLUE_TEXT);
     }
 }
 
@@ -78,12 +78,12 @@ int pagesFound() { return std::popcount((unsigned)pageBits & 7u); }
 void checkCodexPages() {
     if (pagesFound() != 3) return;
     qWiz = 2;
-    say("That's all three pages. Back to Archmage Velkor!", HINT);
+    say("That's all three pages. Back to Archmage Velkor!", BLUE_TEXT);
 }
 
 void findCodexPage(int bit, const char* place) {
     pageBits |= bit;
-    say(std::string("You found a torn Codex page ") + place + "!", HINT);
+    say(std::string("You found a torn Codex page ") + place + "!", BLUE_TEXT);
     sfx("loot", 0.08f);
     checkCodexPages();
 }

@@ -4,6 +4,7 @@
 
 #include "content/possessions.h"
 #include "core/chat.h"
+#include "core/palette.h"
 #include "world/shops.h"
 
 void oneLine(int npc, const std::string& text) { talk(npc, {they(text)}, {}, {}); }
@@ -16,7 +17,7 @@ void shopGreeting(int npc, const std::string& line, int shop) {
     talk(npc, {they(line)}, {{"Let's trade.", [shop] { openShop(shop); }}, {"Just looking.", {}}}, {});
 }
 
-void hint(const std::string& text) { say(text, TALK_HINT); }
+void hint(const std::string& text) { say(text, BLUE_TEXT); }
 
 bool holds(const std::string& name) { return countMisc(name) > 0; }
 

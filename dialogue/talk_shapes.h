@@ -10,12 +10,6 @@
 #include <string>
 
 #include "dialogue/dialog.h"
-#include "raylib.h"
-
-// Chat colour of quest hints, progress and hand-overs.
-constexpr Color TALK_HINT = {0, 0, 170, 255};
-// Chat colour of ordinary remarks (a refusal for lack of coins).
-constexpr Color TALK_PLAIN = {0, 0, 0, 255};
 
 // A line spoken by the person talked to, and one spoken by the player.
 inline DLine they(std::string text) { return {1, std::move(text)}; }

@@ -9,6 +9,7 @@
 #include "audio/sounds.h"
 #include "content/possessions.h"
 #include "core/chat.h"
+#include "core/palette.h"
 #include "core/side_tabs.h"
 #include "dialogue/dialog.h"
 #include "dialogue/talk_shapes.h"
@@ -43,8 +44,6 @@ const TutStep tutSteps[TUT_STEP_COUNT] = {
      "Open the red spellbook tab, click Blood Strike to autocast it, then attack a chicken (south of the castle) "
      "from range."},
 };
-
-static constexpr Color TUT_GREEN = {0, 110, 0, 255};
 
 // The step whose gift last found no room in the bag (its request is said once), or -1.
 static int roomAskedAt = -1;
@@ -87,10 +86,10 @@ void advanceTutorial() {
         finishTutorial(false);
         return;
     }
-    say(TextFormat("Tutorial %d/%d: %s", tut + 1, TUT_STEP_COUNT, tutSteps[tut].title), TUT_GREEN);
+    say(TextFormat("Tutorial %d/%d: %s", tut + 1, TUT_STEP_COUNT, tutSteps[tut].title), GREEN_TEXT);
     if (tut == 7 && stackHeld(ITEM_ESSENCE, 0) <= 9) {
         giveEssence(25);
-        say("Igor presses a vial of blood essence into your hand. Spells feed on it.", TALK_PLAIN);
+        say("Igor presses a vial of blood essence into your hand. Spells feed on it.", BLACK_TEXT);
     }
 }
 
@@ -113,12 +112,12 @@ void finishTutorial(bool skipped) {
     tut = TUT_FINISHED;
     if (skipped) {
         equipCarried();
-        say("Tutorial skipped. Igor has a job for you whenever you're ready.", TALK_HINT);
+        say("Tutorial skipped. Igor has a job for you whenever you're ready.", BLUE_TEXT);
         return;
     }
     giveCoins(100);
     sfx("quest", 0.0f);
-    say("TUTORIAL COMPLETE! The night is yours. Talk to Igor for your first real job.", TUT_GREEN);
+    say("TUTORIAL COMPLETE! The night is yours. Talk to Igor for your first real job.", GREEN_TEXT);
 }
 
 int tutorialTab() {
@@ -161,7 +160,7 @@ void tutorialUpdate(int openTab) {
         // A full stack takes nothing more however much room the bag has: banking some of it helps.
         std::string room =
             giftOverfills(gift, &full) ? "Bank some " + stackName(full.kind, full.id) : "Make room in your bag";
-        if (roomAskedAt != tut) say(room + ": Igor has something for you.", TALK_HINT);
+        if (roomAskedAt != tut) say(room + ": Igor has something for you.", BLUE_TEXT);
         roomAskedAt = tut;
         return;
     }

@@ -70,7 +70,8 @@ Rectangle tutorialSkipBtn(int h);
 // belongs to the box (and so goes no further).
 bool tutorialClick(Vector2 m, int h);
 
-// The bobbing guide arrow, drawn in the 3D pass after the phantom ally (tutorial_draw.cpp).
+// The bobbing guide arrow, drawn in the 3D pass after the phantom ally through the world pass's
+// hook (render/world_pass_hooks.h; tutorial_draw.cpp).
 void tutorialDraw3D(float clock);
 
 // The tutorial box with its heading, hint and skip button (tutorial_draw.cpp).

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/chat.h"
+#include "core/palette.h"
 #include "dialogue/tutorial.h"
 #include "render/draw.h"
 
@@ -30,7 +31,7 @@ void tutorialDrawUI(Vector2 mouse, int h, float clock) {
     DrawRectangleLinesEx(box, 2, {255, 200, 60, a});
 
     const char* head = TextFormat("TUTORIAL %d/%d - %s", tut + 1, TUT_STEP_COUNT, step.title);
-    DrawText(head, 11, y + 8, 16, {0, 0, 0, 255});
+    DrawText(head, 11, y + 8, 16, BLACK_TEXT);
     DrawText(head, 10, y + 7, 16, {255, 200, 60, 255});
 
     std::vector<std::string> rows = wrapText(step.hint, 580, 13);
@@ -39,7 +40,7 @@ void tutorialDrawUI(Vector2 mouse, int h, float clock) {
 
     Rectangle skip = tutorialSkipBtn(h);
     bool over = CheckCollisionPointRec(mouse, skip);
-    DrawRectangleRec(skip, over ? Color{120, 35, 30, 255} : Color{70, 50, 40, 255});
-    DrawText("Skip tutorial", 507, y + 11, 12, {0, 0, 0, 255});
-    DrawText("Skip tutorial", 506, y + 10, 12, {255, 255, 255, 255});
+    DrawRectangleRec(skip, over ? UI_BUTTON_ON : Color{70, 50, 40, 255});
+    DrawText("Skip tutorial", 507, y + 11, 12, BLACK_TEXT);
+    DrawText("Skip tutorial", 506, y + 10, 12, UI_WHITE);
 }

@@ -1,9 +1,13 @@
 // chathead.h -- the talking head of the dialogue box: a head and shoulders of boxes for the
-// player (type -1) or a character type, swaying, nodding and blinking, its mouth moving while the
-// line is typed out. Drawn around the origin of the current 3D space; the face looks along +z.
+// player (CHATHEAD_PLAYER) or a character type, swaying, nodding and blinking, its mouth moving
+// while the line is typed out. Drawn around the origin of the current 3D space; the face looks
+// along +z.
 #pragma once
 
 #include "raylib.h"
+
+// The type that draws the player's own portrait.
+constexpr int CHATHEAD_PLAYER = -1;
 
 // How a type's portrait is framed: drawn scaled by `scale` about the origin and lowered by `drop`,
 // so that its hat, crest or hair stays inside the 140 x 140 picture. 1 and 0 for a bare head.

@@ -28,7 +28,7 @@ float spiderLegYaw(int j, float walk);
 // How far the dragon's smouldering throat is blended toward its fire colour.
 float dragonThroatGlow(float t);
 
-// What a character looks like, independent of the character record: its type (NPC_TYPES), drawn
+// What a character looks like, independent of the character record: its type (NpcType), drawn
 // position, facing, walk phase, own colour, home column (the animation offset) and whether it lies
 // fainted. clock is the frame loop's running clock; breath is the dragon's breath.
 struct FigureCall {

@@ -4,7 +4,7 @@
 
 #include "raylib.h"
 
-// FIGURE_KINDS
+// The look a figure is drawn with.
 enum FigureKind : int {
     FIG_VILLAGER = 0,
     FIG_VAMPIRE = 1,

@@ -18,7 +18,7 @@ Vector3 voxelCellPos(int column, int row, float s);
 void drawVoxelWeapon(const Weapon& weapon, float s);
 
 // Draws a cape hanging behind the shoulders. main is already lit; trim is unlit (glowing for the
-// flame, lava, void and holy elements); type is a CAPE_ELEMENTS value; sway is the walk phase.
+// flame, lava, void and holy elements); type is a CapeElement; sway is the walk phase.
 void drawCape(Color main, Color trim, int type, float sway);
 
 // The z of each of the cape's seven strips (0 at the top) at clock T and walk phase sway.

@@ -9,7 +9,7 @@
 #include "content/items.h"
 #include "raylib.h"
 
-// POSE_MODES: the stroke of the weapon arm (the same numbers as WEAPON_ANIMS, plus the tool).
+// The stroke of the weapon arm: the same numbers as WeaponAnim, plus the tool.
 enum PoseMode : int {
     POSE_SLASH = 0,
     POSE_STAB = 1,
@@ -64,7 +64,7 @@ float bowDraw(bool shooting, float p);
 // The point of the whip's lash i (1..16) at stroke progress p; cracking while a lash stroke runs.
 Vector3 whipPoint(int i, bool cracking, float p, float T);
 
-// Draws one figure. weapon, gear (9 colours by ARMOUR_SLOTS, already lit) and fx may be null;
+// Draws one figure. weapon, gear (9 colours by ArmourSlot, already lit) and fx may be null;
 // colours are already lit by the caller. Leaves the matrix stack as it found it.
 void drawHumanoid(Vector3 pos, float yaw, Color body, Color legs, Color skin, float walk, int kind, bool lying,
                   const Weapon* weapon, float attack, const Color* gear, const PoseFx* fx);

@@ -112,7 +112,7 @@ bool drawEastFigure(const FigureCall& c, float clock) {
 bool drawFigureOf(const FigureCall& c, float clock) {
     if ((c.type >= NPC_REVENANT && c.type <= NPC_SENTINEL) || c.type >= NPC_BRAKK) return drawEastFigure(c, clock);
     if (const PersonLook* l = findLook(PEOPLE, c.type)) {
-        drawPerson(*l, c, c.type == 0);  // only villagers faint
+        drawPerson(*l, c, c.type == NPC_VILLAGER);  // only villagers faint
         return true;
     }
     float t = clock + c.homeX;

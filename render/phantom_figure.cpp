@@ -1,33 +1,11 @@
-// phantom_figure.cpp -- the phantom's motion and figure.
+// phantom_figure.cpp -- the phantom's figure.
 #include "render/phantom_figure.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "core/random.h"
 #include "render/draw.h"
-#include "world/particles.h"
-
-void movePhantom(Vector3& pos, float& fade, float& yaw, Vector3 playerPos, float playerYaw, bool haunting,
-                 Vector3 targetPos, float dt, float time) {
-    Vector3 aim;
-    if (haunting) {
-        aim = {targetPos.x + 1.1f * std::cos(1.5f * time), 0, targetPos.z + 1.1f * std::sin(1.5f * time)};
-        yaw = std::atan2(targetPos.x - pos.x, targetPos.z - pos.z);
-    } else {
-        float s = std::sin(playerYaw), c = std::cos(playerYaw);
-        aim = {playerPos.x - 0.9f * s + 0.7f * c, 0, playerPos.z - 0.9f * c - 0.7f * s};
-        yaw = playerYaw;
-    }
-    Vector3 d = {aim.x - pos.x, aim.y - pos.y, aim.z - pos.z};
-    if (std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z) > 0.01f) {
-        float k = std::min(3.5f * dt, 1.0f);
-        pos = {pos.x + d.x * k, pos.y + d.y * k, pos.z + d.z * k};
-    }
-    fade = std::min(fade + 1.4f * dt, 1.0f);
-}
-
-float phantomHeight(float fade, float time) { return 0.12f * std::sin(3.0f * time) + 0.95f - 1.3f * (1.0f - fade); }
+#include "world/phantom.h"
 
 int phantomAlpha(int life) { return (int)(215.0f * std::min(life * 0.125f, 1.0f)); }
 
@@ -56,19 +34,4 @@ void drawPhantomBody(Vector3 pos, float fade, float yaw, int life, float time) {
     drawBox({0, 0.14f, 0.301f}, 0.44f, 0.12f, 0.01f, glowRgb(250, 250, 250, a));
     for (int i = -3; i <= 3; i++) drawBox({0.06f * i, 0.14f, 0.303f}, 0.012f, 0.12f, 0.01f, glowRgb(60, 20, 90, a));
     matPop();
-}
-
-void drawPhantomFigure(Vector3 pos, float fade, float yaw, int life, float time) {
-    drawPhantomBody(pos, fade, yaw, life, time);
-    float y = phantomHeight(fade, time);
-    if (rnd(0, 4) == 0) {
-        Part p;
-        p.pos = {pos.x, y - 0.4f, pos.z};
-        p.vel.x = rnd(-20, 20) / 100.0f;
-        p.vel.y = 0.4f;
-        p.vel.z = rnd(-20, 20) / 100.0f;
-        p.life = 0.6f;
-        p.col = {150, 70, 230, 180};
-        parts.push_back(p);
-    }
 }

@@ -13,23 +13,23 @@
 #include "dialogue/dialog.h"
 #include "dialogue/quest_overlays.h"
 #include "dialogue/tutorial.h"
-#include "shell/bank_shop_windows.h"
+#include "render/world_pass.h"
 #include "shell/camera.h"
-#include "shell/chat_box.h"
-#include "shell/cheat_panel.h"
-#include "shell/dialogue_box.h"
-#include "shell/drawn_interface.h"
 #include "shell/frame_hooks.h"
-#include "shell/minimap.h"
-#include "shell/option_menu.h"
-#include "shell/orbs.h"
-#include "shell/overlays.h"
 #include "shell/save_file.h"
-#include "shell/side_panel.h"
-#include "shell/smithing_window.h"
 #include "shell/startup.h"
-#include "shell/wilderness_overlay.h"
-#include "shell/world_pass.h"
+#include "ui/bank_shop_windows.h"
+#include "ui/chat_box.h"
+#include "ui/cheat_panel.h"
+#include "ui/dialogue_box.h"
+#include "ui/drawn_interface.h"
+#include "ui/minimap.h"
+#include "ui/option_menu.h"
+#include "ui/orbs.h"
+#include "ui/overlays.h"
+#include "ui/side_panel.h"
+#include "ui/smithing_window.h"
+#include "ui/wilderness_overlay.h"
 #include "world/map.h"
 #include "world/player.h"
 #include "world/regions.h"
@@ -93,13 +93,6 @@ bool autosaveDue(float dt) {
     if (autosaveT < AUTOSAVE_SECONDS) return false;
     autosaveT = 0.0f;  // the excess is dropped
     return true;
-}
-
-void toggleRun() {
-    if (P.running)
-        P.running = false;
-    else if (P.runEnergy >= 1.0f)
-        P.running = true;
 }
 
 void escapeCloses() {

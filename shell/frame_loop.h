@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "raylib.h"
-#include "shell/options.h"
+#include "ui/options.h"
 
 constexpr float TICK_SECONDS = 0.6f;
 constexpr float AUTOSAVE_SECONDS = 60.0f;
@@ -68,9 +68,6 @@ int runTicks(float dt, void (*tick)());
 // Adds dt to the autosave timer; true (and the timer back to 0) once 60 s have gathered. Never
 // true while a capture mode runs.
 bool autosaveDue(float dt);
-
-// R: stops running, or starts it when there is at least 1 run energy.
-void toggleRun();
 
 // Escape closes the cheat panel, the bank, the shop, the smithing window, the conversation (its
 // end action does not run) and the option menu.

@@ -15,19 +15,19 @@
 #include "content/possessions.h"
 #include "content/weapons_file.h"
 #include "core/chat.h"
+#include "core/palette.h"
 #include "core/side_tabs.h"
 #include "dialogue/tutorial.h"
 #include "shell/camera.h"
-#include "shell/cheat_panel.h"
 #include "shell/frame_loop.h"
 #include "shell/save_file.h"
+#include "ui/cheat_panel.h"
+#include "ui/dialogue_box.h"
 #include "world/experience.h"
 #include "world/npc.h"
 #include "world/player.h"
 #include "world/shops.h"
 #include "world/world_gen.h"
-
-RenderTexture2D talkHead = {};
 
 Launch parseLaunch(int argc, const char* const* argv) {
     Launch l;
@@ -137,15 +137,11 @@ void newGame() {
         if (potions[p].effect == "heal") giveItem({ITEM_POTION, p, 4}, itemName({ITEM_POTION, p, 4}));
     giveCoins(50);
     quietLoot = false;
-    say("Welcome to Umbravale.", {0, 0, 0, 255});
-    say("Feed on villagers by night. Fear the sun. Hunters hate you.", {120, 0, 0, 255});
-    say("Sleep in your coffin to skip the day.", {120, 0, 0, 255});
-    say("Igor packed your old kit. Check the Items and Gear tabs.", {0, 110, 0, 255});
-    say("Igor is waiting nearby. He's got a job for you.", {0, 0, 170, 255});
-}
-
-static void makeTalkHead() {
-    if (IsWindowReady() && talkHead.id == 0) talkHead = LoadRenderTexture(140, 140);
+    say("Welcome to Umbravale.", BLACK_TEXT);
+    say("Feed on villagers by night. Fear the sun. Hunters hate you.", BLOOD_RED);
+    say("Sleep in your coffin to skip the day.", BLOOD_RED);
+    say("Igor packed your old kit. Check the Items and Gear tabs.", GREEN_TEXT);
+    say("Igor is waiting nearby. He's got a job for you.", BLUE_TEXT);
 }
 
 void beginPlay(LoadPurpose purpose) {
@@ -153,8 +149,8 @@ void beginPlay(LoadPurpose purpose) {
     if (purpose == LOAD_FOR_PLAY) warnIfCannotSave();
     if (loaded) {
         makeTalkHead();
-        say("Welcome back to Umbravale.", {0, 0, 0, 255});
-        say("Your progress was loaded. The game autosaves every minute and when you quit.", {0, 110, 0, 255});
+        say("Welcome back to Umbravale.", BLACK_TEXT);
+        say("Your progress was loaded. The game autosaves every minute and when you quit.", GREEN_TEXT);
     } else {
         newGame();
         makeTalkHead();

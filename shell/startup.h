@@ -9,7 +9,7 @@
 #include "raylib.h"
 #include "shell/save_file.h"
 
-// LAUNCH_MODES: what the first command-line argument asks for.
+// What the first command-line argument asks for.
 enum LaunchMode : int {
     LAUNCH_MENU = 0,    // no argument: splash, main menu, play
     LAUNCH_PLAY,        // any other argument: play at once
@@ -50,9 +50,6 @@ void catchTermSignals();
 
 // The window was asked to close, or a termination signal came.
 bool closeRequested();
-
-// The talking-head picture of conversations, 140 x 140, made once play begins.
-extern RenderTexture2D talkHead;
 
 // The program's own folder becomes the working directory: the save and the content files live
 // there.

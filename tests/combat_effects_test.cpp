@@ -4,6 +4,7 @@
 #include "rules_fixtures.h"
 #include "world/combat.h"
 #include "world/effects_update.h"
+#include "world/particles.h"
 #include "world/phantom.h"
 #include "world/projectiles.h"
 #include "world/spells.h"
@@ -188,6 +189,40 @@ TEST_F(EffectsTest, ThePhantomWaitsWithoutATargetAndMovesToItsAim) {
     EXPECT_NEAR(phantom.pos.x, P.pos.x + 0.7f, 1e-4);
     EXPECT_NEAR(phantom.pos.z, P.pos.z - 0.9f, 1e-4);
     EXPECT_NEAR(phantom.fade, 0.42f, 1e-5);
+}
+
+TEST_F(EffectsTest, ThePhantomRisesCirclesItsTargetAndShedsOneFrameInFive) {
+    EXPECT_NEAR(phantomHeight(0.0f, 0.0f), -0.35f, 1e-6);  // 1.3 below its risen height
+    EXPECT_NEAR(phantomHeight(1.0f, 0.0f), 0.95f, 1e-6);
+    phantom.active = true;
+    phantom.life = 100;
+    rndScript({1});
+    stepPhantom(0.3f, 0.0f);
+    EXPECT_NEAR(phantom.fade, 0.42f, 1e-5);
+    rndScript({1});
+    stepPhantom(1.0f, 0.0f);
+    EXPECT_FLOAT_EQ(phantom.fade, 1.0f);  // fully risen, and no further
+    EXPECT_TRUE(parts.empty());           // four frames in five shed nothing
+    // Haunting: it turns to face the target from where it was, then takes its place on the
+    // circle of 1.1 around it (at the clock's 0, due +x of the target).
+    int g = addNpc(NPC_GOBLIN, 12, 9);
+    npcs[g].pos = {P.pos.x + 0.7f, 0.0f, P.pos.z + 3.0f};
+    phantom.target = g;
+    rndScript({1});
+    stepPhantom(0.3f, 0.0f);
+    EXPECT_NEAR(phantom.yaw, 0.0f, 1e-4);
+    EXPECT_NEAR(phantom.pos.x, npcs[g].pos.x + 1.1f, 1e-4);
+    EXPECT_NEAR(phantom.pos.z, npcs[g].pos.z, 1e-4);
+    // The fifth frame sheds one particle below its body, drifting up.
+    rndScript({0, 20, -20});
+    stepPhantom(0.0f, 0.0f);
+    ASSERT_EQ(parts.size(), 1u);
+    EXPECT_NEAR(parts[0].pos.y, 0.95f - 0.4f, 1e-6);
+    EXPECT_FLOAT_EQ(parts[0].vel.x, 0.2f);
+    EXPECT_FLOAT_EQ(parts[0].vel.y, 0.4f);
+    EXPECT_FLOAT_EQ(parts[0].vel.z, -0.2f);
+    EXPECT_FLOAT_EQ(parts[0].life, 0.6f);
+    EXPECT_EQ(parts[0].col.a, 180);
 }
 
 TEST_F(EffectsTest, AScriptedFightFromTheFirstClickToTheRespawn) {

@@ -4,7 +4,7 @@
 
 #include "dialogue/dialog.h"
 #include "fixtures.h"
-#include "shell/option_menu.h"
+#include "ui/option_menu.h"
 #include "world/player.h"
 #include "world/shops.h"
 

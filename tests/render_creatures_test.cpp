@@ -77,7 +77,7 @@ TEST_F(RenderTest, EveryFigureFunctionLeavesTheStackBalanced) {
     }
     for (int type = -1; type <= 60; type++)
         balanced([&] { drawChathead(type, RED, type % 2 == 0, 1.7f, 0.45f); }, "chathead " + std::to_string(type));
-    balanced([] { drawPhantomFigure({3, 0, 3}, 0.5f, 1.0f, 50, 2.0f); }, "phantom");
+    balanced([] { drawPhantomBody({3, 0, 3}, 0.5f, 1.0f, 50, 2.0f); }, "phantom");
     for (int code = 45; code <= 62; code++) {
         ObjCell cell;
         cell.metal = code % 7;

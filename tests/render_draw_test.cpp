@@ -162,7 +162,9 @@ TEST(DrawRecorder, WithAViewFacesTurnedAwayAreNotSent) {
         stopRecording();
         EXPECT_EQ(box, c.boxVerts) << c.eye.x;
         EXPECT_EQ(tile, c.tileVerts) << c.eye.x;
-        if (c.eye.y > 5) EXPECT_EQ(cyl, c.cylinderVerts) << c.eye.x;  // the wall's share depends on the angle
+        if (c.eye.y > 5) {  // the wall's share depends on the angle
+            EXPECT_EQ(cyl, c.cylinderVerts) << c.eye.x;
+        }
     }
     // A quarter turn of the frame turns which faces are seen with it; without a view all are sent.
     startRecording(false);

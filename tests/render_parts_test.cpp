@@ -8,9 +8,9 @@
 
 #include "render/creatures.h"
 #include "render/eastern_objects.h"
-#include "render/humanoid.h"
 #include "render/figure_kinds.h"
-#include "shell/world_objects_draw.h"
+#include "render/humanoid.h"
+#include "render/world_objects_draw.h"
 #include "tests/render_geometry.h"
 #include "tests/worldpass_fixtures.h"
 #include "world/day_clock.h"

@@ -70,34 +70,17 @@ TEST_F(RenderTest, ChatheadPieces) {
     EXPECT_FLOAT_EQ(igor[4].size.x, 0.07f);  // the enlarged eye
 }
 
-TEST(PhantomMotion, RisesFollowsAndHaunts) {
-    Vector3 pos = {0, 0, 0};
-    float fade = 0, yaw = 0;
-    EXPECT_NEAR(phantomHeight(0.0f, 0.0f), -0.35f, 1e-6);
-    // A long frame jumps straight to the aim point, 0.9 behind the player and 0.7 to its side.
-    movePhantom(pos, fade, yaw, {5, 0, 5}, 0.0f, false, {}, 0.3f, 0.0f);
-    EXPECT_NEAR(pos.x, 5.7f, 1e-5);
-    EXPECT_NEAR(pos.z, 4.1f, 1e-5);
-    EXPECT_NEAR(fade, 0.42f, 1e-6);
-    movePhantom(pos, fade, yaw, {5, 0, 5}, 0.0f, false, {}, 1.0f, 0.0f);
-    EXPECT_FLOAT_EQ(fade, 1.0f);
-    // Haunting: it faces the target from where it was.
-    movePhantom(pos, fade, yaw, {5, 0, 5}, 0.0f, true, {5.7f, 0, 8.1f}, 0.0f, 0.0f);
-    EXPECT_NEAR(yaw, 0.0f, 1e-5);
+TEST_F(RenderTest, PhantomBodyFadesOverItsLastTicksAndShedsNothing) {
     EXPECT_EQ(phantomAlpha(100), 215);
     EXPECT_EQ(phantomAlpha(8), 215);
     EXPECT_EQ(phantomAlpha(4), 107);
     EXPECT_EQ(phantomAlpha(0), 0);
-}
-
-TEST_F(RenderTest, PhantomShedsOneFrameInFive) {
-    rndScript({0, 20, -20});
-    auto prims = recordDrawing([] { drawPhantomFigure({1, 0, 1}, 1.0f, 0.0f, 4, 0.0f); });
+    long long draws = rndCalls();
+    auto prims = recordDrawing([] { drawPhantomBody({1, 0, 1}, 1.0f, 0.0f, 4, 0.0f); });
     EXPECT_EQ(prims.size(), 20u);
     for (const Prim& p : prims) EXPECT_EQ(p.col.a, 107);
-    ASSERT_EQ(parts.size(), 1u);
-    EXPECT_EQ(parts[0].col.a, 180);  // the shed particles keep their own alpha
-    EXPECT_FLOAT_EQ(parts[0].vel.x, 0.2f);
+    EXPECT_TRUE(parts.empty());  // its particles are shed by the phantom's own step
+    EXPECT_EQ(rndCalls(), draws);
 }
 
 TEST(EasternTiles, Colours) {

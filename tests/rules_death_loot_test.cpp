@@ -37,6 +37,7 @@ TEST_F(DeathTest, KillTableBonesRespawnAndCounters) {
         {NPC_VILLAGER, 30, nullptr},    {NPC_GOBLIN, 30, "Bones"},        {NPC_MOTHER_GATOR, 30, "Big bones"},
         {NPC_MAGMA_DEMON, 60, nullptr}, {NPC_SCORCHWING, 300, "Dragon bones"}, {NPC_ARCHON, 300, nullptr},
         {NPC_PYRRHAX, 300, "Big bones"}, {NPC_WRAITH, 30, nullptr},      {NPC_SENTINEL, 30, "Bones"},
+        {NPC_PHARAOH, 300, "Big bones"}, {NPC_BROODMOTHER, 300, "Big bones"}, {NPC_TROLL, 30, "Big bones"},
     };
     for (const Case& c : cases) {
         resetGameState();

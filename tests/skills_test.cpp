@@ -8,7 +8,7 @@
 #include "dialogue/dialog.h"
 #include "dialogue/quests.h"
 #include "rules_fixtures.h"
-#include "shell/smithing_window.h"
+#include "ui/smithing_window.h"
 #include "world/day_clock.h"
 #include "world/gathering.h"
 #include "world/incantations.h"

@@ -4,8 +4,8 @@
 
 #include "dialogue/tutorial.h"
 #include "shell/camera.h"
-#include "shell/cheat_panel.h"
-#include "shell/main_menu.h"
+#include "ui/cheat_panel.h"
+#include "ui/main_menu.h"
 #include "ui_fixtures.h"
 #include "world/day_clock.h"
 #include "world/player.h"

@@ -8,7 +8,7 @@
 #include "core/chat.h"
 #include "fixtures.h"
 #include "shell/frame_loop.h"
-#include "shell/side_panel.h"
+#include "ui/side_panel.h"
 #include "world/experience.h"
 
 // Half the font size per character: a stand-in for the default font without a window.

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/item_text.h"
-#include "shell/option_menu.h"
+#include "ui/option_menu.h"
 #include "ui_fixtures.h"
 #include "world/player.h"
 #include "world/shops.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "content/metals.h"
-#include "shell/minimap.h"
-#include "shell/orbs.h"
+#include "ui/minimap.h"
+#include "ui/orbs.h"
 #include "ui_fixtures.h"
 #include "world/map.h"
 #include "world/player.h"

@@ -18,9 +18,9 @@
 #include "content/possessions.h"
 #include "dialogue/dialog.h"
 #include "economy_fixtures.h"
-#include "shell/bank_shop_windows.h"
-#include "shell/option_menu.h"
-#include "shell/smithing_window.h"
+#include "ui/bank_shop_windows.h"
+#include "ui/option_menu.h"
+#include "ui/smithing_window.h"
 #include "ui_fixtures.h"
 #include "world/map.h"
 #include "world/npc.h"
@@ -176,11 +176,11 @@ protected:
         if (e == USE_ANVIL) {
             ASSERT_TRUE(findObject(OBJ_ANVIL, 1, 2, ax, az, d));
             standAt(ax + 2 * d.dx, az + 2 * d.dz);
-            doOpt({"Smith", "Anvil", OPT_PLAIN_COL, ACT_OBJECT, OBJ_ANVIL, ax, az}, {});
+            doOpt({"Smith", "Anvil", UI_WHITE, ACT_OBJECT, OBJ_ANVIL, ax, az}, {});
         } else if (e == WALK_FROM_ANVIL) {
             ASSERT_TRUE(findObject(OBJ_ANVIL, 1, 3, ax, az, d));
             standAt(ax + d.dx, az + d.dz);
-            doOpt({"Walk here", "", OPT_PLAIN_COL, ACT_WALK, -1, ax + 3 * d.dx, az + 3 * d.dz}, {});
+            doOpt({"Walk here", "", UI_WHITE, ACT_WALK, -1, ax + 3 * d.dx, az + 3 * d.dz}, {});
         } else {
             int type = e == TRADE_WITH_MARLO ? NPC_MARLO : e == BANK_WITH_BANKER ? NPC_BANKER : NPC_IGOR;
             int action = e == TRADE_WITH_MARLO ? ACT_TRADE : e == BANK_WITH_BANKER ? ACT_BANKER : ACT_TALK;
@@ -191,7 +191,7 @@ protected:
             d = freeSide(n.tileX, n.tileZ, reach, reach + 1);
             ASSERT_TRUE(d.dx != 0 || d.dz != 0) << n.name;
             standAt(n.tileX + (reach + 1) * d.dx, n.tileZ + (reach + 1) * d.dz);
-            doOpt({"Go", n.name, OPT_PLAIN_COL, action, who, 0, 0}, {});
+            doOpt({"Go", n.name, UI_WHITE, action, who, 0, 0}, {});
         }
         clickMark.life = 0;
     }

@@ -11,12 +11,12 @@
 #include "content/metals.h"
 #include "dialogue/dialog.h"
 #include "dialogue/tutorial.h"
-#include "shell/bank_shop_windows.h"
-#include "shell/cheat_panel.h"
-#include "shell/dialogue_box.h"
-#include "shell/main_menu.h"
-#include "shell/option_menu.h"
-#include "shell/smithing_window.h"
+#include "ui/bank_shop_windows.h"
+#include "ui/cheat_panel.h"
+#include "ui/dialogue_box.h"
+#include "ui/main_menu.h"
+#include "ui/option_menu.h"
+#include "ui/smithing_window.h"
 #include "ui_fixtures.h"
 #include "world/map.h"
 #include "world/player.h"
@@ -94,7 +94,7 @@ protected:
         switch (t) {
             case MENU:
                 menu.open = true;
-                menu.items = {{"Walk here", "", OPT_PLAIN_COL, ACT_WALK, -1, MENU_GOAL.x, MENU_GOAL.z}};
+                menu.items = {{"Walk here", "", UI_WHITE, ACT_WALK, -1, MENU_GOAL.x, MENU_GOAL.z}};
                 menu.pos = {at.x - 10, at.y - MENU_HEADER_H - MENU_ROW_H / 2};
                 break;
             case DIALOGUE: talk(0, {}, {{"Yes.", [] { dialogueRan = true; }}, {"No.", {}}}, {}); break;

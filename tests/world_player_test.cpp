@@ -10,7 +10,7 @@
 #include "fixtures.h"
 #include "render/draw.h"
 #include "shell/camera.h"
-#include "shell/main_menu.h"
+#include "ui/main_menu.h"
 #include "world/day_clock.h"
 #include "world/effect_shapes.h"
 #include "world/experience.h"

@@ -2,7 +2,7 @@
 // fainted villagers, the lamplighter's lantern and the status marks.
 #include <cmath>
 
-#include "shell/world_characters.h"
+#include "render/world_characters.h"
 #include "tests/worldpass_fixtures.h"
 #include "world/npc_behaviour.h"
 #include "world/particles.h"

@@ -3,10 +3,10 @@
 // badge's level, vignette and pulse.
 #include <cstring>
 
-#include "shell/option_menu.h"
-#include "shell/overlays.h"
-#include "shell/wilderness_overlay.h"
 #include "tests/worldpass_fixtures.h"
+#include "ui/option_menu.h"
+#include "ui/overlays.h"
+#include "ui/wilderness_overlay.h"
 #include "world/day_clock.h"
 #include "world/experience.h"
 #include "world/npc.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "content/possessions.h"
-#include "shell/player_figure.h"
+#include "render/player_figure.h"
 #include "tests/worldpass_fixtures.h"
 #include "world/particles.h"
 #include "world/player.h"

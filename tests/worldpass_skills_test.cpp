@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "content/metals.h"
-#include "shell/projectile_drawing.h"
-#include "shell/skill_visuals.h"
-#include "shell/world_pass.h"
+#include "render/projectile_drawing.h"
+#include "render/skill_visuals.h"
+#include "render/world_pass.h"
 #include "tests/worldpass_fixtures.h"
 #include "world/day_clock.h"
 #include "world/effect_shapes.h"

@@ -6,11 +6,11 @@
 #include <set>
 #include <utility>
 
+#include "render/ground_tiles.h"
+#include "render/view_culling.h"
+#include "render/world_characters.h"
+#include "render/world_pass.h"
 #include "shell/camera.h"
-#include "shell/ground_tiles.h"
-#include "shell/view_culling.h"
-#include "shell/world_characters.h"
-#include "shell/world_pass.h"
 #include "tests/worldpass_fixtures.h"
 #include "world/day_clock.h"
 #include "world/npc.h"
@@ -88,7 +88,9 @@ TEST_F(WorldPassViewTest, ACameraFacingAwayDrawsNoneOfTheCellsBehindIt) {
     CellWindow w = cellWindow(50, 50, false);
     for (int x = w.x0; x < w.x1; x++)
         for (int z = w.z0; z < w.z1; z++)
-            if (!drawn.count({x, z})) EXPECT_FALSE(boxInView(east, cellBounds(x, z, 1.0f))) << x << "," << z;
+            if (!drawn.count({x, z})) {
+                EXPECT_FALSE(boxInView(east, cellBounds(x, z, 1.0f))) << x << "," << z;
+            }
 }
 
 TEST_F(WorldPassViewTest, ZoomingInDrawsFewerCells) {
@@ -250,5 +252,7 @@ TEST_F(WorldPassViewTest, TheViewLeftOfTheSidePanelEndsAtThePanelsEdge) {
     EXPECT_LT(shown.size(), all.size());
     for (auto [x, z] : shown) EXPECT_TRUE(all.count({x, z})) << x << "," << z;
     for (auto [x, z] : all)
-        if (!shown.count({x, z})) EXPECT_FALSE(boxInView(left, cellBounds(x, z, 1.0f))) << x << "," << z;
+        if (!shown.count({x, z})) {
+            EXPECT_FALSE(boxInView(left, cellBounds(x, z, 1.0f))) << x << "," << z;
+        }
 }

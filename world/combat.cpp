@@ -13,6 +13,7 @@
 #include "content/possessions.h"
 #include "core/camera_shake.h"
 #include "core/chat.h"
+#include "core/palette.h"
 #include "core/random.h"
 #include "world/day_clock.h"
 #include "world/death_loot.h"
@@ -122,7 +123,7 @@ int fireArrow(NPC& n, int idx, float accMul, float dmgMul, float delay) {
     projs.push_back(p);
     n.aggressive = true;
     n.hpBarT = 10;
-    if (arrowSlot() < 0) say("That was your last arrow!", {170, 0, 0, 255});
+    if (arrowSlot() < 0) say("That was your last arrow!", RED_TEXT);
     return d;
 }
 
@@ -130,7 +131,7 @@ void castSpell(NPC& n, int idx) {
     int s = autocastSpell();
     if (!spellReady(s, true)) {
         P.autocast = -1;
-        say("You stop casting and raise your fists.", {0, 0, 0, 255});
+        say("You stop casting and raise your fists.", BLACK_TEXT);
         return;
     }
     const SpellDef& sp = spells[s];
@@ -196,7 +197,7 @@ void hurtNpc(NPC& n, int idx, int dmg) {
         if (worldEvents.demonBanished) worldEvents.demonBanished(idx);
     } else {
         n.hp = n.maxHp / 3;
-        say("Vexmora's body knits itself back together! Only Duskfang can banish it!", {170, 0, 0, 255});
+        say("Vexmora's body knits itself back together! Only Duskfang can banish it!", RED_TEXT);
         burst(at, {120, 0, 0, 255}, 40);
     }
 }

@@ -14,6 +14,7 @@
 #include "content/possessions.h"
 #include "core/camera_shake.h"
 #include "core/chat.h"
+#include "core/palette.h"
 #include "core/random.h"
 #include "world/experience.h"
 #include "world/incantations.h"
@@ -21,8 +22,6 @@
 #include "world/player.h"
 #include "world/quest_progress.h"
 #include "world/world_events.h"
-
-static const Color QUEST_HINT = {0, 0, 170, 255};
 
 static bool chance(int p) { return rnd(1, 100) <= p; }
 static void coins(int lo, int hi) { giveCoins(rnd(lo, hi)); }
@@ -66,7 +65,7 @@ static void impPage() {
     if (qWiz != 1 || (pageBits & 4)) return;
     if (!chance(35)) return;
     pageBits |= 4;
-    say("The imp was clutching a torn page! (Codex page 3)", QUEST_HINT);
+    say("The imp was clutching a torn page! (Codex page 3)", BLUE_TEXT);
     if (worldEvents.codexPagesChanged) worldEvents.codexPagesChanged();
 }
 
@@ -76,7 +75,7 @@ static void questDrop(const char* name, int questStage, int normal, int wanted) 
 }
 
 static void pyrrhaxLoot() {
-    say("Pyrrhax collapses into a river of cooling stone. The volcano shudders.", {200, 60, 0, 255});
+    say("Pyrrhax collapses into a river of cooling stone. The volcano shudders.", EMBER_TEXT);
     coins(1000, 2500);
     essence(50, 90);
     armourTier(7);
@@ -137,7 +136,7 @@ static void scorchwingLoot() {
     if (chance(15)) armourTier(5);
     if (qDragon == 1) {
         qDragon = 2;
-        say("Scorchwing is slain! Sir Aldric in Grimrock will want to hear this.", QUEST_HINT);
+        say("Scorchwing is slain! Sir Aldric in Grimrock will want to hear this.", BLUE_TEXT);
     }
     shakeCamera(0.7f);
 }
@@ -155,7 +154,7 @@ static void pharaohLoot() {
     if (chance(20)) jewellery();
     if (qKhab == 1) {
         qKhab = 2;
-        say("The Pharaoh is smeshed. Go tell Khabub in the bazaar.", QUEST_HINT);
+        say("The Pharaoh is smeshed. Go tell Khabub in the bazaar.", BLUE_TEXT);
     }
     shakeCamera(0.6f);
 }
@@ -166,7 +165,7 @@ static void archonLoot() {
     essence(100, 200);
     if (qCount == 1) {
         giveMiscNamed("Archon's heart");
-        say("You tear out the Archon's heart. It's still beating. Count Varrick will want it.", QUEST_HINT);
+        say("You tear out the Archon's heart. It's still beating. Count Varrick will want it.", BLUE_TEXT);
     }
     giveMiscNamed("Mythic Blood ore");
     giveMiscNamed("Mythic Blood ore");
@@ -183,7 +182,7 @@ static void broodmotherLoot() {
     for (int i = 0; i < 3; i++) giveMiscNamed("Venom sac");
     if (qVenom == 2) {
         qVenom = 3;
-        say("The Broodmother is dead! Back to Herbalist Kelewa in Port Tamaru.", QUEST_HINT);
+        say("The Broodmother is dead! Back to Herbalist Kelewa in Port Tamaru.", BLUE_TEXT);
     }
     if (chance(15)) giveWeapon("Stormcleaver glaive");
     if (chance(15)) giveWeapon("Emberglaive");
@@ -193,20 +192,20 @@ static void broodmotherLoot() {
 
 void dropVolcanic(const NPC& n) {
     switch (n.type) {
-        case 6:  // Goblin
+        case NPC_GOBLIN:
             coins(1, 10);
             if (chance(20)) dropFood(true);
             if (chance(8)) armourTier(0);
             if (chance(15)) arrows("Bronze arrows", 3, 10);
             break;
-        case 7:  // Chicken
+        case NPC_CHICKEN:
             if (chance(40)) optionalMisc("Egg");
             break;
-        case 8:  // Baby gator
+        case NPC_BABY_GATOR:
             coins(1, 6);
             if (chance(25)) optionalMisc("Raw meat");
             break;
-        case 9:  // Mother gator
+        case NPC_MOTHER_GATOR:
             coins(20, 60);
             optionalMisc("Raw meat");
             if (chance(12)) armourTier(2);
@@ -214,12 +213,12 @@ void dropVolcanic(const NPC& n) {
             if (chance(4)) giveWeapon("Fangsplitter");
             if (chance(5)) giveArmourNamed("Aquamirror cape");
             break;
-        case 10:  // Imp minion
+        case NPC_IMP_MINION:
             giveEssence(rnd(1, 4));
             if (chance(30)) coins(3, 15);
             impPage();
             break;
-        case 11:  // Ash imp
+        case NPC_ASH_IMP:
             coins(40, 120);
             essence(3, 10);
             if (chance(15)) dropPotion();
@@ -231,7 +230,7 @@ void dropVolcanic(const NPC& n) {
             if (chance(15)) arrows("Adamant arrows", 8, 25);
             if (chance(3)) giveWeapon("Adamant bow");
             break;
-        case 12:  // Cinder hound
+        case NPC_CINDER_HOUND:
             coins(60, 160);
             essence(4, 12);
             if (chance(6)) armourTier(5);
@@ -243,7 +242,7 @@ void dropVolcanic(const NPC& n) {
             if (chance(3)) giveWeapon("Rune bow");
             if (chance(3)) giveArmourNamed("Frostfang cape");
             break;
-        case 13:  // Lava fiend
+        case NPC_LAVA_FIEND:
             coins(100, 300);
             essence(10, 25);
             if (chance(10)) armourTier(6);
@@ -258,7 +257,7 @@ void dropVolcanic(const NPC& n) {
             if (chance(2)) giveArmourNamed("Molten Lava cape");
             if (chance(2)) giveArmourNamed("Voidweave cape");
             break;
-        case 14:  // Magma demon
+        case NPC_MAGMA_DEMON:
             coins(150, 400);
             essence(15, 30);
             if (chance(9)) armourTier(7);
@@ -271,49 +270,49 @@ void dropVolcanic(const NPC& n) {
             if (chance(3)) giveArmourNamed("Molten Lava cape");
             if (chance(1)) giveArmourNamed("Inferno Dragoon cape");
             break;
-        case 15: pyrrhaxLoot(); break;
-        case 16: wispLoot(n); break;
-        case 17:  // Fire imp
+        case NPC_PYRRHAX: pyrrhaxLoot(); break;
+        case NPC_WISP: wispLoot(n); break;
+        case NPC_FIRE_IMP:
             coins(10, 45);
             questDrop("Fire imp horn", qImp, 30, 50);
             if (chance(6)) dropArmour(3, 4);
             if (chance(1)) giveWeapon("Bloodlash whip");
             break;
-        case 18:  // Frost imp
+        case NPC_FROST_IMP:
             coins(8, 35);
             questDrop("Frost imp horn", qImp, 30, 50);
             if (chance(8)) dropArmour(2, 3);
             if (chance(2)) giveArmourNamed("Frostfang cape");
             break;
-        case 19:  // Void imp
+        case NPC_VOID_IMP:
             coins(15, 60);
             essence(2, 8);
             questDrop("Void imp horn", qImp, 30, 50);
             if (chance(2)) giveArmourNamed("Voidweave cape");
             if (chance(2)) giveWeapon("Void wand");
             break;
-        case 20: scorchwingLoot(); break;
-        case 21:  // Giant scorpion
+        case NPC_SCORCHWING: scorchwingLoot(); break;
+        case NPC_SCORPION:
             coins(20, 70);
             if (chance(12)) dropFood(false);
             if (chance(3)) giveWeapon("Desert Scimitar");
             break;
-        case 22:  // Desert bandit
+        case NPC_BANDIT:
             coins(40, 140);
             if (chance(6)) giveWeapon("Desert Scimitar");
             if (chance(15)) arrows("Rune arrows", 5, 20);
             if (chance(8)) armourTier(5);
             if (chance(10)) dropPotion();
             break;
-        case 23:  // Mummy
+        case NPC_MUMMY:
             coins(80, 220);
             essence(5, 15);
             if (chance(4)) giveWeapon("Khopesh of Anubis");
             if (chance(5)) dropArmour(6, 7);
             if (chance(3)) jewellery();
             break;
-        case 24: pharaohLoot(); break;
-        case 25:  // Blood revenant
+        case NPC_PHARAOH: pharaohLoot(); break;
+        case NPC_REVENANT:
             coins(250, 600);
             essence(10, 30);
             if (chance(20)) giveMiscNamed("Bloodstone ore");
@@ -326,13 +325,13 @@ void dropVolcanic(const NPC& n) {
                 say("A shard of Mythic Blood ore glitters in the revenant's ash!", {255, 40, 70, 255});
             }
             break;
-        case 26:  // Ashen warg
+        case NPC_WARG:
             coins(40, 120);
             if (chance(15)) optionalMisc("Raw meat");
             if (chance(10)) giveMiscNamed("Obsidian ore");
             if (chance(4)) dropArmour(10, 11);
             break;
-        case 27:  // Wasteland reaver
+        case NPC_REAVER:
             coins(120, 320);
             if (chance(20)) arrows("Rune arrows", 10, 30);
             if (chance(12)) giveMiscNamed("Bloodstone ore");
@@ -340,44 +339,44 @@ void dropVolcanic(const NPC& n) {
             if (chance(3)) eitherWeapon("Batwing blade", "Voltfang katana");
             if (chance(10)) dropPotion();
             break;
-        case 28: archonLoot(); break;
-        case 29:  // Frost wraith
+        case NPC_ARCHON: archonLoot(); break;
+        case NPC_WRAITH:
             coins(30, 90);
             essence(2, 8);
             questDrop("Wraith shard", qCold, 30, 60);
             if (chance(4)) eitherWeapon("Frostbound staff", "Hollowmoon scythe");
             if (chance(3)) giveArmourNamed("Frostfang cape");
             break;
-        case 30:  // Rime wolf
+        case NPC_RIME_WOLF:
             coins(20, 60);
             if (chance(25)) optionalMisc("Raw meat");
             if (chance(8)) giveMiscNamed("Rockcreek ore");
             break;
-        case 31:  // Frost troll
+        case NPC_TROLL:
             coins(100, 260);
             if (chance(20)) giveMiscNamed("Rubidian ore");
             if (chance(8)) dropArmour(10, 11);
             if (chance(3)) giveWeapon("Rimefang katana");
             if (chance(2)) giveWeapon("Tombquake hammer");
             break;
-        case 32:  // Venom spider
+        case NPC_SPIDER:
             coins(20, 70);
             questDrop("Venom sac", qVenom, 30, 60);
             if (chance(3)) giveWeapon("Gravewhisper dagger");
             break;
-        case 33: broodmotherLoot(); break;
-        case 34:  // Shadow jaguar
+        case NPC_BROODMOTHER: broodmotherLoot(); break;
+        case NPC_JAGUAR:
             coins(50, 150);
             if (chance(20)) optionalMisc("Raw meat");
             if (chance(4)) eitherWeapon("Moonsliver dagger", "Vein sabre");
             break;
-        case 35:  // Vinecaller
+        case NPC_VINECALLER:
             coins(60, 180);
             essence(3, 10);
             if (chance(5)) eitherWeapon("Gravemoss staff", "Stormspire staff");
             if (chance(6)) dropArmour(TIER_ROBE_BASE + 3, TIER_ROBE_BASE + 4);
             break;
-        case 36:  // Nox sentinel
+        case NPC_SENTINEL:
             coins(40, 120);
             if (chance(10)) dropArmour(9, 10);
             break;
@@ -387,10 +386,24 @@ void dropVolcanic(const NPC& n) {
 
 static const char* bonesOf(int type) {
     switch (type) {
-        case 5: case 9: case 12: case 15: case 23: case 24: case 25: case 26: case 31: case 33: case 34:
-            return "Big bones";
-        case 20: return "Dragon bones";
-        case 0: case 13: case 14: case 16: case 28: case 29: return nullptr;
+        case NPC_VEXMORA:
+        case NPC_MOTHER_GATOR:
+        case NPC_CINDER_HOUND:
+        case NPC_PYRRHAX:
+        case NPC_MUMMY:
+        case NPC_PHARAOH:
+        case NPC_REVENANT:
+        case NPC_WARG:
+        case NPC_TROLL:
+        case NPC_BROODMOTHER:
+        case NPC_JAGUAR: return "Big bones";
+        case NPC_SCORCHWING: return "Dragon bones";
+        case NPC_VILLAGER:
+        case NPC_LAVA_FIEND:
+        case NPC_MAGMA_DEMON:
+        case NPC_WISP:
+        case NPC_ARCHON:
+        case NPC_WRAITH: return nullptr;
         default: return "Bones";
     }
 }
@@ -400,7 +413,7 @@ static const char* bonesOf(int type) {
 static void westernLoot(int type) {
     int r1 = rnd(1, 100);
     switch (type) {
-        case 1:
+        case NPC_HUNTER:
             if (r1 <= 30) giveWeapon("Hunter's stake");
             else if (r1 <= 36) giveWeapon(rnd(0, 1) == 0 ? "Iron bow" : "Steel bow");
             else if (r1 >= 98) giveWeapon("Tombstone maul");
@@ -409,15 +422,15 @@ static void westernLoot(int type) {
                 giveArrows(rnd(0, 2) == 0 ? "Steel arrows" : "Iron arrows", n);
             }
             break;
-        case 2:
+        case NPC_BAT:
             if (r1 <= 20) giveWeapon("Bone dagger");
             break;
-        case 3:
+        case NPC_PRIEST:
             if (chance(20)) arrows("Mithril arrows", 8, 20);
             if (chance(3)) giveArmourNamed("Bloodmoon cape");
             if (r1 <= 40) giveWeapon("Blood scythe");
             break;
-        case 4:
+        case NPC_GUARD:
             if (chance(15)) arrows("Steel arrows", 5, 15);
             if (r1 <= 4) giveWeapon("Mithril bow");
             else if (r1 >= 99) giveWeapon("Fangsplitter");
@@ -426,17 +439,17 @@ static void westernLoot(int type) {
     }
     int r2 = rnd(1, 100);
     switch (type) {
-        case 0: coins(1, 8); break;
-        case 1:
+        case NPC_VILLAGER: coins(1, 8); break;
+        case NPC_HUNTER:
             if (r2 <= 18) dropArmour(2, 3);
             coins(10, 40);
             break;
-        case 2:
+        case NPC_BAT:
             if (r2 <= 10) dropArmour(0, 1);
             if (rnd(1, 3) == 1) coins(1, 5);
             break;
-        case 3: coins(25, 90); break;
-        case 4:
+        case NPC_PRIEST: coins(25, 90); break;
+        case NPC_GUARD:
             if (r2 <= 15) armourTier(2);
             coins(15, 50);
             break;
@@ -444,32 +457,46 @@ static void westernLoot(int type) {
     }
     int r3 = rnd(1, 100);
     switch (type) {
-        case 1:
-        case 4:
+        case NPC_HUNTER:
+        case NPC_GUARD:
             if (r3 <= 12) dropPotion();
             else if (r3 <= 30) dropFood(false);
             break;
-        case 2:
+        case NPC_BAT:
             if (r3 <= 15) dropFood(true);
             break;
-        case 3:
+        case NPC_PRIEST:
             if (r3 <= 20) dropPotion();
             break;
         default: break;
     }
     int r4 = rnd(1, 100);
     switch (type) {
-        case 1:
+        case NPC_HUNTER:
             if (r4 <= 3) jewellery();
             break;
-        case 3:
+        case NPC_PRIEST:
             if (r4 <= 8) jewellery();
             if (r2 <= 25) armourTier(rnd(1, 10) > 7 ? 5 : 4);
             break;
-        case 4:
+        case NPC_GUARD:
             if (r4 <= 6) jewellery();
             break;
         default: break;
+    }
+}
+
+// The bosses that wait 300 ticks to come back: the type table's bosses less Vexmora. Her boss
+// flag (the wards only halve her blows) says nothing of dying: she never comes here, since
+// hurtNpc knits her back together or Duskfang banishes her for good.
+static bool slowRespawn(int type) {
+    switch (type) {
+        case NPC_PYRRHAX:
+        case NPC_SCORCHWING:
+        case NPC_PHARAOH:
+        case NPC_ARCHON:
+        case NPC_BROODMOTHER: return true;
+        default: return false;
     }
 }
 
@@ -478,8 +505,7 @@ void killNpc(NPC& n, int index) {
     n.aggressive = false;
     n.stunT = 0;
     n.dotT = 0;
-    bool boss = n.type == 15 || n.type == 20 || n.type == 24 || n.type == 28 || n.type == 33;
-    n.respawnT = boss ? 300 : n.type == 14 ? 60 : 30;
+    n.respawnT = slowRespawn(n.type) ? 300 : n.type == NPC_MAGMA_DEMON ? 60 : 30;
     if (P.target == index) {
         P.target = -1;
         P.action = ACTION_IDLE;
@@ -490,16 +516,16 @@ void killNpc(NPC& n, int index) {
     if (n.type == NPC_GOBLIN) tutGoblins++;
     if (worldEvents.killed) worldEvents.killed(n.type);
     P.blood = std::min(P.blood + 8, 100);
-    say("You drain the " + n.name + " dry. (+8 blood)", {120, 0, 0, 255});
+    say("You drain the " + n.name + " dry. (+8 blood)", BLOOD_RED);
     sfx("kill", 0.08f);
     westernLoot(n.type);
     if (n.type == NPC_BAT && qIgor == 1 && batKills <= 4) {
         batKills++;
-        say(TextFormat("Bats squashed for Igor: %d/5", batKills), QUEST_HINT);
+        say(TextFormat("Bats squashed for Igor: %d/5", batKills), BLUE_TEXT);
     }
     if (n.type == NPC_PRIEST && qMort == 1 && !priestSlain) {
         priestSlain = true;
-        say("Mortimer will be pleased. Go tell him.", QUEST_HINT);
+        say("Mortimer will be pleased. Go tell him.", BLUE_TEXT);
     }
 }
 

@@ -6,7 +6,7 @@
 
 #include "raylib.h"
 
-// SPEC_FX_KINDS
+// The shape a special attack leaves (SpecFx.kind).
 enum SpecFxKind : int {
     FX_ICE_SPIKES = 0,
     FX_FLAMES = 1,

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-// SKILL_IDS: positions in skXp, boost and skName.
+// The skills: positions in skXp, boost and skName.
 enum SkillId : int {
     SKILL_ATTACK = 0,
     SKILL_STRENGTH = 1,

@@ -11,6 +11,7 @@
 #include "content/possessions.h"
 #include "core/camera_shake.h"
 #include "core/chat.h"
+#include "core/palette.h"
 #include "core/random.h"
 #include "world/experience.h"
 #include "world/map.h"
@@ -29,8 +30,6 @@ const FishDef FISH[FISH_COUNT] = {
     {"Raw lobster", "Lobster", 40, 90, 40, 120},
     {"Raw koi", "Koi", 70, 200, 70, 250},
 };
-
-static const Color BLACK_TEXT = {0, 0, 0, 255};
 
 bool isTree(int code) {
     switch (code) {
@@ -288,7 +287,7 @@ static void cookStep() {
     inv[s] = {ITEM_MISC, result, 0};
     if (cooks) {
         giveXp(SKILL_COOKING, FISH[f].cookXp);
-        say(std::string("You cook the ") + FISH[f].cooked + ".", {150, 70, 0, 255});
+        say(std::string("You cook the ") + FISH[f].cooked + ".", BROWN_TEXT);
     } else {
         say("Oops. You burn it.", {120, 60, 20, 255});
     }

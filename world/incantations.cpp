@@ -5,6 +5,7 @@
 
 #include "audio/sounds.h"
 #include "core/chat.h"
+#include "core/palette.h"
 #include "world/experience.h"
 
 const Incantation incants[INCANT_COUNT] = {
@@ -27,8 +28,6 @@ const Incantation incants[INCANT_COUNT] = {
 
 bool incOn[INCANT_COUNT];
 float incPts = 1.0f;
-
-static const Color DRAINED = {150, 30, 0, 255};
 
 void resetIncantations() {
     incantsOff();
@@ -78,11 +77,11 @@ void toggleIncant(int i) {
     }
     if (incMax() < incants[i].level) {
         say(TextFormat("You need an Incantations level of %d to chant %s.", incants[i].level, incants[i].name),
-            {0, 0, 0, 255});
+            BLACK_TEXT);
         return;
     }
     if (incPts < 1.0f) {
-        say("You have no incantation points left. Recharge them at a blood altar.", DRAINED);
+        say("You have no incantation points left. Recharge them at a blood altar.", RUST_TEXT);
         return;
     }
     for (int j = 0; j < INCANT_COUNT; j++)
@@ -99,7 +98,7 @@ void incantTick() {
     if (incPts - sum <= 0.0f) {
         incantsOff();
         incPts = 0.0f;
-        say("You have run out of incantation points. Recharge at a blood altar.", DRAINED);
+        say("You have run out of incantation points. Recharge at a blood altar.", RUST_TEXT);
         return;
     }
     incPts -= sum;

@@ -4,7 +4,7 @@
 
 #include "raylib.h"
 
-// INCANT_GROUPS: what an incantation raises or blocks.
+// What an incantation raises or blocks (Incantation.group).
 enum IncantGroup : int {
     INCANT_DEFENCE = 0,
     INCANT_STRENGTH = 1,

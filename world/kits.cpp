@@ -6,6 +6,7 @@
 #include "audio/sounds.h"
 #include "content/possessions.h"
 #include "core/chat.h"
+#include "core/palette.h"
 #include "world/experience.h"
 #include "world/particles.h"
 #include "world/player.h"
@@ -176,7 +177,7 @@ static void kitPotions(int i) {
 void applyPreset(int i) {
     if (i < 0 || i >= PRESET_COUNT) return;  // no such card
     if (P.combatT > 0) {
-        say("You can't change your setup in the middle of a fight!", {0, 0, 0, 255});
+        say("You can't change your setup in the middle of a fight!", BLACK_TEXT);
         return;
     }
     bankEverything();

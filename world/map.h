@@ -12,7 +12,7 @@ constexpr int MAP_CELLS = MAP_W * MAP_H;
 constexpr int cellIdx(int x, int z) { return x * MAP_H + z; }
 constexpr bool onMap(int x, int z) { return x >= 0 && x < MAP_W && z >= 0 && z < MAP_H; }
 
-// TILE_CODES: the ground of a cell (tileT).
+// The ground of a cell, the values of tileT.
 enum TileCode : int {
     TILE_GRASS = 0,
     TILE_PATH = 1,
@@ -41,7 +41,7 @@ enum TileCode : int {
 };
 constexpr int TILE_CODE_COUNT = 24;
 
-// OBJ_CODES: the object standing on a cell (objT). A large object keeps its anchor code on the
+// The object standing on a cell, the values of objT. A large object keeps its anchor code on the
 // centre cell and the filler code that follows it on the rest of its square.
 enum ObjCode : int {
     OBJ_NONE = 0,
@@ -109,7 +109,7 @@ enum ObjCode : int {
 };
 constexpr int OBJ_CODE_COUNT = 62;
 
-// SPOT_KINDS: the kind of a fishing spot (spotKind).
+// The kind of a fishing spot, the values of spotKind.
 enum SpotKind : int {
     SPOT_SHRIMP = 0,   // net
     SPOT_TROUT = 1,    // lure: trout or salmon
@@ -118,11 +118,11 @@ enum SpotKind : int {
     SPOT_KOI = 4,      // lure: koi
 };
 
-extern int tileT[MAP_CELLS];      // TILE_CODES
-extern int objT[MAP_CELLS];       // OBJ_CODES, 0 none
+extern int tileT[MAP_CELLS];      // TileCode
+extern int objT[MAP_CELLS];       // ObjCode, OBJ_NONE for none
 extern bool blocked[MAP_CELLS];   // the cell cannot be entered
 extern int oreKind[MAP_CELLS];    // metal row of an ore rock
-extern int spotKind[MAP_CELLS];   // SPOT_KINDS of a fishing spot
+extern int spotKind[MAP_CELLS];   // SpotKind of a fishing spot
 extern int depleteT[MAP_CELLS];   // ticks until a used object recovers, or a fire goes out
 extern int shadeV[MAP_CELLS];     // colour jitter, -10..10
 

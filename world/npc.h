@@ -10,7 +10,7 @@
 
 #include "raylib.h"
 
-// NPC_TYPES: 0..36 fighters, 37..60 named townsfolk who never fight.
+// The type of a character (NPC.type): 0..36 fighters, 37..60 named townsfolk who never fight.
 enum NpcType : int {
     NPC_VILLAGER = 0,
     NPC_HUNTER = 1,

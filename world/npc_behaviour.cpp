@@ -12,6 +12,7 @@
 #include "content/possessions.h"
 #include "core/camera_shake.h"
 #include "core/chat.h"
+#include "core/palette.h"
 #include "core/random.h"
 #include "world/combat.h"
 #include "world/day_clock.h"
@@ -173,76 +174,75 @@ void protectBabies(const NPC& baby) {
         if (cheb(m.tileX, m.tileZ, baby.tileX, baby.tileZ) > 10) continue;
         m.aggressive = true;
         m.aggroCd = 0;
-        say("The mother gator HISSES and charges at you!", {0, 110, 0, 255});
+        say("The mother gator HISSES and charges at you!", GREEN_TEXT);
     }
 }
 
 // The line a character speaks when it turns hostile on sight.
 static void hostileLine(NPC& c) {
     auto line = [](const std::string& text, Color col) { say(text, col); };
-    const Color FIRE = {200, 60, 0, 255};
     switch (c.type) {
-        case 1:
-            line(c.name + ": \"Stake it!\"", {0, 0, 170, 255});
+        case NPC_HUNTER:
+            line(c.name + ": \"Stake it!\"", BLUE_TEXT);
             sfx("hunter_yell", 0.08f);
             break;
-        case 5: line("Vexmora: \"A VAMPIRE? I'll wear your fangs as earrings!\"", {170, 0, 0, 255}); break;
-        case 11: line("Ash imp: \"Hehehe! Crispy bat!\"", FIRE); break;
-        case 12: line("The cinder hound snarls, embers spilling from its jaws.", FIRE); break;
-        case 13: line("Lava fiend: \"BURN, little bat!\"", FIRE); break;
-        case 14: line("Magma demon: \"Your blood will boil.\"", FIRE); break;
-        case 15:
+        case NPC_VEXMORA: line("Vexmora: \"A VAMPIRE? I'll wear your fangs as earrings!\"", RED_TEXT); break;
+        case NPC_ASH_IMP: line("Ash imp: \"Hehehe! Crispy bat!\"", EMBER_TEXT); break;
+        case NPC_CINDER_HOUND: line("The cinder hound snarls, embers spilling from its jaws.", EMBER_TEXT); break;
+        case NPC_LAVA_FIEND: line("Lava fiend: \"BURN, little bat!\"", EMBER_TEXT); break;
+        case NPC_MAGMA_DEMON: line("Magma demon: \"Your blood will boil.\"", EMBER_TEXT); break;
+        case NPC_PYRRHAX:
             line("Pyrrhax: \"YOU DARE ENTER MY FORGE?!\"", {255, 80, 0, 255});
             shakeCamera(0.5f);
             break;
-        case 17: line("Fire imp: \"Ooh! A bat! Bats BURN!\"", {230, 90, 0, 255}); break;
-        case 18: line("Frost imp: \"Brrr-ing it on, fangs!\"", {80, 150, 220, 255}); break;
-        case 19: line("Void imp: \"...you can see me? RUDE.\"", {150, 70, 220, 255}); break;
-        case 20:
+        case NPC_FIRE_IMP: line("Fire imp: \"Ooh! A bat! Bats BURN!\"", {230, 90, 0, 255}); break;
+        case NPC_FROST_IMP: line("Frost imp: \"Brrr-ing it on, fangs!\"", {80, 150, 220, 255}); break;
+        case NPC_VOID_IMP: line("Void imp: \"...you can see me? RUDE.\"", {150, 70, 220, 255}); break;
+        case NPC_SCORCHWING:
             line("Scorchwing rears up and ROARS. The ash around you starts to smoulder.", {255, 90, 20, 255});
             c.attackT = 2;
             shakeCamera(0.6f);
             sfx("roar", 0.03f);
             break;
-        case 21: line("The giant scorpion raises its stinger and clicks.", {150, 100, 40, 255}); break;
-        case 22:
+        case NPC_SCORPION: line("The giant scorpion raises its stinger and clicks.", {150, 100, 40, 255}); break;
+        case NPC_BANDIT:
             line("Desert bandit: \"Your coin or your blood! ...Wait, you WANT blood?\"", {170, 120, 60, 255});
             break;
-        case 23: line("The mummy groans and lurches towards you, trailing bandages.", {150, 140, 110, 255}); break;
-        case 24:
+        case NPC_MUMMY: line("The mummy groans and lurches towards you, trailing bandages.", {150, 140, 110, 255}); break;
+        case NPC_PHARAOH:
             line("Pharaoh Ankh-Ra: \"A VAMPIRE? In MY sun? I shall talk you to death! And then kill you to "
                  "death!\"",
                  {235, 190, 60, 255});
             c.attackT = 3;
             shakeCamera(0.4f);
             break;
-        case 25: line("Blood revenant: \"...your... blood... is... MINE...\"", {200, 20, 40, 255}); break;
-        case 26:
-        case 30:
-        case 34: line("The " + c.name + " snarls and lunges.", {150, 120, 100, 255}); break;
-        case 27:
+        case NPC_REVENANT: line("Blood revenant: \"...your... blood... is... MINE...\"", {200, 20, 40, 255}); break;
+        case NPC_WARG:
+        case NPC_RIME_WOLF:
+        case NPC_JAGUAR: line("The " + c.name + " snarls and lunges.", {150, 120, 100, 255}); break;
+        case NPC_REAVER:
             line("Wasteland reaver: \"Fresh meat in the wastes! Empty your pockets, bat!\"", {170, 100, 60, 255});
             break;
-        case 28:
+        case NPC_ARCHON:
             line("The Crimson Archon: \"Varrick sent a CHILD? I will drink you down to the fangs.\"",
                  {230, 20, 50, 255});
             sfx("roar", 0.05f);
             shakeCamera(0.5f);
             break;
-        case 29: line("The frost wraith wails. The air around you freezes.", {150, 210, 255, 255}); break;
-        case 31:
+        case NPC_WRAITH: line("The frost wraith wails. The air around you freezes.", {150, 210, 255, 255}); break;
+        case NPC_TROLL:
             line("Frost troll: \"VAMPIRE! Troll like snack. Troll like FROZEN snack.\"", {150, 190, 220, 255});
             break;
-        case 32: line("The venom spider skitters out of the undergrowth.", {120, 180, 70, 255}); break;
-        case 33:
+        case NPC_SPIDER: line("The venom spider skitters out of the undergrowth.", {120, 180, 70, 255}); break;
+        case NPC_BROODMOTHER:
             line("The Broodmother rises from her web, clicking and hissing.", {120, 200, 80, 255});
             shakeCamera(0.4f);
             break;
-        case 35:
+        case NPC_VINECALLER:
             line("Vinecaller: \"The jungle remembers your kind. It remembers HUNGRILY.\"", {80, 170, 80, 255});
             break;
         default:  // the zealot priest's line, and any other type's
-            line(c.name + ": \"Begone, foul creature!\"", {0, 0, 170, 255});
+            line(c.name + ": \"Begone, foul creature!\"", BLUE_TEXT);
             sfx("priest_yell", 0.08f);
             break;
     }
@@ -325,7 +325,7 @@ static void npcTick(int idx) {
         if (--c.faintT == 0) c.hp = c.maxHp;
         return;
     }
-    if (c.type > 36) return;
+    if (c.type >= FIRST_TOWNSFOLK) return;
     if (c.dotT > 0) {
         c.dotT--;
         hurtNpc(c, idx, rnd(1, 2));

@@ -4,6 +4,7 @@
 #include "audio/sounds.h"
 #include "content/possessions.h"
 #include "core/chat.h"
+#include "core/palette.h"
 #include "core/random.h"
 #include "world/experience.h"
 #include "world/incantations.h"
@@ -12,8 +13,6 @@
 #include "world/player.h"
 #include "world/quest_progress.h"
 #include "world/tick.h"
-
-static const Color BLACK_TEXT = {0, 0, 0, 255};
 
 bool nextTo(int code) {
     for (int x = P.tileX - 1; x <= P.tileX + 1; x++)
@@ -84,7 +83,7 @@ void offerTick() {
         batOffered++;
         if (batOffered == 10) {
             qBat = 2;
-            say("That's ten offerings. Sister Morwen will want to know.", {0, 0, 170, 255});
+            say("That's ten offerings. Sister Morwen will want to know.", BLUE_TEXT);
         }
     }
     P.casting = true;

@@ -8,6 +8,7 @@
 #include "content/possessions.h"
 #include "core/camera_shake.h"
 #include "core/chat.h"
+#include "core/palette.h"
 #include "core/random.h"
 #include "world/combat.h"
 #include "world/experience.h"
@@ -27,7 +28,7 @@ void resetPhantom() { phantom = Phantom{}; }
 void summonPhantom(int spell) {
     if (!spellReady(spell, true)) return;
     if (phantom.active) {
-        say("Your phantom is already out haunting things.", {0, 0, 0, 255});
+        say("Your phantom is already out haunting things.", BLACK_TEXT);
         return;
     }
     const SpellDef& s = spells[spell];
@@ -53,7 +54,7 @@ static int chooseTarget() {
     if (P.action == ACTION_ATTACK && P.target >= 0 && npcs[P.target].alive) return P.target;
     for (int i = 0; i < (int)npcs.size(); i++) {
         const NPC& c = npcs[i];
-        if (c.alive && c.aggressive && c.faintT == 0 && c.type >= 0 && c.type <= 36 &&
+        if (c.alive && c.aggressive && c.faintT == 0 && c.type >= 0 && c.type < FIRST_TOWNSFOLK &&
             cheb(c.tileX, c.tileZ, P.tileX, P.tileZ) <= 8)
             return i;
     }
@@ -83,7 +84,7 @@ void phantomTick() {
     hurtNpc(n, phantom.target, dmg);
 }
 
-float phantomHeight(float time) { return 0.12f * std::sin(3.0f * time) + 0.95f - 1.3f * (1.0f - phantom.fade); }
+float phantomHeight(float fade, float time) { return 0.12f * std::sin(3.0f * time) + 0.95f - 1.3f * (1.0f - fade); }
 
 void stepPhantom(float dt, float time) {
     if (!phantom.active) return;
@@ -105,7 +106,7 @@ void stepPhantom(float dt, float time) {
     }
     phantom.fade = std::min(phantom.fade + 1.4f * dt, 1.0f);
     if (rnd(0, 4) == 0) {
-        float y = phantomHeight(time);
+        float y = phantomHeight(phantom.fade, time);
         float vx = rnd(-20, 20) / 100.0f;
         float vz = rnd(-20, 20) / 100.0f;
         parts.push_back({{phantom.pos.x, y - 0.4f, phantom.pos.z}, {vx, 0.4f, vz}, 0.6f, {150, 70, 230, 180}});

@@ -2,7 +2,8 @@
 // or the nearest character chasing him, and every third tick within reach curses and hurts it.
 //
 // The tick half (phantomTick) picks the target and strikes; the frame half moves it (stepPhantom,
-// whose position the strikes depend on) and draws it (drawPhantom, with the figures).
+// whose position the strikes depend on), and the world pass draws it (drawPhantomBody, in
+// render/phantom_figure.h).
 #pragma once
 
 #include "raylib.h"
@@ -29,7 +30,8 @@ void phantomTick();
 // sheds a particle now and then. time is the frame loop's running clock in seconds.
 void stepPhantom(float dt, float time);
 
-// The phantom's height above the ground at this moment of its rise and bob.
-float phantomHeight(float time);
+// The phantom's height above the ground at this moment of its bob, 1.3 lower at the start of its
+// rise (fade 0) than once risen (fade 1).
+float phantomHeight(float fade, float time);
 
 void resetPhantom();

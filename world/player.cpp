@@ -10,3 +10,10 @@ void resetPlayer() {
     godMode = false;
     sunWard = 0;
 }
+
+void toggleRun() {
+    if (P.running)
+        P.running = false;
+    else if (P.runEnergy >= 1.0f)
+        P.running = true;
+}

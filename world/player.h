@@ -9,7 +9,7 @@
 #include "raylib.h"
 #include "world/cell.h"
 
-// ACTION_STATES: what the player is doing (PlayerState.action).
+// What the player is doing (PlayerState.action).
 enum ActionState : int {
     ACTION_IDLE = 0,
     ACTION_ATTACK = 1,
@@ -83,3 +83,6 @@ extern int sunWard;   // ticks of protection from the sun left
 
 // The player record as a game starts, with god mode off and no sun ward.
 void resetPlayer();
+
+// The R key and the run orb: stops running, or starts it when there is at least 1 run energy.
+void toggleRun();

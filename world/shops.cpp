@@ -11,6 +11,7 @@
 #include "content/item_text.h"
 #include "content/metals.h"
 #include "core/chat.h"
+#include "core/palette.h"
 #include "world/npc.h"
 #include "world/player.h"
 
@@ -26,8 +27,6 @@ std::string shopTitle = SHOP_TITLES[SHOP_MARLO];
 bool bankOpen = false;
 bool shopOpen = false;
 
-static const Color PLAIN = {0, 0, 0, 255};
-static const Color COINS = {200, 150, 0, 255};
 static const int FULL_DOSES = 4;
 static const int ARROW_BUNDLE = 50;
 
@@ -223,7 +222,7 @@ void buy(int index) {
     int price = std::max(itemValue(item), 1);
     bool stack = stacks(item.kind);
     if (bagFull() && !(stack && stackSlot(item.kind, item.id) >= 0)) {
-        say("You don't have enough inventory space.", PLAIN);
+        say("You don't have enough inventory space.", BLACK_TEXT);
         return;
     }
     // A stack that cannot take the amount is refused before any coin is taken.
@@ -232,14 +231,14 @@ void buy(int index) {
         return;
     }
     if (!spendStack(ITEM_COINS, price, 0)) {
-        say(TextFormat("You can't afford that. It costs %d coins.", price), PLAIN);
+        say(TextFormat("You can't afford that. It costs %d coins.", price), BLACK_TEXT);
         return;
     }
     if (stack)
         giveStack(item.kind, item.count, item.id);
     else
         inv.push_back(item);
-    say(TextFormat("You buy the %s for %d coins.", itemName(item).c_str(), price), COINS);
+    say(TextFormat("You buy the %s for %d coins.", itemName(item).c_str(), price), GOLD_TEXT);
     sfx("coins", 0.08f);
 }
 
@@ -252,12 +251,12 @@ void sell(int slot) {
     if (slot < 0 || slot >= (int)inv.size()) return;
     Item item = inv[slot];
     if (item.kind == ITEM_COINS) {
-        say("You can't sell money. Nice try.", PLAIN);
+        say("You can't sell money. Nice try.", BLACK_TEXT);
         return;
     }
     // A bag loaded over-full could take the item and then have no room for the coins.
     if (coinSlot() < 0 && inv.size() - 1 > BAG_SIZE - 1) {
-        say("You don't have enough inventory space.", PLAIN);
+        say("You don't have enough inventory space.", BLACK_TEXT);
         return;
     }
     int pay = sellPrice(item);
@@ -267,7 +266,7 @@ void sell(int slot) {
         return;
     }
     removeInv(slot);
-    say(TextFormat("You sell the %s for %d coins.", itemName(item).c_str(), pay), COINS);
+    say(TextFormat("You sell the %s for %d coins.", itemName(item).c_str(), pay), GOLD_TEXT);
     sfx("coins", 0.08f);
     bool wasQuiet = quietLoot;
     quietLoot = true;

@@ -8,6 +8,7 @@
 #include "content/metals.h"
 #include "core/camera_shake.h"
 #include "core/chat.h"
+#include "core/palette.h"
 #include "core/random.h"
 #include "world/experience.h"
 #include "world/incantations.h"
@@ -27,9 +28,6 @@ const SmithPiece SMITH_ARMOUR[SMITH_ARMOUR_COUNT] = {
 bool smithOpen = false;
 
 void resetSmithing() { smithOpen = false; }
-
-static const Color BLACK_TEXT = {0, 0, 0, 255};
-static const Color PRODUCT = {150, 70, 0, 255};
 
 int bestPickaxe() {
     int best = 0;
@@ -117,7 +115,7 @@ void smeltTick() {
     inv[s] = {ITEM_MISC, barItem[m], 0};
     if (metal.essence > 0) spendStack(ITEM_ESSENCE, metal.essence, 0);
     giveXp(SKILL_SMITHING, metal.smeltXp);
-    say(TextFormat("You smelt a %s bar.", metal.name), PRODUCT);
+    say(TextFormat("You smelt a %s bar.", metal.name), BROWN_TEXT);
     P.swingAnim = 1.0f;
     P.toolSwing = false;
     P.casting = false;
@@ -210,7 +208,7 @@ void smithTick() {
     inv.push_back(j.item);
     const MetalDef& metal = METALS[P.smithMetal];
     giveXp(SKILL_SMITHING, metal.smithXp * j.bars);
-    say("You hammer the metal into a " + j.name + ".", PRODUCT);
+    say("You hammer the metal into a " + j.name + ".", BROWN_TEXT);
     aroundPlayerObjects(OBJ_ANVIL, [&](int x, int z) {
         for (int k = 0; k < 12; k++) {
             float vx = rnd(-150, 150) / 100.0f;

@@ -13,6 +13,7 @@
 #include "content/possessions.h"
 #include "core/camera_shake.h"
 #include "core/chat.h"
+#include "core/palette.h"
 #include "core/random.h"
 #include "world/combat.h"
 #include "world/effect_shapes.h"
@@ -68,14 +69,16 @@ bool hitTest(const NPC& n) {
     return roll > block;
 }
 
-bool awakeFighter(const NPC& o, int lo) { return o.alive && o.faintT == 0 && o.type >= lo && o.type <= 36; }
+bool awakeFighter(const NPC& o, int lo) {
+    return o.alive && o.faintT == 0 && o.type >= lo && o.type < FIRST_TOWNSFOLK;
+}
 
-// Fighters (types 1 to 36) within r of n, in list order; n itself only withTarget.
+// Fighters other than villagers within r of n, in list order; n itself only withTarget.
 std::vector<int> near(const SpecCtx& c, int r, bool withTarget) {
     std::vector<int> out;
     for (int j = 0; j < (int)npcs.size(); j++) {
         const NPC& o = npcs[j];
-        if (!awakeFighter(o, 1)) continue;
+        if (!awakeFighter(o, NPC_HUNTER)) continue;
         if (j == c.idx && !withTarget) continue;
         if (cheb(o.tileX, o.tileZ, c.n.tileX, c.n.tileZ) <= r) out.push_back(j);
     }
@@ -83,7 +86,6 @@ std::vector<int> near(const SpecCtx& c, int r, bool withTarget) {
 }
 
 Vector3 posOf(int j) { return {npcs[j].pos.x, 0.0f, npcs[j].pos.z}; }
-
 
 void claws(SpecCtx& c) {
     int mh = c.mh;
@@ -322,7 +324,7 @@ void runKeyword(const std::string& key, SpecCtx& c) {
         quake(c);
     } else if (key == "reap") {
         burst(at(c.Pp, 1.0f), {200, 0, 20, 255}, 60);
-        int total = aroundPlayer(0, 1, 1.2f, 1.0f, 1.0f, c.idx);
+        int total = aroundPlayer(NPC_VILLAGER, 1, 1.2f, 1.0f, 1.0f, c.idx);
         heal(total / 2);
         addBlood(total);
         if (total > 0)
@@ -330,7 +332,7 @@ void runKeyword(const std::string& key, SpecCtx& c) {
     } else if (key == "bloodtide") {
         fx(FX_BLOOD_RING, c.Pp, c.Pp, 0.9f, {170, 0, 25, 255});
         ring(c.Pp, 2.8f, {220, 20, 40, 255});
-        int total = aroundPlayer(1, 2, 1.25f, 1.2f, 0.9f, c.idx);
+        int total = aroundPlayer(NPC_HUNTER, 2, 1.25f, 1.2f, 0.9f, c.idx);
         heal(total / 3);
         if (total > 0) say(TextFormat("The tide comes back to you. (+%d HP)", total / 3), {200, 0, 30, 255});
         shakeCamera(0.4f);
@@ -368,13 +370,13 @@ const SecondSound* secondSound(const std::string& key) {
 void toggleSpec() {
     const Weapon* w = held();
     if (!w || w->specCost == 0) {
-        say("Your weapon has no special attack.", {0, 0, 0, 255});
+        say("Your weapon has no special attack.", BLACK_TEXT);
         return;
     }
     if (w->specKey == "instant" && P.action == ACTION_ATTACK && P.target >= 0) {
         NPC& n = npcs[P.target];
         if (n.alive && cheb(n.tileX, n.tileZ, P.tileX, P.tileZ) == 1) {
-            if (P.specEnergy < w->specCost) say("You don't have enough special attack energy.", {0, 0, 0, 255});
+            if (P.specEnergy < w->specCost) say("You don't have enough special attack energy.", BLACK_TEXT);
             else doSpec(n, P.target);
             return;
         }

@@ -6,6 +6,7 @@
 #include "audio/sounds.h"
 #include "content/possessions.h"
 #include "core/chat.h"
+#include "core/palette.h"
 #include "world/experience.h"
 #include "world/player.h"
 #include "world/quest_progress.h"
@@ -65,8 +66,6 @@ const SpellDef spells[SPELL_COUNT] = {
     {"Noxhaven Teleport", 50, 0, 6, 60, SPELL_TELEPORT, {110, 20, 80, 255},
      "Teleport to the heart of Noxhaven, the vampire capital.", 226, 36},
 };
-
-static const Color BLACK_TEXT = {0, 0, 0, 255};
 
 int autocastSpell() { return P.autocast >= 0 && P.autocast < SPELL_COUNT ? P.autocast : -1; }
 

@@ -8,7 +8,7 @@
 
 #include "raylib.h"
 
-// SPELL_KINDS
+// How a spell works (SpellDef.kind).
 enum SpellKind : int {
     SPELL_BOLT = 0,
     SPELL_BIND = 1,

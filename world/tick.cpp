@@ -8,6 +8,7 @@
 #include "audio/sounds.h"
 #include "content/possessions.h"
 #include "core/chat.h"
+#include "core/palette.h"
 #include "core/random.h"
 #include "world/combat.h"
 #include "world/day_clock.h"
@@ -33,9 +34,6 @@
 #include "world/world_objects.h"
 
 int tickCount = 0;
-
-static const Color BLACK_TEXT = {0, 0, 0, 255};
-static const Color BLOOD_RED = {120, 0, 0, 255};
 
 void resetTick() { tickCount = 0; }
 
@@ -199,7 +197,7 @@ static void feedStep(NPC& n) {
         c.aggressive = true;
         if (!yelled) {
             yelled = true;
-            say(c.name + ": \"VAMPIRE! Over there!\"", {0, 0, 170, 255});
+            say(c.name + ": \"VAMPIRE! Over there!\"", BLUE_TEXT);
             sfx("vampire_yell", 0.08f);
         }
     }
@@ -281,8 +279,8 @@ static void vexmoraRises() {
     qDemon = 4;
     spawn(NPC_VEXMORA, 76, 54);
     burst({76.5f, 0.5f, 54.5f}, {200, 30, 0, 255}, 150);
-    say("The ground splits. Fire pours out of the earth...", {170, 0, 0, 255});
-    say("Vexmora: \"WHO DARES DISTURB MY... oh. A snack.\"", {170, 0, 0, 255});
+    say("The ground splits. Fire pours out of the earth...", RED_TEXT);
+    say("Vexmora: \"WHO DARES DISTURB MY... oh. A snack.\"", RED_TEXT);
     sfx("spec", 0.0f);
 }
 

@@ -10,16 +10,13 @@
 #include "audio/sounds.h"
 #include "content/possessions.h"
 #include "core/chat.h"
+#include "core/palette.h"
 #include "world/day_clock.h"
 #include "world/experience.h"
 #include "world/gathering.h"
 #include "world/map.h"
 #include "world/offerings.h"
 #include "world/player.h"
-
-static const Color BLACK_TEXT = {0, 0, 0, 255};
-static const Color POTION_TEXT = {120, 0, 120, 255};
-static const Color STARTED = {150, 70, 0, 255};
 
 static bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
@@ -91,7 +88,7 @@ static void useMisc(int slot) {
         }
         P.logItem = id;
         startBagAction(ACTION_FIREMAKE);
-        say("You attempt to light the " + name + "...", STARTED);
+        say("You attempt to light the " + name + "...", BROWN_TEXT);
     } else if (name == "Tinderbox") {
         say("Click some logs in your inventory to light them.", BLACK_TEXT);
     } else if (fishByRaw(name) >= 0) {
@@ -102,7 +99,7 @@ static void useMisc(int slot) {
         }
         P.cookItem = id;
         startBagAction(ACTION_COOK);
-        say("You start cooking the " + name.substr(4) + ".", STARTED);
+        say("You start cooking the " + name.substr(4) + ".", BROWN_TEXT);
     } else if (name == "Small net" || name == "Fishing rod" || name == "Lobster pot") {
         say("Click a fishing spot (the ripples in the water) to use it.", BLACK_TEXT);
     } else if (useBones(slot)) {
@@ -119,7 +116,7 @@ static void useMisc(int slot) {
 static void boostSkill(int skill, int amount) {
     int b = amount + lvl(skill) / 10;
     boost[skill] = std::max(boost[skill], b);
-    say(TextFormat("You feel stronger. (%s boosted to %d)", skName[skill], eff(skill)), POTION_TEXT);
+    say(TextFormat("You feel stronger. (%s boosted to %d)", skName[skill], eff(skill)), PURPLE_TEXT);
 }
 
 static void drink(int slot) {
@@ -132,13 +129,13 @@ static void drink(int slot) {
     else if (p.effect == "def") boostSkill(SKILL_DEFENCE, p.amount);
     else if (p.effect == "heal") {
         P.hp = std::min(P.hp + p.amount, lvl(SKILL_HITPOINTS));
-        say("Warmth spreads through your cold veins.", POTION_TEXT);
+        say("Warmth spreads through your cold veins.", PURPLE_TEXT);
     } else if (p.effect == "blood") {
         P.blood = std::min(P.blood + p.amount, 100);
-        say("Thick, rich, and still warm.", POTION_TEXT);
+        say("Thick, rich, and still warm.", PURPLE_TEXT);
     } else if (p.effect == "sun") {
         sunWard = p.amount;
-        say("Your skin hardens against the light. (full strength in daylight)", POTION_TEXT);
+        say("Your skin hardens against the light. (full strength in daylight)", PURPLE_TEXT);
     }
     sfx("feed", 0.3f);
     if (--inv[slot].count <= 0) {
@@ -155,9 +152,9 @@ void useItem(int slot) {
         case ITEM_ARMOUR: useArmour(slot); break;
         case ITEM_MISC: useMisc(slot); break;
         case ITEM_POTION: drink(slot); break;
-        case ITEM_COINS: say(TextFormat("You count your coins: %d.", it.count), {200, 150, 0, 255}); break;
+        case ITEM_COINS: say(TextFormat("You count your coins: %d.", it.count), GOLD_TEXT); break;
         case ITEM_ESSENCE:
-            say(TextFormat("%d drops of blood essence. Spells feed on it.", it.count), {160, 0, 30, 255});
+            say(TextFormat("%d drops of blood essence. Spells feed on it.", it.count), CRIMSON_TEXT);
             break;
         case ITEM_ARROWS:
             say(TextFormat("%d %s. Wield a bow and they fire from your bag.", it.count,

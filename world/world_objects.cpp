@@ -5,6 +5,7 @@
 
 #include "audio/sounds.h"
 #include "core/chat.h"
+#include "core/palette.h"
 #include "core/random.h"
 #include "world/experience.h"
 #include "world/incantations.h"
@@ -17,8 +18,6 @@
 #include "world/smithing.h"
 #include "world/tick.h"
 #include "world/world_events.h"
-
-static const Color BLACK_TEXT = {0, 0, 0, 255};
 
 bool eastObj(int x, int z) { return x > 167 && z > 20; }
 
@@ -53,7 +52,7 @@ void drinkFountain() {
 
 void enterMountCinder() {
     teleportTo(7, 80, {255, 110, 20, 255});
-    say("Heat slams into you. The air tastes of sulphur.", {200, 60, 0, 255});
+    say("Heat slams into you. The air tastes of sulphur.", EMBER_TEXT);
 }
 
 static void codexPage(int bit, const char* place) {

@@ -36,11 +36,11 @@
 #include "core/rec_clock.h"
 #include "raylib.h"
 #include "render/draw.h"
+#include "render/world_pass.h"
 #include "shell/camera.h"
 #include "shell/frame_loop.h"
 #include "shell/game_state.h"
-#include "shell/world_pass.h"
-#include "shell/world_scenes.h"
+#include "tests/support/world_scenes.h"
 
 namespace {
 

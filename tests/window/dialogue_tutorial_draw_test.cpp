@@ -11,7 +11,7 @@
 #include "dialogue/tutorial.h"
 #include "shell/camera.h"
 #include "shell/game_state.h"
-#include "shell/world_scenes.h"
+#include "tests/support/world_scenes.h"
 #include "world/npc.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "raylib.h"
-#include "shell/kit_tab.h"
 #include "tests/economy_fixtures.h"
+#include "ui/kit_tab.h"
 #include "world/kits.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "render/humanoid.h"
 #include "shell/game_state.h"
 #include "tests/window/render_gallery.h"
+#include "world/npc.h"
 
 namespace {
 
@@ -33,12 +34,12 @@ int filledCells(const Image& img, int cols, int rows, int cell, Color bg) {
 // Shrinks the big ones so each fits its cell.
 float fitScale(int type) {
     switch (type) {
-    case 20: return 0.28f;  // the Scorchwing
-    case 15: case 28: return 0.4f;
-    case 24: return 0.5f;
-    case 33: return 0.45f;
-    case 5: case 14: return 0.55f;
-    case 31: return 0.6f;
+    case NPC_SCORCHWING: return 0.28f;
+    case NPC_PYRRHAX: case NPC_ARCHON: return 0.4f;
+    case NPC_PHARAOH: return 0.5f;
+    case NPC_BROODMOTHER: return 0.45f;
+    case NPC_VEXMORA: case NPC_MAGMA_DEMON: return 0.55f;
+    case NPC_TROLL: return 0.6f;
     default: return 1.0f;
     }
 }

@@ -119,7 +119,7 @@ TEST(SceneGallery, CreaturesPhantomAndShapes) {
     v.lookY = 0.8f;
     Image img = renderGallery("gallery_effects.png", 4, 3, 220, v, [&](int i) {
         switch (i) {
-        case 0: drawPhantomFigure({0, 0, 0}, 1.0f, 0.6f, 60, 0.5f); break;
+        case 0: drawPhantomBody({0, 0, 0}, 1.0f, 0.6f, 60, 0.5f); break;
         case 1: drawWisp({0, 0, 0}, {90, 170, 255, 255}, 0.3f); break;
         case 2: drawWraith({0, 0, 0}, 0.4f); break;
         case 3: drawBat({0, 0, 0}, 0.5f, 0.05f); break;

@@ -18,22 +18,23 @@
 #include "dialogue/quest_journal.h"
 #include "dialogue/quests.h"
 #include "dialogue/tutorial.h"
-#include "shell/bank_shop_windows.h"
 #include "shell/camera.h"
-#include "shell/cheat_panel.h"
-#include "shell/dialogue_box.h"
 #include "shell/frame_loop.h"
 #include "shell/game_state.h"
-#include "shell/main_menu.h"
-#include "shell/option_menu.h"
-#include "shell/options.h"
-#include "shell/overlays.h"
-#include "shell/side_panel.h"
-#include "shell/smithing_window.h"
 #include "shell/startup.h"
+#include "ui/bank_shop_windows.h"
+#include "ui/cheat_panel.h"
+#include "ui/dialogue_box.h"
+#include "ui/main_menu.h"
+#include "ui/option_menu.h"
+#include "ui/options.h"
+#include "ui/overlays.h"
+#include "ui/side_panel.h"
+#include "ui/smithing_window.h"
 #include "world/day_clock.h"
 #include "world/experience.h"
 #include "world/incantations.h"
+#include "world/kits.h"
 #include "world/map.h"
 #include "world/npc.h"
 #include "world/player.h"
@@ -63,7 +64,7 @@ protected:
     static void SetUpTestSuite() {
         clearItemTables();
         buildWorldAndContent();
-        if (talkHead.id == 0) talkHead = LoadRenderTexture(140, 140);
+        makeTalkHead();
         rt = LoadRenderTexture(W, H);
     }
     static void TearDownTestSuite() { UnloadRenderTexture(rt); }
@@ -220,7 +221,15 @@ TEST_F(UiGallery, IncantationsTabAndWard) {
 
 TEST_F(UiGallery, PresetsTab) {
     sideTab = TAB_PRESETS;
-    Image img = shoot("presets", {PX + 100.0f, 340});
+    Rectangle warrior = presetRect(PX, PRESET_WARRIOR);
+    Vector2 mouse = {PX + 100.0f, 340};
+    ASSERT_TRUE(CheckCollisionPointRec(mouse, warrior));
+    Image img = shoot("presets", mouse);
+    // The hovered card outlined in its kit's colour, another card plain, the title in yellow.
+    EXPECT_TRUE(near(GetImageColor(img, (int)warrior.x + 120, (int)warrior.y), PRESET_COLS[PRESET_WARRIOR]));
+    Rectangle mage = presetRect(PX, PRESET_MAGE);
+    EXPECT_TRUE(near(GetImageColor(img, (int)mage.x + 200, (int)mage.y + 55), UI_CELL));
+    EXPECT_TRUE(anyIn(img, {(float)PX + 14, 258, 116, 18}, UI_YELLOW));
     UnloadImage(img);
 }
 

@@ -7,8 +7,8 @@
 
 #include "raylib.h"
 #include "shell/game_state.h"
-#include "shell/minimap.h"
-#include "shell/orbs.h"
+#include "ui/minimap.h"
+#include "ui/orbs.h"
 #include "world/map.h"
 #include "world/npc.h"
 #include "world/player.h"
@@ -142,7 +142,9 @@ TEST(OrbDrawing, TheCutPolygonFillsThePixelsOfTheClippedCircle) {
                 filled += p.r == 170;
             }
         EXPECT_EQ(differ, 0) << "h = " << h;
-        if (h >= 2) EXPECT_GT(filled, 0) << "h = " << h;
+        if (h >= 2) {
+            EXPECT_GT(filled, 0) << "h = " << h;
+        }
         UnloadImage(a);
         UnloadImage(b);
     }

@@ -11,8 +11,8 @@
 #include "raylib.h"
 #include "shell/camera.h"
 #include "shell/game_state.h"
-#include "shell/world_pass.h"
-#include "shell/world_scenes.h"
+#include "render/world_pass.h"
+#include "tests/support/world_scenes.h"
 #include "world/player.h"
 
 namespace {

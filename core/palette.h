@@ -1,0 +1,50 @@
+// palette.h -- the colours of the chat and of the interface, each named once, the way raylib
+// names BLACK and RED.
+//
+// Chat colours are dark, to be read on the chat box's parchment; the tooltips and the panels'
+// small print use them too. The interface colours are the panels' browns and the light texts
+// drawn on them. A colour that only one message or one character's voice uses stays written at
+// its line.
+#pragma once
+
+#include "raylib.h"
+
+// ---- the chat ----
+// Plain messages and refusals; the tooltips' text.
+constexpr Color BLACK_TEXT = {0, 0, 0, 255};
+// Quest hints, progress and hand-overs; the shouts of hunters, priests and guards.
+constexpr Color BLUE_TEXT = {0, 0, 170, 255};
+// Loot, a quest completed, the tutorial's steps, a requirement met.
+constexpr Color GREEN_TEXT = {0, 110, 0, 255};
+// Coins paid, got and counted.
+constexpr Color GOLD_TEXT = {200, 150, 0, 255};
+// Blood essence.
+constexpr Color CRIMSON_TEXT = {160, 0, 30, 255};
+// Feeding, sleeping and hunger, the vampire's own lot; what a spell or incantation costs.
+constexpr Color BLOOD_RED = {120, 0, 0, 255};
+// What could not be kept or read, the last arrow, a price too high; Vexmora.
+constexpr Color RED_TEXT = {170, 0, 0, 255};
+// The fire lands and their creatures.
+constexpr Color EMBER_TEXT = {200, 60, 0, 255};
+// Incantation points run out.
+constexpr Color RUST_TEXT = {150, 30, 0, 255};
+// A craft begun or made.
+constexpr Color BROWN_TEXT = {150, 70, 0, 255};
+// Potions, and a weapon's special attack.
+constexpr Color PURPLE_TEXT = {120, 0, 120, 255};
+
+// ---- the side panel, the windows and the menus ----
+constexpr Color UI_CELL = {48, 41, 32, 255};        // slots, cards and list rows
+constexpr Color UI_CELL_LINE = {25, 20, 15, 255};   // their outlines
+constexpr Color UI_BUTTON = {80, 68, 52, 255};
+constexpr Color UI_BUTTON_ON = {120, 35, 30, 255};  // a button switched on or pointed at
+constexpr Color UI_TRACK = {40, 34, 26, 255};       // a scroll bar's track
+constexpr Color UI_TIP = {255, 255, 160, 255};      // the tooltip's ground
+constexpr Color UI_HINT = {200, 180, 150, 255};     // small print under a heading
+constexpr Color UI_YELLOW = {253, 249, 0, 255};     // headings and levels; characters in the option menu
+constexpr Color UI_ORANGE = {255, 152, 31, 255};    // window titles; items in the option menu
+constexpr Color UI_CYAN = {0, 255, 255, 255};       // objects in the option menu
+constexpr Color UI_LABEL = {255, 220, 120, 255};    // tab and button labels, scroll bars
+constexpr Color UI_TEXT = {230, 210, 160, 255};     // names and stats on the panel
+constexpr Color UI_WHITE = {255, 255, 255, 255};
+constexpr Color UI_DARK_RED = {128, 0, 0, 255};     // the speaker's name in the dialogue box

@@ -1,0 +1,125 @@
+// skill_visuals.cpp -- stroke timers, chips, leaves and shakes of woodcutting, mining and
+// fishing.
+//
+// A timer that runs out in a long frame fires one stroke and restarts from its full interval; it
+// never catches up on strokes it missed.
+#include "render/skill_visuals.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "audio/sounds.h"
+#include "content/metals.h"
+#include "core/random.h"
+#include "world/map.h"
+#include "world/particles.h"
+#include "world/player.h"
+
+int treeHitX = -1;
+int treeHitZ = -1;
+float treeHitT = 0.0f;
+int rockHitX = -1;
+int rockHitZ = -1;
+float rockHitT = 0.0f;
+
+void resetSkillVisuals() {
+    treeHitX = treeHitZ = -1;
+    treeHitT = 0.0f;
+    rockHitX = rockHitZ = -1;
+    rockHitT = 0.0f;
+}
+
+namespace {
+
+// A chip flying out of O with velocity (r1/50, r2/60, r3/50), drawn in that order.
+void chip(Vector3 o, int upLo, int upHi, float life, Color col) {
+    Part p;
+    p.pos = o;
+    p.vel.x = rnd(-100, 100) / 50.0f;
+    p.vel.y = rnd(upLo, upHi) / 60.0f;
+    p.vel.z = rnd(-100, 100) / 50.0f;
+    p.life = life;
+    p.col = col;
+    parts.push_back(p);
+}
+
+// The point on the near side of the object in use, facing the player.
+Vector3 strikePoint(float back, float y) {
+    return {P.actionX + 0.5f - back * std::sin(P.yaw), y, P.actionZ + 0.5f - back * std::cos(P.yaw)};
+}
+
+void startStroke() {
+    P.toolSwing = true;
+    P.casting = false;
+    P.swingAnim = 1.0f;
+}
+
+void axeStroke() {
+    P.chopSwingT = CHOP_INTERVAL;
+    treeHitX = P.actionX;
+    treeHitZ = P.actionZ;
+    treeHitT = 0.3f;
+    startStroke();
+    Vector3 o = strikePoint(0.3f, 0.75f);
+    for (int i = 0; i < 4; i++) chip(o, 80, 180, 0.5f, {175, 130, 80, 255});
+    if (rnd(0, 2) == 0) {  // now and then a leaf falls from the crown
+        bool blood = onMap(P.actionX, P.actionZ) && objT[cellIdx(P.actionX, P.actionZ)] == OBJ_BLOODWOOD_TREE;
+        Part leaf;
+        leaf.pos = {P.actionX + 0.5f + rnd(-40, 40) / 100.0f, 2.0f, P.actionZ + 0.5f};
+        leaf.vel = {rnd(-30, 30) / 100.0f, -0.4f, 0.2f};
+        leaf.life = 1.2f;
+        leaf.col = blood ? Color{190, 20, 30, 255} : Color{70, 120, 45, 255};
+        parts.push_back(leaf);
+    }
+    sfx("chop", 0.12f);
+}
+
+Color rockMetal() {
+    int m = onMap(P.actionX, P.actionZ) ? oreKind[cellIdx(P.actionX, P.actionZ)] : 0;
+    return METALS[m >= 0 && m < METAL_COUNT ? m : 0].col;
+}
+
+void pickaxeStroke() {
+    startStroke();
+    rockHitX = P.actionX;
+    rockHitZ = P.actionZ;
+    P.mineSwingT = MINE_INTERVAL;
+    rockHitT = 0.25f;
+    Vector3 o = strikePoint(0.35f, 0.5f);
+    const Color colours[3] = {{255, 230, 150, 255}, rockMetal(), {120, 112, 105, 255}};  // sparks, ore, stone
+    for (int i = 0; i < 6; i++) chip(o, 80, 200, 0.45f, colours[i % 3]);
+    sfx("mine", 0.12f);
+}
+
+// Counts a stroke timer down while its skill runs and tells when the stroke is due; while the
+// skill does not run the timer waits at its first value.
+bool strokeDue(bool running, float& timer, float first, float dt) {
+    if (!running) {
+        timer = first;
+        return false;
+    }
+    timer -= dt;
+    return timer <= 0;
+}
+
+void rodCast() {
+    P.fishCastT = CAST_INTERVAL;
+    P.casting = true;
+    P.toolSwing = false;
+    P.swingAnim = 1.0f;
+}
+
+}  // namespace
+
+float treeShake(float h) { return h > 0 ? 0.25f * h * std::sin(60 * h) : 0.0f; }
+float rockShake(float h) { return h > 0 ? 0.12f * h * std::sin(70 * h) : 0.0f; }
+
+void stepSkillSwings(float dt) {
+    if (strokeDue(P.chopping && P.action == ACTION_CHOP, P.chopSwingT, CHOP_FIRST, dt)) axeStroke();
+    if (strokeDue(P.mining && P.action == ACTION_MINE, P.mineSwingT, MINE_FIRST, dt)) pickaxeStroke();
+    rockHitT = std::max(rockHitT - dt, 0.0f);
+    if (strokeDue(P.fishing && P.action == ACTION_FISH, P.fishCastT, CAST_FIRST, dt)) rodCast();
+    treeHitT = std::max(treeHitT - dt, 0.0f);
+    bool toolStroke = P.toolSwing && (P.action == ACTION_CHOP || P.action == ACTION_MINE);
+    P.swingAnim = std::max(P.swingAnim - (toolStroke ? 4.5f : 3.0f) * dt, 0.0f);
+}

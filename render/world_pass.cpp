@@ -1,0 +1,185 @@
+// world_pass.cpp -- the frame of the 3D pass, the cell window and the dispatch of each cell's
+// object to its recipe, and the closing stage of frame-rate effects.
+//
+// Stages in order: the cells (ground, decorations, object), the characters, the particles, the
+// player, then projectiles, special-attack effects, the phantom and the tutorial's guide arrow.
+// Nothing is sorted. Translucent parts (glass, ghostly shells, halos, smoke, fading effects) wait
+// until everything opaque of the pass is drawn and then follow in the order they came, so none of
+// them hides, through the depth buffer, a character or an object behind it. The opaque parts are
+// drawn without blending and with a colour-only shader, the translucent ones blended (see
+// render/draw.h); the frame is cleared, depth and stencil with the colour, in one go.
+//
+// Cells and characters the view cannot see are walked hidden (render/view_culling.h): the same
+// drawing code runs, with its side effects, but sends nothing. In play the side panel covers the
+// screen's right part: the pass draws under a scissor left of it and culls to that part of the
+// view.
+#include "render/world_pass.h"
+
+#include <algorithm>
+
+#include "core/lighting.h"
+#include "core/rec_clock.h"
+#include "render/draw.h"
+#include "render/effect_drawing.h"
+#include "render/ground_tiles.h"
+#include "render/phantom_figure.h"
+#include "render/player_figure.h"
+#include "render/projectile_drawing.h"
+#include "render/skill_visuals.h"
+#include "render/view_culling.h"
+#include "render/world_characters.h"
+#include "render/world_figures.h"
+#include "render/world_objects_draw.h"
+#include "render/world_pass_hooks.h"
+#include "world/day_clock.h"
+#include "world/effect_shapes.h"
+#include "world/effects_update.h"
+#include "world/map.h"
+#include "world/particles.h"
+#include "world/phantom.h"
+#include "world/player.h"
+#include "world/projectiles.h"
+
+CellWindow cellWindow(int px, int pz, bool cinematic) {
+    int R = cinematic ? VIEW_RADIUS_CINEMATIC : VIEW_RADIUS;
+    CellWindow w;
+    w.x0 = std::max(0, px - R);
+    w.x1 = std::min(px + R, MAP_W);
+    w.z0 = std::max(0, pz - R);
+    w.z1 = std::min(pz + R, MAP_H);
+    return w;
+}
+
+Color skyColour(float light) {
+    float s = (light - 0.42f) / 0.58f;
+    return Color{(unsigned char)(int)(14 + 106 * s), (unsigned char)(int)(12 + 138 * s), (unsigned char)(int)(32 + 158 * s),
+                 255};
+}
+
+void drawCell(int x, int z, float clock) { drawCell(x, z, clock, {x, x + 1, z, z + 1}); }
+
+void drawCell(int x, int z, float clock, const CellWindow& shown) {
+    if (!drawGroundTile(x, z, clock, tileSidesSeen(x, z, shown.x0, shown.x1, shown.z0, shown.z1))) return;
+    int i = cellIdx(x, z);
+    int code = objT[i];
+    if (code == OBJ_NONE) return;
+    float X = x + 0.5f, Z = z + 0.5f;
+    if (x == treeHitX && z == treeHitZ) X += treeShake(treeHitT);
+    if (showsStump(code, depleteT[i])) {
+        drawStump(code, X, Z);
+        return;
+    }
+    if (code == OBJ_FISHING_SPOT) {
+        drawFishSpot(x, z, clock);
+        return;
+    }
+    if (drawNaturalObject(code, x, z, X, Z, clock) || drawBuiltObject(code, x, z, X, Z, clock)) return;
+    // Empty and filler cells below the eastern codes draw nothing, so they skip the call.
+    if (code < OBJ_ORE_ROCK) return;
+    if (x == rockHitX && z == rockHitZ) X += rockShake(rockHitT);
+    drawObjEast(code, x, z, {X, 0, Z}, clock);
+}
+
+ViewFrustum leftPartOf(ViewFrustum v, float share) {
+    if (!v.on || share >= 1.0f) return v;
+    // The right plane moves in from clip x = w to clip x = (2 share - 1) w. With the left plane
+    // l = w + x and the right plane r = w - x, that plane is (share - 1) l + share r.
+    const Vector4 l = v.planes[0], r = v.planes[1];
+    float a = share - 1.0f, b = share;
+    v.planes[1] = {a * l.x + b * r.x, a * l.y + b * r.y, a * l.z + b * r.z, a * l.w + b * r.w};
+    return v;
+}
+
+namespace {
+
+// What a cell's drawing stands for: when any of it changes, the bounds it drew are renewed.
+void cellKey(int x, int z, bool summoning, int (&key)[SEEN_KEY_LEN]) {
+    int i = cellIdx(x, z);
+    int shake = (x == treeHitX && z == treeHitZ && treeHitT > 0 ? 1 : 0) | (x == rockHitX && z == rockHitZ && rockHitT > 0 ? 2 : 0);
+    key[0] = tileT[i];
+    key[1] = objT[i];
+    key[2] = depleteT[i];
+    key[3] = shake | (dayTick > 199 ? 4 : 0) | (summoning ? 8 : 0);
+    key[4] = oreKind[i];
+    key[5] = spotKind[i];
+}
+
+constexpr float CELL_MARGIN = 0.1f;  // what an animation may move past its kept bounds in a frame
+
+}  // namespace
+
+void drawCells(float clock, bool cinematic) {
+    CellWindow w = cellWindow(P.tileX, P.tileZ, cinematic);
+    bool summoning = summoningActive();
+    int key[SEEN_KEY_LEN];
+    for (int x = w.x0; x < w.x1; x++)
+        for (int z = w.z0; z < w.z1; z++) {
+            cellKey(x, z, summoning, key);
+            drawSeen(cellSeen(cellIdx(x, z)), key, {0, 0, 0}, CELL_MARGIN, false, [&] { drawCell(x, z, clock, w); });
+        }
+}
+
+void updateProjectiles(float dt) {
+    stepProjectiles(dt);
+    drawProjectiles((float)animTime());
+    removeLandedProjectiles();
+}
+
+void updateSpecFx(float dt) {
+    stepSpecFx(dt);
+    for (const Bolt& b : bolts) drawBolt(b.pos.x, b.pos.z, b.life, b.col);
+    for (const Ring& r : rings) drawRing(r.pos.x, r.pos.z, r.radius, r.t, r.col);
+    for (const SpecFx& f : specFx) drawSpecFx(f);
+    removeExpiredEffects();
+}
+
+void updatePhantom(float dt, float clock) {
+    if (!phantom.active) return;
+    stepPhantom(dt, clock);
+    drawPhantomBody(phantom.pos, phantom.fade, phantom.yaw, phantom.life, clock);
+}
+
+namespace {
+
+// Projectiles, delayed hits and effect records move (and land their hits) at frame rate, are
+// drawn, and what landed or ran out is removed; then the phantom and the tutorial's arrow.
+void closingStage(float dt, float clock) {
+    updateProjectiles(dt);
+    updateSpecFx(dt);
+    updatePhantom(dt, clock);
+    if (worldPassHooks.drawGuideArrow) worldPassHooks.drawGuideArrow(clock);
+}
+
+// The stages; on screen, only the left share of the screen counts as seen.
+void drawStages(float dt, float clock, bool cinematic, float shownShare) {
+    // On screen the view is the open 3D mode's; under the recorder it is the one the caller set.
+    bool onScreen = !drawRec.on;
+    if (onScreen) setDrawView(leftPartOf(frustumOfOpenMode(), shownShare));
+    beginTranslucentDeferral();
+    drawCells(clock, cinematic);
+    drawWorldCharacters(clock, cinematic);
+    stepParticles(dt);
+    drawPlayerFigure(clock);
+    closingStage(dt, clock);
+    drawDeferredTranslucent();
+    if (onScreen) setDrawView(ViewFrustum{});
+}
+
+}  // namespace
+
+void drawWorldScene(float dt, float clock, bool cinematic) { drawStages(dt, clock, cinematic, 1.0f); }
+
+void drawWorldPass(const Camera3D& cam, float dt, float clock, bool cinematic, int shownW) {
+    stepSkillSwings(dt);
+    keepFrameMemory();
+    BeginDrawing();
+    clearFrame(skyColour(light));
+    BeginMode3D(cam);
+    // Right of shownW the interface covers the world: nothing is drawn or sent there.
+    int w = GetScreenWidth(), h = GetScreenHeight();
+    bool part = shownW > 0 && shownW < w;
+    if (part) BeginScissorMode(0, 0, shownW, h);
+    drawStages(dt, clock, cinematic, part ? (float)shownW / (float)w : 1.0f);
+    if (part) EndScissorMode();
+    EndMode3D();
+}

@@ -1,0 +1,92 @@
+// title_screens.cpp -- the splash's and the main menu's loops: pacing, presses, sounds, pictures.
+#include "shell/title_screens.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "audio/sounds.h"
+#include "core/random.h"
+#include "core/rec_clock.h"
+#include "raylib.h"
+#include "shell/frame_hooks.h"
+#include "shell/save_file.h"
+#include "shell/screen_input.h"
+#include "shell/startup.h"
+#include "ui/main_menu.h"
+#include "ui/splash.h"
+
+int runSplash(bool capture) {
+    int sw = GetScreenWidth(), sh = GetScreenHeight();
+    SplashShow show = startSplash(sw, sh);
+    const bool recording = recordingFrames();  // the trailer records it: fixed steps, silent, every frame
+    float t = 0.0f;
+    bool first = true, impacted = false, skipped = false;
+    int taken = 0, written = 0;
+    while (!closeRequested() && t < SPLASH_SECONDS) {
+        float dt = recording ? RECORD_DT : std::min(GetFrameTime(), 1.0f / 30.0f);
+        t += dt;
+        if (splashSkips(t, capture, recording, anyPress())) {
+            skipped = true;
+            break;
+        }
+        if (first && !recording) sfx("whoosh", 0.0f);
+        first = false;
+        if (!impacted && t >= SPLASH_IMPACT) {
+            impacted = true;
+            if (!recording) sfx("impact", 0.0f);
+            makeSparks(show);
+        }
+        float amp = splashShake(t, impacted);
+        Vector2 shake = {rnd(-100, 100) / 100.0f * amp, rnd(-100, 100) / 100.0f * amp};
+
+        BeginDrawing();
+        drawSplash(show, t, dt, impacted, shake, sw, sh);
+        if (capture) {
+            int shot = splashShotDue(t, taken);
+            if (shot >= 0) {
+                char name[32];
+                snprintf(name, sizeof name, "splash_%d.png", shot);
+                if (saveScreen(name)) written++;
+                taken++;
+            }
+        }
+        if (frameHooks.recordFrame) frameHooks.recordFrame();
+        EndDrawing();
+    }
+    if (skipped) swallowInput();
+    return written;
+}
+
+bool saveToContinue() {
+    // A folder in the save's place is no save to continue (loadGame says why nothing can be saved).
+    std::error_code err;
+    return std::filesystem::is_regular_file(SAVE_FILE, err);
+}
+
+bool runMainMenu() {
+    bool saveExists = saveToContinue();
+    std::vector<Ember> embers = makeEmbers(GetScreenWidth(), GetScreenHeight());
+    float T = 0.0f;
+    while (true) {
+        if (closeRequested()) return false;
+        float dt = GetFrameTime();
+        int sw = GetScreenWidth(), sh = GetScreenHeight();
+        int hovered = menuHovered(GetMousePosition(), sw, sh);
+        int result = menuPress(IsKeyPressed(KEY_ENTER) || IsKeyPressed(KEY_SPACE),
+                               IsMouseButtonPressed(MOUSE_BUTTON_LEFT), hovered);
+        if (result >= 0) {
+            swallowInput();
+            return result == 1;
+        }
+        T += dt;
+        BeginDrawing();
+        drawMainMenu(T, dt, sw, sh, embers, hovered, saveExists);
+        bool shot = menuShot && T > 1.0f;
+        if (shot) menuShotSaved = saveScreen("menu.png");
+        EndDrawing();
+        if (shot) return false;
+    }
+}

@@ -1,0 +1,18 @@
+// title_screens.h -- the screens before play in their own drawing loops: the maker's splash and
+// the main menu, which ui/splash.h and ui/main_menu.h draw. Each loop ends early on a close
+// request (the window's or a termination signal); the trailer's recorder takes the splash's
+// frames through the frame loop's hooks.
+#pragma once
+
+// Plays the splash; with capture the six pictures "splash_0.png" to "splash_5.png" are written
+// and nothing skips it. A press that ends it is not seen again by the next screen. Returns how
+// many pictures were written (0 without capture).
+int runSplash(bool capture);
+
+// Whether the play button offers to continue: the save file exists and is a file.
+bool saveToContinue();
+
+// Runs the menu; true to play, false to end the program. A press that ends the menu is not seen
+// again by the first frame of play. With menuShot the menu saves "menu.png" after one second and
+// returns.
+bool runMainMenu();

@@ -1,0 +1,74 @@
+// drawn_interface.cpp -- the interface as the last frame drew it, and whether a press still
+// means what it showed.
+#include "ui/drawn_interface.h"
+
+#include <vector>
+
+#include "content/possessions.h"
+#include "core/side_tabs.h"
+#include "dialogue/dialog.h"
+#include "ui/bank_shop_windows.h"
+#include "ui/side_panel.h"
+#include "ui/smithing_window.h"
+#include "world/shops.h"
+#include "world/smithing.h"
+
+namespace {
+
+enum Shown { NO_WINDOW = -1, BANK_WINDOW, SHOP_WINDOW, SMITH_WINDOW };
+
+struct DrawnInterface {
+    int window = NO_WINDOW;  // the one window drawn: the bank, else the shop, else the smithing window
+    bool dialogue = false;
+    int tab = TAB_SKILLS;
+    std::vector<Item> bag;
+};
+
+DrawnInterface drawn;
+
+int windowShown() {
+    if (bankOpen) return BANK_WINDOW;
+    if (shopOpen) return SHOP_WINDOW;
+    return smithOpen ? SMITH_WINDOW : NO_WINDOW;
+}
+
+Rectangle windowRect(int w, int panelX) { return w == SMITH_WINDOW ? smithRect(panelX) : tradeWindowRect(panelX); }
+
+// What a bag press does beside the window: deposit with the bank, sell with a shop, else use.
+int bagPress(int w) { return w == BANK_WINDOW || w == SHOP_WINDOW ? w : NO_WINDOW; }
+
+// The bag slot under m holds the item drawn in it, or was drawn empty and is still empty: the
+// ticks take bag entries away (bones offered, logs lit, the last arrow shot) and the later ones
+// move up.
+bool slotAsDrawn(Vector2 m, int panelX) {
+    for (int i = 0; i < BAG_SIZE; i++) {
+        if (!CheckCollisionPointRec(m, invSlot(panelX, i))) continue;
+        bool was = i < (int)drawn.bag.size(), is = i < (int)inv.size();
+        if (was != is) return false;
+        return !is || (drawn.bag[i].kind == inv[i].kind && drawn.bag[i].id == inv[i].id);
+    }
+    return true;
+}
+
+}  // namespace
+
+void rememberDrawn() {
+    drawn.window = windowShown();
+    drawn.dialogue = dlg.open;
+    drawn.tab = sideTab;
+    drawn.bag = inv;
+}
+
+void forgetDrawn() { drawn = DrawnInterface{}; }
+
+bool dialogueDrawn() { return drawn.dialogue; }
+
+bool pressAsDrawn(Vector2 m, int panelX) {
+    int now = windowShown();
+    if (now != drawn.window)
+        for (int w : {now, drawn.window})
+            if (w != NO_WINDOW && CheckCollisionPointRec(m, windowRect(w, panelX))) return false;
+    if (m.x <= panelX || m.y < TAB_BAR_Y + TAB_BAR_H) return true;  // off the open tab's content
+    if (sideTab != drawn.tab) return false;
+    return sideTab != TAB_ITEMS || (bagPress(now) == bagPress(drawn.window) && slotAsDrawn(m, panelX));
+}

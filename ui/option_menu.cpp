@@ -1,0 +1,277 @@
+// option_menu.cpp -- the option menu, the click branch and option execution.
+#include "ui/option_menu.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "content/item_text.h"
+#include "content/metals.h"
+#include "content/possessions.h"
+#include "core/chat.h"
+#include "core/palette.h"
+#include "dialogue/dialog.h"
+#include "ui/smithing_window.h"
+#include "world/map.h"
+#include "world/npc.h"
+#include "world/path_goals.h"
+#include "world/pathfind.h"
+#include "world/player.h"
+#include "world/shops.h"
+#include "world/use_item.h"
+#include "world/world_objects.h"
+
+OptMenu menu;
+ClickMark clickMark;
+
+int menuRowWidth(const Opt& o) {
+    std::string row = o.label + " " + o.target;
+    return textWidth(row.c_str(), 16) + 20;
+}
+
+void menuSize(const std::vector<Opt>& items, int& w, int& h) {
+    w = textWidth("Choose Option", 16) + 20;
+    for (const Opt& o : items) w = std::max(w, menuRowWidth(o));
+    h = MENU_ROW_H * (int)items.size() + 24;
+}
+
+void keepMenuOnScreen(int screenH) {
+    int w, h;
+    menuSize(menu.items, w, h);
+    if (menu.pos.y + h > screenH) menu.pos.y = (float)(screenH - h);
+    if (menu.pos.y < 0) menu.pos.y = 0;
+}
+
+void openOptMenu(const std::vector<Opt>& items, Vector2 mouse, int panelX, int screenH) {
+    menu.open = true;
+    menu.items = items;
+    menu.pos = {mouse.x - 30, mouse.y - 4};
+    int widest = 0;  // the rows alone; the header is not counted here
+    for (const Opt& o : items) widest = std::max(widest, menuRowWidth(o));
+    if (menu.pos.x + widest > panelX) menu.pos.x = (float)(panelX - widest);
+    if (menu.pos.x < 0) menu.pos.x = 0;
+    keepMenuOnScreen(screenH);
+}
+
+bool mouseNearMenu(Vector2 mouse) {
+    int w, h;
+    menuSize(menu.items, w, h);
+    Rectangle area = {menu.pos.x - MENU_MARGIN, menu.pos.y - MENU_MARGIN, (float)(w + 2 * MENU_MARGIN),
+                      (float)(h + 2 * MENU_MARGIN)};
+    return CheckCollisionPointRec(mouse, area);
+}
+
+int menuRowAt(Vector2 mouse) {
+    if (mouse.y <= menu.pos.y + MENU_HEADER_H) return -1;
+    int row = (int)((mouse.y - menu.pos.y - MENU_HEADER_H) / MENU_ROW_H);
+    return row < (int)menu.items.size() ? row : -1;
+}
+
+bool clickBranch(const ClickInput& in, const std::vector<Opt>& opts, bool overUi, int panelX) {
+    if (menu.open) {
+        if (!mouseNearMenu(in.mouse)) {
+            menu.open = false;
+            return false;
+        }
+        if (in.left) {
+            int row = menuRowAt(in.mouse);
+            menu.open = false;
+            // A copy: the option may open the menu again (a bag item) and replace the rows.
+            if (row >= 0) doOpt(Opt(menu.items[row]), in.mouse);
+        }
+        return false;
+    }
+    if (overUi) return in.left || in.right;
+    if (in.left) {
+        dlg.open = false;
+        closeTradeWindows();
+        smithOpen = false;
+        if (!opts.empty()) doOpt(opts.front(), in.mouse);
+    }
+    if (in.right) openOptMenu(opts, in.mouse, panelX, in.screenH);
+    return false;
+}
+
+static void pathTo(const PathGoal& goal) { P.path = findPath(P.tileX, P.tileZ, goal); }
+
+static void pathBeside(int tx, int tz) {
+    pathTo([tx, tz](int x, int z) { return adjacentGoal(x, z, tx, tz); });
+}
+
+// An action at the option's cell, with no target character.
+static void useAt(int action, const Opt& o) {
+    P.target = -1;
+    P.action = action;
+    P.actionX = o.x;
+    P.actionZ = o.y;
+}
+
+// The start of every object action: as useAt, with a fresh skill count.
+static void startObjectAction(int action, const Opt& o) {
+    useAt(action, o);
+    P.skillTicks = 0;
+}
+
+static void examineObject(int x, int y) {
+    if (!onMap(x, y)) return;
+    int i = cellIdx(x, y);
+    if (objT[i] == OBJ_ORE_ROCK) {
+        const MetalDef& m = METALS[std::clamp(oreKind[i], 0, METAL_COUNT - 1)];
+        char line[160];
+        snprintf(line, sizeof line, "A rock veined with %s ore. (Mining %d, smelts at Smithing %d)", m.name,
+                 m.mineLevel, m.smithLevel);
+        say(line, BLACK_TEXT);
+    } else {
+        say(objExamine(objT[i]), BLACK_TEXT);
+    }
+}
+
+static const char* fishingLine(int x, int y) {
+    int kind = onMap(x, y) ? spotKind[cellIdx(x, y)] : SPOT_TROUT;
+    if (kind == SPOT_SHRIMP) return "You get ready to net some shrimp.";
+    if (kind == SPOT_LOBSTER) return "You get ready to lower your lobster pot.";
+    return "You get ready to cast your line.";
+}
+
+static void doItemOpt(const Opt& o) {
+    int slot = o.arg;
+    // The game ticks on while the menu is open: when the bag shrank or the slot now holds another
+    // item than the row names (an offering or a smelt moved the bag), the choice does nothing.
+    if (slot < 0 || slot >= (int)inv.size() || itemName(inv[slot]) != o.target) return;
+    switch (o.action) {
+        case ACT_USE_ITEM: useItem(slot); break;
+        case ACT_DROP_ITEM:
+            say("You drop the " + itemName(inv[slot]) + ".", BLACK_TEXT);
+            removeInv(slot);
+            break;
+        default: say(itemExamine(inv[slot]), BLACK_TEXT); break;
+    }
+}
+
+void doOpt(const Opt& o, Vector2 click) {
+    if (o.action == ACT_CANCEL) return;
+    if (o.action == ACT_USE_ITEM || o.action == ACT_DROP_ITEM || o.action == ACT_EXAMINE_ITEM) {
+        doItemOpt(o);
+        return;
+    }
+    clickMark.pos = click;
+    clickMark.life = 0.4f;
+    clickMark.col = o.action == ACT_WALK ? UI_YELLOW : Color{230, 41, 55, 255};
+    P.feedTicks = 0;
+    // Any world action closes the conversation: no character attacks while one is open, so it
+    // must not stay open beside a fight.
+    if (o.action != ACT_EXAMINE_NPC && o.action != ACT_EXAMINE_OBJ) dlg.open = false;
+    int tx = o.x, tz = o.y;
+    switch (o.action) {
+        case ACT_WALK:
+            P.target = -1;
+            P.action = ACTION_IDLE;
+            pathTo([tx, tz](int x, int z) { return walkGoal(x, z, tx, tz); });
+            break;
+        case ACT_ATTACK: P.action = ACTION_ATTACK; P.target = o.arg; break;
+        case ACT_FEED: P.action = ACTION_FEED; P.target = o.arg; break;
+        case ACT_TALK: P.action = ACTION_TALK; P.target = o.arg; break;
+        case ACT_BANKER: P.action = ACTION_BANKER; P.target = o.arg; break;
+        case ACT_TRADE: P.action = ACTION_TRADE; P.target = o.arg; break;
+        case ACT_EXAMINE_NPC:
+            if (o.arg >= 0 && o.arg < (int)npcs.size()) say(npcExamine(npcs[o.arg]), BLACK_TEXT);
+            break;
+        case ACT_EXAMINE_OBJ: examineObject(tx, tz); break;
+        case ACT_REST:
+        case ACT_BANK_BOOTH:
+            useAt(o.action == ACT_REST ? ACTION_COFFIN : ACTION_BOOTH, o);
+            pathBeside(tx, tz);
+            break;
+        case ACT_HARVEST:
+            startObjectAction(ACTION_HARVEST, o);
+            P.actionObj = o.arg;
+            pathBeside(tx, tz);
+            say(std::string("You reach for the ") + objName(onMap(tx, tz) ? objT[cellIdx(tx, tz)] : 0) + "...",
+                BLOOD_RED);
+            break;
+        case ACT_OBJECT:
+            startObjectAction(ACTION_OBJECT, o);
+            P.actionObj = o.arg;
+            if (o.arg == OBJ_FOUNTAIN)
+                pathTo([tx, tz](int x, int z) { return besideFountain(x, z, tx, tz); });
+            else
+                pathBeside(tx, tz);
+            break;
+        case ACT_CHOP:
+            startObjectAction(ACTION_CHOP, o);
+            pathBeside(tx, tz);
+            say("You swing your axe at the tree.", {90, 60, 20, 255});
+            break;
+        case ACT_FISH:
+            startObjectAction(ACTION_FISH, o);
+            pathBeside(tx, tz);
+            say(fishingLine(tx, tz), {30, 70, 140, 255});
+            break;
+        case ACT_MINE:
+            startObjectAction(ACTION_MINE, o);
+            pathBeside(tx, tz);
+            say("You swing your pickaxe at the rock.", {110, 90, 70, 255});
+            break;
+        default: break;
+    }
+}
+
+void drawClickMark(float dt) {
+    if (clickMark.life <= 0.0f) return;
+    float s = 18.0f * clickMark.life + 4.0f;
+    Vector2 p = clickMark.pos;
+    DrawLineEx({p.x - s, p.y - s}, {p.x + s, p.y + s}, 3, clickMark.col);
+    DrawLineEx({p.x - s, p.y + s}, {p.x + s, p.y - s}, 3, clickMark.col);
+    clickMark.life -= dt;
+}
+
+// The hover line's pieces left to right: text, x and colour.
+struct HoverPiece {
+    std::string text;
+    int x;
+    Color col;
+};
+static std::vector<HoverPiece> hoverPieces(const std::vector<Opt>& opts) {
+    std::vector<HoverPiece> out;
+    if (opts.empty()) return out;
+    const Opt& l = opts.front();
+    out.push_back({l.label, 8, UI_WHITE});
+    int x = textWidth(l.label.c_str(), 20) + 14;
+    if (!l.target.empty()) {
+        out.push_back({l.target, x, l.targetCol});
+        x += textWidth(l.target.c_str(), 20) + 6;
+    }
+    if (opts.size() > 2) out.push_back({TextFormat("/ %d more options", (int)opts.size() - 1), x, UI_WHITE});
+    return out;
+}
+
+int hoverLineEnd(const std::vector<Opt>& opts) {
+    std::vector<HoverPiece> p = hoverPieces(opts);
+    return p.empty() ? 0 : p.back().x + textWidth(p.back().text.c_str(), 20);
+}
+
+void drawHoverLine(const std::vector<Opt>& opts) {
+    for (const HoverPiece& p : hoverPieces(opts)) txt(p.text.c_str(), p.x, 8, 20, p.col);
+}
+
+void drawOptMenu(Vector2 mouse) {
+    if (!menu.open) return;
+    int x = (int)menu.pos.x, y = (int)menu.pos.y, w, h;
+    menuSize(menu.items, w, h);
+    DrawRectangle(x, y, w, h, {93, 84, 71, 255});
+    DrawRectangle(x + 1, y + 1, w - 2, 20, {0, 0, 0, 255});
+    DrawText("Choose Option", x + 6, y + 3, 16, {93, 84, 71, 255});
+    DrawRectangleLines(x, y, w, h, {0, 0, 0, 255});
+    for (int i = 0; i < (int)menu.items.size(); i++) {
+        const Opt& o = menu.items[i];
+        int r = y + MENU_HEADER_H + MENU_ROW_H * i;
+        bool hovered = mouse.y >= r && mouse.y < r + MENU_ROW_H && mouse.x >= x && mouse.x < x + w;
+        txt(o.label.c_str(), x + 6, r + 2, 16, hovered ? UI_YELLOW : UI_WHITE);
+        if (!o.target.empty())
+            txt(o.target.c_str(), x + 12 + textWidth(o.label.c_str(), 16), r + 2, 16, o.targetCol);
+    }
+}
+
+void resetOptMenu() {
+    menu = OptMenu{};
+    clickMark = ClickMark{};
+}

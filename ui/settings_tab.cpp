@@ -1,0 +1,126 @@
+// settings_tab.cpp -- the music and settings tab: the track list (a press plays a track and
+// turns the automatic music off), the automatic-music and retro switches, the music volume and
+// the body style of the figures. The list keeps to its own area above "Now playing:" and scrolls
+// when it is longer, so that no track row ever lies under a switch.
+#include <algorithm>
+#include <cmath>
+
+#include "audio/music_player.h"
+#include "audio/retro_filter.h"
+#include "core/chat.h"
+#include "core/settings.h"
+#include "ui/side_panel.h"
+
+int musicScroll = 0;
+
+Rectangle trackRow(int x, int i) { return {(float)(x + 15), (float)(300 + 26 * i), 220, 24}; }
+
+Rectangle trackArea(int x) { return {(float)(x + 15), 300, 230, 26 * TRACK_ROWS}; }
+
+ScrollBar trackBar(int x) { return {{(float)(x + 238), 300, 6, 26 * TRACK_ROWS - 2}, (int)tracks.size(), TRACK_ROWS}; }
+
+int firstTrack() {
+    musicScroll = std::clamp(musicScroll, 0, scrollMax(trackBar(0)));
+    return musicScroll;
+}
+
+// The number of rows showing from the first shown track.
+static int shownTracks() { return std::min(TRACK_ROWS, (int)tracks.size() - firstTrack()); }
+
+Rectangle musicButton(int x, int b) {
+    static const Rectangle B[5] = {{15, 520, 100, 26}, {125, 520, 110, 26}, {150, 560, 26, 22},
+                                   {205, 560, 26, 22}, {15, 610, 220, 26}};
+    Rectangle r = B[std::clamp(b, 0, 4)];
+    r.x += x;
+    return r;
+}
+
+std::string shortTitle(const std::string& title) {
+    std::string s = title;
+    while (s.size() > 3 && textWidth(s.c_str(), 14) > 210) s = s.substr(0, s.size() - 4) + "..";
+    return s;
+}
+
+std::vector<std::string> nowPlayingLines(const std::string& title) {
+    std::vector<std::string> lines = wrapText(title, 210, 14);
+    if (lines.size() <= 2) return lines;
+    // A third line would reach the switches below.
+    std::string rest = lines[1];
+    for (size_t k = 2; k < lines.size(); k++) rest += " " + lines[k];
+    return {lines[0], shortTitle(rest)};
+}
+
+void drawSettingsTab(int x, Vector2 mouse) {
+    txt("Music Player", x + 20, 264, 18, UI_YELLOW);
+    if (tracks.empty()) DrawText("No tracks. Drop .mp3/.ogg/.wav files\ninto the music folder.", x + 20, 300, 12, UI_HINT);
+    int first = firstTrack();
+    for (int k = 0; k < shownTracks(); k++) {
+        int i = first + k;
+        Rectangle r = trackRow(x, k);
+        bool playing = i == curTrack;
+        if (playing) DrawRectangleRec(r, UI_CELL);
+        Color col = playing                              ? Color{60, 220, 60, 255}
+                    : CheckCollisionPointRec(mouse, r) ? UI_YELLOW
+                                                       : Color{220, 60, 50, 255};
+        txt(shortTitle(tracks[i].title).c_str(), x + 20, 304 + 26 * k, 14, col);
+    }
+    drawScrollBar(trackBar(x), first, UI_CELL, UI_LABEL);
+    if (curTrack >= 0 && curTrack < (int)tracks.size()) {
+        DrawText("Now playing:", x + 20, 470, 12, UI_HINT);
+        std::vector<std::string> lines = nowPlayingLines(tracks[curTrack].title);
+        for (size_t k = 0; k < lines.size(); k++) txt(lines[k].c_str(), x + 20, 486 + 16 * (int)k, 14, {60, 220, 60, 255});
+    }
+    DrawRectangleRec(musicButton(x, 0), musAuto ? UI_BUTTON_ON : UI_BUTTON);
+    txt(musAuto ? "Auto: On" : "Auto: Off", x + 24, 526, 14, UI_LABEL);
+    DrawRectangleRec(musicButton(x, 1), musRetro ? UI_BUTTON_ON : UI_BUTTON);
+    txt(musRetro ? "Retro: On" : "Retro: Off", x + 134, 526, 14, UI_LABEL);
+
+    DrawText("Volume", x + 20, 564, 14, UI_TEXT);
+    DrawRectangleRec(musicButton(x, 2), UI_BUTTON);
+    txt("-", x + 159, 562, 18, UI_WHITE);
+    DrawRectangleRec(musicButton(x, 3), UI_BUTTON);
+    txt("+", x + 212, 562, 18, UI_WHITE);
+    txt(TextFormat("%d", (int)std::roundf(10 * musVol)), x + 184, 563, 16, UI_YELLOW);
+
+    txt("Settings", x + 20, 590, 14, UI_LABEL);
+    Rectangle body = musicButton(x, 4);
+    DrawRectangleRec(body, CheckCollisionPointRec(mouse, body) ? UI_BUTTON_ON : UI_BUTTON);
+    txt(tallBodies ? "Body style: Tall" : "Body style: Classic", x + 25, 616, 14, UI_LABEL);
+}
+
+void settingsClick(Vector2 m, int x) {
+    // One control per press: the controls do not overlap, and the first that holds the point acts.
+    if (CheckCollisionPointRec(m, trackArea(x))) {
+        ScrollBar bar = trackBar(x);
+        if (scrollMax(bar) > 0 && m.x >= bar.track.x) {
+            musicScroll = scrollAt(bar, m.y);
+            return;
+        }
+        for (int k = 0; k < shownTracks(); k++)
+            if (CheckCollisionPointRec(m, trackRow(x, k))) {
+                musAuto = false;
+                wantTrack = firstTrack() + k;
+            }
+        return;
+    }
+    if (CheckCollisionPointRec(m, musicButton(x, 0)))
+        musAuto = !musAuto;
+    else if (CheckCollisionPointRec(m, musicButton(x, 1)))
+        setRetro(!musRetro);
+    else if (CheckCollisionPointRec(m, musicButton(x, 2)))
+        musVol = std::max(0.0f, musVol - 0.1f);
+    else if (CheckCollisionPointRec(m, musicButton(x, 3)))
+        musVol = std::min(1.0f, musVol + 0.1f);
+    else if (CheckCollisionPointRec(m, musicButton(x, 4))) {
+        tallBodies = !tallBodies;
+        say(tallBodies ? "Body style: Tall." : "Body style: Classic. Stubby and proud.", BLACK_TEXT);
+    }
+}
+
+bool musicWheel(float wheel, Vector2 m, int x) {
+    if (sideTab != TAB_MUSIC || wheel == 0.0f) return false;
+    ScrollBar bar = trackBar(x);
+    if (scrollMax(bar) == 0 || !CheckCollisionPointRec(m, trackArea(x))) return false;
+    musicScroll = scrollByWheel(bar, firstTrack(), wheel);
+    return true;
+}

@@ -1,0 +1,279 @@
+// side_panel.cpp -- the side panel's frame, the tab bar with its icons, the tutorial's flashing
+// tab, the open tab's content and the routing of a press over the interface.
+#include "ui/side_panel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "rlgl.h"
+
+#include "core/chat.h"
+#include "dialogue/quest_journal.h"
+#include "dialogue/tutorial.h"
+#include "ui/bank_shop_windows.h"
+#include "ui/cheat_panel.h"
+#include "ui/kit_tab.h"
+#include "ui/orbs.h"
+#include "ui/smithing_window.h"
+#include "world/kits.h"
+#include "world/shops.h"
+
+void fillTriangle(Vector2 a, Vector2 b, Vector2 c, Color col) {
+    // raylib fills only counter-clockwise triangles; the other winding draws nothing.
+    DrawTriangle(a, b, c, col);
+    DrawTriangle(a, c, b, col);
+}
+
+void drawCell(Rectangle r, Color fill, Color line) {
+    DrawRectangleRec(r, fill);
+    DrawRectangleLinesEx(r, 1, line);
+}
+
+void drawTipBox(Rectangle r) {
+    DrawRectangleRec(r, UI_TIP);
+    DrawRectangleLinesEx(r, 1, BLACK_TEXT);
+}
+
+void drawCloseBox(Rectangle r, Vector2 mouse, int textY) {
+    bool hot = CheckCollisionPointRec(mouse, r);
+    DrawRectangleRec(r, hot ? Color{150, 40, 30, 255} : Color{100, 30, 25, 255});
+    txt("X", (int)r.x + 8, textY, 18, UI_WHITE);
+}
+
+int tipLeftOf(float mx, int W, int width) { return (int)std::min(mx, (float)W) - width; }
+
+int windowTipLeft(float mx, int panelX, int width) {
+    return std::max(0, std::min((int)mx + 12, panelX - 4 - width));
+}
+
+int widestText(const std::vector<TipLine>& lines, int fontSize) {
+    int w = 0;
+    for (const TipLine& l : lines) w = std::max(w, textWidth(l.text.c_str(), fontSize));
+    return w;
+}
+
+int labelWidth(const char* text, int size) {
+    // A test's stand-in measures every size itself; without a window there is no font to ask.
+    if (size >= 10 || textWidth != MeasureText || GetFontDefault().texture.id == 0) return textWidth(text, size);
+    return (int)MeasureTextEx(GetFontDefault(), text, (float)size, size / 10.0f).x;
+}
+
+void drawLabel(const char* text, int x, int y, int size, Color col, bool shadow) {
+    if (size >= 10) {
+        if (shadow)
+            txt(text, x, y, size, col);
+        else
+            DrawText(text, x, y, size, col);
+        return;
+    }
+    // Scaled below its 10-pixel grid, the font sampled point by point loses whole rows and
+    // columns of its letters; smoothed, it stays readable. What is batched so far is drawn
+    // before the filter changes, and this label before it changes back.
+    Font f = GetFontDefault();
+    rlDrawRenderBatchActive();
+    SetTextureFilter(f.texture, TEXTURE_FILTER_BILINEAR);
+    if (shadow) DrawTextEx(f, text, {(float)x + 1, (float)y + 1}, (float)size, size / 10.0f, BLACK_TEXT);
+    DrawTextEx(f, text, {(float)x, (float)y}, (float)size, size / 10.0f, col);
+    rlDrawRenderBatchActive();
+    SetTextureFilter(f.texture, TEXTURE_FILTER_POINT);
+}
+
+std::string fitCellLabel(const std::string& words, int maxW) {
+    if (textWidth(words.c_str(), 10) <= maxW) return words;
+    std::string s = words;
+    while (s.size() > 3 && textWidth((s + ".").c_str(), 10) > maxW) s.pop_back();
+    return s + ".";
+}
+
+int scrollMax(const ScrollBar& bar) { return std::max(0, bar.rows - bar.shown); }
+
+// The thumb's height in floating point: the shown share of the track.
+static float thumbHeight(const ScrollBar& bar) {
+    return bar.rows > bar.shown ? bar.track.height * bar.shown / bar.rows : bar.track.height;
+}
+
+Rectangle scrollThumb(const ScrollBar& bar, int first) {
+    float t = thumbHeight(bar);
+    int max = scrollMax(bar);
+    float y = bar.track.y + (max > 0 ? std::clamp(first, 0, max) * (bar.track.height - t) / max : 0.0f);
+    return {bar.track.x, (float)(int)y, bar.track.width, (float)(int)t};
+}
+
+int scrollAt(const ScrollBar& bar, float y) {
+    int max = scrollMax(bar);
+    if (max == 0) return 0;
+    float t = thumbHeight(bar);
+    float f = (y - bar.track.y - t / 2) / (bar.track.height - t);
+    return std::clamp((int)std::lround(f * max), 0, max);
+}
+
+int scrollByWheel(const ScrollBar& bar, int first, float wheel) {
+    return (int)std::min((float)scrollMax(bar), std::max(0.0f, first - wheel));
+}
+
+void drawScrollBar(const ScrollBar& bar, int first, Color track, Color thumb) {
+    if (scrollMax(bar) == 0) return;
+    DrawRectangleRec(bar.track, track);
+    DrawRectangleRec(scrollThumb(bar, first), thumb);
+}
+
+Rectangle tabRect(int x, int t) {
+    if (t >= 0 && t <= 3) return {(float)(x + 5 + 31 * t), TAB_BAR_Y, 30, TAB_BAR_H};
+    if (t >= 5 && t <= 8) {
+        static const int OFF[4] = {130, 152, 196, 174};
+        return {(float)(x + OFF[t - 5]), TAB_BAR_Y, 21, TAB_BAR_H};
+    }
+    return {(float)(x + 218), TAB_BAR_Y, t == TAB_MUSIC ? 26.0f : 21.0f, TAB_BAR_H};
+}
+
+int tabAt(int x, Vector2 m) {
+    int hit = -1;
+    for (int t = 0; t <= 8; t++)
+        if (CheckCollisionPointRec(m, tabRect(x, t))) hit = t;
+    return hit;
+}
+
+void drawHarp(int x, int y, Color c) {
+    DrawLineEx({(float)x + 3, (float)y + 2}, {(float)x + 3, (float)y + 25}, 3, c);
+    DrawLineEx({(float)x + 3, (float)y + 25}, {(float)x + 21, (float)y + 25}, 2, c);
+    DrawLineEx({(float)x + 21, (float)y + 25}, {(float)x + 21, (float)y + 9}, 3, c);
+    auto neck = [&](float k) {
+        return Vector2{x + 3 + 18 * k / 7, y + 2 + 6 * std::sin(PI * k / 7) + k};
+    };
+    for (int k = 0; k < 8; k++) DrawLineEx(neck((float)k), neck((float)k + 1), 3, c);
+    for (int i = 0; i < 4; i++) {
+        float sx = x + 7 + 3.6f * i;
+        float t = (sx - x - 3) / 18;
+        DrawLineEx({sx, y + 2 + 6 * std::sin(PI * t) + 7 * t}, {sx, (float)y + 25}, 1, {240, 235, 210, 255});
+    }
+}
+
+void drawIncantTabIcon(Rectangle r, bool active) {
+    DrawRectangleRec(r, active ? UI_BUTTON_ON : UI_BUTTON);
+    Vector2 c = {r.x + r.width / 2, r.y + 15};
+    Color bat = {200, 30, 45, 255};
+    DrawCircleV(c, 4, bat);
+    fillTriangle({c.x - 2, c.y - 1}, {c.x - 10, c.y - 6}, {c.x - 8, c.y + 4}, bat);
+    fillTriangle({c.x + 2, c.y - 1}, {c.x + 8, c.y + 4}, {c.x + 10, c.y - 6}, bat);
+}
+
+void drawSidePanelFrame(int panelX, int screenH) {
+    Rectangle r = {(float)panelX, 0, PANEL_W, (float)screenH};
+    DrawRectangleRec(r, {62, 53, 41, 255});
+    DrawRectangleLinesEx(r, 3, {35, 30, 22, 255});
+}
+
+int tabLabelSize(int t) { return labelWidth(TAB_LABELS[t], 10) <= 28 ? 10 : 8; }
+
+static void drawTabButton(int panelX, int t) {
+    Rectangle r = tabRect(panelX, t);
+    if (t == TAB_INCANTS) {
+        drawIncantTabIcon(r, sideTab == t);
+        return;
+    }
+    DrawRectangleRec(r, sideTab == t ? UI_BUTTON_ON : UI_BUTTON);
+    int bx = (int)r.x;
+    float x = r.x;
+    switch (t) {
+        case TAB_SKILLS:
+        case TAB_COMBAT:
+        case TAB_ITEMS:
+        case TAB_QUESTS: {
+            int size = tabLabelSize(t);
+            drawLabel(TAB_LABELS[t], (int)(r.x + 15) - labelWidth(TAB_LABELS[t], size) / 2, 231, size, UI_LABEL,
+                      true);
+            break;
+        }
+        case TAB_GEAR:
+            DrawRectangle(bx + 3, 228, 17, 15, {200, 200, 210, 255});
+            DrawRectangle(bx + 5, 234, 13, 3, {30, 25, 20, 255});
+            DrawRectangle(bx + 10, 225, 3, 4, {225, 185, 60, 255});
+            break;
+        case TAB_SPELLS:
+            DrawRectangle(bx + 4, 226, 15, 20, {140, 15, 30, 255});
+            DrawRectangle(bx + 4, 226, 3, 20, {90, 5, 15, 255});
+            fillTriangle({x + 10, 231}, {x + 12, 240}, {x + 14, 231}, {225, 185, 60, 255});
+            break;
+        case TAB_PRESETS:
+            DrawLineEx({x + 4, 245}, {x + 19, 227}, 3, {200, 200, 215, 255});
+            DrawLineEx({x + 6, 238}, {x + 11, 243}, 2, {225, 185, 60, 255});
+            DrawLineEx({x + 19, 245}, {x + 5, 227}, 3, {150, 100, 60, 255});
+            DrawCircleV({x + 5, 227}, 3, {150, 70, 230, 255});
+            break;
+        default: drawHarp((int)x + 1, 223, {225, 185, 60, 255}); break;
+    }
+}
+
+void drawTabs(int panelX, Vector2 mouse, int screenW, int screenH, float clock) {
+    for (int t : {0, 1, 2, 3, 8, 5, 6, 7, 4}) drawTabButton(panelX, t);
+
+    int flash = tutorialTab();
+    if (flash >= 0 && flash != sideTab) {
+        unsigned char a = (unsigned char)(int)(140 + 110 * std::sin(8 * clock));
+        DrawRectangleLinesEx(tabRect(panelX, flash), 3, {255, 220, 40, a});
+    }
+
+    switch (sideTab) {
+        case TAB_SKILLS: drawSkillsTab(panelX, mouse, screenW); break;
+        case TAB_COMBAT: drawCombatTab(panelX); break;
+        case TAB_ITEMS: drawInventoryTab(panelX, mouse, screenW); break;
+        case TAB_QUESTS: drawQuestTab(panelX, screenH); break;
+        case TAB_MUSIC: drawSettingsTab(panelX, mouse); break;
+        case TAB_GEAR: drawGearTab(panelX, mouse, screenW); break;
+        case TAB_SPELLS: drawSpellbookTab(panelX, mouse, clock); break;
+        case TAB_PRESETS: drawPresetTab(panelX, mouse, clock); break;
+        case TAB_INCANTS: drawIncantTab(panelX, mouse, clock, screenW); break;
+        default: break;
+    }
+}
+
+// The open tab's share of a left press, after the tab bar has had it.
+static void tabContentClick(Vector2 m, int x, int screenH) {
+    switch (sideTab) {
+        case TAB_PRESETS:
+            for (int i = 0; i < PRESET_COUNT; i++)
+                if (CheckCollisionPointRec(m, presetRect(x, i))) applyPreset(i);
+            break;
+        case TAB_INCANTS: incantClick(m, x); break;
+        case TAB_SPELLS: spellClick(m, x); break;
+        case TAB_GEAR: gearClick(m, x); break;
+        case TAB_MUSIC: settingsClick(m, x); break;
+        case TAB_COMBAT: combatClick(m, x); break;
+        case TAB_ITEMS: invLeftClick(m, x); break;
+        case TAB_QUESTS: questTabClick(m, x, screenH); break;  // its scroll bar
+        default: break;  // the skills take no presses
+    }
+}
+
+void interfaceClick(Vector2 m, bool left, bool right, int screenW, int screenH) {
+    if (!left && !right) return;
+    int x = screenW - PANEL_W;
+    // Top first: the cheat panel is drawn over the tutorial box, which is drawn over the
+    // windows. Each takes every press on it, so nothing under it acts as well.
+    if (adminOpen && CheckCollisionPointRec(m, adminRect(x))) {
+        if (left) adminClick(m, x);
+        return;
+    }
+    if (inTutorial() && CheckCollisionPointRec(m, tutorialBox(screenH))) {
+        if (left) tutorialClick(m, screenH);
+        return;
+    }
+    // The one window drawn: the bank, else the shop, else the smithing window.
+    if ((bankOpen || shopOpen) && CheckCollisionPointRec(m, tradeWindowRect(x))) {
+        if (left) {
+            if (bankOpen)
+                bankClick(m, x);
+            else
+                shopClick(m, x);
+        }
+        return;
+    }
+    if (!bankOpen && !shopOpen && smithOpen && smithClick(m, x, !left)) return;
+    if (left) {
+        orbClick(m, x);
+        int t = tabAt(x, m);
+        if (t >= 0) sideTab = t;
+        tabContentClick(m, x, screenH);
+    }
+    if (right && sideTab == TAB_ITEMS && !bankOpen) invRightClick(m, x, screenW, screenH);
+}
