@@ -133,7 +133,12 @@ TEST_F(CaptureDrawTest, ResizeWhileRecordingKeepsTheAnnouncedSize) {
     EXPECT_EQ(closeRecorder(), 0);
     EXPECT_FALSE(recFailed) << recFailure;
     SetWindowSize(w, h);
-    for (int i = 0; i < 30 && GetScreenWidth() != w; i++) frame(false);
+    // The screen's size changes at once, the drawn framebuffer's when the window system answers:
+    // wait for both, so the tests after this one draw into a window of the first size.
+    auto restored = [&] {
+        return GetScreenWidth() == w && GetScreenHeight() == h && GetRenderWidth() == w && GetRenderHeight() == h;
+    };
+    for (int i = 0; i < 60 && !restored(); i++) frame(false);
     ASSERT_NE(newW, w) << "the window did not change its size";
     EXPECT_NE(newH, h);
 
