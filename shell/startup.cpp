@@ -67,10 +67,11 @@ static void onTermSignal(int sig) { termSignal = sig; }
 
 void catchTermSignals() {
     std::signal(SIGTERM, onTermSignal);
-    // Ctrl+C: a game that was started ignoring it (in the background, by a script) keeps to that.
+    // Ctrl+C and a hang-up: a game that was started ignoring one (in the background by a script,
+    // under nohup) keeps to that.
     if (std::signal(SIGINT, onTermSignal) == SIG_IGN) std::signal(SIGINT, SIG_IGN);
 #ifdef SIGHUP
-    std::signal(SIGHUP, onTermSignal);
+    if (std::signal(SIGHUP, onTermSignal) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
 #endif
 }
 

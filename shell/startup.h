@@ -44,8 +44,8 @@ extern volatile std::sig_atomic_t termSignal;
 
 // From now on SIGTERM, SIGINT and SIGHUP (a shutdown, Ctrl+C in the terminal, a logout) ask the
 // game to close as the window's close button does: play saves and ends, the splash and the menu
-// end, a capture mode ends without saving. SIGINT stays ignored when it was at the start (a game
-// run in the background by a script).
+// end, a capture mode ends without saving. SIGINT and SIGHUP stay ignored when they were at the
+// start (a game run in the background by a script, or under nohup).
 void catchTermSignals();
 
 // The window was asked to close, or a termination signal came.

@@ -81,11 +81,16 @@ TEST_F(StartupTest, TerminationSignalsAreCloseRequests) {
         EXPECT_TRUE(closeRequested());
     }
     termSignal = 0;
-    // Started with Ctrl+C ignored, as a script's background job is: it stays ignored.
-    std::signal(SIGINT, SIG_IGN);
-    catchTermSignals();
-    ASSERT_EQ(std::raise(SIGINT), 0);
-    EXPECT_EQ(termSignal, 0);
+    // Started with Ctrl+C ignored, as a script's background job is, or hang-ups ignored, as under
+    // nohup: each stays ignored.
+    for (int sig : {SIGINT, SIGHUP}) {
+        std::signal(SIGINT, SIG_DFL);
+        std::signal(SIGHUP, SIG_DFL);
+        std::signal(sig, SIG_IGN);
+        catchTermSignals();
+        ASSERT_EQ(std::raise(sig), 0);
+        EXPECT_EQ(termSignal, 0) << sig;
+    }
     std::signal(SIGTERM, SIG_DFL);
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGHUP, SIG_DFL);
