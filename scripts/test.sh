@@ -11,7 +11,9 @@ ctest --output-on-failure -j"$(nproc)" -L headless
 if [ -n "${DISPLAY:-}" ]; then
   ctest --output-on-failure -L window
 else
-  xvfb-run -a -s "-screen 0 1280x800x24" ctest --output-on-failure -L window
+  # -noreset: the server would otherwise reset whenever its last client leaves, and a game that
+  # connects in that moment finds no display.
+  xvfb-run -a -s "-screen 0 1280x800x24 -noreset" ctest --output-on-failure -L window
 fi
 
 if [ "${UMBRAVALE_NO_ASAN:-0}" != "1" ]; then
