@@ -15,6 +15,7 @@
 #include "devmodes/capture_runner.h"
 #include "fixtures.h"
 #include "shell/camera.h"
+#include "shell/frame_loop.h"
 #include "shell/save_file.h"
 #include "shell/startup.h"
 #include "shell/title_screens.h"
@@ -227,6 +228,27 @@ TEST_F(StartupTest, SplashShardsAndLayout) {
         EXPECT_GE(sh.delay, 0.45f * sh.colFrac - 1e-5f);
         EXPECT_LE(sh.delay, 0.45f * sh.colFrac + 0.35f + 1e-5f);
         EXPECT_LE(fabsf(sh.spin), 12.0f);
+    }
+}
+
+TEST_F(StartupTest, TheMenusHintLineCrossesNeitherTheButtonsNorTheCastlesWindow) {
+    // From the smallest window up: the hint (16 pixels high) lies below the last button, the lit
+    // window below the hint and inside the keep (the bottom 150 pixels), centred under the hint.
+    // Where there is room the window keeps its place, 110 pixels above the bottom.
+    struct Case {
+        int sh;
+        float windowY;
+    } cases[] = {{MIN_SCREEN_H, 628}, {740, 639}, {760, 650}, {800, 690}, {1080, 970}};
+    for (const Case& c : cases) {
+        int hint = menuHintTop(c.sh);
+        Rectangle quit = menuButtonRect(MENU_QUIT, 1024, c.sh);
+        Rectangle win = menuCastleWindow(1024, c.sh);
+        EXPECT_GE(hint, quit.y + quit.height) << c.sh;
+        EXPECT_GE(win.y, hint + 16) << c.sh;
+        EXPECT_FLOAT_EQ(win.y, c.windowY) << c.sh;
+        EXPECT_GE(win.y, c.sh - 150) << c.sh;
+        EXPECT_LE(win.y + win.height, c.sh) << c.sh;
+        EXPECT_FLOAT_EQ(win.x + win.width / 2, 512) << c.sh;
     }
 }
 
