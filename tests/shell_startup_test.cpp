@@ -231,6 +231,32 @@ TEST_F(StartupTest, SplashShardsAndLayout) {
     }
 }
 
+TEST_F(StartupTest, TheWindowOpensAtItsSizeWhereItFitsElseAsLargeAsFitsOnTheWorkArea) {
+    struct Case {
+        const char* what;
+        ScreenRect area;
+        WindowFrame frame;
+        ScreenRect want;
+    } cases[] = {
+        {"a large monitor", {0, 0, 1920, 1080}, {}, {320, 160, 1280, 760}},
+        {"just room for it", {0, 0, 1280, 800}, {}, {0, 20, 1280, 760}},
+        {"the smallest screen", {0, 0, 1024, 720}, {}, {0, 0, 1024, 720}},
+        {"between the two", {0, 0, 1152, 740}, {}, {0, 0, 1152, 740}},
+        {"a title bar takes its height", {0, 0, 1280, 760}, {2, 24, 2, 2}, {2, 24, 1276, 734}},
+        {"a panel above, a frame round it", {0, 32, 1366, 736}, {1, 28, 1, 1}, {43, 60, 1280, 720}},
+        {"smaller than the smallest window", {0, 0, 800, 600}, {4, 20, 4, 4}, {4, 20, 1024, 720}},
+        {"a second monitor to the right", {1920, 0, 1024, 768}, {}, {1920, 4, 1024, 760}},
+        {"a work area not known", {0, 0, 0, 0}, {}, {0, 0, 1280, 760}},
+    };
+    for (const Case& c : cases) {
+        ScreenRect r = fitGameWindow(c.area, c.frame);
+        EXPECT_EQ(r.x, c.want.x) << c.what;
+        EXPECT_EQ(r.y, c.want.y) << c.what;
+        EXPECT_EQ(r.w, c.want.w) << c.what;
+        EXPECT_EQ(r.h, c.want.h) << c.what;
+    }
+}
+
 TEST_F(StartupTest, TheMenusHintLineCrossesNeitherTheButtonsNorTheCastlesWindow) {
     // From the smallest window up: the hint (16 pixels high) lies below the last button, the lit
     // window below the hint and inside the keep (the bottom 150 pixels), centred under the hint.
