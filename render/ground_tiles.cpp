@@ -5,9 +5,12 @@
 // and the blood river glow the same by day and night.
 //
 // A tile is drawn as its faces: the top, and the sides the camera can see. The camera is always
-// above the ground, so a side is seen only above the top of the tile next to it: a neighbour whose
-// top is as high or higher covers it whole. Sides facing a lower neighbour, or the edge of the
-// drawn window, are drawn; the bottom never is.
+// above the ground, so a side is seen above the top of a lower tile next to it, and a neighbour as
+// high covers it whole. A higher neighbour covers it too, unless that neighbour's bottom is above
+// this tile's top: land ends 0.03 above the water beside it, and a view that slips under the land
+// through that slot, past a corner or across a narrow strip of land, meets the sides of the water
+// facing the land. Sides facing a lower neighbour, a neighbour standing clear above, or the edge
+// of the drawn window are drawn; the bottom never is.
 #include "render/ground_tiles.h"
 
 #include <cmath>
@@ -103,12 +106,14 @@ float tileCentreY(int code) {
 }
 
 int tileSidesSeen(int x, int z, int x0, int x1, int z0, int z1) {
-    float top = tileCentreY(tileT[cellIdx(x, z)]);
-    // Seen past the edge of the window, or above a lower neighbour (tiles are all 0.1 high, so
-    // comparing centres compares tops).
+    float mid = tileCentreY(tileT[cellIdx(x, z)]);
+    // Seen past the edge of the window, above a lower neighbour, or under one whose bottom is
+    // above this top (tiles are all 0.1 high, so centres compare as tops and bottoms do; tiles
+    // that only touch, as the bog under the grass, leave no slot).
     auto seen = [&](int nx, int nz) {
         if (nx < x0 || nx >= x1 || nz < z0 || nz >= z1 || !onMap(nx, nz)) return true;
-        return tileCentreY(tileT[cellIdx(nx, nz)]) < top;
+        float n = tileCentreY(tileT[cellIdx(nx, nz)]);
+        return n < mid || n - mid > 0.1f + 0.001f;
     };
     int sides = 0;
     if (seen(x + 1, z)) sides |= SIDE_X_POS;

@@ -23,7 +23,8 @@ bool lavaSparkAt(int x, int z, float t);
 float tileCentreY(int code);
 
 // The sides of cell (x, z)'s tile that can be seen while the cells x0 <= x < x1, z0 <= z < z1 are
-// drawn: those facing a lower tile or the edge of that window (a TileSide mask).
+// drawn: those facing a lower tile, a tile whose bottom is above this one's top (water beside
+// land, seen under the land) or the edge of that window (a TileSide mask).
 int tileSidesSeen(int x, int z, int x0, int x1, int z0, int z1);
 
 // Draws the ground of cell (x, z) with its decorations, the tile's top and the given sides.

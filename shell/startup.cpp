@@ -2,8 +2,12 @@
 // order, the new game and the beginning of play.
 #include "shell/startup.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+
+#define GLFW_INCLUDE_NONE
+#include "GLFW/glfw3.h"
 
 #include "audio/music_player.h"
 #include "audio/sfx_synth.h"
@@ -79,12 +83,41 @@ bool closeRequested() { return termSignal != 0 || WindowShouldClose(); }
 
 void enterGameFolder() { ChangeDirectory(GetApplicationDirectory()); }
 
+ScreenRect fitGameWindow(ScreenRect area, WindowFrame frame) {
+    if (area.w <= 0 || area.h <= 0) return {area.x + frame.left, area.y + frame.top, START_SCREEN_W, START_SCREEN_H};
+    int roomW = area.w - frame.left - frame.right, roomH = area.h - frame.top - frame.bottom;
+    ScreenRect r;
+    r.w = std::clamp(roomW, MIN_SCREEN_W, START_SCREEN_W);
+    r.h = std::clamp(roomH, MIN_SCREEN_H, START_SCREEN_H);
+    r.x = area.x + frame.left + std::max(0, (roomW - r.w) / 2);
+    r.y = area.y + frame.top + std::max(0, (roomH - r.h) / 2);
+    return r;
+}
+
+// The window was opened hidden at the start size, centred on its monitor whatever the monitor's
+// size; it is fitted to the monitor's work area before it is first shown.
+static void fitToMonitor() {
+    int count = 0;
+    GLFWmonitor** monitors = glfwGetMonitors(&count);
+    int m = GetCurrentMonitor();
+    ScreenRect area;
+    if (monitors && m >= 0 && m < count) glfwGetMonitorWorkarea(monitors[m], &area.x, &area.y, &area.w, &area.h);
+    WindowFrame frame;
+    glfwGetWindowFrameSize((GLFWwindow*)GetWindowHandle(), &frame.left, &frame.top, &frame.right, &frame.bottom);
+    ScreenRect r = fitGameWindow(area, frame);
+    if (r.w != GetScreenWidth() || r.h != GetScreenHeight()) SetWindowSize(r.w, r.h);
+    SetWindowPosition(r.x, r.y);
+}
+
 bool openGameWindow() {
-    SetConfigFlags(FLAG_VSYNC_HINT | FLAG_MSAA_4X_HINT | FLAG_WINDOW_RESIZABLE);
-    InitWindow(1280, 760, "Umbravale");
+    SetConfigFlags(FLAG_VSYNC_HINT | FLAG_MSAA_4X_HINT | FLAG_WINDOW_RESIZABLE | FLAG_WINDOW_HIDDEN);
+    InitWindow(START_SCREEN_W, START_SCREEN_H, "Umbravale");
     SetWindowMinSize(MIN_SCREEN_W, MIN_SCREEN_H);
     enterGameFolder();
     if (!IsWindowReady()) return false;
+    fitToMonitor();
+    ClearWindowState(FLAG_WINDOW_HIDDEN);
+    PollInputEvents();  // the fitted size reaches the renderer before the first frame is drawn
     if (FileExists("umbravale_icon.png")) {
         Image icon = LoadImage("umbravale_icon.png");
         ImageFormat(&icon, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);

@@ -55,9 +55,31 @@ bool closeRequested();
 // there.
 void enterGameFolder();
 
+// The window's size where the monitor has room for it.
+constexpr int START_SCREEN_W = 1280;
+constexpr int START_SCREEN_H = 760;
+
+// A rectangle of the desktop in screen pixels.
+struct ScreenRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+// The thickness of the frame (title bar and borders) the desktop draws round a window.
+struct WindowFrame {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// Where the window opens, and how large, on a monitor whose work area (the monitor less the
+// desktop's panels) is area: START_SCREEN_W x START_SCREEN_H wherever that fits with the frame,
+// else as large as fits but never below MIN_SCREEN_W x MIN_SCREEN_H; centred in the area, and
+// where even the smallest window does not fit, at its top left, so that the title bar stays
+// reachable. An unknown (empty) area keeps the start size.
+ScreenRect fitGameWindow(ScreenRect area, WindowFrame frame);
+
 // The window: hints, size, title, the program's folder as working directory, the icon, 60
-// frames per second and no exit key. False when no window could be opened (no display); the
-// working directory is the program's folder either way.
+// frames per second and no exit key. It opens at the size and place fitGameWindow gives on its
+// monitor. False when no window could be opened (no display); the working directory is the
+// program's folder either way.
 bool openGameWindow();
 
 // Closes the window if one is open.

@@ -10,6 +10,7 @@
 #include "world/day_clock.h"
 #include "world/incantations.h"
 #include "world/particles.h"
+#include "world/projectiles.h"
 #include "world/shops.h"
 #include "world/tick.h"
 
@@ -102,6 +103,43 @@ TEST_F(TickTest, TargetRangeByWeaponAndType) {
     P.target = goblin;
     P.action = ACTION_ATTACK;
     EXPECT_EQ(targetRange(), 1);
+}
+
+// A Scorchwing is shot from 2 cells, never from farther: with every cell within 2 of it taken,
+// the archer waits where he stands instead of shooting from where he is.
+TEST_F(TickTest, ABowAgainstAScorchwingShootsFromTwoCellsOrWaits) {
+    struct Case {
+        const char* what;
+        bool ringTaken;  // every cell within 2 of the Scorchwing blocked
+        int endDist;     // the distance the player ends at
+        bool shoots;
+    } cases[] = {
+        {"a free cell within 2", false, 2, true},
+        {"no free cell within 2", true, 6, false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        godMode = true;
+        int dragon = addNpc(NPC_SCORCHWING, 40, 40);
+        npcs[dragon].maxHp = npcs[dragon].hp = 100000;
+        for (int x = 38; x <= 42; x++)
+            for (int z = 38; z <= 42; z++)
+                if (x != 40 || z != 40) blocked[cellIdx(x, z)] = c.ringTaken;
+        addArrow("Bronze arrows", 0);
+        giveArrows("Bronze arrows", 20);
+        eqItem = {ITEM_WEAPON, addBow("Shortbow", 1), 0};
+        putPlayer(34, 40);
+        P.target = dragon;
+        P.action = ACTION_ATTACK;
+        bool shot = false;
+        for (int t = 0; t < 8; t++) {
+            gameTick();
+            shot = shot || !projs.empty();
+        }
+        EXPECT_EQ(cheb(P.tileX, P.tileZ, npcs[dragon].tileX, npcs[dragon].tileZ), c.endDist) << c.what;
+        EXPECT_EQ(shot, c.shoots) << c.what;
+        EXPECT_EQ(P.target, dragon) << c.what;  // still the target either way
+    }
 }
 
 TEST_F(TickTest, AttacksEverySpeedTicksWithTheCountdownInBetween) {

@@ -15,6 +15,7 @@
 #include "devmodes/capture_runner.h"
 #include "fixtures.h"
 #include "shell/camera.h"
+#include "shell/frame_loop.h"
 #include "shell/save_file.h"
 #include "shell/startup.h"
 #include "shell/title_screens.h"
@@ -227,6 +228,53 @@ TEST_F(StartupTest, SplashShardsAndLayout) {
         EXPECT_GE(sh.delay, 0.45f * sh.colFrac - 1e-5f);
         EXPECT_LE(sh.delay, 0.45f * sh.colFrac + 0.35f + 1e-5f);
         EXPECT_LE(fabsf(sh.spin), 12.0f);
+    }
+}
+
+TEST_F(StartupTest, TheWindowOpensAtItsSizeWhereItFitsElseAsLargeAsFitsOnTheWorkArea) {
+    struct Case {
+        const char* what;
+        ScreenRect area;
+        WindowFrame frame;
+        ScreenRect want;
+    } cases[] = {
+        {"a large monitor", {0, 0, 1920, 1080}, {}, {320, 160, 1280, 760}},
+        {"just room for it", {0, 0, 1280, 800}, {}, {0, 20, 1280, 760}},
+        {"the smallest screen", {0, 0, 1024, 720}, {}, {0, 0, 1024, 720}},
+        {"between the two", {0, 0, 1152, 740}, {}, {0, 0, 1152, 740}},
+        {"a title bar takes its height", {0, 0, 1280, 760}, {2, 24, 2, 2}, {2, 24, 1276, 734}},
+        {"a panel above, a frame round it", {0, 32, 1366, 736}, {1, 28, 1, 1}, {43, 60, 1280, 720}},
+        {"smaller than the smallest window", {0, 0, 800, 600}, {4, 20, 4, 4}, {4, 20, 1024, 720}},
+        {"a second monitor to the right", {1920, 0, 1024, 768}, {}, {1920, 4, 1024, 760}},
+        {"a work area not known", {0, 0, 0, 0}, {}, {0, 0, 1280, 760}},
+    };
+    for (const Case& c : cases) {
+        ScreenRect r = fitGameWindow(c.area, c.frame);
+        EXPECT_EQ(r.x, c.want.x) << c.what;
+        EXPECT_EQ(r.y, c.want.y) << c.what;
+        EXPECT_EQ(r.w, c.want.w) << c.what;
+        EXPECT_EQ(r.h, c.want.h) << c.what;
+    }
+}
+
+TEST_F(StartupTest, TheMenusHintLineCrossesNeitherTheButtonsNorTheCastlesWindow) {
+    // From the smallest window up: the hint (16 pixels high) lies below the last button, the lit
+    // window below the hint and inside the keep (the bottom 150 pixels), centred under the hint.
+    // Where there is room the window keeps its place, 110 pixels above the bottom.
+    struct Case {
+        int sh;
+        float windowY;
+    } cases[] = {{MIN_SCREEN_H, 628}, {740, 639}, {760, 650}, {800, 690}, {1080, 970}};
+    for (const Case& c : cases) {
+        int hint = menuHintTop(c.sh);
+        Rectangle quit = menuButtonRect(MENU_QUIT, 1024, c.sh);
+        Rectangle win = menuCastleWindow(1024, c.sh);
+        EXPECT_GE(hint, quit.y + quit.height) << c.sh;
+        EXPECT_GE(win.y, hint + 16) << c.sh;
+        EXPECT_FLOAT_EQ(win.y, c.windowY) << c.sh;
+        EXPECT_GE(win.y, c.sh - 150) << c.sh;
+        EXPECT_LE(win.y + win.height, c.sh) << c.sh;
+        EXPECT_FLOAT_EQ(win.x + win.width / 2, 512) << c.sh;
     }
 }
 

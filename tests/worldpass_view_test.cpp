@@ -3,6 +3,7 @@
 // sides a neighbour does not cover, and opaque and translucent parts are drawn in their own
 // render state.
 #include <cmath>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -166,10 +167,12 @@ TEST_F(WorldPassViewTest, ATileShowsTheSidesFacingALowerTileOrTheWindowsEdge) {
     };
     const Case cases[] = {
         {60, 60, SIDE_X_POS | SIDE_Z_POS | SIDE_Z_NEG},
-        {61, 60, 0},           // water: grass round it is higher, the river as high
-        {62, 60, 0},
-        {60, 61, SIDE_X_NEG},  // lava above the water only
-        {60, 59, 0},           // the bog below its grass
+        // Water and the river show their sides under the grass round them (its bottom is above
+        // their tops); between the two, as high, none.
+        {61, 60, SIDE_X_NEG | SIDE_Z_POS | SIDE_Z_NEG},
+        {62, 60, SIDE_X_POS | SIDE_Z_POS | SIDE_Z_NEG},
+        {60, 61, SIDE_X_NEG},  // lava above the water only; it touches the grass's bottom
+        {60, 59, 0},           // the bog below its grass, touching it
         {59, 60, SIDE_Z_POS},  // above the water on its +z side
         {58, 60, 0},           // grass among grass
         {24, 30, SIDE_X_NEG},  // the window's low edge
@@ -188,6 +191,42 @@ TEST_F(WorldPassViewTest, ATileShowsTheSidesFacingALowerTileOrTheWindowsEdge) {
     EXPECT_EQ(recordDrawing([] { drawCell(59, 60, 0.0f); })[0].sides, SIDES_ALL);
     // At the map's corner the window ends at the map's edge.
     EXPECT_EQ(tileSidesSeen(0, 0, 0, 26, 0, 26), SIDE_X_NEG | SIDE_Z_NEG);
+}
+
+TEST_F(WorldPassViewTest, AtAShoreTheWaterShowsItsSidesFacingTheLandAndNoOthers) {
+    // A pier of planks three cells long reaching south into a pond; grass round the pond. Land
+    // ends 0.03 above the water's top, so the view slips under the land's edge and meets the
+    // water's sides facing it: past the pier's corners and under its narrow width.
+    for (int x = 56; x <= 70; x++)
+        for (int z = 56; z <= 66; z++) setCell(x, z, TILE_WATER);
+    for (int z = 56; z <= 58; z++) setCell(63, z, TILE_PLANKS);
+    std::map<std::pair<int, int>, const Prim*> tiles;
+    auto prims = recordDrawing([] { drawCells(0.0f, false); });
+    for (const Prim& p : prims)
+        if (p.kind == PRIM_TILE) tiles[{(int)std::floor(p.centre.x), (int)std::floor(p.centre.z)}] = &p;
+    struct Case {
+        int x, z, sides;
+    };
+    const Case cases[] = {
+        {63, 58, SIDE_X_POS | SIDE_X_NEG | SIDE_Z_POS},  // the pier's end, above the water on three sides
+        {63, 57, SIDE_X_POS | SIDE_X_NEG},               // along it; planks before and after
+        {62, 55, SIDE_Z_POS},                            // the grass beside its start, above the pond
+        {62, 58, SIDE_X_POS},                            // water beside the pier's end, under it
+        {64, 57, SIDE_X_NEG},
+        {63, 59, SIDE_Z_NEG},                            // water beyond its end
+        {62, 59, 0},                                     // past its corner: water all round
+        {60, 60, 0},                                     // amid the pond
+        {56, 60, SIDE_X_NEG},                            // the pond's west shore, under the grass
+        {55, 60, SIDE_X_POS},                            // that grass, above the pond
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(tiles.count({c.x, c.z})) << c.x << "," << c.z;
+        const Prim& p = *tiles[{c.x, c.z}];
+        EXPECT_EQ(p.sides, c.sides) << c.x << "," << c.z;
+        int seen = 0;
+        for (int b = SIDE_X_POS; b <= SIDE_Z_NEG; b <<= 1) seen += (c.sides & b) != 0;
+        EXPECT_EQ(p.verts, 6 * (1 + seen)) << c.x << "," << c.z;  // the top and those sides alone
+    }
 }
 
 TEST_F(WorldPassViewTest, OpaquePartsUnblendedAndColourOnlyTranslucentOnesBlendedAndLast) {

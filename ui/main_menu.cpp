@@ -1,6 +1,7 @@
 // main_menu.cpp -- the title screen: blood moon, hills, castle, embers, title and buttons.
 #include "ui/main_menu.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -26,6 +27,13 @@ int menuHovered(Vector2 mouse, int sw, int sh) {
     for (int i = 0; i < 3; i++)
         if (CheckCollisionPointRec(mouse, menuButtonRect(i, sw, sh))) return i;
     return -1;
+}
+
+int menuHintTop(int sh) { return (int)(0.55f * sh + 214); }
+
+Rectangle menuCastleWindow(int sw, int sh) {
+    int y = std::max(sh - 110, menuHintTop(sh) + 16 + 2);
+    return {sw / 2 - 12.0f, (float)y, 24, 34};
 }
 
 const char* menuLabel(int i, bool saveExists) {
@@ -71,7 +79,7 @@ static void drawScene(float T, float dt, int sw, int sh, std::vector<Ember>& emb
     int cx = sw / 2;
     DrawRectangle(cx - 150, sh - 150, 300, 150, NIGHT_SHAPE);
     for (int k = 0; k < 6; k++) DrawRectangle(cx - 150 + 54 * k, sh - 175, 30, 30, NIGHT_SHAPE);
-    DrawRectangle(cx - 12, sh - 110, 24, 34, {255, 180, 60, (unsigned char)(int)(sinf(7 * T) * 60 + 150)});
+    DrawRectangleRec(menuCastleWindow(sw, sh), {255, 180, 60, (unsigned char)(int)(sinf(7 * T) * 60 + 150)});
     for (Ember& e : embers) {
         e.pos.x += sinf(e.phase + T) * 12 * dt;
         e.pos.y -= e.speed * dt;
@@ -116,7 +124,7 @@ static void drawButtons(int sw, int sh, int hovered, bool saveExists) {
     const char* hint = adminAllowed
                            ? "Admin panel on: press F1 in game (spawn items, max stats, god mode, teleports). F5 = dev chest."
                            : "Admin panel off: play it straight. Turn it on for F1 cheats.";
-    DrawText(hint, (sw - MeasureText(hint, 16)) / 2, (int)(0.55f * sh + 214), 16,
+    DrawText(hint, (sw - MeasureText(hint, 16)) / 2, menuHintTop(sh), 16,
              adminAllowed ? Color{120, 230, 140, 255} : Color{170, 150, 140, 255});
     const char* maker = "a Pellworth game";
     DrawText(maker, sw - MeasureText(maker, 16) - 16, sh - 28, 16, {150, 110, 160, 255});

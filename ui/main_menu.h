@@ -22,6 +22,11 @@ enum MenuButton : int { MENU_PLAY = 0, MENU_ADMIN = 1, MENU_QUIT = 2 };
 Rectangle menuButtonRect(int i, int sw, int sh);
 // The button under the mouse, -1 for none.
 int menuHovered(Vector2 mouse, int sw, int sh);
+// The top of the hint line under the buttons, which says what the switch does (16 pixels high).
+int menuHintTop(int sh);
+// The castle's lit window, 24 x 34 in the middle of the keep: 110 pixels above the bottom, or on
+// a screen too short for that, just below the hint line, so that the hint is never drawn over it.
+Rectangle menuCastleWindow(int sw, int sh);
 // A button's label; the play button's depends on whether a save file existed when the menu began.
 const char* menuLabel(int i, bool saveExists);
 

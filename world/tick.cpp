@@ -55,6 +55,11 @@ int targetRange() {
     return 1;
 }
 
+// The one range rule: the player acts on his target from any distance 1 to r (never from its own
+// cell). The re-plan walks to the nearest such cell and the action step acts only from one, so a
+// target whose cells in range are all taken is waited for, never acted on from farther away.
+static bool inActingRange(int d, int r) { return d >= 1 && d <= r; }
+
 static int distToTarget() {
     const NPC& n = npcs[P.target];
     return cheb(P.tileX, P.tileZ, n.tileX, n.tileZ);
@@ -68,15 +73,12 @@ static void dropTarget() {
 // Re-plans toward the target every tick so the walk follows a moving character; in range the
 // player stops at once, even in mid-walk.
 static void replanToTarget() {
-    int d = distToTarget();
     int r = targetRange();
-    if (d == 0 || d > r) {
+    if (!inActingRange(distToTarget(), r)) {
         const NPC& n = npcs[P.target];
         int tx = n.tileX, tz = n.tileZ;
-        P.path = findPath(P.tileX, P.tileZ, [tx, tz, r](int x, int z) {
-            int dd = cheb(x, z, tx, tz);
-            return dd >= 1 && dd <= r;
-        });
+        P.path = findPath(P.tileX, P.tileZ,
+                          [tx, tz, r](int x, int z) { return inActingRange(cheb(x, z, tx, tz), r); });
     } else {
         P.path.clear();
     }
@@ -214,10 +216,7 @@ static bool actOnTarget() {
     if (P.target < 0 || !P.path.empty()) return false;
     int idx = P.target;
     NPC& n = npcs[idx];
-    int d = distToTarget();
-    bool acts = d == 1 || (rangeTwoType(n.type) && d == 2) ||
-                (P.action == ACTION_ATTACK && attacksFromAfar() && d >= 1 && d <= 7);
-    if (!acts) return false;
+    if (!inActingRange(distToTarget(), targetRange())) return false;
     faceCell(n.tileX, n.tileZ);
     switch (P.action) {
         case ACTION_ATTACK: return attackStep(n, idx);

@@ -96,4 +96,7 @@ as_player() {
   setpriv --reuid=65534 --regid=65534 --clear-groups -- env HOME="$dir" "${auth[@]}" "$@"
 }
 
+# png_size FILE: the picture's width and height, as WIDTHxHEIGHT.
+png_size() { python3 -c 'import sys,struct; d=open(sys.argv[1],"rb").read(24); print("%dx%d" % struct.unpack(">II", d[16:24]))' "$1"; }
+
 fail() { echo "FAIL: $*"; exit 1; }

@@ -52,9 +52,6 @@ rc=$?
 grep -v -E '^\[ OK \] |^SELFTEST PASSED: ' selftest.log && fail "--selftest printed more than its report"
 ls selftest_save.txt* > /dev/null 2>&1 && fail "--selftest left selftest_save.txt behind"
 
-# png_size FILE: the picture's width and height.
-png_size() { python3 -c 'import sys,struct; d=open(sys.argv[1],"rb").read(24); print("%dx%d" % struct.unpack(">II", d[16:24]))' "$1"; }
-
 run 120 --shot "Blood"
 [ -s Blood.png ] || fail "--shot wrote no Blood.png"
 # The prefix names a picture in the game's folder only.

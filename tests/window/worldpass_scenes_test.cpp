@@ -1,6 +1,7 @@
 // The world pass at the named places, by day and by night, and a staged fight, each rendered at
-// 1280 x 760 into build/scene_<place>_<day|night>.png and scene_fight.png to be looked at; a few
-// coarse probes check what must hold in every picture.
+// 1280 x 760 into build/scene_<place>_<day|night>.png and scene_fight.png, and a shore seen close
+// and low into shore_ashfall.png, to be looked at; a few coarse probes check what must hold in
+// every picture.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +14,7 @@
 #include "shell/game_state.h"
 #include "render/world_pass.h"
 #include "tests/support/world_scenes.h"
+#include "world/day_clock.h"
 #include "world/player.h"
 
 namespace {
@@ -20,13 +22,13 @@ namespace {
 constexpr int W = 1280, H = 760;
 
 // Runs a few frames (particles and animations get going) and exports the last one.
-Image renderScene(const std::string& path) {
-    RenderTexture2D rt = LoadRenderTexture(W, H);
+Image renderScene(const std::string& path, int w = W, int h = H) {
+    RenderTexture2D rt = LoadRenderTexture(w, h);
     float clock = 3.0f;
     for (int f = 0; f < 12; f++) {
         clock += 1.0f / 60;
         BeginTextureMode(rt);
-        drawSceneFrame({camera, W, H}, 1.0f / 60, clock);
+        drawSceneFrame({camera, w, h}, 1.0f / 60, clock);
         EndTextureMode();
     }
     Image img = LoadImageFromTexture(rt.texture);
@@ -117,4 +119,33 @@ TEST_F(WorldScenes, InPlayTheWorldIsDrawnOnlyLeftOfTheSidePanel) {
     EXPECT_EQ(nonSky(sw, sw, GetScreenWidth()), 0);
     EXPECT_GT(nonSky(sw, 0, sw), sw * sh / 2);
     EXPECT_GT(nonSky(0, sw, GetScreenWidth()), 0);  // the whole width while nothing covers it
+}
+
+TEST_F(WorldScenes, AtAShoreTheSlotUnderTheLandShowsWaterNotSky) {
+    // The coast east of the player on the water at (166, 66) (the Ashfall Isle region), with Port
+    // Tamaru's pier, at dawn, close and low, at 1600 x 900. Land ends 0.03 above the water beside
+    // it; a view slipping through that slot past the pier's corner meets the water's side facing
+    // the planks, not the sky.
+    stageScene(WORLD_SCENES[0], false);
+    P.tileX = 166;
+    P.tileZ = 66;
+    P.pos = {166.5f, 0, 66.5f};
+    dayTick = 0;  // just after sunrise, the light still easing up
+    light = 0.6f;
+    camYaw = 2.38f;
+    camPitch = 0.25f;
+    camDist = 8.05f;
+    placeCamera(0.0f);
+    Image img = renderScene("shore_ashfall.png", 1600, 900);
+    // Just under the pier's western corner, left of where the seam under its front begins, as it
+    // began before the tiles were cut to their seen faces.
+    Color sky = skyColour(light);
+    int skyPixels = 0;
+    for (int y = 594; y < 603; y++)
+        for (int x = 1196; x < 1214; x++) {
+            Color c = GetImageColor(img, x, y);
+            skyPixels += c.r == sky.r && c.g == sky.g && c.b == sky.b;
+        }
+    EXPECT_EQ(skyPixels, 0);
+    UnloadImage(img);
 }
