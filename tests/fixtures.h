@@ -87,6 +87,15 @@ inline void fillBag(int n) {
     while ((int)inv.size() < n) inv.push_back({ITEM_MISC, junk, 0});
 }
 
-inline const ChatLine& lastChat() { return chat.back(); }
+// The newest chat line. An empty chat fails the test that asked (and gives an empty line) instead
+// of reading past the log and ending the whole run.
+inline const ChatLine& lastChat() {
+    static const ChatLine none;
+    if (chat.empty()) {
+        ADD_FAILURE() << "the chat is empty: no line was said";
+        return none;
+    }
+    return chat.back();
+}
 
 inline bool sameColor(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }

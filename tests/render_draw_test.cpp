@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "render/draw.h"
+#include "render/view_culling.h"
 #include "tests/render_fixtures.h"
 
 TEST(DrawRecorder, PlacesPrimitivesThroughTheMatrixStack) {
@@ -205,4 +206,112 @@ TEST(DrawRecorder, SmallFarSpheresGetFewerSegmentsNeverMore) {
     sphereDetail({60, 0, 0}, 0.09f, rings, slices);  // no view: as asked
     EXPECT_EQ(rings, 16);
     EXPECT_EQ(slices, 16);
+}
+
+namespace {
+
+// A view that sees every point p with n . p + w >= 0 and nothing else: one side of a plane.
+ViewFrustum halfSpace(Vector3 n, float w) {
+    ViewFrustum v;
+    v.on = true;
+    for (Vector4& p : v.planes) p = {0, 0, 0, 1};  // open on every other side
+    v.planes[0] = {n.x, n.y, n.z, w};
+    return v;
+}
+
+// One frame of a drawing kept under key in s: whether it was shown, with what draw() drew.
+bool frameSeen(SeenBounds& s, const int (&key)[SEEN_KEY_LEN], Vector3 origin, bool square, const ViewFrustum& v,
+               const std::function<void()>& draw) {
+    startRecording();
+    setDrawView(v);
+    bool shown = drawSeen(s, key, origin, 0.0f, square, draw);
+    bool sent = !drawRec.prims.empty();
+    stopRecording();
+    setDrawView(ViewFrustum{});
+    EXPECT_EQ(shown, sent);
+    return shown;
+}
+
+}  // namespace
+
+// A figure's bounds are a square round where it stands, wide enough for any turn: drawn facing
+// along the axes, a view whose edge lies just beyond the farthest a corner can reach leaves it
+// out, and one whose edge lies just inside it shows it turned so that that corner points at the
+// view, on every side.
+TEST(ViewCulling, AFigureTurnedAtTheViewsEdgeKeepsItsCorners) {
+    struct Case {
+        float halfW, halfL;  // the figure: a box 2 halfW along x and 2 halfL along z,
+        float offX, offZ;    // its middle this far from where it stands
+        float reach;         // the farthest corner's distance from where it stands
+    };
+    const Case cases[] = {
+        {1.0f, 1.0f, 0.0f, 0.0f, 1.4142f},
+        {1.0f, 0.5f, 0.0f, 0.0f, 1.1180f},
+        {1.0f, 0.5f, -0.5f, 0.25f, 1.6771f},  // held out to one side
+        {0.5f, 1.0f, 0.25f, -0.5f, 1.6771f},
+    };
+    const Vector3 sides[] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}};  // the view sees beyond an edge there
+    const Vector3 at = {20.5f, 0, 30.5f};
+    const int key[SEEN_KEY_LEN] = {7};
+    for (const Case& c : cases)
+        for (Vector3 n : sides) {
+            SCOPED_TRACE(std::to_string(c.reach) + " toward " + std::to_string(n.x) + "," + std::to_string(n.z));
+            auto figure = [&c, &at](float turn) {
+                return [&c, &at, turn] {
+                    matPush();
+                    matTranslate(at.x, 0, at.z);
+                    matRotate(turn, 0, 1, 0);
+                    drawBox({c.offX, 1, c.offZ}, 2 * c.halfW, 2, 2 * c.halfL, BLACK);
+                    matPop();
+                };
+            };
+            // The farthest corner, and the turn about the vertical that points it along n.
+            float cx = c.offX + (c.offX < 0 ? -c.halfW : c.halfW), cz = c.offZ + (c.offZ < 0 ? -c.halfL : c.halfL);
+            ASSERT_NEAR(std::sqrt(cx * cx + cz * cz), c.reach, 1e-3f);
+            float turn = (std::atan2(cz, cx) - std::atan2(n.z, n.x)) * RAD2DEG;
+            auto edge = [&](float dist) { return halfSpace(n, -(n.x * at.x + n.z * at.z + dist)); };
+            startRecording(false);
+            beginBounds();
+            figure(turn)();
+            BoundingBox turned;
+            endBounds(turned);
+            stopRecording();
+            ASSERT_TRUE(boxInView(edge(c.reach - 0.05f), turned)) << "turned, the corner reaches into the view";
+            SeenBounds s;
+            ASSERT_TRUE(frameSeen(s, key, at, true, ViewFrustum{}, figure(0)));
+            EXPECT_FALSE(frameSeen(s, key, at, true, edge(c.reach + 0.05f), figure(0)));
+            EXPECT_TRUE(frameSeen(s, key, at, true, edge(c.reach - 0.05f), figure(turn)))
+                << "the corner past the view's edge was left out";
+        }
+}
+
+// A cell's drawing that moves between two places under the same key (an animation) keeps the
+// union of both: once it has been drawn in each, it is shown whenever the view sees either, in
+// whichever direction it moved.
+TEST(ViewCulling, ADrawingMovingUnderTheSameKeyKeepsTheUnionOfItsPlaces) {
+    struct Case {
+        const char* way;
+        Vector3 d;
+    };
+    const Case cases[] = {
+        {"west", {-1, 0, 0}}, {"down", {0, -1, 0}}, {"north", {0, 0, -1}},
+        {"east", {1, 0, 0}},  {"up", {0, 1, 0}},    {"south", {0, 0, 1}},
+    };
+    const Vector3 c = {10.5f, 0.5f, 20.5f};
+    const int key[SEEN_KEY_LEN] = {1, 2};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.way);
+        const Vector3 moved = {c.x + k.d.x, c.y + k.d.y, c.z + k.d.z};
+        auto at = [](Vector3 p) { return [p] { drawBox(p, 1, 1, 1, BLACK); }; };
+        // The view sees only beyond the first place, in the direction of the move.
+        float along = k.d.x * c.x + k.d.y * c.y + k.d.z * c.z;
+        ViewFrustum beyond = halfSpace(k.d, -(along + 1.0f));
+        SeenBounds s;
+        ASSERT_TRUE(frameSeen(s, key, {0, 0, 0}, false, beyond, at(c)));  // nothing kept yet
+        frameSeen(s, key, {0, 0, 0}, false, beyond, at(moved));
+        EXPECT_TRUE(frameSeen(s, key, {0, 0, 0}, false, beyond, at(c)));
+        EXPECT_TRUE(frameSeen(s, key, {0, 0, 0}, false, beyond, at(moved))) << "drawn there, it was left out";
+        // Beyond both places it is left out.
+        EXPECT_FALSE(frameSeen(s, key, {0, 0, 0}, false, halfSpace(k.d, -(along + 2.0f)), at(moved)));
+    }
 }

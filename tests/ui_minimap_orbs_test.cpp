@@ -61,6 +61,32 @@ TEST_F(Minimap, OreRocksShowTheirMetalUntilMinedOut) {
     EXPECT_TRUE(same(minimapCellColour(10, 10), {90, 85, 80, 255}));
 }
 
+TEST_F(Minimap, EastIsRightAndSouthIsDown) {
+    // One fire near the player on grass: its square is the one that shows the fire's colour,
+    // dx columns right of the player's and dz rows below it.
+    struct Case {
+        int dx, dz;
+    };
+    const Case cases[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {5, -3}, {-24, 23}, {23, -24}};
+    const int px = 120, pz = 50;
+    const Color fire = minimapObjColour(OBJ_FIRE);
+    for (const Case& c : cases) {
+        objT[cellIdx(px + c.dx, pz + c.dz)] = OBJ_FIRE;
+        static Color cells[MINIMAP_CELLS * MINIMAP_CELLS];
+        minimapCells(px, pz, cells);
+        int shown = -1, count = 0;
+        for (int i = 0; i < MINIMAP_CELLS * MINIMAP_CELLS; i++)
+            if (same(cells[i], fire)) {
+                shown = i;
+                count++;
+            }
+        EXPECT_EQ(count, 1) << c.dx << "," << c.dz;
+        EXPECT_EQ(shown % MINIMAP_CELLS, 24 + c.dx) << "column of " << c.dx << "," << c.dz;
+        EXPECT_EQ(shown / MINIMAP_CELLS, 24 + c.dz) << "row of " << c.dx << "," << c.dz;
+        objT[cellIdx(px + c.dx, pz + c.dz)] = OBJ_NONE;
+    }
+}
+
 using Orbs = UiTest;
 
 TEST_F(Orbs, FillHeight) {

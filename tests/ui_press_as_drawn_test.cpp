@@ -273,6 +273,86 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Errands, PressAsDrawn, ::testing::ValuesIn(CASES), caseName);
 
+// The first bones of the bag offered at an altar, the Bread after them moves up into their slot:
+// the same kind of item (both misc), another item. A press in that tick's frame on the slot drawn
+// with the bones does not eat the Bread; drawn again, it does.
+TEST_F(PressWorld, ABagPressOnASlotWhoseItemChangedWithinItsKindIsDropped) {
+    int ax = -1, az = -1;
+    Step d;
+    ASSERT_TRUE(findObject(OBJ_BLOOD_ALTAR, 1, 1, ax, az, d));
+    standAt(ax + d.dx, az + d.dz);
+    inv = {inv[2], inv[1], inv[0], inv[3]};  // Big bones, Bread, Duskfang, Coins
+    ASSERT_EQ(inv[0].kind, inv[1].kind);
+    sideTab = TAB_ITEMS;
+    Vector2 bones = centre(invSlot(UI_PX, 0));
+    frame(bones, false, DRAW_DT);
+    frame(bones, true, DRAW_DT);
+    ASSERT_EQ(P.action, ACTION_OFFER);
+    frame(bones, false, TICK_DT);  // the first tick offers nothing yet
+    ASSERT_EQ(itemName(inv[0]), "Big bones");
+
+    frame(bones, true, TICK_DT);
+    EXPECT_EQ(bagNames(inv), (std::vector<std::string>{"Bread", "Duskfang", "Coins"}))
+        << "the bones were offered and the Bread, moved into their slot, was not eaten";
+    frame(bones, true, DRAW_DT);
+    EXPECT_EQ(bagNames(inv), (std::vector<std::string>{"Duskfang", "Coins"}));
+}
+
+// A tick puts a new item into the first free bag slot, which the drawn frame showed empty: a
+// press there in that frame does nothing, not even using the new item; drawn again, it uses it.
+struct Arrival {
+    const char* name;
+    int object;  // stood beside, at work
+    int option;  // the option chosen on it
+    int action;  // the work it starts
+    int ticksToIt;  // the tick that brings the item, counted from the start of the work
+    const char* gives;
+    const char* said;  // what the tick says of it
+};
+
+void PrintTo(const Arrival& a, std::ostream* os) { *os << a.name; }
+
+class ArrivalInAnEmptySlot : public PressWorld, public ::testing::WithParamInterface<Arrival> {};
+
+TEST_P(ArrivalInAnEmptySlot, IsNotUsedByAPressOnTheSlotDrawnEmpty) {
+    const Arrival& a = GetParam();
+    int ax = -1, az = -1;
+    Step d;
+    ASSERT_TRUE(findObject(a.object, 1, 1, ax, az, d));
+    int c = cellIdx(ax, az);
+    spotKind[c] = SPOT_SHRIMP;  // the net's fish
+    oreKind[c] = 0;             // Oxidite, mined from level 1
+    depleteT[c] = 0;
+    giveMiscNamed("Small net");
+    giveWeapon("Oxidite pickaxe");
+    standAt(ax + d.dx, az + d.dz);
+    doOpt({"Work", "", UI_WHITE, a.option, a.object, ax, az}, {});
+    clickMark.life = 0;
+    sideTab = TAB_ITEMS;
+    const int slot = (int)inv.size();
+    Vector2 empty = centre(invSlot(UI_PX, slot));
+    for (int t = 1; t < a.ticksToIt; t++) frame(empty, false, TICK_DT);
+    ASSERT_EQ((int)inv.size(), slot);
+
+    rndScript({1, 1});  // the catch roll, and a rock that holds more ore
+    frame(empty, true, TICK_DT);
+    rndScriptClear();
+    ASSERT_EQ((int)inv.size(), slot + 1);
+    EXPECT_EQ(itemName(inv[slot]), a.gives);
+    EXPECT_EQ(lastChat().text, a.said) << "the press on the slot drawn empty used the new item";
+    EXPECT_EQ(P.action, a.action);
+    frame(empty, true, DRAW_DT);
+    EXPECT_NE(lastChat().text, a.said) << "drawn, the press uses the item in the slot";
+}
+
+const Arrival ARRIVALS[] = {
+    {"a_fish", OBJ_FISHING_SPOT, ACT_FISH, ACTION_FISH, 4, "Raw shrimp", "You catch some shrimp."},
+    {"ore", OBJ_ORE_ROCK, ACT_MINE, ACTION_MINE, 3, "Oxidite ore", "You mine some Oxidite ore."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Bag, ArrivalInAnEmptySlot, ::testing::ValuesIn(ARRIVALS),
+                         [](const ::testing::TestParamInfo<Arrival>& info) { return std::string(info.param.name); });
+
 // Offering at a blood altar takes the bones out of the bag on every second tick, and the items
 // after them move up a slot. A press in that tick's frame on the slot drawn with the Duskfang,
 // which now holds the Bread, neither eats the Bread nor wields anything; drawn again, the slot's

@@ -5,6 +5,7 @@
 #include "dialogue/quest_journal.h"
 #include "dialogue/quest_overlays.h"
 #include "dialogue/quests.h"
+#include "ui/side_panel.h"
 #include "ui_fixtures.h"
 
 namespace {
@@ -191,6 +192,138 @@ TEST_F(QuestJournal, ACompleteQuestTakesOneLine) {
     EXPECT_EQ(lines[2].y, 286 + 16);
     EXPECT_EQ(lines[3].y, 286 + 16 + 15);  // its status row
     EXPECT_EQ(lines[3].x, UI_PX + 24);
+}
+
+// Every stage at which a quest is under way, and the stage that completes it, by counter in
+// journal order.
+struct Underway {
+    int* counter;
+    std::vector<int> stages;
+    int done;
+};
+
+std::vector<Underway> questsUnderway() {
+    return {{&qIgor, {1}, 2},           {&qMort, {1}, 2},       {&qBertha, {1, 2}, 3},
+            {&qDemon, {1, 2, 3, 4, 5}, DEMON_DONE},             {&qWiz, {1, 2}, 3},
+            {&qWisp, {1}, 3},           {&qImp, {1}, 3},        {&qDragon, {1, 2}, 3},
+            {&qKhab, {1, 2}, 3},        {&qRock, {1}, 3},       {&qGrave2, {1}, 3},
+            {&qBat, {1, 2}, 3},         {&qCount, {1}, 3},      {&qCold, {1}, 3},
+            {&qVenom, {1, 2, 3}, 4},    {&qHaul, {1, 2, 3}, 4}, {&qBounty, {1, 2}, 3},
+            {&qForge, {1}, 3},          {&qCharm, {1}, 3}};
+}
+
+// The status rows drawn under quest q's title, joined again by single blanks; each row stands 12
+// pixels below the one before, the first 15 below the title, all at the status column.
+std::string statusDrawn(const std::vector<JournalLine>& lines, int q) {
+    std::string joined;
+    int title = -1, next = 0;
+    for (const JournalLine& l : lines) {
+        if (l.quest != q) continue;
+        if (l.size == 13) {
+            title = l.y;
+            next = l.y + 15;
+            continue;
+        }
+        EXPECT_EQ(l.y, next) << l.text;
+        EXPECT_EQ(l.x, UI_PX + 24) << l.text;
+        EXPECT_EQ(l.size, 11) << l.text;
+        EXPECT_TRUE(sameColor(l.col, {210, 190, 150, 255})) << l.text;
+        next += 12;
+        joined += (joined.empty() ? "" : " ") + l.text;
+    }
+    EXPECT_GE(title, JOURNAL_TOP) << "no title for quest " << q;
+    return joined;
+}
+
+TEST_F(QuestJournal, EveryQuestUnderWayShowsItsStatusUnderItsTitle) {
+    // Every quest started at once, with live counts, then each one at each of its later stages.
+    std::vector<Underway> all = questsUnderway();
+    ASSERT_EQ((int)all.size(), JOURNAL_QUESTS);
+    for (const Underway& u : all) *u.counter = u.stages[0];
+    batKills = 3;
+    std::vector<JournalLine> lines = journalLayout(UI_PX);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[2].text, "Squash graveyard bats: 3/5");
+    EXPECT_EQ(lines[2].y, JOURNAL_TOP + 15);
+    for (int q = 0; q < JOURNAL_QUESTS; q++) {
+        const JournalRow r = journalRows()[q];
+        ASSERT_EQ(r.state, QUEST_STARTED) << r.title;
+        ASSERT_FALSE(r.status.empty()) << r.title;
+        EXPECT_EQ(statusDrawn(lines, q), r.status) << r.title;
+    }
+    for (int q = 0; q < JOURNAL_QUESTS; q++) {
+        int keep = *all[q].counter;
+        for (int stage : all[q].stages) {
+            *all[q].counter = stage;
+            const JournalRow r = journalRows()[q];
+            ASSERT_EQ(r.state, QUEST_STARTED) << r.title << " " << stage;
+            EXPECT_EQ(statusDrawn(journalLayout(UI_PX), q), r.status) << r.title << " " << stage;
+        }
+        *all[q].counter = keep;
+    }
+}
+
+TEST_F(QuestJournal, AListEndingExactlyOnTheBottomEdgeFitsWhole) {
+    // A new game, every quest started, and every one complete.
+    const int states[] = {QUEST_NOT_STARTED, QUEST_STARTED, QUEST_COMPLETE};
+    for (int pass = 0; pass < 3; pass++) {
+        for (const Underway& u : questsUnderway()) *u.counter = pass == 0 ? 0 : pass == 1 ? u.stages[0] : u.done;
+        for (const JournalRow& r : journalRows()) ASSERT_EQ(r.state, states[pass]) << r.title;
+        std::vector<JournalLine> all = journalLayout(UI_PX);
+        const int bottom = all.back().y + all.back().size;
+        SCOPED_TRACE("pass " + std::to_string(pass) + ", bottom " + std::to_string(bottom));
+        EXPECT_EQ(journalLastFirst(UI_PX, bottom), 0) << "nothing needs scrolling";
+        std::vector<JournalLine> page = journalPage(UI_PX, 0, bottom);
+        EXPECT_EQ(page.size(), all.size());
+        EXPECT_EQ(page.back().text, all.back().text) << "the last line is shown";
+        EXPECT_EQ(scrollMax(questBar(UI_PX, bottom + 8)), 0);
+        // One pixel less, and the last line needs the list scrolled.
+        EXPECT_GT(journalLastFirst(UI_PX, bottom - 1), 0);
+        EXPECT_LT(journalPage(UI_PX, 0, bottom - 1).size(), all.size());
+    }
+}
+
+TEST_F(QuestJournal, QuestPointRequirementsAtTheirBoundaries) {
+    struct Case {
+        int points;
+        const char* marlo;
+        const char* fennick;
+        const char* odo;
+    };
+    const char* const MARLO_WANTS = "Marlo wants someone with 3 quest points.";
+    const char* const MARLO_OFFERS = "Marlo in Grimrock has a business proposal.";
+    const char* const FENNICK_WANTS = "Old Fennick wants a hunter with 3 quest points.";
+    const char* const FENNICK_OFFERS = "Old Fennick in Batbridge has a bounty board.";
+    const char* const ODO_WANTS = "Ferryman Odo talks to travellers with 5 quest points.";
+    const char* const ODO_OFFERS = "Ferryman Odo at Riverside Dock is superstitious.";
+    const Case cases[] = {
+        {2, MARLO_WANTS, FENNICK_WANTS, ODO_WANTS},
+        {3, MARLO_OFFERS, FENNICK_OFFERS, ODO_WANTS},
+        {4, MARLO_OFFERS, FENNICK_OFFERS, ODO_WANTS},
+        {5, MARLO_OFFERS, FENNICK_OFFERS, ODO_OFFERS},
+    };
+    for (const Case& c : cases) {
+        questPoints = c.points;
+        std::vector<JournalRow> rows = journalRows();
+        EXPECT_EQ(rowOf(rows, "Marlo's Long Haul").status, c.marlo) << c.points;
+        EXPECT_EQ(rowOf(rows, "The Bounty Board").status, c.fennick) << c.points;
+        EXPECT_EQ(rowOf(rows, "A Charm for the Tide").status, c.odo) << c.points;
+    }
+}
+
+TEST_F(QuestJournal, APressOnTheScrollBarsFirstColumnScrolls) {
+    // A new game at the starting window: the list is longer than its area.
+    sideTab = TAB_QUESTS;
+    ScrollBar bar = questBar(UI_PX, UI_H);
+    ASSERT_GT(scrollMax(bar), 0);
+    const float low = bar.track.y + bar.track.height - 1;  // the foot of the track: the last page
+    leftAt({bar.track.x - 1, low});
+    EXPECT_EQ(questScroll, 0) << "left of the bar the list does not scroll";
+    leftAt({bar.track.x, low});
+    EXPECT_EQ(questScroll, scrollMax(bar));
+    leftAt({bar.track.x, bar.track.y});
+    EXPECT_EQ(questScroll, 0);
+    EXPECT_EQ(sideTab, TAB_QUESTS);
 }
 
 TEST_F(QuestJournal, PopupCentredOverTheWorldView) {

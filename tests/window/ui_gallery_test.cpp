@@ -542,6 +542,24 @@ TEST_F(UiGallery, LongChatLinesWrapInsideTheBox) {
     UnloadImage(img);
 }
 
+// Ten short lines in the log, each in its own colour: the box shows the newest eight, one a row
+// from the top row down to the newest at the bottom, and nothing of the two before them.
+TEST_F(UiGallery, TheChatBoxShowsExactlyItsEightNewestRows) {
+    const Color cols[10] = {{0, 0, 255, 255},   {0, 200, 0, 255},   {200, 0, 0, 255}, {160, 0, 160, 255},
+                            {0, 120, 120, 255}, {140, 90, 0, 255},  {255, 90, 0, 255}, {90, 0, 200, 255},
+                            {0, 90, 40, 255},   {200, 0, 100, 255}};
+    chat.clear();
+    for (int i = 0; i < 10; i++) say("Line " + std::to_string(i) + " of the log, WWWW MMMM", cols[i]);
+    Image img = shootAt("chat_eight_rows", {700, 300}, W, H);
+    const Rectangle box = {3, (float)H - 157, 594, 154};
+    for (int i = 0; i < 2; i++) EXPECT_EQ(countIn(img, box, cols[i], 24), 0) << "line " << i << " is shown";
+    for (int i = 2; i < 10; i++) {
+        Rectangle row = {10, (float)H - 152 + 18 * (i - 2), 580, 16};
+        EXPECT_GT(countIn(img, row, cols[i], 8), 20) << "line " << i << " is not in row " << i - 2;
+    }
+    UnloadImage(img);
+}
+
 // The longest hover line of the whole world at the smallest window: it stays left of the side
 // panel, and the day and sun lines stand clear of it, by day and by night.
 TEST_F(UiGallery, HoverAndDayLinesApartWithTheLongestHover) {
