@@ -115,8 +115,10 @@ static bool anvilNearPlayer() {
     return false;
 }
 
-// The windows open at the last look, in the order bank, shop, smithing.
+// The windows open at the last look, in the order bank, shop, smithing, and the shop whose wares
+// the shop window held.
 static bool windowsSeen[3] = {};
+static int shopSeen = -1;
 
 void oneWindowAtATime() {
     bool* open[3] = {&bankOpen, &shopOpen, &smithOpen};
@@ -126,9 +128,11 @@ void oneWindowAtATime() {
     if (opened >= 0) {
         for (int w = 0; w < 3; w++) *open[w] = w == opened;
         if (opened == 0) bankScroll = 0;
-        if (opened == 1) shopScroll = 0;
     }
+    // A shop window that opened, or that another trader's wares filled while it stayed open.
+    if (shopOpen && (!windowsSeen[1] || shopShown != shopSeen)) shopScroll = 0;
     for (int w = 0; w < 3; w++) windowsSeen[w] = *open[w];
+    shopSeen = shopOpen ? shopShown : -1;
 }
 
 void settleWindows() {
@@ -226,6 +230,9 @@ void frameUpdate(const FrameInput& in) {
     bool right = in.rightPressed && !unseen;
     if (clickBranch({in.mouse, left, right, in.screenH}, opts, overUi, panelX))
         interfaceClick(in.mouse, left, right, in.screenW, in.screenH);
+    // Settled again before the frame is drawn: a press on another tab beside the bank or a shop
+    // shows no frame of that tab, and a window a conversation's answer opened shows its top.
+    settleWindows();
     tutorialUpdate(sideTab);
 }
 
@@ -326,6 +333,7 @@ void resetFrameLoop() {
     closingSaveFailure.clear();
     sideTab = TAB_SKILLS;
     for (bool& w : windowsSeen) w = false;
+    shopSeen = -1;
     forgetDrawn();
     bankScroll = shopScroll = musicScroll = questScroll = 0;
 }
