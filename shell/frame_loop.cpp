@@ -16,6 +16,7 @@
 #include "render/world_pass.h"
 #include "shell/camera.h"
 #include "shell/frame_hooks.h"
+#include "shell/press_queue.h"
 #include "shell/save_file.h"
 #include "shell/startup.h"
 #include "ui/bank_shop_windows.h"
@@ -65,15 +66,39 @@ FrameInput readFrameInput() {
     in.up = IsKeyDown(KEY_UP);
     in.down = IsKeyDown(KEY_DOWN);
     in.middleHeld = IsMouseButtonDown(MOUSE_BUTTON_MIDDLE);
-    in.leftPressed = IsMouseButtonPressed(MOUSE_BUTTON_LEFT);
-    in.rightPressed = IsMouseButtonPressed(MOUSE_BUTTON_RIGHT);
-    in.keyR = IsKeyPressed(KEY_R);
-    in.keyEscape = IsKeyPressed(KEY_ESCAPE);
-    in.keyF1 = IsKeyPressed(KEY_F1);
-    in.keyF5 = IsKeyPressed(KEY_F5);
-    in.keySpace = IsKeyPressed(KEY_SPACE);
-    for (int i = 0; i < 9; i++) in.digit[i] = IsKeyPressed(KEY_ONE + i);
+    takePlayPress(in);
     return in;
+}
+
+// The buttons and keys that do something in play.
+static bool playUses(const Press& p) {
+    if (p.mouse) return p.code == MOUSE_BUTTON_LEFT || p.code == MOUSE_BUTTON_RIGHT;
+    switch (p.code) {
+        case KEY_R:
+        case KEY_ESCAPE:
+        case KEY_F1:
+        case KEY_F5:
+        case KEY_SPACE: return true;
+        default: return p.code >= KEY_ONE && p.code <= KEY_NINE;
+    }
+}
+
+void takePlayPress(FrameInput& in) {
+    Press p;
+    if (!takeFramePress(p, playUses)) return;
+    in.pressAge = p.age;
+    if (p.mouse) {
+        in.mouse = p.at;
+        in.leftPressed = p.code == MOUSE_BUTTON_LEFT;
+        in.rightPressed = p.code == MOUSE_BUTTON_RIGHT;
+        return;
+    }
+    in.keyR = p.code == KEY_R;
+    in.keyEscape = p.code == KEY_ESCAPE;
+    in.keyF1 = p.code == KEY_F1;
+    in.keyF5 = p.code == KEY_F5;
+    in.keySpace = p.code == KEY_SPACE;
+    for (int i = 0; i < 9; i++) in.digit[i] = p.code == KEY_ONE + i;
 }
 
 int runTicks(float dt, void (*tick)()) {
@@ -214,7 +239,7 @@ void frameUpdate(const FrameInput& in) {
         // A conversation the ticks opened in this frame has not been drawn yet: its first line or
         // options take no press and no key before the player has seen them; a press on its box
         // is dropped, as it was aimed at the chat box drawn there.
-        if (dialogueDrawn()) {
+        if (dialogueDrawn(in.pressAge)) {
             din.space = in.keySpace;
             std::copy(std::begin(in.digit), std::end(in.digit), std::begin(din.digit));
         } else {
@@ -225,7 +250,7 @@ void frameUpdate(const FrameInput& in) {
     // The ticks of this frame may have opened or closed a window or a conversation and switched
     // the tab since the picture the player pressed on: a press whose meaning they changed is
     // dropped rather than spent on what the player did not see there.
-    bool unseen = !menu.open && !pressAsDrawn(in.mouse, panelX);
+    bool unseen = !pressAsDrawn(in.mouse, panelX, in.pressAge);
     bool left = in.leftPressed && !dialogueTook && !unseen;
     bool right = in.rightPressed && !unseen;
     if (clickBranch({in.mouse, left, right, in.screenH}, opts, overUi, panelX))
@@ -335,5 +360,6 @@ void resetFrameLoop() {
     for (bool& w : windowsSeen) w = false;
     shopSeen = -1;
     forgetDrawn();
+    dropPresses();
     bankScroll = shopScroll = musicScroll = questScroll = 0;
 }

@@ -10,6 +10,7 @@
 #include "core/side_tabs.h"
 #include "dialogue/dialog.h"
 #include "ui/bank_shop_windows.h"
+#include "ui/option_menu.h"
 #include "ui/side_panel.h"
 #include "ui/smithing_window.h"
 #include "world/shops.h"
@@ -23,6 +24,7 @@ struct DrawnInterface {
     int window = NO_WINDOW;  // the one window drawn: the bank, else the shop, else the smithing window
     int shop = -1;           // the shop whose wares the shop window showed
     bool dialogue = false;
+    bool menu = false;  // the option menu, drawn over everything
     int tab = TAB_SKILLS;
     std::vector<Item> bag;
 };
@@ -74,6 +76,7 @@ void rememberDrawn() {
     drawn.window = windowShown();
     drawn.shop = shopOpen ? shopShown : -1;
     drawn.dialogue = dlg.open;
+    drawn.menu = menu.open;
     drawn.tab = sideTab;
     drawn.bag = inv;
 }
@@ -89,6 +92,8 @@ bool pressAsDrawn(Vector2 m, int panelX, int age) {
     const DrawnInterface* seen = drawnAt(age);
     if (!seen) return false;
     const DrawnInterface& drawn = *seen;
+    // The option menu takes every press while it is open; one it was not drawn with is another.
+    if (menu.open || drawn.menu) return menu.open == drawn.menu;
     int now = windowShown();
     // Another shop's wares in the same window are another window to a press.
     bool otherShop = now == SHOP_WINDOW && drawn.window == SHOP_WINDOW && shopShown != drawn.shop;

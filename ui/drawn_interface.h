@@ -6,8 +6,9 @@
 // where a bag press then deposits or sells; an offering takes bones out of the bag and the items
 // after them move up a slot. A press whose meaning such a change altered is dropped.
 //
-// A few pictures are kept, not only the last: presses that came in together wait and are taken
-// one a frame, and each is judged by the picture that was shown when it came.
+// A few pictures are kept, not only the last: presses that came in together are taken one a
+// frame, and each is judged by the picture shown when it came, not by what the presses before it
+// did since (a right press that opened the option menu, a left press that ate the item under it).
 #pragma once
 
 #include "raylib.h"
@@ -24,7 +25,8 @@ void forgetDrawn();
 bool dialogueDrawn(int age = 0);
 
 // Whether a press at m still means what it meant in the picture drawn `age` frames before the
-// last one. It does not on the place of a window that opened or closed since (the bank, a shop,
+// last one. While the option menu is open it does only if the menu was drawn (the menu then takes
+// the press); otherwise it does not on the place of a window that opened or closed since (the bank, a shop,
 // the smithing window) or of a shop window that shows another shop's wares, nor on the open tab's
 // content when the tab is another than drawn, nor on the bag when a press there would now
 // deposit, sell or use where the drawn frame offered otherwise, or the slot under m holds another
