@@ -174,7 +174,7 @@ bool mouseOverUi(Vector2 m, int screenH) {
     }
     if (adminOpen) inWindow = inWindow || CheckCollisionPointRec(m, adminRect(panelX));
     if (smithOpen) inWindow = inWindow || CheckCollisionPointRec(m, smithRect(panelX));
-    bool over = m.x > panelX || (m.y > screenH - 160 && m.x < 600) || inWindow;
+    bool over = m.x > panelX || overChatBox(m, screenH) || inWindow;
     if (!over && inTutorial()) over = CheckCollisionPointRec(m, tutorialBox(screenH));
     return over;
 }
@@ -202,9 +202,10 @@ void frameUpdate(const FrameInput& in) {
     cin.mouseDelta = in.mouseDelta;
     cin.wheel = in.wheel;
     // The top part under the mouse takes the wheel: the cheat panel, an open window's list, the
-    // music tab's track list, the quest journal; else the camera zooms.
+    // music tab's track list, the quest journal, the chat box; else the camera zooms.
     cin.wheelTaken = adminWheel(in.wheel, in.mouse, panelX) || tradeWheel(in.wheel, in.mouse, panelX) ||
-                     musicWheel(in.wheel, in.mouse, panelX) || questWheel(in.wheel, in.mouse, panelX, in.screenH);
+                     musicWheel(in.wheel, in.mouse, panelX) || questWheel(in.wheel, in.mouse, panelX, in.screenH) ||
+                     chatWheel(in.wheel, in.mouse, in.screenH);
     cameraInput(cin, frameDt);
 
     if (in.keyR) toggleRun();
@@ -361,5 +362,5 @@ void resetFrameLoop() {
     shopSeen = -1;
     forgetDrawn();
     dropPresses();
-    bankScroll = shopScroll = musicScroll = questScroll = 0;
+    bankScroll = shopScroll = musicScroll = questScroll = chatBack = 0;
 }
