@@ -12,6 +12,7 @@
 #include "devmodes/selftest.h"
 #include "raylib.h"
 #include "shell/frame_loop.h"
+#include "shell/press_queue.h"
 #include "shell/save_lock.h"
 #include "shell/startup.h"
 #include "shell/title_screens.h"
@@ -87,6 +88,7 @@ int runGame(int argc, const char* const* argv) {
     // headless report their own failures.
     if (!window) SetTraceLogLevel(LOG_ERROR);
     if (modeNeedsWindow(launch.mode)) catchTermSignals();
+    if (window) catchWindowPresses();
     buildPlayerStart();
     buildSoundsAndMusic(launch.mode == LAUNCH_SFXDUMP);
     if (launch.mode == LAUNCH_SFXDUMP) {

@@ -20,7 +20,7 @@ bool contentLine(std::istream& in, std::string& line) {
 // What the player and standard error are told about a content file.
 static void tellContentProblem(const std::string& text) {
     std::fprintf(stderr, "Umbravale: %s\n", text.c_str());
-    sayWrapped(text, RED_TEXT);
+    say(text, RED_TEXT);
 }
 
 // Tells which content file the game runs without and why.

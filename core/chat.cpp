@@ -5,17 +5,18 @@
 #include <sstream>
 
 std::vector<ChatLine> chat;
+int chatSaid = 0;
 int (*textWidth)(const char* text, int fontSize) = MeasureText;
 
 void say(const std::string& text, Color col) {
     chat.push_back({text, col});
+    chatSaid++;
     if ((int)chat.size() > CHAT_MAX_LINES) chat.erase(chat.begin());
 }
 
-void resetChat() { chat.clear(); }
-
-void sayWrapped(const std::string& text, Color col) {
-    for (const std::string& line : wrapText(text, CHAT_TEXT_W, CHAT_FONT)) say(line, col);
+void resetChat() {
+    chat.clear();
+    chatSaid = 0;
 }
 
 std::vector<std::string> wrapText(const std::string& text, int width, int fontSize) {
@@ -52,14 +53,13 @@ std::vector<std::string> wrapWithin(const std::string& text, int width, int font
     return rows;
 }
 
-std::vector<ChatLine> lastChatRows(int maxRows) {
-    std::vector<ChatLine> rows;
-    for (int i = (int)chat.size() - 1; i >= 0 && (int)rows.size() < maxRows; i--) {
+std::vector<ChatRow> chatRows() {
+    std::vector<ChatRow> rows;
+    for (int i = 0; i < (int)chat.size(); i++) {
         std::vector<std::string> parts = wrapWithin(chat[i].text, CHAT_TEXT_W, CHAT_FONT);
-        for (int k = (int)parts.size() - 1; k >= 0 && (int)rows.size() < maxRows; k--)
-            rows.push_back({parts[k], chat[i].col});
+        for (int k = 0; k < (int)parts.size(); k++) rows.push_back({parts[k], chat[i].col, i, k, (int)parts.size()});
     }
-    return {rows.rbegin(), rows.rend()};
+    return rows;
 }
 
 void txt(const char* text, int x, int y, int fontSize, Color col) {

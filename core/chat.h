@@ -13,7 +13,8 @@ struct ChatLine {
 };
 
 constexpr int CHAT_MAX_LINES = 80;
-extern std::vector<ChatLine> chat;  // oldest first
+extern std::vector<ChatLine> chat;  // oldest first; a line is one message, however long
+extern int chatSaid;                // lines said since the log was last emptied
 
 // Appends a line; the oldest line goes once the log holds more than 80.
 void say(const std::string& text, Color col);
@@ -24,9 +25,6 @@ void resetChat();
 // The chat box's text column: lines start 10 pixels into the 600-pixel box, at size 16.
 constexpr int CHAT_TEXT_W = 580;
 constexpr int CHAT_FONT = 16;
-
-// Says a long message as as many lines as the chat box needs to show each of them whole.
-void sayWrapped(const std::string& text, Color col);
 
 // Width in pixels of a text at the default font: MeasureText, which a test may replace to lay
 // out texts without a window (where MeasureText gives 0).
@@ -40,9 +38,17 @@ std::vector<std::string> wrapText(const std::string& text, int width, int fontSi
 // line fits (a single letter always stands). An empty text still gives one empty line.
 std::vector<std::string> wrapWithin(const std::string& text, int width, int fontSize);
 
-// The last rows of the log with every line wrapped within the chat box's text column, oldest
-// first: what a box of maxRows rows shows.
-std::vector<ChatLine> lastChatRows(int maxRows);
+// One row of the chat box: a part of a line of the log wrapped within the text column.
+struct ChatRow {
+    std::string text;
+    Color col = BLACK_TEXT;
+    int line = 0;   // the line of the log it is part of
+    int part = 0;   // its place among that line's rows, 0 the first
+    int parts = 1;  // the rows of that line
+};
+
+// Every line of the log wrapped within the chat box's text column, as rows, oldest first.
+std::vector<ChatRow> chatRows();
 
 // Draws a text with a one-pixel opaque black shadow.
 void txt(const char* text, int x, int y, int fontSize, Color col);

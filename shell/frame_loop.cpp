@@ -16,6 +16,7 @@
 #include "render/world_pass.h"
 #include "shell/camera.h"
 #include "shell/frame_hooks.h"
+#include "shell/press_queue.h"
 #include "shell/save_file.h"
 #include "shell/startup.h"
 #include "ui/bank_shop_windows.h"
@@ -65,15 +66,39 @@ FrameInput readFrameInput() {
     in.up = IsKeyDown(KEY_UP);
     in.down = IsKeyDown(KEY_DOWN);
     in.middleHeld = IsMouseButtonDown(MOUSE_BUTTON_MIDDLE);
-    in.leftPressed = IsMouseButtonPressed(MOUSE_BUTTON_LEFT);
-    in.rightPressed = IsMouseButtonPressed(MOUSE_BUTTON_RIGHT);
-    in.keyR = IsKeyPressed(KEY_R);
-    in.keyEscape = IsKeyPressed(KEY_ESCAPE);
-    in.keyF1 = IsKeyPressed(KEY_F1);
-    in.keyF5 = IsKeyPressed(KEY_F5);
-    in.keySpace = IsKeyPressed(KEY_SPACE);
-    for (int i = 0; i < 9; i++) in.digit[i] = IsKeyPressed(KEY_ONE + i);
+    takePlayPress(in);
     return in;
+}
+
+// The buttons and keys that do something in play.
+static bool playUses(const Press& p) {
+    if (p.mouse) return p.code == MOUSE_BUTTON_LEFT || p.code == MOUSE_BUTTON_RIGHT;
+    switch (p.code) {
+        case KEY_R:
+        case KEY_ESCAPE:
+        case KEY_F1:
+        case KEY_F5:
+        case KEY_SPACE: return true;
+        default: return p.code >= KEY_ONE && p.code <= KEY_NINE;
+    }
+}
+
+void takePlayPress(FrameInput& in) {
+    Press p;
+    if (!takeFramePress(p, playUses)) return;
+    in.pressAge = p.age;
+    if (p.mouse) {
+        in.mouse = p.at;
+        in.leftPressed = p.code == MOUSE_BUTTON_LEFT;
+        in.rightPressed = p.code == MOUSE_BUTTON_RIGHT;
+        return;
+    }
+    in.keyR = p.code == KEY_R;
+    in.keyEscape = p.code == KEY_ESCAPE;
+    in.keyF1 = p.code == KEY_F1;
+    in.keyF5 = p.code == KEY_F5;
+    in.keySpace = p.code == KEY_SPACE;
+    for (int i = 0; i < 9; i++) in.digit[i] = p.code == KEY_ONE + i;
 }
 
 int runTicks(float dt, void (*tick)()) {
@@ -115,8 +140,10 @@ static bool anvilNearPlayer() {
     return false;
 }
 
-// The windows open at the last look, in the order bank, shop, smithing.
+// The windows open at the last look, in the order bank, shop, smithing, and the shop whose wares
+// the shop window held.
 static bool windowsSeen[3] = {};
+static int shopSeen = -1;
 
 void oneWindowAtATime() {
     bool* open[3] = {&bankOpen, &shopOpen, &smithOpen};
@@ -126,9 +153,11 @@ void oneWindowAtATime() {
     if (opened >= 0) {
         for (int w = 0; w < 3; w++) *open[w] = w == opened;
         if (opened == 0) bankScroll = 0;
-        if (opened == 1) shopScroll = 0;
     }
+    // A shop window that opened, or that another trader's wares filled while it stayed open.
+    if (shopOpen && (!windowsSeen[1] || shopShown != shopSeen)) shopScroll = 0;
     for (int w = 0; w < 3; w++) windowsSeen[w] = *open[w];
+    shopSeen = shopOpen ? shopShown : -1;
 }
 
 void settleWindows() {
@@ -145,7 +174,7 @@ bool mouseOverUi(Vector2 m, int screenH) {
     }
     if (adminOpen) inWindow = inWindow || CheckCollisionPointRec(m, adminRect(panelX));
     if (smithOpen) inWindow = inWindow || CheckCollisionPointRec(m, smithRect(panelX));
-    bool over = m.x > panelX || (m.y > screenH - 160 && m.x < 600) || inWindow;
+    bool over = m.x > panelX || overChatBox(m, screenH) || inWindow;
     if (!over && inTutorial()) over = CheckCollisionPointRec(m, tutorialBox(screenH));
     return over;
 }
@@ -173,9 +202,10 @@ void frameUpdate(const FrameInput& in) {
     cin.mouseDelta = in.mouseDelta;
     cin.wheel = in.wheel;
     // The top part under the mouse takes the wheel: the cheat panel, an open window's list, the
-    // music tab's track list, the quest journal; else the camera zooms.
+    // music tab's track list, the quest journal, the chat box; else the camera zooms.
     cin.wheelTaken = adminWheel(in.wheel, in.mouse, panelX) || tradeWheel(in.wheel, in.mouse, panelX) ||
-                     musicWheel(in.wheel, in.mouse, panelX) || questWheel(in.wheel, in.mouse, panelX, in.screenH);
+                     musicWheel(in.wheel, in.mouse, panelX) || questWheel(in.wheel, in.mouse, panelX, in.screenH) ||
+                     chatWheel(in.wheel, in.mouse, in.screenH);
     cameraInput(cin, frameDt);
 
     if (in.keyR) toggleRun();
@@ -210,7 +240,7 @@ void frameUpdate(const FrameInput& in) {
         // A conversation the ticks opened in this frame has not been drawn yet: its first line or
         // options take no press and no key before the player has seen them; a press on its box
         // is dropped, as it was aimed at the chat box drawn there.
-        if (dialogueDrawn()) {
+        if (dialogueDrawn(in.pressAge)) {
             din.space = in.keySpace;
             std::copy(std::begin(in.digit), std::end(in.digit), std::begin(din.digit));
         } else {
@@ -221,11 +251,14 @@ void frameUpdate(const FrameInput& in) {
     // The ticks of this frame may have opened or closed a window or a conversation and switched
     // the tab since the picture the player pressed on: a press whose meaning they changed is
     // dropped rather than spent on what the player did not see there.
-    bool unseen = !menu.open && !pressAsDrawn(in.mouse, panelX);
+    bool unseen = !pressAsDrawn(in.mouse, panelX, in.pressAge);
     bool left = in.leftPressed && !dialogueTook && !unseen;
     bool right = in.rightPressed && !unseen;
     if (clickBranch({in.mouse, left, right, in.screenH}, opts, overUi, panelX))
         interfaceClick(in.mouse, left, right, in.screenW, in.screenH);
+    // Settled again before the frame is drawn: a press on another tab beside the bank or a shop
+    // shows no frame of that tab, and a window a conversation's answer opened shows its top.
+    settleWindows();
     tutorialUpdate(sideTab);
 }
 
@@ -326,6 +359,8 @@ void resetFrameLoop() {
     closingSaveFailure.clear();
     sideTab = TAB_SKILLS;
     for (bool& w : windowsSeen) w = false;
+    shopSeen = -1;
     forgetDrawn();
-    bankScroll = shopScroll = musicScroll = questScroll = 0;
+    dropPresses();
+    bankScroll = shopScroll = musicScroll = questScroll = chatBack = 0;
 }

@@ -39,11 +39,12 @@ extern bool captureRun;  // a capture mode runs: no autosave, and closing does n
 // Why the save at the close request failed; empty when it was written (or none was due).
 extern std::string closingSaveFailure;
 
-// One frame's input, read from the window by readFrameInput.
+// One frame's input, read from the window by readFrameInput. A frame has at most one press, of
+// a mouse button or of one of the keys below (shell/press_queue.h).
 struct FrameInput {
     float dt = 0.0f;
     int screenW = 1280, screenH = 760;
-    Vector2 mouse = {0, 0};
+    Vector2 mouse = {0, 0};  // where this frame's mouse press was made, else where the mouse is
     Vector2 mouseDelta = {0, 0};
     float wheel = 0.0f;
     bool left = false, right = false, up = false, down = false;  // arrow keys held
@@ -53,11 +54,18 @@ struct FrameInput {
     bool keyF1 = false, keyF5 = false;
     bool keySpace = false;
     bool digit[9] = {};  // the keys 1 to 9
+    int pressAge = 0;    // pictures drawn since the one the press was made on (0: the last)
 };
 
 // The time of a frame: exactly 1/30 s while a trailer is recorded, so that the video does not
 // depend on how fast frames are drawn; otherwise the measured time, never clamped.
 float frameTime(float measured);
+
+// The frame's press, the first that play has a use for of those waiting in the press queue:
+// a left or right mouse button, R, Escape, F1, F5, the space bar or a digit 1 to 9. A mouse press
+// brings in.mouse to where it was made. Presses that came together wait for the next frames, one
+// a frame, so that one press does one thing and two presses count twice.
+void takePlayPress(FrameInput& in);
 
 FrameInput readFrameInput();
 
@@ -78,12 +86,14 @@ void escapeCloses();
 void regionStep();
 
 // One window at a time: of the bank, shop and smithing windows, one that opened since the last
-// call closes the other two (and starts at the top of its list).
+// call closes the other two (and starts at the top of its list). A shop window that another
+// trader's wares filled since the last call starts at their top too.
 void oneWindowAtATime();
 
-// The window steps after the ticks, before the mouse is tested: one window at a time
-// (oneWindowAtATime), the smithing window closed when no anvil stands next to the player, and
-// the Items tab shown while the bank or a shop is open.
+// The window steps after the ticks, before the mouse is tested, and again after the frame's
+// press, before drawing: one window at a time (oneWindowAtATime), the smithing window closed when
+// no anvil stands next to the player, and the Items tab shown while the bank or a shop is open,
+// so that no frame shows another tab beside them.
 void settleWindows();
 
 // Whether the mouse is over the interface: the side panel, the chat box, the open windows, the

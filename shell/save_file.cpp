@@ -226,11 +226,11 @@ static void keepCopy(const std::string& kept, const std::string& notKept) {
     std::string name;
     if (FileError e = makeBackup(name)) {
         backupOwed = SAVE_FILE;
-        sayWrapped(notKept + " (" + causeOf(e) + "), so the game will not save over it until one can.", RED_TEXT);
+        say(notKept + " (" + causeOf(e) + "), so the game will not save over it until one can.", RED_TEXT);
         return;
     }
     backupOwed.clear();
-    sayWrapped(kept + " " + name + ".", RED_TEXT);
+    say(kept + " " + name + ".", RED_TEXT);
 }
 
 void resetSaveFile() {
@@ -244,7 +244,7 @@ static bool saveFailed(const std::string& why, std::string* cause) {
     saveWarned = true;
     std::string text = "The game could not be saved: " + why + ".";
     text += isSaveFile(SAVE_FILE) ? " Your last save is unchanged." : " There is no earlier save to fall back on.";
-    sayWrapped(text, RED_TEXT);
+    say(text, RED_TEXT);
     return false;
 }
 
@@ -258,7 +258,7 @@ bool saveGame(std::string* cause) {
             return saveFailed(
                 "a copy of the old save has to be kept first, and it could not be made (" + causeOf(e) + ")", cause);
         backupOwed.clear();
-        sayWrapped("A copy of the save as it was is kept as " + name + ".", RED_TEXT);
+        say("A copy of the save as it was is kept as " + name + ".", RED_TEXT);
     }
     std::ostringstream text;
     writeSave(text);
@@ -282,9 +282,9 @@ void warnIfCannotSave() {
 #endif
     if (writable) return;
     int err = errno;
-    sayWrapped("Your progress cannot be saved: " + causeOf(failed(err, folder)) +
-                   ". Until it can, nothing you do in this game is kept when you quit.",
-               RED_TEXT);
+    say("Your progress cannot be saved: " + causeOf(failed(err, folder)) +
+            ". Until it can, nothing you do in this game is kept when you quit.",
+        RED_TEXT);
 }
 
 // ---- Reading -------------------------------------------------------------------------------
@@ -533,10 +533,10 @@ static void storeDisplaced(const std::vector<Item>& displaced) {
         std::string name = baseName(it);
         if ((int)inv.size() < BAG_SIZE) {
             inv.push_back(it);
-            sayWrapped("Your save had two items worn in one place: the " + name + " is in your bag now.", RED_TEXT);
+            say("Your save had two items worn in one place: the " + name + " is in your bag now.", RED_TEXT);
         } else {
             bankAdd(it);
-            sayWrapped("Your save had two items worn in one place: the " + name + " is in your bank now.", RED_TEXT);
+            say("Your save had two items worn in one place: the " + name + " is in your bank now.", RED_TEXT);
         }
     }
 }
@@ -566,15 +566,14 @@ bool readSave(std::istream& in, LoadReport& report) {
     incPts = std::min(incPts, (float)incMax());  // lines come in any order: the level is known now
 
     if (st.report.cut)
-        sayWrapped("Your save ends before its last line, so it may be incomplete: all that it holds was loaded.",
-                   RED_TEXT);
+        say("Your save ends before its last line, so it may be incomplete: all that it holds was loaded.", RED_TEXT);
     if (st.report.skipped > 0)
-        sayWrapped(TextFormat("%d saved item(s) no longer exist and were skipped.", st.report.skipped), RED_TEXT);
+        say(TextFormat("%d saved item(s) no longer exist and were skipped.", st.report.skipped), RED_TEXT);
     storeDisplaced(st.displaced);
     if (st.report.damaged > 0)
-        sayWrapped(TextFormat("%d line(s) of the save were damaged; all that could be read of them was loaded.",
-                              st.report.damaged),
-                   RED_TEXT);
+        say(TextFormat("%d line(s) of the save were damaged; all that could be read of them was loaded.",
+                       st.report.damaged),
+            RED_TEXT);
     st.report.displaced = (int)st.displaced.size();
     report = st.report;
     return true;
@@ -597,19 +596,19 @@ bool loadGame(LoadPurpose purpose) {
     fs::file_status st = fs::status(path, ec);
     if (fs::is_directory(st)) {
         // Nothing could ever be saved: say so now, not at the first autosave.
-        sayWrapped("A folder named " + fileNameOf(path) +
-                       " stands where the game keeps its save, so your progress cannot be saved. Move or rename "
-                       "that folder to save.",
-                   RED_TEXT);
+        say("A folder named " + fileNameOf(path) +
+                " stands where the game keeps its save, so your progress cannot be saved. Move or rename that "
+                "folder to save.",
+            RED_TEXT);
         return false;
     }
     if (!fs::is_regular_file(st)) return false;  // no save yet
     std::string bytes;
     if (int err = readWholeFile(path, bytes)) {
         backupOwed = path;  // it may hold a game: nothing is written over it unread
-        sayWrapped("Your save file could not be read (" + causeOf(failed(err, path, true)) +
-                       "), so a new game begins. The game will not save over it until it can keep a copy of it.",
-                   RED_TEXT);
+        say("Your save file could not be read (" + causeOf(failed(err, path, true)) +
+                "), so a new game begins. The game will not save over it until it can keep a copy of it.",
+            RED_TEXT);
         return false;
     }
     if (bytes.empty()) return false;  // an empty file holds nothing to keep
@@ -621,7 +620,7 @@ bool loadGame(LoadPurpose purpose) {
                      "Your save file could not be read, so a new game begins. No copy of it could be made");
         } else {
             backupOwed = path;
-            sayWrapped("Your save file could not be read, so a new game begins.", RED_TEXT);
+            say("Your save file could not be read, so a new game begins.", RED_TEXT);
         }
         return false;
     }

@@ -4,16 +4,19 @@
 #include "core/file_write.h"
 #include "raylib.h"
 #include "rlgl.h"
+#include "shell/press_queue.h"
 
-bool anyPress() { return GetKeyPressed() != 0 || IsMouseButtonPressed(MOUSE_BUTTON_LEFT); }
+static bool keyOrLeftButton(const Press& p) { return !p.mouse || p.code == MOUSE_BUTTON_LEFT; }
+
+bool anyPress() {
+    Press p;
+    return takeFramePress(p, keyOrLeftButton);
+}
 
 void swallowInput() {
-    // Polling once more makes every held key and button "down before": no longer pressed.
+    // Polling once more brings in what the window still holds; then nothing is left waiting.
     PollInputEvents();
-    while (GetKeyPressed() != 0) {
-    }
-    while (GetCharPressed() != 0) {
-    }
+    dropPresses();
 }
 
 bool saveScreen(const char* fileName, int* err) {

@@ -1,12 +1,12 @@
 // screen_input.h -- input helpers shared by the screens before play (splash and main menu).
 #pragma once
 
-// Any key or a left mouse button pressed this frame.
+// The frame's press, if it is of any key or the left mouse button (shell/press_queue.h); once a
+// frame.
 bool anyPress();
 
-// Takes this frame's presses away, so that the press that ended one screen is not seen again
-// by the next one (the splash, the menu and the first frame of play all read the same frame's
-// input otherwise).
+// Takes every waiting press away, so that the presses that came with the one that ended a screen
+// are not seen by the next one.
 void swallowInput();
 
 // Writes what has been drawn so far this frame as a PNG picture in the working directory; false

@@ -12,6 +12,7 @@
 #include "core/rec_clock.h"
 #include "raylib.h"
 #include "shell/frame_hooks.h"
+#include "shell/press_queue.h"
 #include "shell/save_file.h"
 #include "shell/screen_input.h"
 #include "shell/startup.h"
@@ -66,6 +67,18 @@ bool saveToContinue() {
     return std::filesystem::is_regular_file(SAVE_FILE, err);
 }
 
+static bool startsOrClicks(const Press& p) {
+    return p.mouse ? p.code == MOUSE_BUTTON_LEFT : p.code == KEY_ENTER || p.code == KEY_SPACE;
+}
+
+int menuInput(Vector2 mouse, int sw, int sh, int& hovered) {
+    Press p;
+    bool pressed = takeFramePress(p, startsOrClicks);
+    hovered = menuHovered(mouse, sw, sh);
+    bool click = pressed && p.mouse;
+    return menuPress(pressed && !p.mouse, click, click ? menuHovered(p.at, sw, sh) : hovered);
+}
+
 bool runMainMenu() {
     bool saveExists = saveToContinue();
     std::vector<Ember> embers = makeEmbers(GetScreenWidth(), GetScreenHeight());
@@ -74,9 +87,8 @@ bool runMainMenu() {
         if (closeRequested()) return false;
         float dt = GetFrameTime();
         int sw = GetScreenWidth(), sh = GetScreenHeight();
-        int hovered = menuHovered(GetMousePosition(), sw, sh);
-        int result = menuPress(IsKeyPressed(KEY_ENTER) || IsKeyPressed(KEY_SPACE),
-                               IsMouseButtonPressed(MOUSE_BUTTON_LEFT), hovered);
+        int hovered = -1;
+        int result = menuInput(GetMousePosition(), sw, sh, hovered);
         if (result >= 0) {
             swallowInput();
             return result == 1;

@@ -4,6 +4,8 @@
 // frames through the frame loop's hooks.
 #pragma once
 
+#include "raylib.h"
+
 // Plays the splash; with capture the six pictures "splash_0.png" to "splash_5.png" are written
 // and nothing skips it. A press that ends it is not seen again by the next screen. Returns how
 // many pictures were written (0 without capture).
@@ -11,6 +13,11 @@ int runSplash(bool capture);
 
 // Whether the play button offers to continue: the save file exists and is a file.
 bool saveToContinue();
+
+// The menu's press of a frame, taken from the press queue: Enter or the space bar plays, a left
+// click acts on the button under the point where it was made. hovered becomes the button under
+// the mouse now, for drawing. Returns 1 to play, 0 to quit, -1 to stay in the menu.
+int menuInput(Vector2 mouse, int sw, int sh, int& hovered);
 
 // Runs the menu; true to play, false to end the program. A press that ends the menu is not seen
 // again by the first frame of play. With menuShot the menu saves "menu.png" after one second and

@@ -353,12 +353,14 @@ TEST_F(SaveFaults, SaveMessagesAreWrappedToTheChatBox) {
     fileWriteBytes = emptyWrite;
     ASSERT_TRUE(loadGame());
     saveGame();
+    // Each message is one line of the log, which the chat box wraps into rows of its width.
     std::string joined;
-    ASSERT_GT(chat.size(), 3u);
-    for (const ChatLine& l : chat) {
-        EXPECT_LE(textWidth(l.text.c_str(), 16), 580) << l.text;
-        EXPECT_TRUE(sameColor(l.col, {170, 0, 0, 255}));
-        joined += (joined.empty() ? "" : " ") + l.text;
+    std::vector<ChatRow> rows = chatRows();
+    ASSERT_GT(rows.size(), 3u);
+    for (const ChatRow& r : rows) {
+        EXPECT_LE(textWidth(r.text.c_str(), 16), 580) << r.text;
+        EXPECT_TRUE(sameColor(r.col, {170, 0, 0, 255}));
+        joined += (joined.empty() ? "" : " ") + r.text;
     }
     EXPECT_NE(joined.find("No copy of the save as it was could be made (the disk is full), so the game will not "
                           "save over it until one can. The game could not be saved: a copy of the old save has to be "

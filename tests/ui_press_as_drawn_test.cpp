@@ -31,12 +31,12 @@
 
 namespace {
 
-enum Errand { TRADE_WITH_MARLO, BANK_WITH_BANKER, TALK_TO_IGOR, USE_ANVIL, WALK_FROM_ANVIL };
-const char* const ERRAND_NAMES[] = {"trade_with_Marlo", "bank_with_a_banker", "talk_to_Igor", "use_an_anvil",
-                                    "walk_from_the_anvil"};
+enum Errand { TRADE_WITH_MARLO, TRADE_WITH_CORVINA, BANK_WITH_BANKER, TALK_TO_IGOR, USE_ANVIL, WALK_FROM_ANVIL };
+const char* const ERRAND_NAMES[] = {"trade_with_Marlo", "trade_with_Corvina", "bank_with_a_banker",
+                                    "talk_to_Igor",     "use_an_anvil",       "walk_from_the_anvil"};
 
-enum Drawn { NOTHING, BANK, SHOP, SMITH };  // the window open in the drawn frame
-enum Spot { DUSKFANG, BREAD, BIG_BONES, WORN_HELM, BANK_CELL, SMITH_CELL };
+enum Drawn { NOTHING, BANK, SHOP, FENNICK_SHOP, SMITH };  // the window open in the drawn frame
+enum Spot { DUSKFANG, BREAD, BIG_BONES, WORN_HELM, BANK_CELL, SHOP_CELL, SMITH_CELL };
 
 // The bag: 0 Duskfang, 1 Bread, 2 Big bones; the Bronze full helm is worn. The helmet's gear box
 // lies over bag slot 1.
@@ -47,6 +47,7 @@ Vector2 spotAt(Spot s) {
         case BIG_BONES: return centre(invSlot(UI_PX, 2));
         case WORN_HELM: return centre(gearBox(UI_PX, SLOT_HEAD));
         case BANK_CELL: return centre(tradeCell(UI_PX, TRADE_COLS * (TRADE_ROWS - 1)));
+        case SHOP_CELL: return centre(tradeCell(UI_PX, 0));
         default: return centre(smithCell(UI_PX, METAL_COUNT - 1, 0));
     }
 }
@@ -182,8 +183,11 @@ protected:
             standAt(ax + d.dx, az + d.dz);
             doOpt({"Walk here", "", UI_WHITE, ACT_WALK, -1, ax + 3 * d.dx, az + 3 * d.dz}, {});
         } else {
-            int type = e == TRADE_WITH_MARLO ? NPC_MARLO : e == BANK_WITH_BANKER ? NPC_BANKER : NPC_IGOR;
-            int action = e == TRADE_WITH_MARLO ? ACT_TRADE : e == BANK_WITH_BANKER ? ACT_BANKER : ACT_TALK;
+            int type = e == TRADE_WITH_MARLO     ? NPC_MARLO
+                       : e == TRADE_WITH_CORVINA ? NPC_CORVINA
+                       : e == BANK_WITH_BANKER   ? NPC_BANKER
+                                                 : NPC_IGOR;
+            int action = e == BANK_WITH_BANKER ? ACT_BANKER : e == TALK_TO_IGOR ? ACT_TALK : ACT_TRADE;
             int who = npcOfType(type);
             ASSERT_GE(who, 0);
             int reach = type == NPC_BANKER ? 2 : 1;
@@ -200,6 +204,10 @@ protected:
     static void expectErrandDone(Errand e) {
         switch (e) {
             case TRADE_WITH_MARLO: EXPECT_TRUE(shopOpen); break;
+            case TRADE_WITH_CORVINA:
+                EXPECT_TRUE(shopOpen);
+                EXPECT_EQ(shopShown, SHOP_CORVINA);
+                break;
             case BANK_WITH_BANKER: EXPECT_TRUE(bankOpen); break;
             case TALK_TO_IGOR:
                 EXPECT_TRUE(dlg.open);
@@ -223,6 +231,7 @@ TEST_P(PressAsDrawn, InTheFrameWhoseTickEndsAnErrand) {
     const Case& c = GetParam();
     if (c.window == BANK) openBank();
     if (c.window == SHOP) openShop(SHOP_MARLO);
+    if (c.window == FENNICK_SHOP) openShop(SHOP_FENNICK);
     if (c.window == SMITH) smithOpen = true;
     ASSERT_NO_FATAL_FAILURE(chooseErrand(c.errand));
     bankAdd({ITEM_MISC, findMisc("Bread"), 0});
@@ -231,7 +240,7 @@ TEST_P(PressAsDrawn, InTheFrameWhoseTickEndsAnErrand) {
     frame(at, false, DRAW_DT);  // drawn without a press
     ASSERT_EQ(sideTab, c.tab);
     ASSERT_EQ(bankOpen, c.window == BANK);
-    ASSERT_EQ(shopOpen, c.window == SHOP);
+    ASSERT_EQ(shopOpen, c.window == SHOP || c.window == FENNICK_SHOP);
     ASSERT_EQ(smithOpen, c.window == SMITH);
     Possessions before = possessions();
 
@@ -263,6 +272,12 @@ const Case CASES[] = {
     // that just opened or walking off.
     {TALK_TO_IGOR, BANK, TAB_ITEMS, BANK_CELL},
     {WALK_FROM_ANVIL, SMITH, TAB_ITEMS, SMITH_CELL},
+    // The option menu left a shop window open on the way to another trader: Old Fennick's wares
+    // drawn, Mistress Corvina's put in the window by the arrival. The press on the first cell,
+    // drawn with his Oxidite pickaxe, must not buy her Bread; drawn, her wares sell. So too from
+    // Marlo's.
+    {TRADE_WITH_CORVINA, FENNICK_SHOP, TAB_ITEMS, SHOP_CELL},
+    {TRADE_WITH_CORVINA, SHOP, TAB_ITEMS, SHOP_CELL},
     // The conversation changes nothing of the bag: the Bread is eaten as the drawn frame offered.
     {TALK_TO_IGOR, NOTHING, TAB_ITEMS, BREAD, false},
 };
@@ -379,6 +394,47 @@ TEST_F(PressWorld, ABagPressActsOnTheItemDrawnInItsSlot) {
     frame(slot1, true, DRAW_DT);
     ASSERT_EQ(inv.size(), 2u);
     EXPECT_EQ(itemName(inv[0]), "Duskfang");
+}
+
+// A shop window left open on the way to another trader is filled with the new wares at the
+// arrival: it shows them from their top, whatever row of the last shop's it was scrolled to.
+TEST_F(PressWorld, AnotherTradersWaresShowFromTheirTop) {
+    openShop(SHOP_MARLO);
+    ASSERT_GT(scrollMax(tradeBar(UI_PX, (int)shopStock.size())), 0) << "Marlo's wares fill more rows than shown";
+    ASSERT_NO_FATAL_FAILURE(chooseErrand(TRADE_WITH_CORVINA));
+    Vector2 world = {300, 300};
+    frame(world, false, DRAW_DT);
+    shopScroll = scrollMax(tradeBar(UI_PX, (int)shopStock.size()));
+    frame(world, false, DRAW_DT);
+    ASSERT_GT(shopFirstRow(), 0);
+    frame(world, false, TICK_DT);
+    ASSERT_EQ(shopShown, SHOP_CORVINA);
+    EXPECT_EQ(shopScroll, 0);
+}
+
+// With the bank or a shop open the Items tab stays open: a press on another tab's button shows no
+// frame of that tab, so the press after it, on the bag the player sees, deposits or sells.
+TEST_F(PressWorld, BesideTheBankOrAShopNoFrameShowsAnotherTab) {
+    for (bool bankWindow : {true, false}) {
+        for (int t : {TAB_SKILLS, TAB_COMBAT, TAB_QUESTS, TAB_MUSIC, TAB_GEAR, TAB_SPELLS, TAB_PRESETS, TAB_INCANTS}) {
+            SCOPED_TRACE(std::string(bankWindow ? "bank" : "shop") + ", tab " + std::to_string(t));
+            if (bankWindow)
+                openBank();
+            else
+                openShop(SHOP_MARLO);
+            Vector2 tab = centre(tabRect(UI_PX, t)), bread = spotAt(BREAD);
+            frame(tab, false, DRAW_DT);
+            ASSERT_EQ(sideTab, TAB_ITEMS);
+            frame(tab, true, DRAW_DT);
+            EXPECT_EQ(sideTab, TAB_ITEMS) << "the frame after the press would show another tab";
+            std::vector<Item> bag = inv;
+            frame(bread, true, DRAW_DT);
+            EXPECT_NE(inv.size(), bag.size()) << "the press on the bag as drawn was dropped";
+            closeTradeWindows();
+            frame(tab, false, DRAW_DT);
+            inv = bag;
+        }
+    }
 }
 
 }  // namespace

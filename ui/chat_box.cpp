@@ -1,15 +1,85 @@
-// chat_box.cpp -- the chat box at the bottom left of the screen.
+// chat_box.cpp -- the chat box at the bottom left of the screen, and its scrolling.
 #include "ui/chat_box.h"
 
-#include "core/chat.h"
+#include <algorithm>
+
+#include "dialogue/dialog.h"
+
+int chatBack = 0;
+int chatScrolledAt = 0;
+
+namespace {
+
+// The rows of the whole log, wrapped again only when a line was said, the log emptied or the
+// font's measure replaced.
+const std::vector<ChatRow>& logRows() {
+    static std::vector<ChatRow> rows;
+    static int said = -1;
+    static size_t lines = 0;
+    static int (*width)(const char*, int) = nullptr;
+    if (said != chatSaid || lines != chat.size() || width != textWidth) {
+        rows = chatRows();
+        said = chatSaid;
+        lines = chat.size();
+        width = textWidth;
+    }
+    return rows;
+}
+
+int lastFirstRow() { return std::max(0, (int)logRows().size() - CHAT_BOX_ROWS); }
+
+void scrollTo(int first) {
+    chatBack = lastFirstRow() - first;
+    chatScrolledAt = chatSaid;
+}
+
+}  // namespace
+
+Rectangle chatBoxRect(int screenH) { return {0, (float)(screenH - 160), 600, 160}; }
+
+bool overChatBox(Vector2 m, int screenH) { return m.y > screenH - 160 && m.x < 600; }
+
+ScrollBar chatBar(int screenH) {
+    return {{591, (float)(screenH - 152), 6, 18 * CHAT_BOX_ROWS - 2}, (int)logRows().size(), CHAT_BOX_ROWS};
+}
+
+int chatFirstRow() {
+    int back = chatScrolledAt == chatSaid ? std::clamp(chatBack, 0, lastFirstRow()) : 0;
+    return lastFirstRow() - back;
+}
+
+std::vector<ChatRow> chatBoxRows() {
+    const std::vector<ChatRow>& rows = logRows();
+    int first = chatFirstRow();
+    int end = std::min((int)rows.size(), first + CHAT_BOX_ROWS);
+    std::vector<ChatRow> shown(rows.begin() + first, rows.begin() + end);
+    for (int k = 0; k < (int)shown.size(); k++)
+        if (shown[k].part > k && shown[k].parts <= CHAT_BOX_ROWS) shown[k] = ChatRow{"", BLACK_TEXT, -1, 0, 0};
+    return shown;
+}
 
 void drawChatBox(int screenH) {
-    Rectangle box = {0, (float)(screenH - 160), 600, 160};
+    Rectangle box = chatBoxRect(screenH);
     DrawRectangleRec(box, Color{205, 188, 150, 255});
     DrawRectangleLinesEx(box, 3, Color{75, 62, 45, 255});
-    // Long lines wrap to the box; the last eight rows are shown, so the newest line is always
-    // read whole and the oldest shown may start with the end of its line.
-    std::vector<ChatLine> rows = lastChatRows(CHAT_BOX_ROWS);
+    std::vector<ChatRow> rows = chatBoxRows();
     for (int row = 0; row < (int)rows.size(); row++)
-        DrawText(rows[row].text.c_str(), 10, screenH - 152 + 18 * row, CHAT_FONT, rows[row].col);
+        if (!rows[row].text.empty())
+            DrawText(rows[row].text.c_str(), 10, screenH - 152 + 18 * row, CHAT_FONT, rows[row].col);
+    drawScrollBar(chatBar(screenH), chatFirstRow(), Color{180, 162, 124, 255}, Color{75, 62, 45, 255});
+}
+
+bool chatBoxClick(Vector2 m, int screenH) {
+    ScrollBar bar = chatBar(screenH);
+    if (dlg.open || scrollMax(bar) == 0 || !overChatBox(m, screenH) || m.x < bar.track.x) return false;
+    scrollTo(scrollAt(bar, m.y));
+    return true;
+}
+
+bool chatWheel(float wheel, Vector2 m, int screenH) {
+    if (wheel == 0.0f || dlg.open) return false;
+    ScrollBar bar = chatBar(screenH);
+    if (scrollMax(bar) == 0 || !overChatBox(m, screenH)) return false;
+    scrollTo(scrollByWheel(bar, chatFirstRow(), wheel));
+    return true;
 }

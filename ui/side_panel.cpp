@@ -11,6 +11,7 @@
 #include "dialogue/quest_journal.h"
 #include "dialogue/tutorial.h"
 #include "ui/bank_shop_windows.h"
+#include "ui/chat_box.h"
 #include "ui/cheat_panel.h"
 #include "ui/kit_tab.h"
 #include "ui/orbs.h"
@@ -269,6 +270,7 @@ void interfaceClick(Vector2 m, bool left, bool right, int screenW, int screenH) 
         return;
     }
     if (!bankOpen && !shopOpen && smithOpen && smithClick(m, x, !left)) return;
+    if (left && chatBoxClick(m, screenH)) return;  // its scroll bar
     if (left) {
         orbClick(m, x);
         int t = tabAt(x, m);

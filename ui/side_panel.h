@@ -94,8 +94,8 @@ void drawSidePanelFrame(int panelX, int screenH);
 void drawTabs(int panelX, Vector2 mouse, int screenW, int screenH, float clock);
 
 // A press over the interface goes to what is drawn on top at the point: the cheat panel, the
-// tutorial box, the one open window (bank, shop or smithing), else the orbs, the tab bar and the
-// open tab, or the bag's item menu. left and right tell which buttons were pressed this frame.
+// tutorial box, the one open window (bank, shop or smithing), the chat box's scroll bar, else the
+// orbs, the tab bar and the open tab, or the bag's item menu. left and right tell which buttons were pressed this frame.
 void interfaceClick(Vector2 m, bool left, bool right, int screenW, int screenH);
 
 // ---- skills and combat tabs ----

@@ -24,6 +24,7 @@ static const char* const SHOP_TITLES[SHOP_COUNT] = {
 
 std::vector<Item> shopStock;
 std::string shopTitle = SHOP_TITLES[SHOP_MARLO];
+int shopShown = SHOP_MARLO;
 bool bankOpen = false;
 bool shopOpen = false;
 
@@ -187,6 +188,7 @@ void openShop(int n) {
     n = std::clamp(n, 0, SHOP_COUNT - 1);
     shopStock = stockOf(n);
     shopTitle = SHOP_TITLES[n];
+    shopShown = n;
     shopOpen = true;
     bankOpen = false;  // one window at a time: presses on the shop must not reach a hidden bank
     P.target = -1;
@@ -208,6 +210,7 @@ void closeTradeWindows() {
 void resetTradeWindows() {
     shopStock = marloStock;
     shopTitle = SHOP_TITLES[SHOP_MARLO];
+    shopShown = SHOP_MARLO;
     closeTradeWindows();
 }
 

@@ -25,6 +25,7 @@ enum ShopId : int {
 extern std::vector<Item> marloStock, desertStock, sanguinaStock, corvinaStock, fennickStock, grevaneStock;
 extern std::vector<Item> shopStock;  // the stock shown by the open shop window
 extern std::string shopTitle;
+extern int shopShown;  // the shop whose stock and title the window holds (a ShopId)
 extern bool bankOpen;  // the bank window
 extern bool shopOpen;  // the shop window; never open beside the bank
 

@@ -5,9 +5,8 @@
 # Every time limit here only guards against a hang: each is at least five times what the step
 # takes on a busy 2-core machine.
 
-# Scripted presses are held this long, well over one frame of a loaded machine, so that the
-# game's once-a-frame input poll sees the button or key down (a press and release between two
-# polls is lost).
+# Held presses are held this long, well over one frame of a loaded machine, so that the game
+# sees the button or key down across frames.
 HOLD=${HOLD:-0.6}
 
 # fresh_folder GAME: a new temporary folder with the game and the content files beside it.
@@ -65,6 +64,14 @@ press() {
   xdotool mousedown "$4"
   sleep "$HOLD"
   xdotool mouseup "$4"
+}
+
+# quick_click WINDOW X Y BUTTON: a press and its release sent at once, at window point (X, Y):
+# both reach the game between two of its frames.
+quick_click() {
+  xdotool mousemove --window "$1" "$2" "$3"
+  sleep 0.2
+  xdotool mousedown "$4" mouseup "$4"
 }
 
 # hold_key WINDOW KEY: a key press held across frames.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # End to end: start without a save, pass the splash and the menu, click the ground so the player
-# walks, wait past the 60 s autosave, close the window. The game must exit with 0 and save.txt
+# walks, wait past the 60 s autosave, close the window. The clicks on the menu and the ground are
+# quick ones, released before the game's next frame, as a player clicks. The game must exit with 0 and save.txt
 # must hold the new game's kit and the new position. Needs a display (run under xvfb-run).
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -19,7 +20,7 @@ for ((i = 0; i < 100; i++)); do
 done
 python3 "$here/menu_shown.py" "$win" || fail "the main menu did not show"
 [ -f save.txt ] && fail "a save file exists before play"
-press "$win" 640 445 1                     # NEW GAME (the menu's first button)
+quick_click "$win" 640 445 1               # NEW GAME (the menu's first button)
 for ((i = 0; i < 100; i++)); do
   python3 "$here/menu_shown.py" "$win" || break
   sleep 0.5
@@ -27,7 +28,7 @@ done
 kill -0 "$pid" 2>/dev/null || fail "the game ended in the menu"
 python3 "$here/menu_shown.py" "$win" && fail "NEW GAME did not start play"
 sleep 2
-press "$win" 880 300 1                     # the ground beside the player: walk there
+quick_click "$win" 880 300 1               # the ground beside the player: walk there
 sleep 5
 echo "waiting for the autosave"
 for ((i = 0; i < 300; i++)); do

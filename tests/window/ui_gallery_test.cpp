@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 #include "audio/music_player.h"
@@ -21,8 +22,10 @@
 #include "shell/camera.h"
 #include "shell/frame_loop.h"
 #include "shell/game_state.h"
+#include "shell/save_file.h"
 #include "shell/startup.h"
 #include "ui/bank_shop_windows.h"
+#include "ui/chat_box.h"
 #include "ui/cheat_panel.h"
 #include "ui/dialogue_box.h"
 #include "ui/main_menu.h"
@@ -528,9 +531,9 @@ TEST_F(UiGallery, LongChatLinesWrapInsideTheBox) {
     say("(dev) Spec weapons + 300 essence in your bag. Armour, potions and staves are in your bank. Def + "
         "Bloodbending 30.",
         {170, 0, 170, 255});
-    std::vector<ChatLine> rows = lastChatRows(8);
+    std::vector<ChatRow> rows = chatBoxRows();
     EXPECT_GT(rows.size(), chat.size());  // at least one line took two rows
-    for (const ChatLine& r : rows) EXPECT_LE(MeasureText(r.text.c_str(), CHAT_FONT), CHAT_TEXT_W) << r.text;
+    for (const ChatRow& r : rows) EXPECT_LE(MeasureText(r.text.c_str(), CHAT_FONT), CHAT_TEXT_W) << r.text;
     Image img = shootAt("chat_wrapped", {300, 300}, w, h);
     const Color back = {40, 60, 45, 255};
     int stray = 0;
@@ -558,6 +561,41 @@ TEST_F(UiGallery, TheChatBoxShowsExactlyItsEightNewestRows) {
         EXPECT_GT(countIn(img, row, cols[i], 8), 20) << "line " << i << " is not in row " << i - 2;
     }
     UnloadImage(img);
+}
+
+// A damaged save's load report, the welcome and a little play after it: the first load message
+// has left the box. Scrolled back with the wheel, the box shows it from its first row, in its red,
+// with the scroll bar's thumb at the top; a new line brings the newest rows back.
+TEST_F(UiGallery, ChatScrolledBackToTheFirstLoadMessage) {
+    const int w = MIN_SCREEN_W, h = MIN_SCREEN_H;
+    chat.clear();
+    std::istringstream save("umbravale 1\ninv W 0 - Vanished blade\ninv X 1 - Nothing\nplayer 8 x\n");
+    LoadReport report;
+    ASSERT_TRUE(readSave(save, report));
+    ASSERT_TRUE(report.cut);
+    say("Welcome back to Umbravale.", BLACK_TEXT);
+    say("Your progress was loaded. The game autosaves every minute and when you quit.", GREEN_TEXT);
+    for (const char* s : {"You swing your axe at the tree.", "You get some logs.", "You get some logs."})
+        say(s, BLACK_TEXT);
+    const Vector2 over = {300, h - 80.0f};
+    Image newest = shootAt("chat_load_newest", over, w, h);
+    ASSERT_NE(chatBoxRows().front().line, 0);
+    ASSERT_TRUE(chatWheel(100, over, h));
+    std::vector<ChatRow> rows = chatBoxRows();
+    ASSERT_EQ(rows.front().line, 0);
+    ASSERT_EQ(rows.front().part, 0);
+    Image first = shootAt("chat_load_first", over, w, h);
+    Rectangle topRow = {10, (float)h - 152, 560, 16};
+    EXPECT_TRUE(anyIn(first, topRow, RED_TEXT, 8)) << "the first load message's first row";
+    ScrollBar bar = chatBar(h);
+    Rectangle thumb = scrollThumb(bar, chatFirstRow());
+    EXPECT_EQ(thumb.y, bar.track.y);
+    EXPECT_TRUE(near(GetImageColor(first, (int)thumb.x + 2, (int)thumb.y + 2), {75, 62, 45, 255}));
+    EXPECT_FALSE(near(GetImageColor(newest, (int)thumb.x + 2, (int)thumb.y + 2), {75, 62, 45, 255}));
+    say("You get some logs.", BLACK_TEXT);
+    EXPECT_NE(chatBoxRows().front().line, 0);
+    UnloadImage(newest);
+    UnloadImage(first);
 }
 
 // The longest hover line of the whole world at the smallest window: it stays left of the side
