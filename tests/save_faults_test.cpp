@@ -88,7 +88,8 @@ TEST_F(SaveFaults, ADamagedLineKeepsWhatCanBeReadAndABackup) {
     EXPECT_EQ(skXp[SKILL_HITPOINTS], 1154);
     EXPECT_EQ(bagCount(ITEM_MISC), 1);
     EXPECT_EQ(chatTexts(), (std::vector<std::string>{
-                               "1 line(s) of the save were damaged; all that could be read of them was loaded.",
+                               "Line 2 of the save was damaged (\"skills 5000 5O00 7000...\"); all that could be "
+                               "read of it was loaded.",
                                "A copy of the save as it was is kept as " + bak().string() + "."}));
     EXPECT_EQ(readFile(bak()), DAMAGED);
     // The next save replaces save.txt; the copy stays.
@@ -108,10 +109,8 @@ TEST_F(SaveFaults, TwoItemsWornInOneSlotLoseNeither) {
     EXPECT_EQ(inv, (std::vector<Item>{{ITEM_WEAPON, weaponIdx("Shortbow"), 0},
                                       {ITEM_ARMOUR, armourIdx("Bronze full helm"), 0},
                                       {ITEM_ARMOUR, armourIdx("Iron full helm"), 0}}));
-    EXPECT_EQ(chatTexts(), (std::vector<std::string>{
-                               "Your save had two items worn in one place: the Shortbow is in your bag now.",
-                               "Your save had two items worn in one place: the Bronze full helm is in your bag now.",
-                               "Your save had two items worn in one place: the Iron full helm is in your bag now."}));
+    EXPECT_EQ(chatTexts(), (std::vector<std::string>{"Your save had two items worn in one place: the Shortbow, the "
+                                                     "Bronze full helm and the Iron full helm are in your bag now."}));
 
     // With the bag full the displaced piece goes to the bank.
     resetGameState();
@@ -126,7 +125,8 @@ TEST_F(SaveFaults, TwoItemsWornInOneSlotLoseNeither) {
     EXPECT_EQ(inv.size(), (size_t)BAG_SIZE);
     EXPECT_EQ(inv.back(), (Item{ITEM_ARMOUR, armourIdx("Bronze full helm"), 0}));
     EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_ARMOUR, armourIdx("Iron full helm"), 0, 2}}));
-    EXPECT_EQ(lastChat().text, "Your save had two items worn in one place: the Iron full helm is in your bank now.");
+    EXPECT_EQ(lastChat().text, "Your save had two items worn in one place: the Bronze full helm is in your bag now, the "
+                               "Iron full helm in your bank.");
 }
 
 TEST_F(SaveFaults, BackupsAreNumberedAndNeverWrittenOver) {

@@ -29,12 +29,6 @@ std::string lastLine(const std::string& text) {
     return last;
 }
 
-std::vector<std::string> folderNames(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-    return names;
-}
-
 class SaveGuard : public SaveOnDisk {
 protected:
     void TearDown() override {
