@@ -316,24 +316,24 @@ bool saveGame(std::string* cause) {
     return true;
 }
 
-// The folder that holds the save: the game's own folder for a plain file name.
-static std::string saveFolder() {
+std::string saveFolder() {
     std::string folder = fs::path(SAVE_FILE).parent_path().string();
     return folder.empty() ? "." : folder;
 }
 
-void warnIfCannotSave() {
+bool warnIfCannotSave() {
     std::string folder = saveFolder();
 #if defined(_WIN32)
     bool writable = _access(folder.c_str(), 2) == 0;
 #else
     bool writable = faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 #endif
-    if (writable) return;
+    if (writable) return false;
     int err = errno;
     sayWrapped("Your progress cannot be saved: " + causeOf(failed(err, folder)) +
                    ". Until it can, nothing you do in this game is kept when you quit.",
                RED_TEXT);
+    return true;
 }
 
 // ---- Reading -------------------------------------------------------------------------------

@@ -35,8 +35,11 @@ enum LoadPurpose : int { LOAD_FOR_PLAY, LOAD_TO_SHOW };
 bool loadGame(LoadPurpose purpose = LOAD_FOR_PLAY);
 
 // At the start of play: says in the chat at once when the save's folder cannot be written, so
-// that nothing can be saved (rather than at the first autosave, a minute in).
-void warnIfCannotSave();
+// that nothing can be saved (rather than at the first autosave, a minute in); true when it said so.
+bool warnIfCannotSave();
+
+// The folder that holds SAVE_FILE: "." for a plain file name.
+std::string saveFolder();
 
 // What a read could not take as it was written. A report that is not whole means the save is
 // copied before it is first saved over.

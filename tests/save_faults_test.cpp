@@ -32,6 +32,21 @@ long limitedWrite(int fd, const void* data, size_t size) {
     return done;
 }
 
+// A signal (a close request) interrupts writes: the first before any byte of it, each later one
+// after a few bytes were written.
+int interruptions = 0;  // still to come
+bool wroteSince = true;
+long interruptedWrite(int fd, const void* data, size_t size) {
+    if (interruptions > 0 && wroteSince) {
+        interruptions--;
+        wroteSince = false;
+        errno = EINTR;
+        return -1;
+    }
+    wroteSince = true;
+    return (long)::write(fd, data, std::min(size, (size_t)7));
+}
+
 // A write that reports success but takes nothing, as some full devices do.
 long emptyWrite(int, const void*, size_t) { return 0; }
 
@@ -68,6 +83,7 @@ protected:
     void TearDown() override {
         fileWriteBytes = systemWrite;
         diskRoom = -1;
+        interruptions = 0;
         textWidth = MeasureText;
         std::error_code ec;
         fs::remove_all(outside, ec);
@@ -293,6 +309,32 @@ TEST_F(SaveFaults, ASaveThatIsGoneOwesNoCopy) {
     saveGame();
     EXPECT_TRUE(loadGame());
     EXPECT_EQ(readFile(dir / "moved away.txt"), DAMAGED);
+}
+
+// ---- Interrupted writes ------------------------------------------------------------------------
+
+TEST_F(SaveFaults, AnInterruptedWriteIsWrittenOnAndSucceeds) {
+    fileWriteBytes = interruptedWrite;
+    inv = {{ITEM_COINS, 0, 42}};
+    for (int times : {1, 2, 6}) {
+        SCOPED_TRACE(times);
+        interruptions = times;
+        wroteSince = true;
+        std::string cause;
+        EXPECT_TRUE(saveGame(&cause)) << cause;
+        EXPECT_EQ(interruptions, 0);
+        EXPECT_EQ(readFile(savePath), saveText());
+        EXPECT_TRUE(chat.empty());
+    }
+    // The copy of a damaged save too.
+    writeFile(savePath, DAMAGED);
+    interruptions = 3;
+    wroteSince = true;
+    ASSERT_TRUE(loadGame());
+    EXPECT_EQ(readFile(bak()), DAMAGED);
+    EXPECT_EQ(lastChat().text, "A copy of the save as it was is kept as " + bak().string() + ".");
+    EXPECT_EQ(folder(dir).size(), 2u);
+    EXPECT_EQ(interruptions, 0);
 }
 
 // ---- Folders that cannot be written, and a folder in the way ------------------------------------
