@@ -757,7 +757,6 @@ bool readSave(std::istream& in, LoadReport& report) {
     incPts = std::min(incPts, (float)incMax());  // lines come in any order: the level is known now
 
     st.report.damaged = (int)st.damaged.size();
-    for (const DamagedLine& d : st.damaged) st.report.damagedLines.push_back(d.number);
     st.report.displaced = (int)st.displaced.size();
     sayLoadReport(st);
     report = st.report;

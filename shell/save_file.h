@@ -15,7 +15,6 @@
 #include <istream>
 #include <ostream>
 #include <string>
-#include <vector>
 
 extern const char* SAVE_FILE;  // "save.txt"; the self-test points it elsewhere and back
 extern bool saveWarned;        // a failed save has been reported and no save has worked since
@@ -46,8 +45,7 @@ std::string saveFolder();
 struct LoadReport {
     int skipped = 0;     // item lines naming what no longer exists, or no item at all
     int damaged = 0;     // lines with a field that is no number (or too large a one), a keyword the
-                         // game does not know, or a coins or essence line with another name
-    std::vector<int> damagedLines;  // their line numbers in the file (the magic line is 1)
+                         // game does not know, or a coins or essence line under another name
     int displaced = 0;   // worn items that shared a slot and went to the bag or bank
     int overflow = 0;    // bag lines past the bag's places, moved to the bank
     bool cut = false;    // the end mark is missing: the file may have lost its last lines

@@ -243,7 +243,7 @@ TEST_F(SaveGuard, NothingPlantedInTheFolderLetsASecondGameIn) {
 
 // The folder renamed away and another made in its place between the lock's open and the lock
 // itself: the game locks the folder that stands there, the one its saves go to.
-TEST_F(SaveGuard, AFolderReplacedWhileItIsLockedIsNotTheOneLocked) {
+TEST_F(SaveGuard, TheFolderStandingThereIsTheOneLocked) {
     static fs::path folder, moved;
     static int replaced;
     folder = dir;
