@@ -66,10 +66,19 @@ struct SaveLockHeld {
     ~SaveLockHeld() { unlockSaveFolder(); }
 };
 
+// A close request before play begins (a termination signal during start-up) ends play, the
+// menu and the capture modes at the next step, with 0: nothing is loaded yet, so no save is due.
+// The picture modes see it in their own loops and say what they could not write.
+static bool closedBeforePlay(int mode) {
+    return termSignal != 0 && (writesSave(mode) || captureModeOf(mode) != CAPTURE_NONE);
+}
+
 int runGame(int argc, const char* const* argv) {
+    Launch launch = parseLaunch(argc, argv);
+    // First of all: from here on a termination signal is a close request, whenever it comes.
+    if (modeNeedsWindow(launch.mode)) catchTermSignals();
     connectLayers();
     routeLibraryLog();
-    Launch launch = parseLaunch(argc, argv);
     enterGameFolder();
     SaveLockHeld lock;
     if (writesSave(launch.mode) && lockSaveFolder() == SAVE_LOCK_HELD) {
@@ -78,6 +87,12 @@ int runGame(int argc, const char* const* argv) {
                 "over each other's progress).\n");
         return 1;
     }
+    auto endedEarly = [&] {
+        if (!closedBeforePlay(launch.mode)) return false;
+        closeGameWindow();
+        return true;
+    };
+    if (endedEarly()) return 0;
     bool window = openGameWindow();
     if (!window && modeNeedsWindow(launch.mode)) {
         fprintf(stderr, "Umbravale could not open its window (no display?): %s needs one.\n",
@@ -87,8 +102,8 @@ int runGame(int argc, const char* const* argv) {
     // Without a window the graphics library warns at every clock read; the modes that work
     // headless report their own failures.
     if (!window) SetTraceLogLevel(LOG_ERROR);
-    if (modeNeedsWindow(launch.mode)) catchTermSignals();
     if (window) catchWindowPresses();
+    if (endedEarly()) return 0;
     buildPlayerStart();
     buildSoundsAndMusic(launch.mode == LAUNCH_SFXDUMP);
     if (launch.mode == LAUNCH_SFXDUMP) {
@@ -97,7 +112,9 @@ int runGame(int argc, const char* const* argv) {
         fprintf(stderr, "--sfxdump: %d sound file(s) could not be written\n", sfxgen::dumpFailed);
         return 1;
     }
+    if (endedEarly()) return 0;
     buildWorldAndContent();
+    if (endedEarly()) return 0;
 
     int rc = runDevMode(launch.mode);
     if (rc >= 0) {

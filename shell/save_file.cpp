@@ -21,6 +21,7 @@
 #if defined(_WIN32)
 #include <io.h>
 #else
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -194,19 +195,36 @@ static std::string backupName(const std::string& save, int i) {
 // that file until its copy exists.
 static std::string backupOwed;
 
-// Copies the save file under a backup name; the name used, or the failure.
-static FileError makeBackup(std::string& name) {
-    std::string save = SAVE_FILE, bytes;
-    if (int err = readWholeFile(save, bytes)) return failed(err, save, true);
-    for (int i = 0; i < BACKUP_NAMES; i++) {
-        name = backupName(save, i);
-        FileError e = writeNewFile(name, bytes);
-        if (e.err != EEXIST) return e;
+// Gives the scratch file the name of a backup, unless that name is taken (by anything, a link
+// or a folder too): 0, EEXIST, or the system's error number.
+static int nameBackup(const std::string& scratch, const std::string& name) {
+#if defined(_WIN32)
+    if (std::rename(scratch.c_str(), name.c_str()) == 0) return 0;  // never replaces a file here
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(name, ec)) ? EEXIST : errno;
+#else
+    // A second name for the scratch file, made only where no name stands, then the scratch
+    // name dropped.
+    if (::link(scratch.c_str(), name.c_str()) == 0) {
+        ::unlink(scratch.c_str());
+        return 0;
     }
-    // Every name is taken: the oldest copy that is a plain file makes room.
+    int err = errno;
+    if (err != EPERM && err != ENOTSUP && err != EOPNOTSUPP) return err;
+    // A file system without hard links: the name is looked at first (the lock keeps other
+    // games out of the folder meanwhile).
+    struct stat st;
+    if (::lstat(name.c_str(), &st) == 0) return EEXIST;
+    if (errno != ENOENT) return errno;
+    return ::rename(scratch.c_str(), name.c_str()) == 0 ? 0 : errno;
+#endif
+}
+
+// The oldest backup that is a plain file, or empty.
+static std::string oldestBackup(const std::string& save) {
     std::error_code ec;
     fs::file_time_type oldest = fs::file_time_type::max();
-    name.clear();
+    std::string name;
     for (int i = 0; i < BACKUP_NAMES; i++) {
         std::string n = backupName(save, i);
         if (!fs::is_regular_file(fs::symlink_status(n, ec))) continue;
@@ -216,15 +234,46 @@ static FileError makeBackup(std::string& name) {
             name = n;
         }
     }
-    if (name.empty()) return failed(EEXIST, backupName(save, 0));
-    return replaceWhole(save + ".bak.tmp", name, bytes);
+    return name;
+}
+
+// Keeps bytes (the save file as it was read) under a backup name; the name used, or the
+// failure. The copy is written whole under a scratch name first, so that no backup name ever
+// holds a part of a copy.
+static FileError makeBackup(const std::string& bytes, std::string& name) {
+    std::string save = SAVE_FILE, scratch = save + ".bak.tmp";
+    if (FileError e = clearScratch(scratch)) return e;
+    if (FileError e = writeNewFile(scratch, bytes)) return e;
+    for (int i = 0; i < BACKUP_NAMES; i++) {
+        name = backupName(save, i);
+        int err = nameBackup(scratch, name);
+        if (err == 0) return {};
+        if (err != EEXIST) {
+            std::remove(scratch.c_str());
+            return failed(err, name);
+        }
+    }
+    // Every name is taken: the oldest copy that is a plain file makes room.
+    name = oldestBackup(save);
+    std::error_code ec;
+    if (!name.empty()) fs::rename(scratch, name, ec);
+    if (!name.empty() && !ec) return {};
+    std::remove(scratch.c_str());
+    return name.empty() ? failed(EEXIST, backupName(save, 0)) : failed(ec.value(), name);
+}
+
+// The same for the save file as it is on disk now.
+static FileError makeBackup(std::string& name) {
+    std::string bytes;
+    if (int err = readWholeFile(SAVE_FILE, bytes)) return failed(err, SAVE_FILE, true);
+    return makeBackup(bytes, name);
 }
 
 // Keeps a copy of a save that was not used whole, and tells the player where it is. When no
 // copy can be made the save is not written over until one can.
-static void keepCopy(const std::string& kept, const std::string& notKept) {
+static void keepCopy(const std::string& bytes, const std::string& kept, const std::string& notKept) {
     std::string name;
-    if (FileError e = makeBackup(name)) {
+    if (FileError e = makeBackup(bytes, name)) {
         backupOwed = SAVE_FILE;
         say(notKept + " (" + causeOf(e) + "), so the game will not save over it until one can.", RED_TEXT);
         return;
@@ -267,24 +316,24 @@ bool saveGame(std::string* cause) {
     return true;
 }
 
-// The folder that holds the save: the game's own folder for a plain file name.
-static std::string saveFolder() {
+std::string saveFolder() {
     std::string folder = fs::path(SAVE_FILE).parent_path().string();
     return folder.empty() ? "." : folder;
 }
 
-void warnIfCannotSave() {
+bool warnIfCannotSave() {
     std::string folder = saveFolder();
 #if defined(_WIN32)
     bool writable = _access(folder.c_str(), 2) == 0;
 #else
     bool writable = faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 #endif
-    if (writable) return;
+    if (writable) return false;
     int err = errno;
     say("Your progress cannot be saved: " + causeOf(failed(err, folder)) +
             ". Until it can, nothing you do in this game is kept when you quit.",
         RED_TEXT);
+    return true;
 }
 
 // ---- Reading -------------------------------------------------------------------------------
@@ -378,10 +427,24 @@ static void readFields(FieldReader& r, std::initializer_list<Field> fields) {
         if (f.i ? !r.num(*f.i) : !r.flag(*f.b)) return;
 }
 
+// A bag entry an old save marked as worn: its slot and what stood there when it was read.
+struct WornEntry {
+    int slot;
+    Item item;
+};
+
+// A line that could not be read as it was written: its number and its first words.
+struct DamagedLine {
+    int number;
+    std::string words;
+};
+
 struct LoadState {
     LoadReport report;
-    std::vector<int> wornSlots;   // bag slots of old saves' worn gear, equipped at the end
-    std::vector<Item> displaced;  // gear that a later line for the same slot took the place of
+    std::vector<WornEntry> worn;      // old saves' worn gear in the bag, equipped at the end
+    std::vector<Item> displaced;      // gear that a later line for the same slot took the place of
+    std::vector<DamagedLine> damaged;
+    std::vector<std::string> toBag, toBank;  // the names of the displaced gear, where each went
 };
 
 static void readSkills(FieldReader& r) {
@@ -479,16 +542,112 @@ static void readItem(FieldReader& r, const std::string& keyword, LoadState& st) 
     } else {
         count = 0;
     }
+    // Coins and essence read the same under any name, so a name that is not theirs tells of a
+    // lost line break: the next line ran into this one.
+    if ((kind == ITEM_COINS || kind == ITEM_ESSENCE) && name != baseName({kind, 0, count})) r.damaged = true;
     if (isBank) {
         bank.push_back({kind, id, count, std::max(copies, 1)});
         return;
     }
     inv.push_back({kind, id, count});
     if ((worn == 'w' && kind == ITEM_WEAPON) || (worn == 'a' && kind == ITEM_ARMOUR))
-        st.wornSlots.push_back((int)inv.size() - 1);
+        st.worn.push_back({(int)inv.size() - 1, inv.back()});
 }
 
-static void readLine(const std::string& line, LoadState& st) {
+// ---- What a read says ----------------------------------------------------------------------------
+
+// The first words of a line as the chat can show them: at most 24 characters, cut at a blank
+// where one is near, with anything that is no printable letter shown as "?".
+static std::string firstWords(const std::string& line) {
+    const size_t MAX_SHOWN = 24;
+    std::string shown;
+    for (char c : line) shown += isBlank(c) ? ' ' : (c >= 32 && c < 127) ? c : '?';
+    if (shown.size() <= MAX_SHOWN) return shown;
+    size_t cut = shown.rfind(' ', MAX_SHOWN);
+    if (cut == std::string::npos || cut < MAX_SHOWN / 2) cut = MAX_SHOWN;
+    return shown.substr(0, cut) + "...";
+}
+
+// "the A", "the A and the B", "the A, the B and the C"; past four names the rest are counted.
+static std::string nameList(const std::vector<std::string>& names) {
+    const size_t MAX_NAMED = 4;
+    size_t named = names.size() > MAX_NAMED ? MAX_NAMED - 1 : names.size();
+    std::string out;
+    for (size_t i = 0; i < named; i++) {
+        if (i > 0) out += i + 1 == names.size() ? " and " : ", ";
+        out += "the " + names[i];
+    }
+    if (named < names.size()) out += TextFormat(" and %d more", (int)(names.size() - named));
+    return out;
+}
+
+// Gear that lost its slot to a later line goes to the bag, or to the bank when the bag is full.
+static void storeDisplaced(LoadState& st) {
+    for (const Item& it : st.displaced) {
+        if ((int)inv.size() < BAG_SIZE) {
+            inv.push_back(it);
+            st.toBag.push_back(baseName(it));
+        } else {
+            bankAdd(it);
+            st.toBank.push_back(baseName(it));
+        }
+    }
+}
+
+static void sayDisplaced(const LoadState& st) {
+    if (st.displaced.empty()) return;
+    std::string text = "Your save had two items worn in one place: ";
+    auto isAre = [](const std::vector<std::string>& v) { return v.size() == 1 ? " is" : " are"; };
+    if (!st.toBag.empty()) text += nameList(st.toBag) + isAre(st.toBag) + " in your bag now";
+    if (!st.toBag.empty() && !st.toBank.empty()) text += ", " + nameList(st.toBank) + " in your bank";
+    if (st.toBag.empty()) text += nameList(st.toBank) + isAre(st.toBank) + " in your bank now";
+    say(text + ".", RED_TEXT);
+}
+
+// The damaged lines by number and first words; past three lines the rest are counted.
+static void sayDamaged(const std::vector<DamagedLine>& damaged) {
+    const size_t MAX_NAMED = 3;
+    if (damaged.empty()) return;
+    if (damaged.size() == 1) {
+        say(TextFormat("Line %d of the save was damaged (\"%s\"); all that could be read of it was loaded.",
+                       damaged[0].number, damaged[0].words.c_str()),
+            RED_TEXT);
+        return;
+    }
+    std::string which;
+    size_t named = std::min(damaged.size(), MAX_NAMED);
+    for (size_t i = 0; i < named; i++)
+        which += TextFormat("%sline %d \"%s\"", i > 0 ? ", " : "", damaged[i].number, damaged[i].words.c_str());
+    if (named < damaged.size()) which += TextFormat(" and %d more", (int)(damaged.size() - named));
+    say(TextFormat("%d lines of the save were damaged (%s); all that could be read of them was loaded.",
+                   (int)damaged.size(), which.c_str()),
+        RED_TEXT);
+}
+
+static void sayLoadReport(const LoadState& st) {
+    const LoadReport& r = st.report;
+    if (r.secondSave)
+        say(TextFormat("A second save begins at line %d of your save: it was not read, and the first may be "
+                       "incomplete.",
+                       r.afterEnd),
+            RED_TEXT);
+    else if (r.afterEnd > 0)
+        say(TextFormat("Your save has lines after its end (from line %d); they were not read.", r.afterEnd),
+            RED_TEXT);
+    else if (r.cut)
+        say("Your save ends before its last line, so it may be incomplete: all that it holds was loaded.",
+            RED_TEXT);
+    if (r.skipped > 0)
+        say(TextFormat("%d saved item(s) no longer exist and were skipped.", r.skipped), RED_TEXT);
+    if (r.overflow > 0)
+        say(TextFormat("Your bag holds %d items: the %d more your save had are in your bank now.", BAG_SIZE,
+                       r.overflow),
+            RED_TEXT);
+    sayDisplaced(st);
+    sayDamaged(st.damaged);
+}
+
+static void readLine(const std::string& line, int number, LoadState& st) {
     FieldReader r{line};
     std::string key = r.word();
     if (key == "skills") {
@@ -523,58 +682,83 @@ static void readLine(const std::string& line, LoadState& st) {
         readMusic(r);
     } else if (key == "inv" || key == "equip" || key == "bank") {
         readItem(r, key, st);
+    } else {
+        r.damaged = true;  // a keyword no save has: a changed letter, or a line of noise
     }
-    if (r.damaged) st.report.damaged++;
+    if (r.damaged) st.damaged.push_back({number, firstWords(line)});
 }
 
-// Gear that lost its slot to a later line goes to the bag, or to the bank when the bag is full.
-static void storeDisplaced(const std::vector<Item>& displaced) {
-    for (const Item& it : displaced) {
-        std::string name = baseName(it);
-        if ((int)inv.size() < BAG_SIZE) {
-            inv.push_back(it);
-            say("Your save had two items worn in one place: the " + name + " is in your bag now.", RED_TEXT);
-        } else {
-            bankAdd(it);
-            say("Your save had two items worn in one place: the " + name + " is in your bank now.", RED_TEXT);
-        }
+// The file's lines: a line feed, a carriage return and the pair of them each end a line.
+static std::vector<std::string> splitLines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t i = 0; i < bytes.size(); i++) {
+        if (bytes[i] != '\n' && bytes[i] != '\r') continue;
+        lines.push_back(bytes.substr(start, i - start));
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') i++;
+        start = i + 1;
     }
+    if (start < bytes.size()) lines.push_back(bytes.substr(start));
+    return lines;
+}
+
+// The first line of a save: the magic word, with anything after it.
+static bool isMagicLine(const std::string& line) { return line.size() > 8 && line.compare(0, 9, MAGIC) == 0; }
+
+// Equips the bag entries an old save marked as worn, the last first: equipping may take an entry
+// out of the bag, which moves the later ones. An entry that no longer holds what was read there
+// stays in the bag.
+static void equipMarked(const std::vector<WornEntry>& worn) {
+    for (auto it = worn.rbegin(); it != worn.rend(); ++it)
+        if (it->slot >= 0 && it->slot < (int)inv.size() && inv[it->slot] == it->item) equipFromInv(it->slot);
+}
+
+// The bag lines past the bag's places go to the bank, in their order.
+static int storeOverflow() {
+    int moved = std::max((int)inv.size() - BAG_SIZE, 0);
+    for (int i = BAG_SIZE; i < (int)inv.size(); i++) bankAdd(inv[i]);
+    if (moved > 0) inv.resize(BAG_SIZE);
+    return moved;
 }
 
 bool readSave(std::istream& in, LoadReport& report) {
     report = LoadReport{};
-    std::string line;
-    if (!std::getline(in, line) || line.size() <= 8 || line.compare(0, 9, MAGIC) != 0) return false;
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<std::string> lines = splitLines(bytes);
+    if (lines.empty() || !isMagicLine(lines[0])) return false;
 
     inv.clear();
     bank.clear();
     resetEquipment();
     LoadState st;
-    bool ended = false;  // the last line that holds anything is the end mark
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    bool ended = false;
+    for (size_t i = 1; i < lines.size(); i++) {
+        const std::string& line = lines[i];
         if (line.find_first_not_of(" \t") == std::string::npos) continue;
-        ended = line == END_MARK;
-        readLine(line, st);
+        // Past the end mark, or where a second save begins, nothing more is read: it would
+        // bring every possession twice.
+        if (ended || isMagicLine(line)) {
+            st.report.afterEnd = (int)i + 1;
+            st.report.secondSave = !ended;
+            break;
+        }
+        if (line == END_MARK)
+            ended = true;
+        else
+            readLine(line, (int)i + 1, st);
     }
     st.report.cut = !ended;
-    // Going backwards keeps the earlier remembered slots right when equipping removes entries.
-    for (auto it = st.wornSlots.rbegin(); it != st.wornSlots.rend(); ++it) equipFromInv(*it);
+    equipMarked(st.worn);
+    st.report.overflow = storeOverflow();
+    storeDisplaced(st);
     questsLoaded();
     int hpLevel = lvl(SKILL_HITPOINTS);
     if (P.hp < 1 || P.hp > hpLevel) P.hp = hpLevel;
     incPts = std::min(incPts, (float)incMax());  // lines come in any order: the level is known now
 
-    if (st.report.cut)
-        say("Your save ends before its last line, so it may be incomplete: all that it holds was loaded.", RED_TEXT);
-    if (st.report.skipped > 0)
-        say(TextFormat("%d saved item(s) no longer exist and were skipped.", st.report.skipped), RED_TEXT);
-    storeDisplaced(st.displaced);
-    if (st.report.damaged > 0)
-        say(TextFormat("%d line(s) of the save were damaged; all that could be read of them was loaded.",
-                       st.report.damaged),
-            RED_TEXT);
+    st.report.damaged = (int)st.damaged.size();
     st.report.displaced = (int)st.displaced.size();
+    sayLoadReport(st);
     report = st.report;
     return true;
 }
@@ -597,8 +781,8 @@ bool loadGame(LoadPurpose purpose) {
     if (fs::is_directory(st)) {
         // Nothing could ever be saved: say so now, not at the first autosave.
         say("A folder named " + fileNameOf(path) +
-                " stands where the game keeps its save, so your progress cannot be saved. Move or rename that "
-                "folder to save.",
+                " stands where the game keeps its save, so your progress cannot be saved. Move or rename "
+                "that folder to save.",
             RED_TEXT);
         return false;
     }
@@ -616,7 +800,7 @@ bool loadGame(LoadPurpose purpose) {
     LoadReport report;
     if (!readSave(in, report)) {
         if (keeps) {
-            keepCopy("Your save file could not be read, so a new game begins. It was kept as",
+            keepCopy(bytes, "Your save file could not be read, so a new game begins. It was kept as",
                      "Your save file could not be read, so a new game begins. No copy of it could be made");
         } else {
             backupOwed = path;
@@ -624,9 +808,9 @@ bool loadGame(LoadPurpose purpose) {
         }
         return false;
     }
-    if (report.skipped > 0 || report.damaged > 0 || report.cut) {
+    if (!report.whole()) {
         if (keeps)
-            keepCopy("A copy of the save as it was is kept as", "No copy of the save as it was could be made");
+            keepCopy(bytes, "A copy of the save as it was is kept as", "No copy of the save as it was could be made");
         else
             backupOwed = path;
     }

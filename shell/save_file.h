@@ -5,8 +5,9 @@
 // saveGame writes a new temporary file beside SAVE_FILE and renames it over the old one only when
 // every byte reached the disk, so a failed save never damages the last good one. loadGame reads
 // SAVE_FILE once at start-up; a file it cannot use whole (foreign, damaged, naming items that no
-// longer exist) is first copied to a backup ("save.txt.bak", then "save.txt.bak.1" up to
-// "save.txt.bak.9"), and nothing is saved over it before that copy exists. Items are stored by
+// longer exist, more than the bag holds, going on past its end) is first copied to a backup
+// ("save.txt.bak", then "save.txt.bak.1" up to "save.txt.bak.9", each written under a scratch
+// name and renamed), and nothing is saved over it before that copy exists. Items are stored by
 // name, so saves survive content changes. The last line of every save is "end": a file without
 // it was cut short (or is older than the mark) and loads as far as it goes, with a backup.
 #pragma once
@@ -33,19 +34,30 @@ enum LoadPurpose : int { LOAD_FOR_PLAY, LOAD_TO_SHOW };
 bool loadGame(LoadPurpose purpose = LOAD_FOR_PLAY);
 
 // At the start of play: says in the chat at once when the save's folder cannot be written, so
-// that nothing can be saved (rather than at the first autosave, a minute in).
-void warnIfCannotSave();
+// that nothing can be saved (rather than at the first autosave, a minute in); true when it said so.
+bool warnIfCannotSave();
 
-// What a read could not take as it was written.
+// The folder that holds SAVE_FILE: "." for a plain file name.
+std::string saveFolder();
+
+// What a read could not take as it was written. A report that is not whole means the save is
+// copied before it is first saved over.
 struct LoadReport {
-    int skipped = 0;    // item lines naming what no longer exists, or no item at all
-    int damaged = 0;    // lines with a field that is no number (or too large a one)
-    int displaced = 0;  // worn items that shared a slot and went to the bag or bank
-    bool cut = false;   // the end mark is missing: the file may have lost its last lines
+    int skipped = 0;     // item lines naming what no longer exists, or no item at all
+    int damaged = 0;     // lines with a field that is no number (or too large a one), a keyword the
+                         // game does not know, or a coins or essence line under another name
+    int displaced = 0;   // worn items that shared a slot and went to the bag or bank
+    int overflow = 0;    // bag lines past the bag's places, moved to the bank
+    bool cut = false;    // the end mark is missing: the file may have lost its last lines
+    int afterEnd = 0;    // the first line that was not read: past the end mark, or a second save
+    bool secondSave = false;  // that line is a second magic line
+    bool whole() const { return skipped + damaged + displaced + overflow == 0 && !cut && afterEnd == 0; }
 };
 
 // The same over streams, for tests and tools. readSave says in the chat what it skipped,
-// displaced or found damaged, and that the save may be incomplete, but keeps no backup.
+// displaced, moved to the bank or found damaged (naming the damaged lines), that the save may be
+// incomplete or goes on past its end, but keeps no backup. A line feed, a carriage return and the
+// pair of them each end a line; reading stops at the end mark and at a second magic line.
 void writeSave(std::ostream& out);
 bool readSave(std::istream& in, LoadReport& report);
 bool readSave(std::istream& in, int* skipped = nullptr);

@@ -1,4 +1,4 @@
-// save_lock.cpp -- the lock file beside the save, held while a game may write the save.
+// save_lock.cpp -- the lock on the save's folder, held while a game may write the save.
 #include "shell/save_lock.h"
 
 #include <cerrno>
@@ -16,12 +16,16 @@
 
 #include "shell/save_file.h"
 
+void (*saveFolderOpened)() = nullptr;
+
 static int lockFd = -1;
-static std::string lockPath;
 
 #if defined(_WIN32)
 
-// A file opened without sharing cannot be opened again until its holder closes it or ends.
+static std::string lockPath;
+
+// A file opened without sharing can be neither opened again nor deleted until its holder closes
+// it or ends; a folder or anything else at its name counts as held.
 int lockSaveFolder() {
     if (lockFd >= 0) return SAVE_LOCK_TAKEN;
     std::string path = std::string(SAVE_FILE) + ".lock";
@@ -38,48 +42,44 @@ int lockSaveFolder() {
 void unlockSaveFolder() {
     if (lockFd < 0) return;
     _close(lockFd);
-    _unlink(lockPath.c_str());
+    _unlink(lockPath.c_str());  // no one else can have opened it meanwhile
     lockFd = -1;
 }
 
 #else
 
-// Whether fd is still the file at path: the game that held the lock removes the file as it
-// closes, and a lock on the removed file would keep no one out.
+// Whether fd is still the folder at path: one renamed away and replaced between the open and
+// the lock would keep no one out of the folder the saves go to.
 static bool stillAt(int fd, const std::string& path) {
     struct stat open = {}, named = {};
-    return fstat(fd, &open) == 0 && lstat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
+    return fstat(fd, &open) == 0 && stat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
            open.st_ino == named.st_ino;
 }
 
 int lockSaveFolder() {
     if (lockFd >= 0) return SAVE_LOCK_TAKEN;
-    std::string path = std::string(SAVE_FILE) + ".lock";
+    std::string folder = saveFolder();
     for (int tries = 0; tries < 8; tries++) {
-        int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-        // In a folder that cannot be written an existing lock file still tells of a game there.
-        if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
-            fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        // Reading a folder needs no right to write in it: a read-only folder is locked as well.
+        int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0) return SAVE_LOCK_NONE;
+        if (saveFolderOpened) saveFolderOpened();
         if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
             int err = errno;
             ::close(fd);
             return err == EWOULDBLOCK ? SAVE_LOCK_HELD : SAVE_LOCK_NONE;
         }
-        if (stillAt(fd, path)) {
+        if (stillAt(fd, folder)) {
             lockFd = fd;
-            lockPath = path;
             return SAVE_LOCK_TAKEN;
         }
-        ::close(fd);  // the file went away under us: try the one that stands there now
+        ::close(fd);  // another folder stands there now: lock that one
     }
     return SAVE_LOCK_NONE;
 }
 
 void unlockSaveFolder() {
     if (lockFd < 0) return;
-    // Removed while still held, so that whoever opened it meanwhile sees it gone and tries again.
-    ::unlink(lockPath.c_str());
     ::close(lockFd);
     lockFd = -1;
 }

@@ -180,11 +180,14 @@ void newGame() {
 
 void beginPlay(LoadPurpose purpose) {
     bool loaded = loadGame(purpose);
-    if (purpose == LOAD_FOR_PLAY) warnIfCannotSave();
+    bool cannotSave = purpose == LOAD_FOR_PLAY && warnIfCannotSave();
     if (loaded) {
         makeTalkHead();
         say("Welcome back to Umbravale.", BLACK_TEXT);
-        say("Your progress was loaded. The game autosaves every minute and when you quit.", GREEN_TEXT);
+        // Where nothing can be saved the chat has just said so: no word of autosaves.
+        say(cannotSave ? "Your progress was loaded."
+                       : "Your progress was loaded. The game autosaves every minute and when you quit.",
+            GREEN_TEXT);
     } else {
         newGame();
         makeTalkHead();

@@ -44,7 +44,7 @@ extern volatile std::sig_atomic_t termSignal;
 
 // From now on SIGTERM, SIGINT and SIGHUP (a shutdown, Ctrl+C in the terminal, a logout) ask the
 // game to close as the window's close button does: play saves and ends, the splash and the menu
-// end, a capture mode ends without saving. SIGINT and SIGHUP stay ignored when they were at the
+// end, a capture mode ends without saving. The program installs them before anything else runs. SIGINT and SIGHUP stay ignored when they were at the
 // start (a game run in the background by a script, or under nohup).
 void catchTermSignals();
 
@@ -99,6 +99,6 @@ void newGame();
 
 // Loads the saved game, or starts a new one when there is none; then the talking-head picture
 // (with a window) and the start of the frame loop's state. For play the chat says at once when
-// the save's folder cannot be written; a game loaded only to be shown writes nothing beside
-// the save.
+// the save's folder cannot be written (and the welcome back then says nothing of autosaves); a
+// game loaded only to be shown writes nothing beside the save.
 void beginPlay(LoadPurpose purpose = LOAD_FOR_PLAY);

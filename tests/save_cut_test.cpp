@@ -36,13 +36,6 @@ std::vector<std::string> linesOf(const std::string& text) {
     return lines;
 }
 
-std::vector<std::string> folderNames(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 }  // namespace
 
 TEST_F(SaveFile, EverySaveEndsWithItsEndMark) {
@@ -78,10 +71,7 @@ TEST_F(SaveOnDisk, ASaveCutAtAnyLineEndLoadsWhatItHoldsAndKeepsACopy) {
         SCOPED_TRACE("lines kept: " + std::to_string(kept));
         std::string cut;
         for (size_t i = 0; i < kept; i++) cut += lines[i] + "\n";
-        resetGameState();
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        writeFile(savePath, cut);
+        startWith(cut);
 
         ASSERT_TRUE(loadGame());
         // Whatever the lines kept hold has come back.
@@ -119,14 +109,12 @@ TEST_F(SaveOnDisk, AGameLoadedToBeShownWritesNothingBesideTheSave) {
         {"cut", "umbravale 1\ntutorial 3\ninv F 0 - Bread\n", true},
         {"damaged", "umbravale 1\nskills 5000 5O00 7000 1154\nend\n", true},
         {"skipping", "umbravale 1\ninv W 0 - Excalibur\nend\n", true},
+        {"going on past its end", "umbravale 1\ninv F 0 - Bread\nend\ninv F 0 - Bread\n", true},
         {"foreign", "Umbravale save 2\nskills 1 2 3\n", false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        resetGameState();
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        writeFile(savePath, r.text);
+        startWith(r.text);
         EXPECT_EQ(loadGame(LOAD_TO_SHOW), r.loads);
         EXPECT_EQ(folderNames(dir), std::vector<std::string>{"save.txt"});
         EXPECT_EQ(readFile(savePath), r.text);

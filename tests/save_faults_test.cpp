@@ -32,6 +32,21 @@ long limitedWrite(int fd, const void* data, size_t size) {
     return done;
 }
 
+// A signal (a close request) interrupts writes: the first before any byte of it, each later one
+// after a few bytes were written.
+int interruptions = 0;  // still to come
+bool wroteSince = true;
+long interruptedWrite(int fd, const void* data, size_t size) {
+    if (interruptions > 0 && wroteSince) {
+        interruptions--;
+        wroteSince = false;
+        errno = EINTR;
+        return -1;
+    }
+    wroteSince = true;
+    return (long)::write(fd, data, std::min(size, (size_t)7));
+}
+
 // A write that reports success but takes nothing, as some full devices do.
 long emptyWrite(int, const void*, size_t) { return 0; }
 
@@ -68,6 +83,7 @@ protected:
     void TearDown() override {
         fileWriteBytes = systemWrite;
         diskRoom = -1;
+        interruptions = 0;
         textWidth = MeasureText;
         std::error_code ec;
         fs::remove_all(outside, ec);
@@ -88,7 +104,8 @@ TEST_F(SaveFaults, ADamagedLineKeepsWhatCanBeReadAndABackup) {
     EXPECT_EQ(skXp[SKILL_HITPOINTS], 1154);
     EXPECT_EQ(bagCount(ITEM_MISC), 1);
     EXPECT_EQ(chatTexts(), (std::vector<std::string>{
-                               "1 line(s) of the save were damaged; all that could be read of them was loaded.",
+                               "Line 2 of the save was damaged (\"skills 5000 5O00 7000...\"); all that could be "
+                               "read of it was loaded.",
                                "A copy of the save as it was is kept as " + bak().string() + "."}));
     EXPECT_EQ(readFile(bak()), DAMAGED);
     // The next save replaces save.txt; the copy stays.
@@ -108,10 +125,8 @@ TEST_F(SaveFaults, TwoItemsWornInOneSlotLoseNeither) {
     EXPECT_EQ(inv, (std::vector<Item>{{ITEM_WEAPON, weaponIdx("Shortbow"), 0},
                                       {ITEM_ARMOUR, armourIdx("Bronze full helm"), 0},
                                       {ITEM_ARMOUR, armourIdx("Iron full helm"), 0}}));
-    EXPECT_EQ(chatTexts(), (std::vector<std::string>{
-                               "Your save had two items worn in one place: the Shortbow is in your bag now.",
-                               "Your save had two items worn in one place: the Bronze full helm is in your bag now.",
-                               "Your save had two items worn in one place: the Iron full helm is in your bag now."}));
+    EXPECT_EQ(chatTexts(), (std::vector<std::string>{"Your save had two items worn in one place: the Shortbow, the "
+                                                     "Bronze full helm and the Iron full helm are in your bag now."}));
 
     // With the bag full the displaced piece goes to the bank.
     resetGameState();
@@ -126,7 +141,8 @@ TEST_F(SaveFaults, TwoItemsWornInOneSlotLoseNeither) {
     EXPECT_EQ(inv.size(), (size_t)BAG_SIZE);
     EXPECT_EQ(inv.back(), (Item{ITEM_ARMOUR, armourIdx("Bronze full helm"), 0}));
     EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_ARMOUR, armourIdx("Iron full helm"), 0, 2}}));
-    EXPECT_EQ(lastChat().text, "Your save had two items worn in one place: the Iron full helm is in your bank now.");
+    EXPECT_EQ(lastChat().text, "Your save had two items worn in one place: the Bronze full helm is in your bag now, the "
+                               "Iron full helm in your bank.");
 }
 
 TEST_F(SaveFaults, BackupsAreNumberedAndNeverWrittenOver) {
@@ -293,6 +309,32 @@ TEST_F(SaveFaults, ASaveThatIsGoneOwesNoCopy) {
     saveGame();
     EXPECT_TRUE(loadGame());
     EXPECT_EQ(readFile(dir / "moved away.txt"), DAMAGED);
+}
+
+// ---- Interrupted writes ------------------------------------------------------------------------
+
+TEST_F(SaveFaults, AnInterruptedWriteIsWrittenOnAndSucceeds) {
+    fileWriteBytes = interruptedWrite;
+    inv = {{ITEM_COINS, 0, 42}};
+    for (int times : {1, 2, 6}) {
+        SCOPED_TRACE(times);
+        interruptions = times;
+        wroteSince = true;
+        std::string cause;
+        EXPECT_TRUE(saveGame(&cause)) << cause;
+        EXPECT_EQ(interruptions, 0);
+        EXPECT_EQ(readFile(savePath), saveText());
+        EXPECT_TRUE(chat.empty());
+    }
+    // The copy of a damaged save too.
+    writeFile(savePath, DAMAGED);
+    interruptions = 3;
+    wroteSince = true;
+    ASSERT_TRUE(loadGame());
+    EXPECT_EQ(readFile(bak()), DAMAGED);
+    EXPECT_EQ(lastChat().text, "A copy of the save as it was is kept as " + bak().string() + ".");
+    EXPECT_EQ(folder(dir).size(), 2u);
+    EXPECT_EQ(interruptions, 0);
 }
 
 // ---- Folders that cannot be written, and a folder in the way ------------------------------------

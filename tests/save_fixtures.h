@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -29,6 +30,14 @@ inline std::string readFile(const fs::path& p) {
 inline void writeFile(const fs::path& p, const std::string& text) {
     std::ofstream out(p, std::ios::binary);
     out << text;
+}
+
+// The names in a folder, sorted.
+inline std::vector<std::string> folderNames(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 inline bool loadText(const std::string& text, int* skipped = nullptr) {
@@ -84,6 +93,13 @@ protected:
         fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
         fs::remove_all(dir, ec);
         SaveFile::TearDown();
+    }
+    // A new game beside a folder that holds only this save file.
+    void startWith(const std::string& bytes) {
+        resetGameState();
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        writeFile(savePath, bytes);
     }
     fs::path bak() const { return dir / "save.txt.bak"; }
     fs::path bak(int n) const { return dir / ("save.txt.bak." + std::to_string(n)); }

@@ -48,6 +48,7 @@ bool validCount(int kind, int count) {
 
 // Everything a loaded game must hold, whatever the file said.
 void expectSaneGame() {
+    EXPECT_LE(inv.size(), (size_t)BAG_SIZE);
     for (const Item& it : inv) {
         ASSERT_TRUE(validId(it.kind, it.id)) << it.kind << " " << it.id;
         EXPECT_TRUE(validCount(it.kind, it.count)) << it.kind << " " << it.count;

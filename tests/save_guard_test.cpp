@@ -1,11 +1,12 @@
 // No save the game cannot make goes unsaid, and no second game saves over the first: the save at
 // the close request hands back why it failed, the start of play says at once when the folder
-// cannot be written, and the folder's lock keeps a second game out while the first runs, but
-// not after it has died.
+// cannot be written, and the folder's lock keeps a second game out while the first runs, whatever
+// is planted in the folder, but not after it has died.
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdio>
+#include <functional>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,15 +30,10 @@ std::string lastLine(const std::string& text) {
     return last;
 }
 
-std::vector<std::string> folderNames(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-    return names;
-}
-
 class SaveGuard : public SaveOnDisk {
 protected:
     void TearDown() override {
+        saveFolderOpened = nullptr;
         termSignal = 0;
         captureRun = false;
         closingSaveFailure.clear();
@@ -94,13 +90,13 @@ TEST_F(SaveGuard, AReadOnlyFolderFailsTheClosingSave) {
 
 TEST_F(SaveGuard, TheStartOfPlaySaysAtOnceWhenNothingCanBeSaved) {
     // A writable folder: nothing to say.
-    warnIfCannotSave();
+    EXPECT_FALSE(warnIfCannotSave());
     EXPECT_TRUE(chat.empty());
 
     // No folder at all (this holds for root too).
     std::string lost = (dir / "gone" / "save.txt").string();
     SAVE_FILE = lost.c_str();
-    warnIfCannotSave();
+    EXPECT_TRUE(warnIfCannotSave());
     EXPECT_EQ(chatTexts(), (std::vector<std::string>{
                                "Your progress cannot be saved: its folder cannot be found. Until it can, nothing you "
                                "do in this game is kept when you quit."}));
@@ -112,8 +108,8 @@ TEST_F(SaveGuard, TheStartOfPlaySaysAtOnceWhenNothingCanBeSaved) {
     chat.clear();
     int r = withoutWriteRights(dir, [&] {
         beginPlay(LOAD_FOR_PLAY);
-        std::vector<std::string> want = {NO_RIGHTS, "Welcome back to Umbravale.",
-                                         "Your progress was loaded. The game autosaves every minute and when you quit."};
+        // Nothing is said of autosaves that cannot be made.
+        std::vector<std::string> want = {NO_RIGHTS, "Welcome back to Umbravale.", "Your progress was loaded."};
         if (chatTexts() != want) return 1;
         chat.clear();
         beginPlay(LOAD_TO_SHOW);
@@ -136,51 +132,133 @@ struct OtherGame {
         std::fflush(nullptr);
         pid = fork();
         if (pid == 0) {
+            close(fromChild[0]);
+            close(toChild[1]);  // the test's end: when the test is gone, the read below ends
+            saveFolderOpened = nullptr;
+            unlockSaveFolder();  // a lock this test holds is not the other game's: it forgets it
             char got = (char)lockSaveFolder(), go = 0;
             if (write(fromChild[1], &got, 1) != 1 || read(toChild[0], &go, 1) != 1) _exit(2);
             _exit(0);  // no unlock: the system drops the lock with the process
         }
+        close(fromChild[1]);
+        close(toChild[0]);
+        fromChild[1] = toChild[0] = -1;
         char got = -1;
         if (pid < 0 || read(fromChild[0], &got, 1) != 1) return -1;
         return got;
     }
     void die() {
+        if (pid <= 0) return;
         char go = 1;
         if (write(toChild[1], &go, 1) != 1) kill(pid, SIGKILL);
         int status = 0;
         waitpid(pid, &status, 0);
-        for (int fd : {fromChild[0], fromChild[1], toChild[0], toChild[1]}) close(fd);
+        pid = -1;
+        for (int fd : {fromChild[0], toChild[1]}) close(fd);
     }
+    ~OtherGame() { die(); }  // a test that stops early ends the other game too
 };
+
+// What another game, started now, would get.
+static int anotherGame() {
+    OtherGame g;
+    int got = g.start();
+    g.die();
+    return got;
+}
 
 TEST_F(SaveGuard, ASecondGameFindsTheFolderTakenUntilTheFirstEnds) {
     // The first game holds the lock: a second one finds it held and touches nothing.
     OtherGame first;
     ASSERT_EQ(first.start(), SAVE_LOCK_TAKEN);
     EXPECT_EQ(lockSaveFolder(), SAVE_LOCK_HELD);
-    EXPECT_EQ(folderNames(dir), std::vector<std::string>{"save.txt.lock"});
+    EXPECT_TRUE(fs::is_empty(dir));
 
-    // The first game dies without a word: its lock file stays, but blocks no one.
+    // The first game dies without a word: it blocks no one.
     first.die();
-    ASSERT_TRUE(fs::exists(lockFile()));
     EXPECT_EQ(lockSaveFolder(), SAVE_LOCK_TAKEN);
+    EXPECT_EQ(anotherGame(), SAVE_LOCK_HELD);
 
-    // A game that ends as it should takes its lock file with it.
+    // A game that ends gives the folder up and leaves nothing in it.
     unlockSaveFolder();
-    EXPECT_FALSE(fs::exists(lockFile()));
-    OtherGame next;
-    EXPECT_EQ(next.start(), SAVE_LOCK_TAKEN);
-    next.die();
+    EXPECT_TRUE(fs::is_empty(dir));
+    EXPECT_EQ(anotherGame(), SAVE_LOCK_TAKEN);
 }
 
-TEST_F(SaveGuard, AFolderThatCannotBeWrittenStillSeesAGameThere) {
+TEST_F(SaveGuard, AFolderThatCannotBeWrittenIsLockedAsWell) {
     OtherGame first;
     ASSERT_EQ(first.start(), SAVE_LOCK_TAKEN);
-    int r = withoutWriteRights(dir, [] { return lockSaveFolder(); });
+    auto lockThere = [] {
+        int got = lockSaveFolder();
+        unlockSaveFolder();
+        return got;
+    };
+    int r = withoutWriteRights(dir, lockThere);
     first.die();
     if (r < 0) GTEST_SKIP() << "no user without write rights";
     EXPECT_EQ(r, SAVE_LOCK_HELD);
-    // Without a lock file there, no game can be running: play goes on, unlocked.
-    fs::remove(lockFile());
-    EXPECT_EQ(withoutWriteRights(dir, [] { return lockSaveFolder(); }), SAVE_LOCK_NONE);
+    EXPECT_EQ(withoutWriteRights(dir, lockThere), SAVE_LOCK_TAKEN);
+    EXPECT_TRUE(fs::is_empty(dir));
+}
+
+// Whatever stands at the name an older game locked, or is removed from it while a game plays, a
+// second game is kept out, and no game removes what it did not make.
+TEST_F(SaveGuard, NothingPlantedInTheFolderLetsASecondGameIn) {
+    const fs::path victim = dir.string() + "_victim";
+    struct Plant {
+        const char* what;
+        std::function<void()> plant;       // before the first game starts
+        std::function<void()> meanwhile;   // while it plays
+        bool stays;                        // what was planted is still there at the end
+    };
+    const Plant plants[] = {
+        {"nothing", [] {}, [] {}, false},
+        {"a folder", [&] { fs::create_directory(lockFile()); }, [] {}, true},
+        {"a link to a file elsewhere", [&] { fs::create_symlink(victim, lockFile()); }, [] {}, true},
+        {"a link to nothing", [&] { fs::create_symlink(dir / "nowhere", lockFile()); }, [] {}, true},
+        {"an older game's lock file", [&] { writeFile(lockFile(), ""); }, [] {}, true},
+        {"a lock file deleted while the game plays", [&] { writeFile(lockFile(), ""); },
+         [&] { fs::remove(lockFile()); }, false},
+    };
+    for (const Plant& p : plants) {
+        SCOPED_TRACE(p.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        writeFile(victim, "precious");
+        p.plant();
+        OtherGame first;
+        ASSERT_EQ(first.start(), SAVE_LOCK_TAKEN);
+        p.meanwhile();
+        EXPECT_EQ(lockSaveFolder(), SAVE_LOCK_HELD);
+        EXPECT_EQ(anotherGame(), SAVE_LOCK_HELD);
+        first.die();
+        EXPECT_EQ(lockSaveFolder(), SAVE_LOCK_TAKEN);
+        EXPECT_EQ(anotherGame(), SAVE_LOCK_HELD);
+        unlockSaveFolder();
+        EXPECT_EQ(fs::exists(fs::symlink_status(lockFile())), p.stays);
+        EXPECT_EQ(readFile(victim), "precious");
+    }
+    fs::remove(victim);
+}
+
+// The folder renamed away and another made in its place between the lock's open and the lock
+// itself: the game locks the folder that stands there, the one its saves go to.
+TEST_F(SaveGuard, TheFolderStandingThereIsTheOneLocked) {
+    static fs::path folder, moved;
+    static int replaced;
+    folder = dir;
+    moved = dir.string() + "_moved";
+    replaced = 0;
+    saveFolderOpened = [] {
+        if (replaced++ > 0) return;
+        fs::rename(folder, moved);
+        fs::create_directory(folder);
+    };
+    EXPECT_EQ(lockSaveFolder(), SAVE_LOCK_TAKEN);
+    saveFolderOpened = nullptr;
+    EXPECT_EQ(replaced, 2);  // opened again after the first open found another folder
+    EXPECT_EQ(anotherGame(), SAVE_LOCK_HELD);
+    unlockSaveFolder();
+    EXPECT_EQ(anotherGame(), SAVE_LOCK_TAKEN);
+    fs::remove_all(moved);
 }

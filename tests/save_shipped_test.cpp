@@ -108,5 +108,6 @@ TEST_F(ShippedSaves, ADamagedSaveLosesNothingItCanRead) {
     EXPECT_EQ(said, (std::vector<std::string>{
                         "1 saved item(s) no longer exist and were skipped.",
                         "Your save had two items worn in one place: the Bronze platebody is in your bag now.",
-                        "2 line(s) of the save were damaged; all that could be read of them was loaded."}));
+                        "2 lines of the save were damaged (line 2 \"skills 5000 5O00 7000...\", line 4 \"inv C "
+                        "99999999999 -...\"); all that could be read of them was loaded."}));
 }

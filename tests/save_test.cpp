@@ -214,7 +214,7 @@ TEST_F(SaveFile, MalformedSavesLoadSafely) {
         std::string lines;
         int skipped;
         std::function<void()> check;
-        int damaged = 0;  // lines with a field that is no number: reported, the rest still read
+        int damaged = 0;  // lines that cannot be read as written: reported by number, the rest still read
     };
     const std::vector<Row> rows = {
         {"short skills line", "skills 5 6", 0, [] {
@@ -277,6 +277,7 @@ TEST_F(SaveFile, MalformedSavesLoadSafely) {
         {"tutorial step it does not have", "tutorial 12", 0, [] { EXPECT_EQ(tut, TUT_FINISHED); }},
         {"negative tutorial step", "tutorial -3", 0, [] { EXPECT_EQ(tut, TUT_FINISHED); }},
         {"tutorial step kept", "tutorial 7", 0, [] { EXPECT_EQ(tut, 7); }},
+        {"one step past the last", "tutorial 8", 0, [] { EXPECT_EQ(tut, TUT_FINISHED); }},
         {"off the map above", "player 10 -1 5 50 50 50 50", 0, [] { EXPECT_EQ(P.tileZ, 9); }},
         {"meters out of range", "player 20 30 500 150 250 -20 999", 0, [] {
              EXPECT_EQ(P.hp, 10);  // the Hitpoints level
@@ -348,13 +349,12 @@ TEST_F(SaveFile, MalformedSavesLoadSafely) {
              EXPECT_EQ(eqItem.kind, ITEM_NONE);
              EXPECT_TRUE(inv.empty());
          }},
-        {"any name is coins", "inv C 10 - Gold\ninv E 3", 0,
-         [] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_COINS, 0, 10}, {ITEM_ESSENCE, 0, 3}})); }},
-        {"more than a bag", std::string(), 0, [] { EXPECT_EQ(inv.size(), 40u); }},
+        {"coins or essence under another name", "inv C 10 - Gold\ninv E 3", 0,
+         [] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_COINS, 0, 10}, {ITEM_ESSENCE, 0, 3}})); }, 2},
         {"unknown keywords and blank lines", "Skills 1 2 3\n\n   \nhello world\ntutorial 4 4 4", 0, [] {
              EXPECT_EQ(skXp[SKILL_ATTACK], 0);
              EXPECT_EQ(tut, 4);
-         }},
+         }, 2},
         {"incantation points", "incant 45\nskills 0 0 0 1154 0 0 0 0 0 0 0 0 0 0 " + std::to_string(xpTable[50]), 0,
          [] { EXPECT_FLOAT_EQ(incPts, 45); }},
         {"more points than the level holds", "skills 0 0 0 1154 0 0 0 0 0 0 0 0 0 0 " + std::to_string(xpTable[20]) +
@@ -372,20 +372,23 @@ TEST_F(SaveFile, MalformedSavesLoadSafely) {
         SCOPED_TRACE(r.name);
         resetGameState();
         blocked[cellIdx(50, 50)] = true;
-        std::string lines = r.lines;
-        if (std::string(r.name) == "more than a bag")
-            for (int i = 0; i < 40; i++) lines += "inv F 0 - Bread\n";
         LoadReport report;
-        std::istringstream in("umbravale 1\n" + lines + "\nend\n");  // a whole file, whatever its lines
+        std::istringstream in("umbravale 1\n" + r.lines + "\nend\n");  // a whole file, whatever its lines
         ASSERT_TRUE(readSave(in, report));
         EXPECT_EQ(report.skipped, r.skipped);
         EXPECT_EQ(report.damaged, r.damaged);
         std::vector<std::string> said;
         if (r.skipped > 0) said.push_back(TextFormat("%d saved item(s) no longer exist and were skipped.", r.skipped));
-        if (r.damaged > 0)
-            said.push_back(TextFormat(
-                "%d line(s) of the save were damaged; all that could be read of them was loaded.", r.damaged));
-        EXPECT_EQ(chatTexts(), said);
+        std::vector<std::string> got = chatTexts();
+        // The damaged lines' message names them (its words are pinned by the damaged saves' table).
+        if (r.damaged > 0) {
+            ASSERT_FALSE(got.empty());
+            std::string damaged = r.damaged == 1 ? "Line " : std::to_string(r.damaged) + " lines of the save were damaged (";
+            EXPECT_EQ(got.back().rfind(damaged, 0), 0u) << got.back();
+            got.pop_back();
+        }
+        EXPECT_EQ(got, said);
+        EXPECT_TRUE(report.whole() == (r.skipped + r.damaged == 0));
         for (const ChatLine& l : chat) EXPECT_TRUE(sameColor(l.col, {170, 0, 0, 255}));
         r.check();
     }

@@ -41,6 +41,24 @@ wait_window() {
   return 1
 }
 
+# wait_caught PID SECONDS: waits until the game PID has started (it is the game's program, no
+# longer the shell that starts it) and catches SIGTERM; fails after SECONDS or when it has ended.
+wait_caught() {
+  local end=$((SECONDS + $2)) mask
+  while [ "$SECONDS" -lt "$end" ]; do
+    kill -0 "$1" 2>/dev/null || return 1
+    if [ "$(basename "$(readlink "/proc/$1/exe" 2>/dev/null)")" = umbravale ]; then
+      mask=$(awk '/^SigCgt:/ { print $2 }' "/proc/$1/status" 2>/dev/null)
+      if [ -n "$mask" ] && (((0x$mask >> 14) & 1)); then return 0; fi
+    fi
+    sleep 0.01
+  done
+  return 1
+}
+
+# window_shown: whether the game's window is on the display.
+window_shown() { [ -n "$(xdotool search --onlyvisible --name '^Umbravale$' 2>/dev/null | head -n 1)" ]; }
+
 # wait_exit PID SECONDS: waits for the process to end and returns its exit status; a process
 # still running after SECONDS is killed and 124 returned.
 wait_exit() {

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # One game at a time in a folder, and no save lost on the way: a second game started to play
-# where one is playing says so and ends with 1 before it touches anything, while a developer mode
-# that never writes the save still runs; a killed game's lock does not block the next start; a
-# save cut short is copied before it is saved over; and a capture mode writes nothing beside a
-# damaged save. Needs a display (run under xvfb-run).
+# where one is playing says so and ends with 1 before it touches anything, whatever is planted at
+# or removed from the name an older game kept its lock file under, while a developer mode that
+# never writes the save still runs; no game removes what it did not make; a killed game does not
+# block the next start; a save cut short is copied before it is saved over; and a capture mode
+# writes nothing beside a damaged save. Needs a display (run under xvfb-run).
 set -uo pipefail
 set -m  # each game in a process group of its own, as from a terminal
 here=$(cd "$(dirname "$0")" && pwd)
@@ -23,38 +24,62 @@ start_play play
 sleep 2
 kill -TERM "$pid"
 wait_exit "$pid" 60 || fail "the first game did not end cleanly"
-[ -e save.txt.lock ] && fail "a game that ended as it should left its lock file"
+[ "$(ls -A)" = "$(printf '%s\n' armour.txt first.log items.txt save.txt umbravale weapons.txt)" ] ||
+  fail "a game that ended as it should left something behind: $(ls -A)"
+# An older game's lock file stands in the folder: it is not this game's to remove.
+echo 4242 > save.txt.lock
 start_play play
 saved=$(cat save.txt)
-before=$(ls -A)
+
+# refused ARGS...: a second game started so is refused at once and touches nothing.
+refused() {
+  local before rc
+  before=$(ls -lA --time-style=+%s.%N | grep -v first.log)
+  # shellcheck disable=SC2068 # no argument at all for the menu
+  timeout 60 ./umbravale $@ > second.log 2>&1
+  rc=$?
+  [ "$rc" -eq 1 ] || { cat second.log; fail "a second game ('$*') ended with $rc"; }
+  grep -q "already running in this folder" second.log || { cat second.log; fail "the second game did not say why"; }
+  grep -q "could not open its window" second.log && fail "the second game got as far as its window"
+  rm -f second.log
+  [ "$(ls -lA --time-style=+%s.%N | grep -v first.log)" = "$before" ] ||
+    fail "the second game ('$*') touched the folder: $(ls -A)"
+  [ "$(cat save.txt)" = "$saved" ] || fail "the second game changed save.txt"
+}
 
 # A second game, with or without the menu: refused at once, nothing touched.
 for args in play ""; do
   # shellcheck disable=SC2086 # no argument at all for the menu
-  timeout 60 ./umbravale $args > second.log 2>&1
-  rc=$?
-  [ "$rc" -eq 1 ] || { cat second.log; fail "a second game ('$args') ended with $rc"; }
-  grep -q "already running in this folder" second.log || { cat second.log; fail "the second game did not say why"; }
-  grep -q "could not open its window" second.log && fail "the second game got as far as its window"
-  rm -f second.log
-  [ "$(ls -A)" = "$before" ] || fail "the second game touched the folder: $(ls -A)"
-  [ "$(cat save.txt)" = "$saved" ] || fail "the second game changed save.txt"
+  refused $args
 done
+# The older lock file deleted while the first game plays, then a folder, a link to the save and
+# a link to nothing planted in its place: a second game is refused each time.
+rm save.txt.lock
+refused play
+mkdir save.txt.lock
+refused play
+rmdir save.txt.lock
+ln -s save.txt save.txt.lock
+refused play
+rm save.txt.lock
+ln -s nowhere save.txt.lock
+refused play
 # A developer mode that never writes the save still runs beside it.
 timeout 60 ./umbravale --mapdump > second.log 2>&1 || { cat second.log; fail "--mapdump beside a game failed"; }
 rm -f map.txt second.log
 
-# The first game is killed outright: its lock file stays, yet the next game plays and saves.
+# The first game is killed outright, yet the next game plays and saves; at its end what was
+# planted is still there.
 kill -KILL "$pid"
 wait "$pid" 2>/dev/null
-[ -e save.txt.lock ] || fail "no lock file was held while the game ran"
 start_play play
 sleep 2
 kill -TERM "$pid"
 wait_exit "$pid" 60
 rc=$?
 [ "$rc" -eq 0 ] || { cat first.log; fail "the game after a killed one ended with $rc"; }
-[ -e save.txt.lock ] && fail "the lock file is still there after a clean end"
+[ "$(readlink save.txt.lock)" = nowhere ] || fail "a game removed the link planted in its folder"
+rm save.txt.lock
 
 # A save cut at a line end (here: its end mark lost) loads, and a copy of it is kept before the
 # game saves over it.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Every mode that writes a file, in a folder that cannot be written: each says what it could not
 # write on the standard error output and ends with 1, and nothing appears in the folder; so does
-# play, whose closing save fails. Needs a
-# display (run under xvfb-run); as root the game runs as an unprivileged user.
+# play, whose closing save fails, while a signal during its start-up, before any save is due,
+# ends it with 0. Needs a display (run under xvfb-run); as root the game runs as an unprivileged
+# user.
 set -uo pipefail
 set -m  # the game in a process group of its own, as from a terminal: SIGINT reaches it
 here=$(cd "$(dirname "$0")" && pwd)
@@ -57,6 +58,20 @@ for how in window TERM HUP INT; do
   grep -qxF "The game could not be saved: the game has no permission to write in its folder." "$logs/err.log" ||
     { cat "$logs/err.log"; fail "play closed by $how did not say that the game could not be saved"; }
   [ "$(ls -A "$dir")" = "$before" ] || fail "play wrote into the read-only folder: $(ls -A "$dir")"
+done
+
+# A signal as soon as the game catches it there, before its window: no save is due yet, so the
+# game ends with 0 and says nothing of a save.
+for sig in TERM INT HUP; do
+  "${player[@]}" ./umbravale play > "$logs/out.log" 2> "$logs/err.log" &
+  pid=$!
+  wait_caught "$pid" 100 || { kill -KILL "$pid"; cat "$logs/err.log"; fail "play in a read-only folder never caught SIGTERM"; }
+  kill "-$sig" "$pid"
+  wait_exit "$pid" 60
+  rc=$?
+  [ "$rc" -eq 0 ] || { cat "$logs/err.log"; fail "SIG$sig at the start in a read-only folder ended with $rc"; }
+  grep -q "could not be saved" "$logs/err.log" && fail "SIG$sig at the start said a save failed"
+  [ "$(ls -A "$dir")" = "$before" ] || fail "the start wrote into the read-only folder: $(ls -A "$dir")"
 done
 
 # The self-test cannot write its scratch save: its save checks fail, and so does the run (without

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# SIGTERM, SIGHUP and SIGINT (a shutdown, a logout, Ctrl+C) are a close request: during play the
-# game saves and ends with 0; before play (the splash) and during a capture mode it ends with 0
-# and writes no save. Needs a display (run under xvfb-run).
+# SIGTERM, SIGHUP and SIGINT (a shutdown, a logout, Ctrl+C) are a close request from the game's
+# first moment on: during play the game saves and ends with 0; during start-up, before play (the
+# splash) and during a capture mode it ends with 0 and writes no save; nothing is left behind.
+# Needs a display (run under xvfb-run).
 set -uo pipefail
 # Job control: the game runs in a process group of its own, as from a terminal, and so is not
 # started with SIGINT ignored as a script's background jobs otherwise are.
@@ -29,6 +30,53 @@ signalled() {
   kill "-$sig" "$pid"
   wait_exit "$pid" 60
 }
+
+# left_behind: what is in the folder besides the game, its content files, its log and a whole save.
+left_behind() {
+  local f
+  for f in $(ls -A); do
+    case "$f" in
+      umbravale | armour.txt | weapons.txt | items.txt | out.log) ;;
+      save.txt) [ "$(tail -n 1 save.txt)" = end ] || echo "a cut save.txt" ;;
+      *) echo "$f" ;;
+    esac
+  done
+}
+
+# at_start SIGNAL WHEN ARGS...: starts the game and signals it the moment it catches termination
+# signals (WHEN=caught: no window may have shown by then, so the handlers came first) or the
+# moment its window shows (WHEN=window: the world is still being built); prints the exit status.
+at_start() {
+  local sig=$1 when=$2 pid
+  shift 2
+  ./umbravale "$@" >> out.log 2>&1 &
+  pid=$!
+  if [ "$when" = caught ]; then
+    wait_caught "$pid" 100 || { kill -KILL "$pid"; cat out.log; fail "'$*' never caught SIGTERM"; }
+    window_shown && { kill -KILL "$pid"; fail "'$*' showed its window before it caught SIGTERM"; }
+  else
+    wait_window 100 "$pid" > /dev/null || { kill -KILL "$pid"; cat out.log; fail "no window for '$*'"; }
+  fi
+  kill "-$sig" "$pid"
+  wait_exit "$pid" 60
+}
+
+# A signal during start-up, play or the menu: 0, and nothing left behind; before play no save.
+for when in caught window; do
+  for sig in TERM INT HUP; do
+    for args in play ""; do
+      # shellcheck disable=SC2086 # no argument at all for the menu
+      at_start "$sig" "$when" $args
+      rc=$?
+      [ "$rc" -eq 0 ] || { cat out.log; fail "SIG$sig at the start ($when, '$args') ended with $rc"; }
+      [ -z "$(left_behind)" ] || fail "SIG$sig at the start ($when, '$args') left behind: $(left_behind)"
+      if [ "$when" = caught ] || [ -z "$args" ]; then
+        [ -e save.txt ] && fail "SIG$sig before play ($when, '$args') wrote a save"
+      fi
+      rm -f save.txt
+    done
+  done
+done
 
 # Play without the menu (any other argument): a new game, saved at the signal.
 signalled TERM play
