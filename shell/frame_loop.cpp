@@ -159,10 +159,21 @@ void pickWorld(const Ray& ray) {
     pickGround(ray, pickX, pickY);
 }
 
+void ageInterfaceTimers(float dt) {
+    if (cinematic) return;  // the interface is not shown: nothing of it runs out
+    ageSpecBanner(dt);
+    ageSplats(dt);
+    ageClickMark(dt);
+    if (bannerT > 0.0f && !bankOpen) bannerT -= dt;
+    ageQuestPopup(dt);
+    ageXpDrops(dt);
+}
+
 void frameUpdate(const FrameInput& in) {
     frameDt = in.dt;
     animClock += frameDt;
     panelX = in.screenW - 250;
+    ageInterfaceTimers(frameDt);
 
     CameraInput cin;
     cin.left = in.left;
@@ -236,7 +247,6 @@ static void drawRegionBanner() {
     int x = (panelX - textWidth(name, 36)) / 2;
     DrawText(name, x + 2, 92, 36, {0, 0, 0, a});
     DrawText(name, x, 90, 36, {255, 220, 140, a});
-    bannerT -= frameDt;
 }
 
 void drawInterface(const FrameInput& in) {
@@ -246,11 +256,11 @@ void drawInterface(const FrameInput& in) {
     Vector2 under = menu.open ? Vector2{-10000, -10000} : in.mouse;
     drawNpcHealthBars(view);
     drawQuestMarkers(camera, in.screenW, in.screenH, animClock);
-    drawSpecBanner(view, frameDt);
+    drawSpecBanner(view);
     drawWardOverlay(camera, in.screenW, in.screenH);
     drawPlayerHealthBar(view);
-    drawHitSplats(view, frameDt);
-    drawClickMark(frameDt);
+    drawHitSplats(view);
+    drawClickMark();
     bool hover = !menu.open && !overUi;
     if (hover) drawHoverLine(opts);
     drawDayLine(panelX, animClock, hover ? hoverLineEnd(opts) : 0);
@@ -266,12 +276,12 @@ void drawInterface(const FrameInput& in) {
         drawSmith(under, panelX);
     tutorialDrawUI(under, in.screenH, animClock);
     if (adminOpen) adminDraw(under, panelX);
-    drawQuestPopup(panelX, frameDt);
+    drawQuestPopup(panelX);
     drawSidePanelFrame(panelX, in.screenH);
     drawMinimap(panelX);
     drawOrbs(panelX);
     drawTabs(panelX, under, in.screenW, in.screenH, animClock);
-    drawXpDrops(panelX, frameDt);
+    drawXpDrops(panelX);
     drawOptMenu(in.mouse);
 }
 

@@ -76,9 +76,11 @@ void worldFrame() {
         BeginDrawing();
         drawSceneFrame({camera, W, H}, DT, clockNow);
     } else {
-        // The frame of play: the world pass (which opens the frame), then the whole interface.
+        // The frame of play: the interface's timers, the world pass (which opens the frame), then
+        // the whole interface.
         frameDt = DT;
         animClock = clockNow;
+        ageInterfaceTimers(DT);
         drawWorldPass(camera, DT, clockNow, false, panelX);
         FrameInput in;
         in.dt = DT;
