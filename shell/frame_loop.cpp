@@ -23,6 +23,7 @@
 #include "ui/cheat_panel.h"
 #include "ui/dialogue_box.h"
 #include "ui/drawn_interface.h"
+#include "ui/interface_layer.h"
 #include "ui/minimap.h"
 #include "ui/option_menu.h"
 #include "ui/orbs.h"
@@ -249,11 +250,10 @@ static void drawRegionBanner() {
     DrawText(name, x, 90, 36, {255, 220, 140, a});
 }
 
-void drawInterface(const FrameInput& in) {
+// Steps 1 to 9: what stands over the world (bars, markers, splats, the click mark) and the top
+// lines. They follow the camera, the characters and the mouse, so they are drawn every frame.
+static void drawOverWorld(const FrameInput& in) {
     OverlayView view{camera, in.screenW, in.screenH};
-    // While the option menu is open it takes every press, so nothing drawn under it lights up or
-    // shows a tooltip for the mouse (the menu closes once the mouse leaves it).
-    Vector2 under = menu.open ? Vector2{-10000, -10000} : in.mouse;
     drawNpcHealthBars(view);
     drawQuestMarkers(camera, in.screenW, in.screenH, animClock);
     drawSpecBanner(view);
@@ -264,6 +264,11 @@ void drawInterface(const FrameInput& in) {
     bool hover = !menu.open && !overUi;
     if (hover) drawHoverLine(opts);
     drawDayLine(panelX, animClock, hover ? hoverLineEnd(opts) : 0);
+}
+
+// Steps 10 to 21: the banner, the chat and dialogue boxes, the windows, the tutorial box, the
+// cheat panel, the quest pop-up and the side panel with the minimap, the orbs and the tabs.
+static void drawPanels(const FrameInput& in, Vector2 under) {
     drawRegionBanner();
     drawWildHud(panelX, in.screenH, animClock);
     drawChatBox(in.screenH);
@@ -281,6 +286,16 @@ void drawInterface(const FrameInput& in) {
     drawMinimap(panelX);
     drawOrbs(panelX);
     drawTabs(panelX, under, in.screenW, in.screenH, animClock);
+}
+
+void drawInterface(const FrameInput& in) {
+    // While the option menu is open it takes every press, so nothing drawn under it lights up or
+    // shows a tooltip for the mouse (the menu closes once the mouse leaves it).
+    Vector2 under = menu.open ? Vector2{-10000, -10000} : in.mouse;
+    drawOverWorld(in);
+    // The panels come from the texture that holds them, drawn anew in this frame if anything of
+    // them changed; the rising experience drops and the option menu go over it.
+    drawThroughInterfaceLayer(in.screenW, in.screenH, [&] { drawPanels(in, under); });
     drawXpDrops(panelX);
     drawOptMenu(in.mouse);
 }

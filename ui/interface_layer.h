@@ -1,0 +1,30 @@
+// interface_layer.h -- the interface's panels kept in a texture, drawn anew only when what they
+// draw changes.
+//
+// Most frames the side panel, the chat box and the windows look as they did in the last one, yet
+// drawing them costs the software renderer a good part of the frame. Each frame their drawing
+// code still runs, under the 2D recorder (core/draw2d.h), so nothing it reads can be missed: when
+// the record differs from the one the texture holds (a number, a hover, a tooltip, a pulse, a
+// new minimap or talking head), the texture is cleared and the record replayed into it, in the
+// same frame. Then the part of the texture that anything was drawn on, in tiles of 16 pixels, is
+// laid over the frame, which shows what drawing it directly would have (the texture holds the
+// colours already weighted by their coverage, and is laid with that blending).
+//
+// The texture is multisampled as the window is and resolved after each drawing, so the panels'
+// edges stay smoothed. Without a window, or while another target than the screen is drawn into
+// (a test's picture), the panels are drawn straight through.
+#pragma once
+
+#include <functional>
+
+// Draws what draw draws, on a screen of w x h, through the kept texture.
+void drawThroughInterfaceLayer(int w, int h, const std::function<void()>& draw);
+
+// Times the texture was drawn anew since the program began.
+int interfaceLayerRedraws();
+
+// The tiles laid over the last frame, as rectangles on the screen.
+int interfaceLayerQuads();
+
+// The texture and its record released (the next frame draws it anew); for closing the window.
+void releaseInterfaceLayer();
