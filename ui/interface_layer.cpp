@@ -20,8 +20,10 @@ struct Layer {
     int samples = 0;                   // of the multisampled buffer; 0 draws into the texture itself
     unsigned msFbo = 0, msColour = 0;  // the multisampled buffer and its colour
     RenderTexture2D tex = {};          // the resolved picture
-    bool held = false;                 // tex holds the record held
-    Draw2dRecord heldRecord, fresh;
+    Draw2dRecord last, fresh;          // the last frame's record and this one's
+    bool seen = false;                 // last holds the last frame's record
+    bool held = false;                 // tex holds last's picture
+    int straight = 0;                  // frames drawn straight onto the screen
     std::vector<Rectangle> opaque, blended;  // the tiles drawn on, joined into rectangles
     int redraws = 0;
 };
@@ -31,9 +33,10 @@ void release() {
     if (layer.msFbo) glDeleteFramebuffers(1, &layer.msFbo);
     if (layer.msColour) glDeleteRenderbuffers(1, &layer.msColour);
     if (layer.tex.id) UnloadRenderTexture(layer.tex);
-    int redraws = layer.redraws;
+    int redraws = layer.redraws, straight = layer.straight;
     layer = Layer{};
     layer.redraws = redraws;
+    layer.straight = straight;
 }
 
 void make(int w, int h) {
@@ -72,7 +75,7 @@ void redraw() {
     ClearBackground({0, 0, 0, 0});
     rlSetBlendFactorsSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_FUNC_ADD, GL_FUNC_ADD);
     BeginBlendMode(BLEND_CUSTOM_SEPARATE);
-    replayDrawing(layer.fresh);
+    replayDrawing(layer.last);
     EndBlendMode();
     EndTextureMode();
     if (layer.samples > 0) {
@@ -174,16 +177,28 @@ void drawThroughInterfaceLayer(int w, int h, const std::function<void()>& draw) 
     beginDraw2dRecording(layer.fresh);
     draw();
     endDraw2dRecording();
-    if (!layer.held || !sameDrawing(layer.fresh, layer.heldRecord)) {
+    if (!layer.seen || !sameDrawing(layer.fresh, layer.last)) {
+        // Changed since the last frame: drawn straight onto the screen, as without the texture,
+        // while it keeps changing (a tooltip following the mouse, a pulse, a talking head).
+        replayDrawing(layer.fresh);
+        std::swap(layer.fresh, layer.last);
+        layer.seen = true;
+        layer.held = false;
+        layer.straight++;
+        return;
+    }
+    // The same as in the last frame: from the texture, drawn anew first if it holds an older one.
+    if (!layer.held) {
         redraw();
         sortTiles();
-        std::swap(layer.fresh, layer.heldRecord);
         layer.held = true;
     }
     layOver();
 }
 
 int interfaceLayerRedraws() { return layer.redraws; }
+
+int interfaceLayerStraight() { return layer.straight; }
 
 int interfaceLayerQuads() { return (int)(layer.opaque.size() + layer.blended.size()); }
 

@@ -1,8 +1,10 @@
 // The interface's panels as play draws them, through the kept texture: a value that changes shows
-// in the very frame it changes (the picture is the one a texture drawn afresh gives), and a frame
-// in which nothing changed draws nothing anew.
+// in the very frame it changes (drawn straight, the picture is the one a texture drawn afresh
+// gives), the next frame draws the texture anew, and a frame in which nothing changed draws
+// nothing anew.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -72,12 +74,15 @@ protected:
         return img;
     }
 
-    static int differing(const Image& a, const Image& b) {
+    // Pixels that differ by more than the rounding of colours kept weighted by their alpha, skip
+    // left out.
+    static int differing(const Image& a, const Image& b, Rectangle skip = {0, 0, 0, 0}) {
         int n = 0;
         for (int y = 0; y < H; y++)
             for (int x = 0; x < W; x++) {
                 Color p = GetImageColor(a, x, y), q = GetImageColor(b, x, y);
-                n += p.r != q.r || p.g != q.g || p.b != q.b;
+                if (CheckCollisionPointRec({(float)x, (float)y}, skip)) continue;
+                n += std::abs(p.r - q.r) > 2 || std::abs(p.g - q.g) > 2 || std::abs(p.b - q.b) > 2;
             }
         return n;
     }
@@ -86,22 +91,28 @@ protected:
 TEST_F(InterfaceLayer, AFrameWithoutChangesDrawsNothingAnew) {
     UnloadImage(frame());  // the minimap's texture is made, and its filter set, in the first
     UnloadImage(frame());
-    int redraws = interfaceLayerRedraws();
+    UnloadImage(frame());
+    int redraws = interfaceLayerRedraws(), straight = interfaceLayerStraight();
     Image a = frame();
     Image b = frame();
     EXPECT_EQ(interfaceLayerRedraws(), redraws);
+    EXPECT_EQ(interfaceLayerStraight(), straight);
     EXPECT_EQ(differing(a, b), 0);
     EXPECT_GT(interfaceLayerQuads(), 0);  // the panel is laid over the frame all the same
     UnloadImage(a);
     UnloadImage(b);
 }
 
-// Each change, made between two frames, shows in the second: its picture differs from the first
-// and is, pixel for pixel, what a texture drawn afresh shows.
+// Each change, made between two frames, shows in the second, drawn straight: its picture differs
+// from the first and is what a texture drawn afresh shows. The frame after it, unchanged, draws
+// the texture anew and shows the same.
 TEST_F(InterfaceLayer, AChangeShowsInTheFrameItIsMade) {
     struct Case {
         const char* what;
         std::function<void()> before, change;
+        // Where straight and kept pictures may differ by a texel: text scaled from the font's
+        // grid, sampled point by point, can land a texel apart drawn into a texture.
+        Rectangle scaledText = {0, 0, 0, 0};
     };
     const Case cases[] = {
         {"a number on an orb", [] {}, [] { P.hp = 4; }},
@@ -113,24 +124,29 @@ TEST_F(InterfaceLayer, AChangeShowsInTheFrameItIsMade) {
              tut = 2;  // the tutorial's flashing Items tab
              sideTab = TAB_SKILLS;
          },
-         [] { animClock += 0.1f; }},
+         [] { animClock += 0.1f; },
+         tutorialBox(H)},  // its hint at size 13
     };
     for (const Case& c : cases) {
         SetUp();
         c.before();
-        UnloadImage(frame());
-        UnloadImage(frame());
+        for (int k = 0; k < 3; k++) UnloadImage(frame());
         Image a = frame();
-        int redraws = interfaceLayerRedraws();
+        int redraws = interfaceLayerRedraws(), straight = interfaceLayerStraight();
         c.change();
         Image b = frame();
-        EXPECT_EQ(interfaceLayerRedraws(), redraws + 1) << c.what;
-        releaseInterfaceLayer();  // the same state drawn into a fresh texture
-        Image fresh = frame();
+        EXPECT_EQ(interfaceLayerStraight(), straight + 1) << c.what;
         EXPECT_GT(differing(a, b), 0) << c.what;
-        EXPECT_EQ(differing(b, fresh), 0) << c.what;
+        Image settled = frame();
+        EXPECT_EQ(interfaceLayerRedraws(), redraws + 1) << c.what;
+        EXPECT_EQ(differing(b, settled, c.scaledText), 0) << c.what;
+        releaseInterfaceLayer();  // the same state drawn into a fresh texture
+        UnloadImage(frame());
+        Image fresh = frame();
+        EXPECT_EQ(differing(b, fresh, c.scaledText), 0) << c.what;
         UnloadImage(a);
         UnloadImage(b);
+        UnloadImage(settled);
         UnloadImage(fresh);
     }
 }
@@ -139,15 +155,18 @@ TEST_F(InterfaceLayer, AChangeShowsInTheFrameItIsMade) {
 TEST_F(InterfaceLayer, ATalkingHeadDrawnAgainIsShownAgain) {
     talk(0, {{1, "Hello, master. The coffin is warm."}}, {}, nullptr);
     UnloadImage(frame());
-    int redraws = interfaceLayerRedraws();
+    int straight = interfaceLayerStraight();
     animClock += 0.2f;
     UnloadImage(frame());
-    EXPECT_EQ(interfaceLayerRedraws(), redraws + 1);
+    UnloadImage(frame());
+    EXPECT_EQ(interfaceLayerStraight(), straight + 2);  // drawn again every frame: straight
     dlg.open = false;
+    for (int k = 0; k < 3; k++) UnloadImage(frame());
+    straight = interfaceLayerStraight();
+    int redraws = interfaceLayerRedraws();
     UnloadImage(frame());
-    redraws = interfaceLayerRedraws();
-    UnloadImage(frame());
-    EXPECT_EQ(interfaceLayerRedraws(), redraws);  // no head drawn: nothing anew
+    EXPECT_EQ(interfaceLayerStraight(), straight);  // no head drawn: nothing anew
+    EXPECT_EQ(interfaceLayerRedraws(), redraws);
 }
 
 }  // namespace
