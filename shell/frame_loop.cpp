@@ -250,8 +250,8 @@ static void drawRegionBanner() {
     DrawText(name, x, 90, 36, {255, 220, 140, a});
 }
 
-// Steps 1 to 9: what stands over the world (bars, markers, splats, the click mark) and the top
-// lines. They follow the camera, the characters and the mouse, so they are drawn every frame.
+// The interface's beginning: what stands over the world (bars, markers, splats, the click mark)
+// and the top lines. They follow the camera, the characters and the mouse: drawn every frame.
 static void drawOverWorld(const FrameInput& in) {
     OverlayView view{camera, in.screenW, in.screenH};
     drawNpcHealthBars(view);
@@ -266,8 +266,8 @@ static void drawOverWorld(const FrameInput& in) {
     drawDayLine(panelX, animClock, hover ? hoverLineEnd(opts) : 0);
 }
 
-// Steps 10 to 21: the banner, the chat and dialogue boxes, the windows, the tutorial box, the
-// cheat panel, the quest pop-up and the side panel with the minimap, the orbs and the tabs.
+// Then the panels: the region banner, the chat and dialogue boxes, the windows, the tutorial box,
+// the cheat panel, the quest pop-up and the side panel with the minimap, the orbs and the tabs.
 static void drawPanels(const FrameInput& in, Vector2 under) {
     drawRegionBanner();
     drawWildHud(panelX, in.screenH, animClock);
@@ -293,8 +293,8 @@ void drawInterface(const FrameInput& in) {
     // shows a tooltip for the mouse (the menu closes once the mouse leaves it).
     Vector2 under = menu.open ? Vector2{-10000, -10000} : in.mouse;
     drawOverWorld(in);
-    // The panels come from the texture that holds them, drawn anew in this frame if anything of
-    // them changed; the rising experience drops and the option menu go over it.
+    // The panels are drawn straight in a frame in which anything of them changed, else they come
+    // from the texture that keeps them; the rising experience drops and the option menu go over.
     drawThroughInterfaceLayer(in.screenW, in.screenH, [&] { drawPanels(in, under); });
     drawXpDrops(panelX);
     drawOptMenu(in.mouse);

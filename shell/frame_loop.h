@@ -105,9 +105,9 @@ void ageInterfaceTimers(float dt);
 void frameUpdate(const FrameInput& in);
 
 // The 2D interface over the finished 3D scene, in its fixed order from the quest markers to the
-// option menu, which comes last. The panels between the region banner and the tab bar come
-// through the interface layer (ui/interface_layer.h): redrawn only in a frame in which anything
-// they draw changed.
+// option menu, which comes last. The panels between the region banner and the tab bar go
+// through the interface layer (ui/interface_layer.h): from its kept texture while they hold
+// still, drawn straight in a frame in which anything they draw changed.
 void drawInterface(const FrameInput& in);
 
 // The talking head, then the 3D pass and the 2D interface of a frame between BeginDrawing and

@@ -1,5 +1,5 @@
-// interface_layer.h -- the interface's panels kept in a texture, drawn anew only when what they
-// draw changes.
+// interface_layer.h -- the interface's panels kept in a texture while they hold still, drawn
+// straight in a frame in which what they draw changes.
 //
 // Most frames the side panel, the chat box and the windows look as they did in the last one, yet
 // drawing them costs the software renderer a good part of the frame. Each frame their drawing
