@@ -26,7 +26,7 @@ static void centred(const char* text, int x, int y, int size, Color col) {
     DrawText(text, x + (400 - textWidth(text, size)) / 2, y, size, col);
 }
 
-void drawQuestPopup(int panelX, float dt) {
+void drawQuestPopup(int panelX) {
     if (qPopup.timer <= 0.0f) return;
     unsigned char a = (unsigned char)(int)(std::min(qPopup.timer, 1.0f) * 255);
     int x = questPopupX(panelX);
@@ -37,5 +37,8 @@ void drawQuestPopup(int panelX, float dt) {
     centred(qPopup.title.c_str(), x, 118, 20, {0, 0, 0, a});
     centred(("Reward: " + qPopup.text).c_str(), x, 152, 14, {40, 30, 20, a});
     centred(TextFormat("Quest points: %d", questPoints), x, 182, 16, {0, 90, 0, a});
-    qPopup.timer -= dt;
+}
+
+void ageQuestPopup(float dt) {
+    if (qPopup.timer > 0.0f) qPopup.timer -= dt;
 }

@@ -9,5 +9,7 @@ void drawQuestMarkers(const Camera3D& cam, int screenW, int screenH, float clock
 
 // The pop-up's left edge for a side panel at panelX: centred over the world view.
 int questPopupX(int panelX);
-// The pop-up while its timer runs; the timer then runs down by dt (frame step 26.17).
-void drawQuestPopup(int panelX, float dt);
+// The pop-up while its timer runs (frame step 26.17).
+void drawQuestPopup(int panelX);
+// The pop-up's timer runs down by dt while it shows.
+void ageQuestPopup(float dt);

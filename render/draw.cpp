@@ -616,6 +616,16 @@ bool colourShaderReady() {
     return colourShader.id != 0;
 }
 
+}  // namespace
+
+void releaseDrawShaders() {
+    if (colourShader.id != 0) UnloadShader(colourShader);
+    colourShader = {0, nullptr};
+    colourShaderTried = false;
+}
+
+namespace {
+
 void enterOpaqueState() {
     opaqueState = true;
     if (drawRec.on) return;

@@ -135,6 +135,10 @@ void sphereDetail(Vector3 worldCentre, float worldRadius, int& rings, int& slice
 // call on (the world pass makes it), up to 64 MB of free memory stay with the program.
 void keepFrameMemory();
 
+// The shader the opaque parts are drawn with (see below) goes with the window that loaded it; a
+// window opened later loads its own. For closing the window.
+void releaseDrawShaders();
+
 // Clears colour, depth and stencil together (one clear of the packed depth and stencil buffer is
 // cheaper than clearing depth alone, which must keep the stencil).
 void clearFrame(Color c);

@@ -24,6 +24,7 @@
 #include "ui/cheat_panel.h"
 #include "ui/dialogue_box.h"
 #include "ui/drawn_interface.h"
+#include "ui/interface_layer.h"
 #include "ui/minimap.h"
 #include "ui/option_menu.h"
 #include "ui/orbs.h"
@@ -188,10 +189,21 @@ void pickWorld(const Ray& ray) {
     pickGround(ray, pickX, pickY);
 }
 
+void ageInterfaceTimers(float dt) {
+    if (cinematic) return;  // the interface is not shown: nothing of it runs out
+    ageSpecBanner(dt);
+    ageSplats(dt);
+    ageClickMark(dt);
+    if (bannerT > 0.0f && !bankOpen) bannerT -= dt;
+    ageQuestPopup(dt);
+    ageXpDrops(dt);
+}
+
 void frameUpdate(const FrameInput& in) {
     frameDt = in.dt;
     animClock += frameDt;
     panelX = in.screenW - 250;
+    ageInterfaceTimers(frameDt);
 
     CameraInput cin;
     cin.left = in.left;
@@ -269,24 +281,27 @@ static void drawRegionBanner() {
     int x = (panelX - textWidth(name, 36)) / 2;
     DrawText(name, x + 2, 92, 36, {0, 0, 0, a});
     DrawText(name, x, 90, 36, {255, 220, 140, a});
-    bannerT -= frameDt;
 }
 
-void drawInterface(const FrameInput& in) {
+// The interface's beginning: what stands over the world (bars, markers, splats, the click mark)
+// and the top lines. They follow the camera, the characters and the mouse: drawn every frame.
+static void drawOverWorld(const FrameInput& in) {
     OverlayView view{camera, in.screenW, in.screenH};
-    // While the option menu is open it takes every press, so nothing drawn under it lights up or
-    // shows a tooltip for the mouse (the menu closes once the mouse leaves it).
-    Vector2 under = menu.open ? Vector2{-10000, -10000} : in.mouse;
     drawNpcHealthBars(view);
     drawQuestMarkers(camera, in.screenW, in.screenH, animClock);
-    drawSpecBanner(view, frameDt);
+    drawSpecBanner(view);
     drawWardOverlay(camera, in.screenW, in.screenH);
     drawPlayerHealthBar(view);
-    drawHitSplats(view, frameDt);
-    drawClickMark(frameDt);
+    drawHitSplats(view);
+    drawClickMark();
     bool hover = !menu.open && !overUi;
     if (hover) drawHoverLine(opts);
     drawDayLine(panelX, animClock, hover ? hoverLineEnd(opts) : 0);
+}
+
+// Then the panels: the region banner, the chat and dialogue boxes, the windows, the tutorial box,
+// the cheat panel, the quest pop-up and the side panel with the minimap, the orbs and the tabs.
+static void drawPanels(const FrameInput& in, Vector2 under) {
     drawRegionBanner();
     drawWildHud(panelX, in.screenH, animClock);
     drawChatBox(in.screenH);
@@ -299,12 +314,22 @@ void drawInterface(const FrameInput& in) {
         drawSmith(under, panelX);
     tutorialDrawUI(under, in.screenH, animClock);
     if (adminOpen) adminDraw(under, panelX);
-    drawQuestPopup(panelX, frameDt);
+    drawQuestPopup(panelX);
     drawSidePanelFrame(panelX, in.screenH);
     drawMinimap(panelX);
     drawOrbs(panelX);
     drawTabs(panelX, under, in.screenW, in.screenH, animClock);
-    drawXpDrops(panelX, frameDt);
+}
+
+void drawInterface(const FrameInput& in) {
+    // While the option menu is open it takes every press, so nothing drawn under it lights up or
+    // shows a tooltip for the mouse (the menu closes once the mouse leaves it).
+    Vector2 under = menu.open ? Vector2{-10000, -10000} : in.mouse;
+    drawOverWorld(in);
+    // The panels are drawn straight in a frame in which anything of them changed, else they come
+    // from the texture that keeps them; the rising experience drops and the option menu go over.
+    drawThroughInterfaceLayer(in.screenW, in.screenH, [&] { drawPanels(in, under); });
+    drawXpDrops(panelX);
     drawOptMenu(in.mouse);
 }
 

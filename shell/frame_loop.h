@@ -104,11 +104,20 @@ bool mouseOverUi(Vector2 m, int screenH);
 // interface.
 void pickWorld(const Ray& ray);
 
+// The interface's own timers, by the frame time, first of a frame's steps (while a capture mode
+// hides the interface they stand still): the special-attack banner, the hit splats, the click
+// mark, the region banner (not while the bank is open), the quest pop-up and the experience
+// drops, in the order they are drawn. What they time, born later in the frame, shows whole in its
+// first picture; what has run out is removed before the frame is drawn.
+void ageInterfaceTimers(float dt);
+
 // Every step of a frame up to the drawing, in order.
 void frameUpdate(const FrameInput& in);
 
 // The 2D interface over the finished 3D scene, in its fixed order from the quest markers to the
-// option menu, which comes last.
+// option menu, which comes last. The panels between the region banner and the tab bar go
+// through the interface layer (ui/interface_layer.h): from its kept texture while they hold
+// still, drawn straight in a frame in which anything they draw changed.
 void drawInterface(const FrameInput& in);
 
 // The talking head, then the 3D pass and the 2D interface of a frame between BeginDrawing and

@@ -22,11 +22,13 @@
 #include "core/palette.h"
 #include "core/side_tabs.h"
 #include "dialogue/tutorial.h"
+#include "render/draw.h"
 #include "shell/camera.h"
 #include "shell/frame_loop.h"
 #include "shell/save_file.h"
 #include "ui/cheat_panel.h"
 #include "ui/dialogue_box.h"
+#include "ui/interface_layer.h"
 #include "world/experience.h"
 #include "world/npc.h"
 #include "world/player.h"
@@ -130,7 +132,11 @@ bool openGameWindow() {
 }
 
 void closeGameWindow() {
-    if (IsWindowReady()) CloseWindow();
+    if (!IsWindowReady()) return;
+    // What was made for this window's drawing goes with it.
+    releaseInterfaceLayer();
+    releaseDrawShaders();
+    CloseWindow();
 }
 
 void buildPlayerStart() {

@@ -82,7 +82,8 @@ ScreenRect fitGameWindow(ScreenRect area, WindowFrame frame);
 // program's folder either way.
 bool openGameWindow();
 
-// Closes the window if one is open.
+// Closes the window if one is open, with the interface's kept texture and the drawing's shader
+// made for it.
 void closeGameWindow();
 
 // The experience table and the player's starting Hitpoints.

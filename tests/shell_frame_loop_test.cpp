@@ -4,14 +4,18 @@
 
 #include "core/side_tabs.h"
 #include "dialogue/dialog.h"
+#include "dialogue/quests.h"
 #include "dialogue/tutorial.h"
 #include "fixtures.h"
 #include "shell/camera.h"
 #include "shell/frame_loop.h"
 #include "ui/option_menu.h"
 #include "ui/smithing_window.h"
+#include "world/combat.h"
+#include "world/experience.h"
 #include "world/map.h"
 #include "world/player.h"
+#include "world/special_attacks.h"
 #include "world/regions.h"
 #include "world/shops.h"
 
@@ -94,6 +98,58 @@ TEST_F(FrameLoopTest, RegionBanner) {
     EXPECT_FLOAT_EQ(bannerT, 3.5f);
     frameEnd();
     EXPECT_EQ(prevRegion, regionName(x, P.tileZ));
+}
+
+// The interface's timers run in the frame's update, drawn or not: each loses the frame's time
+// there, and what ran out is gone before the frame is drawn. A capture mode that hides the
+// interface stops them all; an open bank stops the region banner.
+TEST_F(FrameLoopTest, TheInterfaceTimersRunInTheUpdate) {
+    auto arm = [] {
+        specBannerT = 1.2f;
+        splats.clear();
+        addSplat(-1, 3);
+        splats.push_back({-1, 1, 0.05f, 0});  // runs out in this frame
+        clickMark.life = 0.4f;
+        bannerT = 3.5f;
+        qPopup.timer = 6.0f;
+        xpDrops.clear();
+        xpDrops.push_back({"Attack +16", 1.6f});
+    };
+    P.tileX = 4;  // nowhere near a bank, a shop or a region's edge
+    FrameInput in;
+    in.dt = 0.1f;
+    in.mouse = {-100, -100};
+    frameUpdate(in);
+    frameEnd();
+    arm();
+    frameUpdate(in);
+    EXPECT_NEAR(specBannerT, 1.1f, 1e-5);
+    ASSERT_EQ(splats.size(), 1u);
+    EXPECT_NEAR(splats[0].life, 0.9f, 1e-5);
+    EXPECT_NEAR(clickMark.life, 0.3f, 1e-5);
+    EXPECT_NEAR(bannerT, 3.4f, 1e-5);
+    EXPECT_NEAR(qPopup.timer, 5.9f, 1e-5);
+    ASSERT_EQ(xpDrops.size(), 1u);
+    EXPECT_NEAR(xpDrops[0].life, 1.5f, 1e-5);
+    frameEnd();
+
+    arm();
+    bankOpen = true;
+    frameUpdate(in);
+    EXPECT_FLOAT_EQ(bannerT, 3.5f);  // not counted down behind the bank
+    EXPECT_NEAR(specBannerT, 1.1f, 1e-5);
+    frameEnd();
+    bankOpen = false;
+
+    arm();
+    cinematic = true;
+    frameUpdate(in);
+    EXPECT_FLOAT_EQ(specBannerT, 1.2f);
+    EXPECT_EQ(splats.size(), 2u);
+    EXPECT_FLOAT_EQ(clickMark.life, 0.4f);
+    EXPECT_FLOAT_EQ(bannerT, 3.5f);
+    EXPECT_FLOAT_EQ(qPopup.timer, 6.0f);
+    EXPECT_FLOAT_EQ(xpDrops[0].life, 1.6f);
 }
 
 TEST_F(FrameLoopTest, MouseOverTheInterface) {

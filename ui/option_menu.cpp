@@ -215,13 +215,16 @@ void doOpt(const Opt& o, Vector2 click) {
     }
 }
 
-void drawClickMark(float dt) {
+void drawClickMark() {
     if (clickMark.life <= 0.0f) return;
     float s = 18.0f * clickMark.life + 4.0f;
     Vector2 p = clickMark.pos;
     DrawLineEx({p.x - s, p.y - s}, {p.x + s, p.y + s}, 3, clickMark.col);
     DrawLineEx({p.x - s, p.y + s}, {p.x + s, p.y - s}, 3, clickMark.col);
-    clickMark.life -= dt;
+}
+
+void ageClickMark(float dt) {
+    if (clickMark.life > 0.0f) clickMark.life -= dt;
 }
 
 // The hover line's pieces left to right: text, x and colour.

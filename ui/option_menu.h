@@ -61,7 +61,9 @@ bool clickBranch(const ClickInput& in, const std::vector<Opt>& opts, bool overUi
 void doOpt(const Opt& o, Vector2 click);
 
 // Drawing, in the 2D pass.
-void drawClickMark(float dt);
+void drawClickMark();
+// The click mark's shrinking, by the frame time, while it shows.
+void ageClickMark(float dt);
 void drawHoverLine(const std::vector<Opt>& opts);
 // Where the hover line of these options ends on the right; 0 when there is none.
 int hoverLineEnd(const std::vector<Opt>& opts);

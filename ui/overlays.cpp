@@ -69,28 +69,34 @@ BannerLayout specBannerLayout(ScreenPt head, int textWidth, float timeLeft) {
     return b;
 }
 
-void drawSpecBanner(const OverlayView& view, float dt) {
+void drawSpecBanner(const OverlayView& view) {
     if (specBannerT <= 0) return;
     const char* text = specBanner.c_str();
     BannerLayout b = specBannerLayout(projectToScreen(view, {P.pos.x, 2.4f, P.pos.z}), MeasureText(text, 26), specBannerT);
     unsigned char a = (unsigned char)std::clamp(b.alpha, 0, 255);
     DrawText(text, b.shadowX, b.shadowY, 26, {0, 0, 0, a});
     DrawText(text, b.textX, b.textY, 26, {255, 200, 40, a});
-    specBannerT -= dt;
 }
 
-bool splatAnchor(Splat& s, Vector3& at) {
+void ageSpecBanner(float dt) {
+    if (specBannerT > 0) specBannerT -= dt;
+}
+
+bool splatShown(const Splat& s, Vector3& at) {
     if (s.target < 0) {
         at = {P.pos.x, 0.9f, P.pos.z};
         return true;
     }
-    if (s.target >= (int)npcs.size() || !npcs[s.target].alive) {
-        s.life = 0;
-        return false;
-    }
+    if (s.target >= (int)npcs.size() || !npcs[s.target].alive) return false;
     const NPC& n = npcs[s.target];
     at = {n.pos.x, 0.9f, n.pos.z};
     return true;
+}
+
+bool splatAnchor(Splat& s, Vector3& at) {
+    if (splatShown(s, at)) return true;
+    s.life = 0;
+    return false;
 }
 
 Color splatColour(int amount) { return amount > 0 ? Color{180, 0, 0, 255} : Color{40, 80, 200, 255}; }
@@ -102,17 +108,16 @@ void ageSplats(float dt) {
     std::erase_if(splats, [](const Splat& s) { return s.life <= 0; });
 }
 
-void drawHitSplats(const OverlayView& view, float dt) {
+void drawHitSplats(const OverlayView& view) {
     Vector3 at;
-    for (Splat& s : splats) {
-        if (!splatAnchor(s, at)) continue;
+    for (const Splat& s : splats) {
+        if (!splatShown(s, at)) continue;
         Vector2 p = GetWorldToScreenEx(at, view.cam, view.w, view.h);
         int cx = (int)(p.x + s.dx), cy = (int)p.y;
         DrawCircle(cx, cy, 12, splatColour(s.amount));
         const char* text = TextFormat("%d", s.amount);
         txt(text, cx - MeasureText(text, 16) / 2, cy - 8, 16, WHITE);
     }
-    ageSplats(dt);
 }
 
 const char* dayLineText(int tick) {
@@ -166,7 +171,7 @@ void ageXpDrops(float dt) {
     std::erase_if(xpDrops, [](const XpDrop& d) { return d.life <= 0; });
 }
 
-void drawXpDrops(int panelX, float dt) {
+void drawXpDrops(int panelX) {
     for (int i = 0; i < (int)xpDrops.size(); i++) {
         const XpDrop& d = xpDrops[i];
         unsigned char a = (unsigned char)xpDropAlpha(d.life);
@@ -175,5 +180,4 @@ void drawXpDrops(int panelX, float dt) {
         DrawText(d.text.c_str(), x + 1, y + 1, 16, {0, 0, 0, a});
         DrawText(d.text.c_str(), x, y, 16, {255, 255, 255, a});
     }
-    ageXpDrops(dt);
 }

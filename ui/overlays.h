@@ -2,9 +2,10 @@
 // characters in a fight and over the player, the special-attack banner, hit splats, the day and
 // sun lines at the top and the experience drops beside the side panel.
 //
-// The frame loop calls each at its place in the 2D interface. The overlays count down the
-// display lists that the rules fill (splats, experience drops, the banner) by the frame time and
-// remove what has run out; while they are not drawn those lists do not age.
+// The frame loop calls each at its place in the 2D interface; they only draw. The display lists
+// that the rules fill (splats, experience drops, the banner) are counted down by the frame time,
+// and what has run out removed, by the age functions, which the frame's update step calls while
+// the interface is shown (while it is not, those lists do not age).
 #pragma once
 
 #include "raylib.h"
@@ -48,10 +49,14 @@ struct BannerLayout {
 };
 BannerLayout specBannerLayout(ScreenPt head, int textWidth, float timeLeft);
 
-// Draws the banner while it lasts and counts its time down.
-void drawSpecBanner(const OverlayView& view, float dt);
+// Draws the banner while it lasts.
+void drawSpecBanner(const OverlayView& view);
+// Counts the banner's time down.
+void ageSpecBanner(float dt);
 
-// Where splat s stands in the world; false, with its life set to 0, when its character is gone.
+// Where splat s stands in the world; false when its character is gone (it is then not drawn).
+bool splatShown(const Splat& s, Vector3& at);
+// The same, and a splat whose character is gone has its life set to 0.
 bool splatAnchor(Splat& s, Vector3& at);
 
 // Red for a hit, blue for a miss or a blocked blow.
@@ -60,8 +65,8 @@ Color splatColour(int amount);
 // Ages every splat by dt (those whose character died end at once) and removes the finished.
 void ageSplats(float dt);
 
-// Draws the splats and ages them.
-void drawHitSplats(const OverlayView& view, float dt);
+// Draws the splats whose characters are there.
+void drawHitSplats(const OverlayView& view);
 
 // The day line's text and colour at a day tick.
 const char* dayLineText(int tick);
@@ -88,5 +93,5 @@ int xpDropAlpha(float life);
 // Ages every drop by dt and removes the finished.
 void ageXpDrops(float dt);
 
-// Draws the drops right-aligned beside the side panel and ages them.
-void drawXpDrops(int panelX, float dt);
+// Draws the drops right-aligned beside the side panel.
+void drawXpDrops(int panelX);

@@ -15,8 +15,15 @@
 // bare loop then draws the same primitives (the recorded list, straight into the graphics
 // library, with no game logic) for the same number of frames, so the pass's own overhead shows as
 // the ratio of the two. --shots DIR writes each scene's picture, drawn from the same staged state
-// and clock in every build, as DIR/<scene>.png; --only NAME measures only the scenes whose name
+// and clock in every build, as DIR/<scene>.png: the picture players see, resolved from the
+// window's samples into a single-sampled buffer (a read of the multisampled buffer itself gives
+// one sample a pixel on the software renderer); --only NAME measures only the scenes whose name
 // starts with NAME.
+//
+// In the scenes the mouse is off the window, so the interface's panels stay as they are from
+// frame to frame and are drawn once (ui/interface_layer.h). The scene "fight_tooltip" is the
+// staged fight with the mouse moving down the skills tab, a tooltip following it: there the
+// panels change, and are drawn anew, in every frame.
 //
 // Usage: umbravale_frame_bench [--plain | --no-msaa | --no-interface] [--no-bare] [--warmup N] [--frames N] [--shots DIR]
 // [--only NAME]; run from the build folder (the content files are read from the working folder),
@@ -28,7 +35,9 @@
 #include <string>
 #include <vector>
 
+#define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
+#include <GL/glext.h>
 
 #include "app/connect_layers.h"
 #include "core/lighting.h"
@@ -37,6 +46,7 @@
 #include "raylib.h"
 #include "render/draw.h"
 #include "render/world_pass.h"
+#include "rlgl.h"
 #include "shell/camera.h"
 #include "shell/frame_loop.h"
 #include "shell/game_state.h"
@@ -69,23 +79,40 @@ double cpuMs(clockid_t clock) {
 }
 
 float clockNow = 10.0f;
+bool mouseMoves = false;  // the fight_tooltip scene: the mouse runs down the skills tab
+int frameNo = 0;
+
+// The mouse in a frame: off the window, or stepping down the skill rows a few pixels a frame.
+Vector2 frameMouse() {
+    if (!mouseMoves) return {-1000, -1000};
+    int step = frameNo % 400;
+    return {(float)(panelX + 60 + step % 7), (float)(262 + step)};
+}
+
+// The frame of play's interface input.
+FrameInput playInput() {
+    FrameInput in;
+    in.dt = DT;
+    in.screenW = W;
+    in.screenH = H;
+    in.mouse = frameMouse();
+    return in;
+}
 
 void worldFrame() {
     clockNow += DT;
+    frameNo++;
     if (!opt.interface) {
         BeginDrawing();
         drawSceneFrame({camera, W, H}, DT, clockNow);
     } else {
-        // The frame of play: the world pass (which opens the frame), then the whole interface.
+        // The frame of play: the interface's timers, the world pass (which opens the frame), then
+        // the whole interface.
         frameDt = DT;
         animClock = clockNow;
+        ageInterfaceTimers(DT);
         drawWorldPass(camera, DT, clockNow, false, panelX);
-        FrameInput in;
-        in.dt = DT;
-        in.screenW = W;
-        in.screenH = H;
-        in.mouse = {-1000, -1000};  // off the window: nothing lit up by the mouse
-        drawInterface(in);
+        drawInterface(playInput());
     }
     EndDrawing();
 }
@@ -147,6 +174,21 @@ std::vector<Prim> recordFrame() {
     return drawRec.prims;
 }
 
+// The picture of the frame drawn so far, as the window shows it: what is batched is drawn, and
+// the samples are resolved into a single-sampled buffer, read from there.
+Image resolvedPicture() {
+    static RenderTexture2D resolved = LoadRenderTexture(W, H);
+    rlDrawRenderBatchActive();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved.id);
+    glBlitFramebuffer(0, 0, W, H, 0, 0, W, H, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Image img = LoadImageFromTexture(resolved.texture);
+    ImageFlipVertical(&img);
+    ImageFormat(&img, PIXELFORMAT_UNCOMPRESSED_R8G8B8);
+    return img;
+}
+
 // The scene's picture from a fixed state: staged afresh, the same random seed and clocks (the
 // figures' and capes' clock held as while a trailer records), two frames drawn (the first settles
 // what the pass keeps between frames), the second read back.
@@ -156,12 +198,15 @@ void shoot(const char* name, const WorldScene* s, bool night) {
     else stageFight();
     SetRandomSeed(7);
     clockNow = 40.0f;
+    frameNo = 0;
     worldFrame();
     clockNow = 40.0f;
+    frameNo = 0;
     SetRandomSeed(7);
     if (s) stageScene(*s, night);
     else stageFight();
     clockNow += DT;
+    frameNo++;
     frameDt = DT;
     animClock = clockNow;
     // The same frame as worldFrame, read back before it is shown.
@@ -170,14 +215,9 @@ void shoot(const char* name, const WorldScene* s, bool night) {
         drawSceneFrame({camera, W, H}, DT, clockNow);
     } else {
         drawWorldPass(camera, DT, clockNow, false, panelX);
-        FrameInput in;
-        in.dt = DT;
-        in.screenW = W;
-        in.screenH = H;
-        in.mouse = {-1000, -1000};
-        drawInterface(in);
+        drawInterface(playInput());
     }
-    Image img = LoadImageFromScreen();
+    Image img = resolvedPicture();
     EndDrawing();
     std::string path = std::string(opt.shots) + "/" + name + ".png";
     ExportImage(img, path.c_str());
@@ -246,6 +286,11 @@ int main(int argc, char** argv) {
     for (const WorldScene& s : WORLD_SCENES)
         for (bool night : {false, true}) runScene((std::string(s.name) + (night ? "_night" : "_day")).c_str(), &s, night);
     runScene("fight", nullptr, false);
+    if (opt.interface) {
+        mouseMoves = true;
+        runScene("fight_tooltip", nullptr, false);
+        mouseMoves = false;
+    }
     CloseWindow();
     return 0;
 }

@@ -150,10 +150,14 @@ void drawSceneFrame(const OverlayView& view, float dt, float clock) {
     EndMode3D();
     int panel = view.w - 250;
     drawNpcHealthBars(view);
-    drawSpecBanner(view, dt);
+    drawSpecBanner(view);
     drawPlayerHealthBar(view);
-    drawHitSplats(view, dt);
+    drawHitSplats(view);
     drawDayLine(panel, clock);
     drawWildHud(panel, view.h, clock);
-    drawXpDrops(panel, dt);
+    drawXpDrops(panel);
+    // The staged frame is its own update too: what it showed runs down by the frame time.
+    ageSpecBanner(dt);
+    ageSplats(dt);
+    ageXpDrops(dt);
 }

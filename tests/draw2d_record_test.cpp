@@ -1,0 +1,114 @@
+// The 2D recorder: the library's drawing calls kept with their arguments instead of drawn, and two
+// records told apart by any argument; and the interface's sources drawing only with the calls it
+// keeps.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "core/draw2d.h"
+
+namespace {
+
+// A small interface: shapes, text from the library's reused buffer, a texture and a clip.
+void drawSome(Color col, int x, const char* text, Texture2D tex) {
+    DrawRectangle(x, 10, 30, 5, col);
+    DrawText(TextFormat("%s", text), x, 20, 16, col);
+    DrawCircleV({(float)x, 40}, 12, col);
+    DrawLineEx({0, 0}, {(float)x, 50}, 3, col);
+    DrawTextureEx(tex, {(float)x, 60}, 0, 2, WHITE);
+    BeginScissorMode(0, 0, 100, 100);
+    DrawTriangle({0, 0}, {0, 10}, {10, 0}, col);
+    EndScissorMode();
+}
+
+Draw2dRecord recorded(Color col, int x, const char* text, Texture2D tex) {
+    Draw2dRecord r;
+    beginDraw2dRecording(r);
+    drawSome(col, x, text, tex);
+    endDraw2dRecording();
+    return r;
+}
+
+TEST(Draw2dRecord, KeepsEveryCallWithItsArgumentsAndText) {
+    Texture2D tex = {7, 16, 16, 1, 7};
+    Draw2dRecord r = recorded({200, 30, 45, 255}, 12, "HP 10", tex);
+    EXPECT_FALSE(draw2dRecording());
+    ASSERT_EQ(r.calls.size(), 8u);
+    const int kinds[] = {D2_RECT, D2_TEXT, D2_CIRCLE_V, D2_LINE_EX, D2_TEXTURE_EX, D2_SCISSOR_BEGIN, D2_TRIANGLE, D2_SCISSOR_END};
+    for (int k = 0; k < 8; k++) EXPECT_EQ(r.calls[k].kind, kinds[k]) << k;
+    EXPECT_EQ(r.calls[0].i[0], 12);
+    EXPECT_EQ(r.calls[0].i[2], 30);
+    EXPECT_EQ(r.calls[0].col.g, 30);
+    const Draw2dCall& text = r.calls[1];
+    EXPECT_STREQ(r.texts.c_str() + text.text, "HP 10");  // copied out of the reused buffer
+    EXPECT_EQ(text.i[2], 16);
+    EXPECT_FLOAT_EQ(r.calls[2].f[2], 12.0f);
+    EXPECT_EQ(r.calls[4].tex.id, 7u);
+    EXPECT_FLOAT_EQ(r.calls[4].f[3], 2.0f);
+    EXPECT_EQ(r.calls[5].i[2], 100);
+}
+
+TEST(Draw2dRecord, TwoRecordsDifferByAnyArgument) {
+    Texture2D tex = {7, 16, 16, 1, 7};
+    Color col = {200, 30, 45, 255};
+    Draw2dRecord base = recorded(col, 12, "HP 10", tex);
+    EXPECT_TRUE(sameDrawing(base, recorded(col, 12, "HP 10", tex)));
+    EXPECT_FALSE(sameDrawing(base, recorded({200, 30, 45, 254}, 12, "HP 10", tex)));  // the colour
+    EXPECT_FALSE(sameDrawing(base, recorded(col, 13, "HP 10", tex)));                  // a position
+    EXPECT_FALSE(sameDrawing(base, recorded(col, 12, "HP 9", tex)));                   // the text
+    EXPECT_FALSE(sameDrawing(base, recorded(col, 12, "HP 1", tex)));                   // ... of another length
+    EXPECT_FALSE(sameDrawing(base, recorded(col, 12, "HP 10", {8, 16, 16, 1, 7})));    // the texture
+    Draw2dRecord fewer;
+    beginDraw2dRecording(fewer);
+    DrawRectangle(12, 10, 30, 5, col);
+    endDraw2dRecording();
+    EXPECT_FALSE(sameDrawing(base, fewer));
+    // The same texture written in between: its contents are another picture.
+    Draw2dCall& c = base.calls[4];
+    Draw2dRecord later = base;
+    later.calls[4].texGen = c.texGen + 1;
+    EXPECT_FALSE(sameDrawing(base, later));
+}
+
+// Every drawing call of the interface's code (and of the text helpers under it) is one the
+// recorder keeps: any other would reach the screen while the panels are recorded, out of order,
+// and its changes would not make them drawn anew.
+TEST(Draw2dRecord, TheInterfaceDrawsOnlyWithKeptCalls) {
+    const std::set<std::string> kept = {
+        "DrawText",       "DrawTextEx",      "DrawRectangle", "DrawRectangleRec", "DrawRectangleLines",
+        "DrawRectangleLinesEx", "DrawCircle", "DrawCircleV",  "DrawRing",        "DrawPoly",
+        "DrawTriangle",   "DrawTriangleLines", "DrawLine",    "DrawLineEx",      "DrawTexture",
+        "DrawTextureEx",  "DrawTextureRec",  "DrawTexturePro", "BeginScissorMode", "EndScissorMode",
+        "SetTextureFilter", "rlDrawRenderBatchActive",
+    };
+    // Drawn outside the recording: the talking head into its own texture, before the frame.
+    const std::set<std::string> elsewhere = {"BeginTextureMode", "EndTextureMode", "BeginMode3D", "EndMode3D",
+                                             "ClearBackground", "UpdateTexture"};
+    std::filesystem::path root = std::filesystem::path(__FILE__).parent_path().parent_path();
+    std::regex call(R"(\b((Draw|Begin|End)[A-Z]\w*|rl[A-Z]\w*|ClearBackground|UpdateTexture\w*|SetTexture\w*)\s*\()");
+    int files = 0;
+    for (const char* dir : {"ui", "dialogue", "core"})
+        for (const auto& e : std::filesystem::directory_iterator(root / dir)) {
+            if (e.path().extension() != ".cpp" || e.path().filename() == "draw2d.cpp") continue;
+            if (e.path().filename() == "interface_layer.cpp" || e.path().filename() == "main_menu.cpp" ||
+                e.path().filename() == "splash.cpp")
+                continue;  // the layer itself, and the screens before play, which are not recorded
+            std::ifstream in(e.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            std::string src = text.str();
+            files++;
+            for (std::sregex_iterator m(src.begin(), src.end(), call), end; m != end; ++m) {
+                std::string name = (*m)[1];
+                EXPECT_TRUE(kept.count(name) || elsewhere.count(name)) << e.path().filename() << ": " << name;
+            }
+        }
+    EXPECT_GT(files, 20);
+}
+
+}  // namespace

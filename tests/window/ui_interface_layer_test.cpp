@@ -1,0 +1,172 @@
+// The interface's panels as play draws them, through the kept texture: a value that changes shows
+// in the very frame it changes (drawn straight, the picture is the one a texture drawn afresh
+// gives), the next frame draws the texture anew, and a frame in which nothing changed draws
+// nothing anew.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "content/items.h"
+#include "core/chat.h"
+#include "core/side_tabs.h"
+#include "dialogue/dialog.h"
+#include "dialogue/tutorial.h"
+#include "raylib.h"
+#include "rlgl.h"
+#include "shell/camera.h"
+#include "shell/frame_loop.h"
+#include "shell/game_state.h"
+#include "shell/startup.h"
+#include "ui/dialogue_box.h"
+#include "ui/interface_layer.h"
+#include "world/experience.h"
+#include "world/map.h"
+#include "world/npc.h"
+#include "world/player.h"
+#include "world/world_gen.h"
+
+namespace {
+
+// The test window's own size: the side panel's top (minimap, orbs, tab bar) and the chat box
+// are on it.
+constexpr int W = 320, H = 240;
+
+class InterfaceLayer : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        clearItemTables();
+        buildWorldAndContent();
+        makeTalkHead();
+    }
+
+    void SetUp() override {
+        resetGameState();
+        buildXp();
+        skXp[SKILL_HITPOINTS] = xpTable[10];
+        P.hp = 10;
+        SetRandomSeed(1);
+        genMap();
+        spawnAll();
+        tut = TUT_FINISHED;
+        placeCamera(0);
+        animClock = 1.0f;
+        panelX = W - 250;
+        releaseInterfaceLayer();
+    }
+    void TearDown() override { releaseInterfaceLayer(); }
+
+    // One frame of play's interface on the screen, read back before it is shown.
+    static Image frame(Vector2 mouse = {-100, -100}) {
+        FrameInput in;
+        in.screenW = W;
+        in.screenH = H;
+        in.mouse = mouse;
+        panelX = W - 250;
+        drawTalkHead(animClock);
+        BeginDrawing();
+        ClearBackground({40, 60, 45, 255});
+        drawInterface(in);
+        rlDrawRenderBatchActive();
+        Image img = LoadImageFromScreen();
+        EndDrawing();
+        return img;
+    }
+
+    // Pixels that differ by more than the rounding of colours kept weighted by their alpha, skip
+    // left out.
+    static int differing(const Image& a, const Image& b, Rectangle skip = {0, 0, 0, 0}) {
+        int n = 0;
+        for (int y = 0; y < H; y++)
+            for (int x = 0; x < W; x++) {
+                Color p = GetImageColor(a, x, y), q = GetImageColor(b, x, y);
+                if (CheckCollisionPointRec({(float)x, (float)y}, skip)) continue;
+                n += std::abs(p.r - q.r) > 2 || std::abs(p.g - q.g) > 2 || std::abs(p.b - q.b) > 2;
+            }
+        return n;
+    }
+};
+
+TEST_F(InterfaceLayer, AFrameWithoutChangesDrawsNothingAnew) {
+    UnloadImage(frame());  // the minimap's texture is made, and its filter set, in the first
+    UnloadImage(frame());
+    UnloadImage(frame());
+    int redraws = interfaceLayerRedraws(), straight = interfaceLayerStraight();
+    Image a = frame();
+    Image b = frame();
+    EXPECT_EQ(interfaceLayerRedraws(), redraws);
+    EXPECT_EQ(interfaceLayerStraight(), straight);
+    EXPECT_EQ(differing(a, b), 0);
+    EXPECT_GT(interfaceLayerQuads(), 0);  // the panel is laid over the frame all the same
+    UnloadImage(a);
+    UnloadImage(b);
+}
+
+// Each change, made between two frames, shows in the second, drawn straight: its picture differs
+// from the first and is what a texture drawn afresh shows. The frame after it, unchanged, draws
+// the texture anew and shows the same.
+TEST_F(InterfaceLayer, AChangeShowsInTheFrameItIsMade) {
+    struct Case {
+        const char* what;
+        std::function<void()> before, change;
+        // Where straight and kept pictures may differ by a texel: text scaled from the font's
+        // grid, sampled point by point, can land a texel apart drawn into a texture.
+        Rectangle scaledText = {0, 0, 0, 0};
+    };
+    const Case cases[] = {
+        {"a number on an orb", [] {}, [] { P.hp = 4; }},
+        {"a chat line", [] {}, [] { say("The bats are restless tonight.", {0, 0, 0, 255}); }},
+        {"the open tab", [] {}, [] { sideTab = TAB_ITEMS; }},
+        {"a minimap cell (its texture's contents)", [] {}, [] { tileT[cellIdx(P.tileX + 3, P.tileZ + 2)] = TILE_LAVA; }},
+        {"a pulse of the animation clock",
+         [] {
+             tut = 2;  // the tutorial's flashing Items tab
+             sideTab = TAB_SKILLS;
+         },
+         [] { animClock += 0.1f; },
+         tutorialBox(H)},  // its hint at size 13
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        c.before();
+        for (int k = 0; k < 3; k++) UnloadImage(frame());
+        Image a = frame();
+        int redraws = interfaceLayerRedraws(), straight = interfaceLayerStraight();
+        c.change();
+        Image b = frame();
+        EXPECT_EQ(interfaceLayerStraight(), straight + 1) << c.what;
+        EXPECT_GT(differing(a, b), 0) << c.what;
+        Image settled = frame();
+        EXPECT_EQ(interfaceLayerRedraws(), redraws + 1) << c.what;
+        EXPECT_EQ(differing(b, settled, c.scaledText), 0) << c.what;
+        releaseInterfaceLayer();  // the same state drawn into a fresh texture
+        UnloadImage(frame());
+        Image fresh = frame();
+        EXPECT_EQ(differing(b, fresh, c.scaledText), 0) << c.what;
+        UnloadImage(a);
+        UnloadImage(b);
+        UnloadImage(settled);
+        UnloadImage(fresh);
+    }
+}
+
+// A texture drawn in again under the same id, the talking head, makes the panels drawn anew.
+TEST_F(InterfaceLayer, ATalkingHeadDrawnAgainIsShownAgain) {
+    talk(0, {{1, "Hello, master. The coffin is warm."}}, {}, nullptr);
+    UnloadImage(frame());
+    int straight = interfaceLayerStraight();
+    animClock += 0.2f;
+    UnloadImage(frame());
+    UnloadImage(frame());
+    EXPECT_EQ(interfaceLayerStraight(), straight + 2);  // drawn again every frame: straight
+    dlg.open = false;
+    for (int k = 0; k < 3; k++) UnloadImage(frame());
+    straight = interfaceLayerStraight();
+    int redraws = interfaceLayerRedraws();
+    UnloadImage(frame());
+    EXPECT_EQ(interfaceLayerStraight(), straight);  // no head drawn: nothing anew
+    EXPECT_EQ(interfaceLayerRedraws(), redraws);
+}
+
+}  // namespace
