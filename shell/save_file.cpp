@@ -95,16 +95,16 @@ void writeSave(std::ostream& o) {
     o << "player " << P.tileX << ' ' << P.tileZ << ' ' << P.hp << ' ' << P.blood << ' ' << truncated(P.runEnergy) << ' '
       << P.specEnergy << ' ' << dayTick << '\n';
     // A demon fight in progress is saved as the stage before it: she is summoned again on return.
-    o << "quests " << qIgor << ' ' << batKills << ' ' << qMort << ' ' << (int)priestSlain << ' ' << qBertha << ' '
-      << (qDemon == 4 ? 3 : qDemon) << ' ' << (int)keyIgor << ' ' << (int)keyBank << ' ' << questPoints << '\n';
-    o << "tutorial " << tut << '\n';
+    o << "quests " << quests.qIgor << ' ' << quests.batKills << ' ' << quests.qMort << ' ' << (int)quests.priestSlain << ' ' << quests.qBertha << ' '
+      << (quests.qDemon == QDEMON_VEXMORA_RISEN ? QDEMON_DUSKFANG_GIVEN : quests.qDemon) << ' ' << (int)quests.keyIgor << ' ' << (int)quests.keyBank << ' ' << quests.questPoints << '\n';
+    o << "tutorial " << tutorial.tut << '\n';
     o << "settings " << (int)tallBodies << '\n';
-    o << "quests2 " << qWiz << ' ' << pageBits << ' ' << P.autocast << '\n';
-    o << "quests3 " << qWisp << ' ' << qImp << ' ' << qDragon << '\n';
-    o << "quests4 " << qKhab << '\n';
-    o << "quests5 " << qRock << ' ' << qCount << ' ' << qCold << ' ' << qVenom << ' ' << qBat << ' ' << qGrave2 << ' '
-      << batOffered << '\n';
-    o << "quests6 " << qHaul << ' ' << qBounty << ' ' << bountyBits << ' ' << qForge << ' ' << qCharm << '\n';
+    o << "quests2 " << quests.qWiz << ' ' << quests.pageBits << ' ' << P.autocast << '\n';
+    o << "quests3 " << quests.qWisp << ' ' << quests.qImp << ' ' << quests.qDragon << '\n';
+    o << "quests4 " << quests.qKhab << '\n';
+    o << "quests5 " << quests.qRock << ' ' << quests.qCount << ' ' << quests.qCold << ' ' << quests.qVenom << ' ' << quests.qBat << ' ' << quests.qGrave2 << ' '
+      << quests.batOffered << '\n';
+    o << "quests6 " << quests.qHaul << ' ' << quests.qBounty << ' ' << quests.bountyBits << ' ' << quests.qForge << ' ' << quests.qCharm << '\n';
     o << "incant " << truncated(incPts) << '\n';
     float vol = std::isfinite(musVol) ? std::clamp(musVol, 0.0f, 1.0f) : 0.0f;
     o << "music " << (int)musAuto << ' ' << std::lround(vol * 10.0f) << ' ' << (int)musRetro << '\n';
@@ -655,25 +655,25 @@ static void readLine(const std::string& line, int number, LoadState& st) {
     } else if (key == "player") {
         readPlayer(r);
     } else if (key == "quests") {
-        readFields(r, {qIgor, batKills, qMort, priestSlain, qBertha, qDemon, keyIgor, keyBank, questPoints});
-        if (qDemon == 4) qDemon = 3;  // no demon is standing there after a load
+        readFields(r, {quests.qIgor, quests.batKills, quests.qMort, quests.priestSlain, quests.qBertha, quests.qDemon, quests.keyIgor, quests.keyBank, quests.questPoints});
+        if (quests.qDemon == QDEMON_VEXMORA_RISEN) quests.qDemon = QDEMON_DUSKFANG_GIVEN;  // no demon is standing there after a load
     } else if (key == "tutorial") {
-        readFields(r, {tut});
+        readFields(r, {tutorial.tut});
         // A step the tutorial does not have reads as finished.
-        if (tut != TUT_FINISHED && (tut < 0 || tut >= TUT_STEP_COUNT)) tut = TUT_FINISHED;
+        if (tutorial.tut != TUT_FINISHED && (tutorial.tut < 0 || tutorial.tut >= TUT_STEP_COUNT)) tutorial.tut = TUT_FINISHED;
     } else if (key == "settings") {
         readFields(r, {tallBodies});
     } else if (key == "quests2") {
-        readFields(r, {qWiz, pageBits, P.autocast});
+        readFields(r, {quests.qWiz, quests.pageBits, P.autocast});
         if (P.autocast < -1 || P.autocast >= SPELL_COUNT) P.autocast = -1;
     } else if (key == "quests3") {
-        readFields(r, {qWisp, qImp, qDragon});
+        readFields(r, {quests.qWisp, quests.qImp, quests.qDragon});
     } else if (key == "quests4") {
-        readFields(r, {qKhab});
+        readFields(r, {quests.qKhab});
     } else if (key == "quests5") {
-        readFields(r, {qRock, qCount, qCold, qVenom, qBat, qGrave2, batOffered});
+        readFields(r, {quests.qRock, quests.qCount, quests.qCold, quests.qVenom, quests.qBat, quests.qGrave2, quests.batOffered});
     } else if (key == "quests6") {
-        readFields(r, {qHaul, qBounty, bountyBits, qForge, qCharm});
+        readFields(r, {quests.qHaul, quests.qBounty, quests.bountyBits, quests.qForge, quests.qCharm});
     } else if (key == "incant") {
         int points = (int)truncated(incPts);
         if (!r.num(points)) points = 0;  // a missing value reads as none
