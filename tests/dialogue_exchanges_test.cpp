@@ -98,12 +98,10 @@ TEST_F(Exchanges, AHandInThatPaysTwiceFitsTheSum) {
         int done;
     };
     const Case cases[] = {
-        {"Marlo", NPC_MARLO, 4000,
-         [] {
+        {"Marlo", NPC_MARLO, 4000, [] {
              quests.qHaul = 3;
              giveMiscNamed("Corvina's wine");
-         },
-         &quests.qHaul, 4},
+         }, &quests.qHaul, 4},
         {"Fennick", NPC_FENNICK, 6000, [] { quests.qBounty = 2; }, &quests.qBounty, 3},
     };
     for (const Case& c : cases) {
