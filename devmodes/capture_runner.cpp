@@ -230,7 +230,7 @@ void prepareShot(const std::string& prefix) {
     P.tileZ = 9;
     P.pos = {16.5f, 0.0f, 9.5f};
     P.yaw = 0.4f;
-    tut = 99;
+    tutorial.tut = TUT_FINISHED;
     camDist = 4.0f;
     camPitch = 0.3f;
     camYaw = wornItem[SLOT_CAPE].kind == ITEM_ARMOUR ? 4.0340705f : 1.5207964f;  // the cape is seen from behind
@@ -244,7 +244,7 @@ static void raiseSkills(int level) {
 void prepareSceneModes() {
     captureRun = true;
     godMode = true;
-    tut = 99;
+    tutorial.tut = TUT_FINISHED;
     raiseSkills(CAPTURE_LEVEL_FLOOR);
 }
 
@@ -260,7 +260,7 @@ static void reportRecordingFailure(const char* outcome) {
 // The trailer: the window at its recorded size, the encoder started and the splash recorded.
 static bool startTrailer() {
     raiseSkills(TRAILER_LEVEL_FLOOR);
-    qWiz = 3;
+    quests.qWiz = QWIZ_DONE;
     P.hp = lvl(SKILL_HITPOINTS);
     scenes = trailerScenes();
     for (int i = 0; i < SETTLE_FRAMES; i++) {

@@ -145,7 +145,7 @@ std::vector<Scene> coverScenes() {
          [] {
              dress("Staff of Embers", {"Molten Lava cape", "Sanguine Codex"});
              giveEssence(500);
-             qWiz = 3;
+             quests.qWiz = QWIZ_DONE;
              placePlayer(32, 80);
              lightOverride = 0.75f;
              pyrrhaxPose();

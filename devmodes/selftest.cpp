@@ -234,7 +234,7 @@ int runSelfTest() {
     stSaveQuests();     // 121
 
     // The quest stages the last checks set, and the quiet loot most of them asked for.
-    batOffered = qGrave2 = qBat = qVenom = qCold = qCount = qRock = 0;
+    quests.batOffered = quests.qGrave2 = quests.qBat = quests.qVenom = quests.qCold = quests.qCount = quests.qRock = 0;
     quietLoot = false;
 
     bool passed = selfTest.failures == 0;

@@ -63,7 +63,7 @@ void spellProjectiles() {
         if (castAtDummy(s.kind)) level = std::max(level, s.level);
     giveEssence(100);
     skXp[SKILL_BLOODBENDING] = xpTable[std::min(level, MAX_LEVEL)];
-    qWiz = 3;
+    quests.qWiz = QWIZ_DONE;
     giveWeapon("Bloodwood staff");
     stEquipLast();
     findDummy();

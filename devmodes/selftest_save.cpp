@@ -72,23 +72,25 @@ void stSaveQuests() {
     bool first = false, second = false;
     {
         SaveRedirect redirect;
-        qRock = 3;
-        qCount = 1;
-        qCold = 2;
-        qVenom = 2;
-        qBat = 1;
-        batOffered = 7;
-        qGrave2 = 1;
+        quests.qRock = 3;
+        quests.qCount = 1;
+        quests.qCold = 2;
+        quests.qVenom = 2;
+        quests.qBat = 1;
+        quests.batOffered = 7;
+        quests.qGrave2 = 1;
         incPts = 12.0f;  // within the pool of the Incantations level that 4321 experience gives
         skXp[SKILL_MINING] = 1234;
         skXp[SKILL_INCANTATIONS] = 4321;
         saveGame();
-        qRock = qCount = qCold = qVenom = qBat = batOffered = qGrave2 = 0;
+        quests.qRock = quests.qCount = quests.qCold = quests.qVenom = quests.qBat = quests.batOffered = quests.qGrave2 =
+            0;
         incPts = 0.0f;
         skXp[SKILL_MINING] = skXp[SKILL_INCANTATIONS] = 0;
         loadGame();
-        first = qRock == 3 && qCount == 1 && qCold == 2 && qVenom == 2 && qBat == 1 && batOffered == 7 &&
-                qGrave2 == 1 && (int)incPts == 12 && skXp[SKILL_MINING] == 1234 && skXp[SKILL_INCANTATIONS] == 4321;
+        first = quests.qRock == 3 && quests.qCount == 1 && quests.qCold == 2 && quests.qVenom == 2 &&
+                quests.qBat == 1 && quests.batOffered == 7 && quests.qGrave2 == 1 && (int)incPts == 12 &&
+                skXp[SKILL_MINING] == 1234 && skXp[SKILL_INCANTATIONS] == 4321;
 
         writeText(
             "umbravale 1\n"

@@ -185,16 +185,16 @@ void stBones() {
     int buried = skXp[SKILL_INCANTATIONS];
     stWalkNear(197, 29);
     for (int i = 0; i < 3; i++) giveMiscNamed("Big bones");
-    qBat = 1;
-    batOffered = 0;
+    quests.qBat = QBAT_OFFERING;
+    quests.batOffered = 0;
     if (!inv.empty()) useItem(0);
     stCalmCreatures(12);  // a wolf wandering down from the peaks would break off the offering
     stTicksWhile(ACTION_OFFER, 12);
-    stReport(buried == 5 && skXp[SKILL_INCANTATIONS] == 140 && countMisc("Big bones") == 0 && batOffered == 3,
+    stReport(buried == 5 && skXp[SKILL_INCANTATIONS] == 140 && countMisc("Big bones") == 0 && quests.batOffered == 3,
              stFmt("bones: bury = 5 XP, offering 3 big bones at an altar = %d XP (3x)", skXp[SKILL_INCANTATIONS] - 5));
 
-    qBat = 0;
-    batOffered = 0;
+    quests.qBat = QBAT_NOT_STARTED;
+    quests.batOffered = 0;
     skXp[SKILL_INCANTATIONS] = xpTable[70];
     incPts = 0.0f;
     prayAtAltar();

@@ -91,7 +91,7 @@ std::vector<Scene> tourScenes() {
              wieldNamed("Staff of Embers");
              giveEssence(200);
              autocastNamed("Blood Barrage");
-             qWiz = 3;
+             quests.qWiz = QWIZ_DONE;
              stageFoe(NPC_CHICKEN, 5);
          },
          {}},
@@ -190,7 +190,7 @@ std::vector<Scene> tourScenes() {
         {"quest_tab", 15, [] { sideTab = TAB_QUESTS; }, {}},
         {"spellbook", 15,
          [] {
-             qWiz = 3;
+             quests.qWiz = QWIZ_DONE;
              skXp[SKILL_BLOODBENDING] = xpTable[90];
              sideTab = TAB_SPELLS;
          },

@@ -40,7 +40,7 @@ static const Exchange ROCK_PAY = {{{ITEM_ARMOUR, "Oxidite full helm"}, {ITEM_MIS
                                   true};
 
 void brakkTalk(int npc) {
-    if (qRock == 0) {
+    if (quests.qRock == QROCK_NOT_STARTED) {
         talk(npc,
              {they("Oi! Mind the rocks. ...You're the castle vampire? Huh. Thought you'd be taller."),
               they("Welcome to Fangmoor Quarry. Oxidite, Ramphose, a bit of Rockcreek. Good honest ore."),
@@ -52,7 +52,7 @@ void brakkTalk(int npc) {
                [npc] {
                    Exchange pickaxe = pickaxeIfNone();
                    if (!roomFor(npc, pickaxe)) return;
-                   qRock = 1;
+                   quests.qRock = QROCK_HELM_WANTED;
                    questStart("Rock Bottom");
                    giveGoods(pickaxe);
                    hint("Click an Oxidite rock (green-blue) to mine it. Click the furnace to smelt, the anvil to "
@@ -64,7 +64,7 @@ void brakkTalk(int npc) {
     }
     bool helm = hasArmourNamed("Oxidite full helm");
     int bars = countMisc("Oxidite bar");
-    if (qRock == 1 && helm && bars >= 2) {
+    if (quests.qRock == QROCK_HELM_WANTED && helm && bars >= 2) {
         if (!roomFor(npc, ROCK_PAY)) return;
         talk(npc,
              {you("One Oxidite full helm. Two bars. Hand-hammered, by a vampire."),
@@ -72,7 +72,7 @@ void brakkTalk(int npc) {
               they("Take my old Ramphose pickaxe. And word of advice: the good metals are out east. Way out east. "
                    "Past the desert.")},
              {}, exchangeAction(npc, ROCK_PAY, [] {
-                 qRock = 3;
+                 quests.qRock = QROCK_DONE;
                  giveGoods(ROCK_PAY);
                  giveXp(SKILL_MINING, 900);
                  giveXp(SKILL_SMITHING, 900);
@@ -80,7 +80,7 @@ void brakkTalk(int npc) {
              }));
         return;
     }
-    if (qRock == 1) {
+    if (quests.qRock == QROCK_HELM_WANTED) {
         talk(npc,
              {they(TextFormat("An Oxidite full helm (%s) and two Oxidite bars (%d/2). Furnace and anvil are right "
                               "here.",
@@ -108,7 +108,7 @@ void sanguinaTalk(int npc) {
 }
 
 void corvinaTalk(int npc) {
-    if (qHaul == 2 && holds("Khabeebi spices")) {
+    if (quests.qHaul == QHAUL_CARRYING_SPICES && holds("Khabeebi spices")) {
         talk(npc,
              {you("Spices from Khabeebia. Marlo says this settles his tab."),
               they("Settles? Darling, Marlo's tab has its own coffin upstairs. But these are lovely. Smell that. "
@@ -116,7 +116,7 @@ void corvinaTalk(int npc) {
               they("Here. A cask of Nox red for the old rogue. Tell him it's on the house. Tell him the house is "
                    "very, very old.")},
              {},
-             haulLeg(npc, "Khabeebi spices", "Corvina's wine", 3,
+             haulLeg(npc, "Khabeebi spices", "Corvina's wine", QHAUL_CARRYING_WINE,
                      "Take Corvina's wine all the way home to Marlo in Grimrock."));
         return;
     }
@@ -128,7 +128,7 @@ void corvinaTalk(int npc) {
 static const Exchange BOUNTY_PAY = {{}, {{ITEM_COINS, "", 6000}, {ITEM_WEAPON, "Voltfang katana"}}, true};
 
 void fennickTalk(int npc) {
-    if (qBounty == 0 && questPoints > 2) {
+    if (quests.qBounty == QBOUNTY_NOT_STARTED && quests.questPoints > 2) {
         talk(npc,
              {they("Supplies? Sure. Or... you look like you can swing a blade. Ever read a bounty board?"),
               they("Four marks, four corners of the world. A frost troll in Rimeveil. A mummy in the Khabeebia "
@@ -138,8 +138,8 @@ void fennickTalk(int npc) {
               they("Kill one of each and the purse is yours. The purse is very heavy. I've been saving.")},
              {{"Pin my name on the board.",
                [] {
-                   qBounty = 1;
-                   bountyBits = 0;
+                   quests.qBounty = QBOUNTY_HUNTING;
+                   quests.bountyBits = 0;
                    questStart("The Bounty Board");
                    hint("Slay a Frost troll, a Mummy, a Shadow jaguar and a Cinder hound. Any order.");
                }},
@@ -147,14 +147,14 @@ void fennickTalk(int npc) {
              {});
         return;
     }
-    if (qBounty == 2) {
+    if (quests.qBounty == QBOUNTY_ALL_CLAIMED) {
         if (!roomFor(npc, BOUNTY_PAY)) return;
         talk(npc,
              {you("Troll, mummy, jaguar, hound. All four. Your board's empty."),
               they("All four?! I'll need a new board. Here: the purse, and a blade a bounty hunter left as a "
                    "deposit. He didn't come back.")},
              {}, exchangeAction(npc, BOUNTY_PAY, [] {
-                 qBounty = 3;
+                 quests.qBounty = QBOUNTY_DONE;
                  giveGoods(BOUNTY_PAY);
                  giveXp(SKILL_ATTACK, 5000);
                  giveXp(SKILL_STRENGTH, 5000);
@@ -174,7 +174,7 @@ static const Exchange MASTERWORK_PAY = {{{ITEM_MISC, MASTERWORK_ITEMS[0]},
                                         true};
 
 void grevaneTalk(int npc) {
-    if (qForge == 0 && lvl(SKILL_SMITHING) >= 30) {
+    if (quests.qForge == QFORGE_NOT_STARTED && lvl(SKILL_SMITHING) >= 30) {
         talk(npc,
              {they("You've got a smith's arms under that cape. Don't look so surprised, I notice arms."),
               they("I've one blade left in me. A masterwork. But it needs metals from every end of the world."),
@@ -183,7 +183,7 @@ void grevaneTalk(int npc) {
               they("And a scale off Scorchwing, the dragon in the south. For the grip. Dragons make lovely grips.")},
              {{"I'll bring them.",
                [] {
-                   qForge = 1;
+                   quests.qForge = QFORGE_METALS_WANTED;
                    questStart("Grevane's Masterwork");
                    hint("Grevane needs a Rubidian bar, an Obsidian bar, a Bloodstone bar and a Dragon scale.");
                }},
@@ -193,14 +193,14 @@ void grevaneTalk(int npc) {
     }
     bool all = true;
     for (const char* item : MASTERWORK_ITEMS) all = all && holds(item);
-    if (qForge == 1 && all) {
+    if (quests.qForge == QFORGE_METALS_WANTED && all) {
         if (!roomFor(npc, MASTERWORK_PAY)) return;
         talk(npc,
              {you("Rubidian, Obsidian, Bloodstone. And one very large dragon scale."),
               they("*CLANG. CLANG. hiss. CLANG.* ...Three days' work in three minutes. Don't tell the guild."),
               they("Duskreaver. It's yours. Swing it somewhere that deserves it.")},
              {}, exchangeAction(npc, MASTERWORK_PAY, [] {
-                 qForge = 3;
+                 quests.qForge = QFORGE_DONE;
                  giveGoods(MASTERWORK_PAY);
                  giveXp(SKILL_SMITHING, 8000);
                  giveXp(SKILL_MINING, 4000);

@@ -20,10 +20,10 @@ static Exchange shieldGift(const std::string& shield) { return {{}, {{ITEM_ARMOU
 // One action per god, told apart only by the shield it gives; it waits for room in the bag.
 static DAction chooseShield(int npc, std::string shield) {
     return [npc, shield = std::move(shield)] {
-        if (qDemon != DEMON_BANISHED) return;  // a shield was chosen already
+        if (quests.qDemon != QDEMON_BANISHED) return;  // a shield was chosen already
         Exchange gift = shieldGift(shield);
         if (!roomFor(npc, gift)) return;
-        qDemon = DEMON_DONE;
+        quests.qDemon = QDEMON_SHIELD_CHOSEN;
         giveGoods(gift);
         giveXp(SKILL_ATTACK, 1500);
         giveXp(SKILL_STRENGTH, 1500);
@@ -41,7 +41,7 @@ static void shieldChoice(int npc, std::vector<DLine> lines) {
 }
 
 void zolaTalk(int npc) {
-    if (qDemon == 0) {
+    if (quests.qDemon == QDEMON_NOT_STARTED) {
         talk(npc,
              {they("Cross my palm with... oh. You're a vampire. Never mind the palm."),
               they("I see darkness in your future. Well, obviously. But also... fire. Horns."),
@@ -50,7 +50,7 @@ void zolaTalk(int npc) {
               they("Because it eats vampires for breakfast, dearie. Literally. Speak to Captain Rolf.")},
              {{"Fine. Where's this Rolf?",
                [] {
-                   qDemon = 1;
+                   quests.qDemon = QDEMON_SEEK_ROLF;
                    questStart("The Demon Below");
                    hint("Captain Rolf patrols the east side of the square.");
                }},
@@ -58,13 +58,13 @@ void zolaTalk(int npc) {
              {});
         return;
     }
-    if (qDemon == DEMON_BANISHED) {
+    if (quests.qDemon == QDEMON_BANISHED) {
         // The choice stands until a shield is taken, however the last one was closed.
         if (!roomFor(npc, shieldGift(SPIRIT_SHIELDS[0]))) return;
         shieldChoice(npc, {they("The three gods are still waiting on your choice, dearie. Don't keep them.")});
         return;
     }
-    if (qDemon > DEMON_BANISHED) {
+    if (quests.qDemon > QDEMON_BANISHED) {
         oneLine(npc, "The gods are still talking about you. Mostly good things.");
         return;
     }
@@ -75,9 +75,11 @@ static const Exchange DUSKFANG = {{}, {{ITEM_WEAPON, "Duskfang"}}};
 static const char* const DUSKFANG_HINT = "Take Duskfang to the Stone Circle south of Grimrock.";
 
 void rolfTalk(int npc) {
-    switch (qDemon) {
-        case 0: oneLine(npc, "Move along, citizen. Is that... are those fangs? Move along FASTER."); return;
-        case 1:
+    switch (quests.qDemon) {
+        case QDEMON_NOT_STARTED:
+            oneLine(npc, "Move along, citizen. Is that... are those fangs? Move along FASTER.");
+            return;
+        case QDEMON_SEEK_ROLF:
             talk(npc,
                  {you("Madame Zola says a demon is rising. And that you have a sword for it."),
                   they("Duskfang. The only blade that can banish Vexmora. It's in the bank vault."),
@@ -85,29 +87,29 @@ void rolfTalk(int npc) {
                        "now."),
                   they("The other is with the bankers. Bring me both and Duskfang is yours.")},
                  {}, [] {
-                     qDemon = 2;
+                     quests.qDemon = QDEMON_KEYS_WANTED;
                      hint("Get the castle key from Igor and the vault key from a banker.");
                  });
             return;
-        case 2:
-            if (keyIgor && keyBank) {
+        case QDEMON_KEYS_WANTED:
+            if (quests.keyIgor && quests.keyBank) {
                 if (!roomFor(npc, DUSKFANG)) return;
                 talk(npc,
                      {you("Both keys. Now give me the sword."),
                       they("...Right. Here it is. Duskfang. Try not to bite anyone with it."),
                       they("Wield it when you face Vexmora. Nothing else will make it stay dead.")},
                      {}, exchangeAction(npc, DUSKFANG, [] {
-                         qDemon = 3;
+                         quests.qDemon = QDEMON_DUSKFANG_GIVEN;
                          giveGoods(DUSKFANG);
                          hint(DUSKFANG_HINT);
                      }));
             } else {
-                oneLine(npc, TextFormat("Keys: castle key %s, vault key %s. I need both.", yesNo(keyIgor),
-                                        yesNo(keyBank)));
+                oneLine(npc, TextFormat("Keys: castle key %s, vault key %s. I need both.", yesNo(quests.keyIgor),
+                                        yesNo(quests.keyBank)));
             }
             return;
-        case 3:
-        case 4:
+        case QDEMON_DUSKFANG_GIVEN:
+        case QDEMON_VEXMORA_RISEN:
             // Only Duskfang banishes Vexmora: one lost, sold or dropped is replaced, never doubled.
             if (!owns(ITEM_WEAPON, "Duskfang")) {
                 if (!roomFor(npc, DUSKFANG)) return;
@@ -130,13 +132,13 @@ void rolfTalk(int npc) {
 }
 
 void bankerTalk(int npc) {
-    if (qDemon == 2 && !keyBank) {
+    if (quests.qDemon == QDEMON_KEYS_WANTED && !quests.keyBank) {
         talk(npc,
              {you("Captain Rolf sent me. I need the vault key. There's a demon."),
               they("A demon. Of course there is. There's always a demon."),
               they("Very well. Sign here, here, and... here. And here. Lovely. The key.")},
              {}, [] {
-                 keyBank = true;
+                 quests.keyBank = true;
                  hint("The banker hands you the vault key and a receipt.");
              });
         return;
@@ -152,7 +154,7 @@ void bankerTalk(int npc) {
 }
 
 void demonBanished(int npc) {
-    qDemon = DEMON_BANISHED;
+    quests.qDemon = QDEMON_BANISHED;
     say("Vexmora shrieks and crumbles into ash. The circle falls silent.", RED_TEXT);
     // Zola speaks from wherever she stands; a world without her still gets the choice, told by
     // the banished demon's index so the box never names a character that is not there.

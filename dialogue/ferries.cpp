@@ -41,7 +41,7 @@ static void freeCrossing() {
 void odoTalk(int npc) {
     bool piece[4];
     for (int i = 0; i < 4; i++) piece[i] = holds(CHARM_ITEMS[i]);
-    if (qCharm == 0 && questPoints > 4) {
+    if (quests.qCharm == QCHARM_NOT_STARTED && quests.questPoints > 4) {
         talk(npc,
              {they("You've been about, haven't you? Desert, jungle, frozen peaks. I can smell it. Mostly the jungle."),
               they("Forty years I've rowed this ferry and the sea's never once been kind. My old gran swore by a "
@@ -51,7 +51,7 @@ void odoTalk(int npc) {
               they("Bring me one of each and I'll knot you a charm too. And I'll stop charging you. Probably.")},
              {{"I'll gather them.",
                [] {
-                   qCharm = 1;
+                   quests.qCharm = QCHARM_PIECES_WANTED;
                    questStart("A Charm for the Tide");
                    hint("Odo needs: a Wisp essence, a Wraith shard, a Venom sac and a Fire imp horn.");
                }},
@@ -60,7 +60,7 @@ void odoTalk(int npc) {
              {});
         return;
     }
-    if (qCharm == 1 && piece[0] && piece[1] && piece[2] && piece[3]) {
+    if (quests.qCharm == QCHARM_PIECES_WANTED && piece[0] && piece[1] && piece[2] && piece[3]) {
         if (!roomFor(npc, CHARM_PAY)) return;
         talk(npc,
              {you("Wisp light, wraith shard, venom, imp horn. Your gran had odd taste."),
@@ -68,7 +68,7 @@ void odoTalk(int npc) {
               they("Take this staff too. Washed up last spring. Crackles in the rain. Ferry's free for you now, "
                    "friend.")},
              {}, exchangeAction(npc, CHARM_PAY, [] {
-                 qCharm = 3;
+                 quests.qCharm = QCHARM_DONE;
                  giveGoods(CHARM_PAY);
                  giveXp(SKILL_BLOODBENDING, 4000);
                  giveXp(SKILL_FISHING, 2000);
@@ -77,13 +77,13 @@ void odoTalk(int npc) {
              }));
         return;
     }
-    if (qCharm == 3) {
+    if (quests.qCharm == QCHARM_DONE) {
         talk(npc, {they("Charm's holding! Hop aboard, no charge for you.")},
              {{"Sail to Ashfall Isle. (free)", freeCrossing}, {"Not today.", {}}}, {});
         return;
     }
     std::string line =
-        qCharm == 1
+        quests.qCharm == QCHARM_PIECES_WANTED
             ? TextFormat("Charm bits: wisp %s, wraith %s, venom %s, imp horn %s. Ashfall Isle? Twenty-five coins.",
                          yesNo(piece[0]), yesNo(piece[1]), yesNo(piece[2]), yesNo(piece[3]))
             : "Ashfall Isle? Mad place. Volcano, imps, things that go BOOM. Twenty-five coins.";

@@ -17,30 +17,30 @@ void igorTalk(int npc) {
         tutorialTalk(npc);
         return;
     }
-    if (qDemon == 2 && !keyIgor) {
+    if (quests.qDemon == QDEMON_KEYS_WANTED && !quests.keyIgor) {
         talk(npc,
              {you("Igor, do we have an old vault key somewhere? For the Bank of Grimrock?"),
               they("Ah, the old key! Yes, masster. I keep it somewhere very safe."),
               they("...I swallowed it, masster. In 1742. For safety."),
               they("Give me a moment. *HURK*  ...There. Good as new. Mostly.")},
              {}, [] {
-                 keyIgor = true;
+                 quests.keyIgor = true;
                  hint("Igor hands you a damp castle key. You try not to think about it.");
              });
         return;
     }
-    if (qBertha == 1) {
+    if (quests.qBertha == QBERTHA_MESSAGE_FOR_IGOR) {
         talk(npc,
              {you("Old Bertha from Garlicford says you still owe her a pie dish."),
               they("...Tell her the pie dish is in a better place now."),
               they("And tell her I said hello. Not in a weird way.")},
              {}, [] {
-                 qBertha = 2;
+                 quests.qBertha = QBERTHA_IGOR_ANSWERED;
                  hint("Head back to Old Bertha in Garlicford.");
              });
         return;
     }
-    if (qIgor == 0) {
+    if (quests.qIgor == QIGOR_NOT_STARTED) {
         talk(npc,
              {they("Masster! You're awake! The bats in the graveyard... they're getting uppity."),
               you("Uppity how?"),
@@ -48,38 +48,38 @@ void igorTalk(int npc) {
               they("Could you thin them out? Five should teach them a lesson.")},
              {{"Fine. Five bats, coming up.",
                [] {
-                   qIgor = 1;
-                   batKills = 0;
+                   quests.qIgor = QIGOR_SQUASHING_BATS;
+                   quests.batKills = 0;
                    questStart("Batty Business");
                }},
               {"Not now, Igor.", replyWith(npc, "Yess masster. I'll just... keep holding the cat.")}},
              {});
         return;
     }
-    if (qIgor == 1 && batKills > 4) {
+    if (quests.qIgor == QIGOR_SQUASHING_BATS && quests.batKills > 4) {
         if (!roomFor(npc, CLEAVER)) return;
         talk(npc,
              {you("The bats have been... handled."),
               they("Wonderful! Take this, masster. My best cleaver."),
               they("I only used it on SOME of the neighbours.")},
              {}, exchangeAction(npc, CLEAVER, [] {
-                 qIgor = 2;
+                 quests.qIgor = QIGOR_DONE;
                  giveGoods(CLEAVER);
                  giveXp(SKILL_STRENGTH, 500);
                  questComplete("Batty Business", "Igor's cleaver, 500 Strength XP");
              }));
         return;
     }
-    if (qIgor == 1) {
-        oneLine(npc, TextFormat("How goes the bat business, masster? %d more to squash.", 5 - batKills));
+    if (quests.qIgor == QIGOR_SQUASHING_BATS) {
+        oneLine(npc, TextFormat("How goes the bat business, masster? %d more to squash.", 5 - quests.batKills));
         return;
     }
     oneLine(npc, "Need anything, masster? A bolt tightened? A peasant chained?");
 }
 
 void berthaTalk(int npc) {
-    switch (qBertha) {
-        case 0:
+    switch (quests.qBertha) {
+        case QBERTHA_NOT_STARTED:
             talk(npc,
                  {they("Oh, a vampire. Lovely. Wipe your feet."),
                   you("...You're not afraid of me?"),
@@ -87,21 +87,21 @@ void berthaTalk(int npc) {
                   they("Be a sweetie and tell that hunchback up at the castle he still owes me a pie dish.")},
                  {{"I'll tell Igor.",
                    [] {
-                       qBertha = 1;
+                       quests.qBertha = QBERTHA_MESSAGE_FOR_IGOR;
                        questStart("Pie Dish Diplomacy");
                    }},
                   {"I don't run errands.", replyWith(npc, "Then no biscuits for you. Shoo.")}},
                  {});
             break;
-        case 1: oneLine(npc, "Well? Go on. The castle's up the road, then west."); break;
-        case 2:
+        case QBERTHA_MESSAGE_FOR_IGOR: oneLine(npc, "Well? Go on. The castle's up the road, then west."); break;
+        case QBERTHA_IGOR_ANSWERED:
             if (!roomFor(npc, ROLLING_PIN)) break;
             talk(npc,
                  {you("Igor says the pie dish is 'in a better place now'."),
                   they("That boy. Every time."),
                   they("Here, take my old rolling pin. It's seen more fights than those hunters have.")},
                  {}, exchangeAction(npc, ROLLING_PIN, [] {
-                     qBertha = 3;
+                     quests.qBertha = QBERTHA_DONE;
                      giveGoods(ROLLING_PIN);
                      giveXp(SKILL_BLOODLUST, 300);
                      questComplete("Pie Dish Diplomacy", "Bertha's rolling pin, 300 Bloodlust XP");

@@ -22,7 +22,7 @@ DAction haulLeg(int npc, const char* handed, const char* received, int stage, co
     Exchange leg = {{{ITEM_MISC, handed}}, {{ITEM_MISC, received}}};
     return exchangeAction(npc, leg, [leg, stage, where] {
         giveGoods(leg);
-        qHaul = stage;
+        quests.qHaul = stage;
         hint(where);
     });
 }
@@ -34,7 +34,7 @@ static const char* const MARLO_SPARE =
     "You LOST it? Marlo keeps spares of everything. Here. That's coming out of your reward.";
 
 void marloTalk(int npc) {
-    if (qHaul == 0 && questPoints > 2) {
+    if (quests.qHaul == QHAUL_NOT_STARTED && quests.questPoints > 2) {
         talk(npc,
              {they("Ah, my best pale customer! Listen. I've got a deal so big it needs legs. YOUR legs."),
               they("Zaynab in the Khabeebia bazaar owes me spices. I owe Corvina at the Coffin & Candle, out in "
@@ -48,7 +48,7 @@ void marloTalk(int npc) {
                [npc] {
                    Exchange crate = {{}, {{ITEM_MISC, "Marlo's crate"}}};
                    if (!roomFor(npc, crate)) return;
-                   qHaul = 1;
+                   quests.qHaul = QHAUL_CARRYING_CRATE;
                    giveGoods(crate);
                    questStart("Marlo's Long Haul");
                    hint("Carry Marlo's crate to Zaynab in the Khabeebia bazaar, far east past the Wizard's Tower.");
@@ -57,9 +57,13 @@ void marloTalk(int npc) {
              {});
         return;
     }
-    if (qHaul == 1 && !holds("Marlo's crate") && replaceHaulItem(npc, MARLO_SPARE, "Marlo's crate")) return;
-    if (qHaul == 2 && !holds("Khabeebi spices") && replaceHaulItem(npc, MARLO_SPARE, "Khabeebi spices")) return;
-    if (qHaul == 3 && holds("Corvina's wine")) {
+    if (quests.qHaul == QHAUL_CARRYING_CRATE && !holds("Marlo's crate") &&
+        replaceHaulItem(npc, MARLO_SPARE, "Marlo's crate"))
+        return;
+    if (quests.qHaul == QHAUL_CARRYING_SPICES && !holds("Khabeebi spices") &&
+        replaceHaulItem(npc, MARLO_SPARE, "Khabeebi spices"))
+        return;
+    if (quests.qHaul == QHAUL_CARRYING_WINE && holds("Corvina's wine")) {
         if (!roomFor(npc, HAUL_PAY)) return;
         talk(npc,
              {you("One cask of Corvina's wine. Unopened. Mostly."),
@@ -67,7 +71,7 @@ void marloTalk(int npc) {
                    "had any!"),
               they("Here's your cut. A merchant always pays. Eventually. Today, as it happens.")},
              {}, exchangeAction(npc, HAUL_PAY, [] {
-                 qHaul = 4;
+                 quests.qHaul = QHAUL_DONE;
                  giveGoods(HAUL_PAY);
                  giveXp(SKILL_STRENGTH, 2500);
                  giveXp(SKILL_DEFENCE, 2500);
@@ -75,10 +79,11 @@ void marloTalk(int npc) {
              }));
         return;
     }
-    if (qHaul == 3 && replaceHaulItem(npc,
-                                      "You lost the wine?! ...Lucky for you Corvina sent a spare by raven. Here. "
-                                      "Don't drink it.",
-                                      "Corvina's wine"))
+    if (quests.qHaul == QHAUL_CARRYING_WINE &&
+        replaceHaulItem(npc,
+                        "You lost the wine?! ...Lucky for you Corvina sent a spare by raven. Here. "
+                        "Don't drink it.",
+                        "Corvina's wine"))
         return;
     talk(npc,
          {they("Marlo's General Store! Food, potions, armour, all priced to move!"),
@@ -91,14 +96,14 @@ void marloTalk(int npc) {
 }
 
 void zaynabTalk(int npc) {
-    if (qHaul == 1 && holds("Marlo's crate")) {
+    if (quests.qHaul == QHAUL_CARRYING_CRATE && holds("Marlo's crate")) {
         talk(npc,
              {you("Marlo sent this. He says you owe him spices."),
               they("Marlo! That old weasel. *cracks crate* ...Garlic? He sent a VAMPIRE to deliver GARLIC?"),
               they("Ha! I like his nerve. Here, the spices. Take them to Corvina in Batbridge. Through the caravan "
                    "pass, east, then north.")},
              {},
-             haulLeg(npc, "Marlo's crate", "Khabeebi spices", 2,
+             haulLeg(npc, "Marlo's crate", "Khabeebi spices", QHAUL_CARRYING_SPICES,
                      "Take the Khabeebi spices to Mistress Corvina at the Coffin & Candle in Batbridge."));
         return;
     }

@@ -12,35 +12,34 @@ static const Exchange SHOVEL = {{}, {{ITEM_WEAPON, "Gravedigger's shovel"}}, tru
 static const Exchange SPADE_WORK = {{{ITEM_MISC, "Ramphose bar", 2}}, {{ITEM_WEAPON, "Gravemoss staff"}}, true};
 
 void mortimerTalk(int npc) {
-    if (qMort == 0) {
+    if (quests.qMort == QMORT_NOT_STARTED) {
         talk(npc,
-             {they("Evenin'. Don't mind me, just diggin'."),
-              you("Busy night?"),
+             {they("Evenin'. Don't mind me, just diggin'."), you("Busy night?"),
               they("Them zealot priests keep blessin' my graves. Blessed dirt! Can't dig it, it fights back."),
               they("Sort out one of them priests and I'll make it worth your while.")},
              {{"Consider it done.",
                [] {
-                   qMort = 1;
+                   quests.qMort = QMORT_PRIEST_WANTED;
                    questStart("Grave Concerns");
                }},
               {"Sounds dangerous.", replyWith(npc, "It is. That's why I asked you.")}},
              {});
         return;
     }
-    if (qMort == 1 && priestSlain) {
+    if (quests.qMort == QMORT_PRIEST_WANTED && quests.priestSlain) {
         if (!roomFor(npc, SHOVEL)) return;
         talk(npc,
              {you("One less priest blessing your dirt."),
               they("Ha! Here, have me shovel. I've got a spare. Somewhere. Probably buried.")},
              {}, exchangeAction(npc, SHOVEL, [] {
-                 qMort = 2;
+                 quests.qMort = QMORT_DONE;
                  giveGoods(SHOVEL);
                  giveXp(SKILL_ATTACK, 600);
                  questComplete("Grave Concerns", "Gravedigger's shovel, 600 Attack XP");
              }));
         return;
     }
-    if (qMort == 1) {
+    if (quests.qMort == QMORT_PRIEST_WANTED) {
         oneLine(npc, "Priests are still about. Big lads, glowin'. Can't miss 'em.");
         return;
     }
@@ -49,7 +48,7 @@ void mortimerTalk(int npc) {
 
 void spadeWorkTalk(int npc) {
     int bars = countMisc("Ramphose bar");
-    if (qGrave2 == 0) {
+    if (quests.qGrave2 == QGRAVE2_NOT_STARTED) {
         talk(npc,
              {they("Ah, me old friend! Bad news. Snapped me best spade on a coffin lid. Oak, it was. The coffin, not "
                    "the spade."),
@@ -58,7 +57,7 @@ void spadeWorkTalk(int npc) {
               they("Mine it, smelt it, bring me two Ramphose bars. I'll do the rest. Spade-making's an art.")},
              {{"Two Ramphose bars. Got it.",
                [] {
-                   qGrave2 = 1;
+                   quests.qGrave2 = QGRAVE2_BARS_WANTED;
                    questStart("Spade Work");
                    hint("Mine Ramphose ore (Mining 15) at Fangmoor Quarry, smelt 2 bars at the quarry furnace "
                         "(Smithing 15).");
@@ -67,14 +66,14 @@ void spadeWorkTalk(int npc) {
              {});
         return;
     }
-    if (qGrave2 == 1 && bars >= 2) {
+    if (quests.qGrave2 == QGRAVE2_BARS_WANTED && bars >= 2) {
         if (!roomFor(npc, SPADE_WORK)) return;
         talk(npc,
              {you("Two Ramphose bars, still warm."),
               they("Lovely! *bang bang clang* ...There. Finest spade in the land. And for you, this old staff I dug "
                    "up. Moss and all.")},
              {}, exchangeAction(npc, SPADE_WORK, [] {
-                 qGrave2 = 3;
+                 quests.qGrave2 = QGRAVE2_DONE;
                  giveGoods(SPADE_WORK);
                  giveXp(SKILL_SMITHING, 1500);
                  giveXp(SKILL_MINING, 800);
@@ -82,7 +81,7 @@ void spadeWorkTalk(int npc) {
              }));
         return;
     }
-    if (qGrave2 == 1) {
+    if (quests.qGrave2 == QGRAVE2_BARS_WANTED) {
         oneLine(npc,
                 TextFormat("Two Ramphose bars, pale one. You've got %d. Quarry's south of your castle.", bars));
         return;

@@ -29,103 +29,114 @@ static JournalRow row(const char* title, int state, const std::string& notStarte
 }
 
 static std::string demonStatus() {
-    switch (qDemon) {
-        case 1: return "Find Captain Rolf in Grimrock square.";
-        case 2:
-            return TextFormat("Keys: Igor's %s, the bank's %s. Then see Rolf.", keyIgor ? "(got)" : "(need)",
-                              keyBank ? "(got)" : "(need)");
-        case 3: return "Wield Duskfang. Go to the Stone Circle south of Grimrock.";
-        case 4: return "Banish Vexmora. Only Duskfang can finish it!";
-        case DEMON_BANISHED: return "Choose a god's spirit shield: speak to Madame Zola in Grimrock square.";
+    switch (quests.qDemon) {
+        case QDEMON_SEEK_ROLF: return "Find Captain Rolf in Grimrock square.";
+        case QDEMON_KEYS_WANTED:
+            return TextFormat("Keys: Igor's %s, the bank's %s. Then see Rolf.", quests.keyIgor ? "(got)" : "(need)",
+                              quests.keyBank ? "(got)" : "(need)");
+        case QDEMON_DUSKFANG_GIVEN: return "Wield Duskfang. Go to the Stone Circle south of Grimrock.";
+        case QDEMON_VEXMORA_RISEN: return "Banish Vexmora. Only Duskfang can finish it!";
+        case QDEMON_BANISHED: return "Choose a god's spirit shield: speak to Madame Zola in Grimrock square.";
         default: return "";
     }
 }
 
 static std::string bountyStatus() {
-    if (qBounty == 2) return "Collect your purse from Old Fennick in Batbridge.";
-    auto mark = [](int bit, const char* region) { return (bountyBits & bit) ? "(done)" : region; };
+    if (quests.qBounty == QBOUNTY_ALL_CLAIMED) return "Collect your purse from Old Fennick in Batbridge.";
+    auto mark = [](int bit, const char* region) { return (quests.bountyBits & bit) ? "(done)" : region; };
     return TextFormat("Bounties: Frost troll %s, Mummy %s, Shadow jaguar %s, Cinder hound %s.", mark(1, "(Rimeveil)"),
                       mark(2, "(Khabeebia)"), mark(4, "(Verdance)"), mark(8, "(Mount Cinder)"));
 }
 
 static std::string venomStatus() {
-    switch (qVenom) {
-        case 1: return TextFormat("Venom sacs for Kelewa: %d/4.", countMisc("Venom sac"));
-        case 2: return "Slay the Broodmother, far south-east in the jungle.";
-        case 3: return "Tell Kelewa in Port Tamaru.";
+    switch (quests.qVenom) {
+        case QVENOM_SACS_WANTED: return TextFormat("Venom sacs for Kelewa: %d/4.", countMisc("Venom sac"));
+        case QVENOM_BROODMOTHER_AWAKE: return "Slay the Broodmother, far south-east in the jungle.";
+        case QVENOM_BROODMOTHER_SLAIN: return "Tell Kelewa in Port Tamaru.";
         default: return "";
     }
 }
 
 static std::string haulStatus() {
-    switch (qHaul) {
-        case 1: return "Take Marlo's crate to Zaynab in the Khabeebia bazaar.";
-        case 2: return "Take the spices to Mistress Corvina at the Coffin & Candle, Batbridge.";
-        case 3: return "Bring Corvina's wine home to Marlo in Grimrock.";
+    switch (quests.qHaul) {
+        case QHAUL_CARRYING_CRATE: return "Take Marlo's crate to Zaynab in the Khabeebia bazaar.";
+        case QHAUL_CARRYING_SPICES: return "Take the spices to Mistress Corvina at the Coffin & Candle, Batbridge.";
+        case QHAUL_CARRYING_WINE: return "Bring Corvina's wine home to Marlo in Grimrock.";
         default: return "";
     }
 }
 
 std::vector<JournalRow> journalRows() {
     std::vector<JournalRow> r;
-    r.push_back(row("Batty Business", stateExact(qIgor, 2), "Igor, in the castle, has a pest problem.",
-                    TextFormat("Squash graveyard bats: %d/5", batKills)));
-    r.push_back(row("Grave Concerns", stateExact(qMort, 2), "Mortimer, by the graveyard, has a holy problem.",
-                    priestSlain ? "Tell Mortimer the news." : "Slay a zealot priest."));
-    r.push_back(row("Pie Dish Diplomacy", stateExact(qBertha, 3), "Old Bertha in Garlicford wants a word.",
-                    qBertha == 2 ? "Return to Old Bertha." : "Pass Bertha's message to Igor."));
-    r.push_back(row("The Demon Below", stateExact(qDemon, DEMON_DONE),
+    r.push_back(row("Batty Business", stateExact(quests.qIgor, QIGOR_DONE), "Igor, in the castle, has a pest problem.",
+                    TextFormat("Squash graveyard bats: %d/5", quests.batKills)));
+    r.push_back(row("Grave Concerns", stateExact(quests.qMort, QMORT_DONE),
+                    "Mortimer, by the graveyard, has a holy problem.",
+                    quests.priestSlain ? "Tell Mortimer the news." : "Slay a zealot priest."));
+    r.push_back(
+        row("Pie Dish Diplomacy", stateExact(quests.qBertha, QBERTHA_DONE), "Old Bertha in Garlicford wants a word.",
+            quests.qBertha == QBERTHA_IGOR_ANSWERED ? "Return to Old Bertha." : "Pass Bertha's message to Igor."));
+    r.push_back(row("The Demon Below", stateExact(quests.qDemon, QDEMON_SHIELD_CHOSEN),
                     "A fortune teller in Grimrock square looks worried.", demonStatus()));
-    r.push_back(row("Pages of Blood", stateExact(qWiz, 3), "A wizard's tower stands across the river, east of Grimrock.",
-                    qWiz == 2 ? std::string("Return the pages to Archmage Velkor.")
-                              : TextFormat("Find Velkor's 3 Codex pages (%d/3): shelves, the dock, the imps.",
-                                           pagesFound())));
-    r.push_back(row("Lights in the Wood", stateExact(qWisp, 3),
+    r.push_back(
+        row("Pages of Blood", stateExact(quests.qWiz, QWIZ_DONE),
+            "A wizard's tower stands across the river, east of Grimrock.",
+            quests.qWiz == QWIZ_PAGES_FOUND
+                ? std::string("Return the pages to Archmage Velkor.")
+                : TextFormat("Find Velkor's 3 Codex pages (%d/3): shelves, the dock, the imps.", pagesFound())));
+    r.push_back(row("Lights in the Wood", stateExact(quests.qWisp, QWISP_DONE),
                     "A lamplighter waits at the edge of Wispwood Glade, south of the lake.",
                     TextFormat("Wisp essences: %d/5. Then see Ysolde.", countMisc("Wisp essence"))));
-    r.push_back(row("Imp-ossible Errands", stateExact(qImp, 3), "Apprentice Pim at the Wizard's Tower looks singed.",
+    r.push_back(row("Imp-ossible Errands", stateExact(quests.qImp, QIMP_DONE),
+                    "Apprentice Pim at the Wizard's Tower looks singed.",
                     TextFormat("Imp horns for Pim: fire %s, frost %s, void %s.", gotOrNeed("Fire imp horn"),
                                gotOrNeed("Frost imp horn"), gotOrNeed("Void imp horn"))));
-    r.push_back(row("The Emberwing", stateExact(qDragon, 3), "A soot-blackened knight stands in Grimrock square.",
-                    qDragon == 2 ? "Tell Sir Aldric the dragon is dead."
-                                 : "Slay Scorchwing in the Dragon's Roost, south of the Stone Circle. Wear the "
-                                   "Dragonward kiteshield!"));
-    r.push_back(row("Send Me Location", stateExact(qKhab, 3),
+    r.push_back(row("The Emberwing", stateExact(quests.qDragon, QDRAGON_DONE),
+                    "A soot-blackened knight stands in Grimrock square.",
+                    quests.qDragon == QDRAGON_SCORCHWING_SLAIN
+                        ? "Tell Sir Aldric the dragon is dead."
+                        : "Slay Scorchwing in the Dragon's Roost, south of the Stone Circle. Wear the "
+                          "Dragonward kiteshield!"));
+    r.push_back(row("Send Me Location", stateExact(quests.qKhab, QKHAB_DONE),
                     "A big man in a fur hat waits in the Khabeebia bazaar, far east past the Wizard's Tower.",
-                    qKhab == 2 ? "Tell Khabub the Pharaoh is dust."
-                               : "Smesh Pharaoh Ankh-Ra at the Sun Pyramid, north-east of the bazaar."));
-    r.push_back(row("Rock Bottom", stateFrom(qRock, 3), "Foreman Brakk runs the quarry south of the castle.",
+                    quests.qKhab == QKHAB_PHARAOH_SLAIN
+                        ? "Tell Khabub the Pharaoh is dust."
+                        : "Smesh Pharaoh Ankh-Ra at the Sun Pyramid, north-east of the bazaar."));
+    r.push_back(row("Rock Bottom", stateFrom(quests.qRock, QROCK_DONE),
+                    "Foreman Brakk runs the quarry south of the castle.",
                     TextFormat("Bring Foreman Brakk an Oxidite full helm (%s) + 2 Oxidite bars (%d/2).",
                                hasArmourNamed("Oxidite full helm") ? "got" : "need", countMisc("Oxidite bar"))));
-    r.push_back(row("Spade Work", stateFrom(qGrave2, 3),
-                    qMort == 2 ? "Mortimer has broken his spade." : "Finish Grave Concerns first.",
+    r.push_back(row("Spade Work", stateFrom(quests.qGrave2, QGRAVE2_DONE),
+                    quests.qMort == QMORT_DONE ? "Mortimer has broken his spade." : "Finish Grave Concerns first.",
                     TextFormat("Bring Mortimer 2 Ramphose bars (%d/2).", countMisc("Ramphose bar"))));
-    r.push_back(row("Rites of the Bridge", stateFrom(qBat, 3), "A priestess tends the altar in Batbridge, far east.",
-                    qBat == 2 ? std::string("Return to Sister Morwen in Batbridge.")
-                              : TextFormat("Offer bones at an altar: %d/10.", batOffered)));
-    r.push_back(row("Blood Debt", stateFrom(qCount, 3), "Count Varrick holds court in Castle Nox.",
+    r.push_back(row(
+        "Rites of the Bridge", stateFrom(quests.qBat, QBAT_DONE), "A priestess tends the altar in Batbridge, far east.",
+        quests.qBat == QBAT_TEN_OFFERED ? std::string("Return to Sister Morwen in Batbridge.")
+                                        : TextFormat("Offer bones at an altar: %d/10.", quests.batOffered)));
+    r.push_back(row("Blood Debt", stateFrom(quests.qCount, QCOUNT_DONE), "Count Varrick holds court in Castle Nox.",
                     countMisc("Archon's heart") > 0 ? "Bring the Archon's heart to Count Varrick in Castle Nox."
                                                     : "Slay the Crimson Archon at the top of the Bloodwastes."));
-    r.push_back(row("Cold Comfort", stateFrom(qCold, 3), "The elder of Hollowfrost, in Rimeveil Peaks, needs help.",
+    r.push_back(row("Cold Comfort", stateFrom(quests.qCold, QCOLD_DONE),
+                    "The elder of Hollowfrost, in Rimeveil Peaks, needs help.",
                     TextFormat("Wraith shards for Elder Ingrid: %d/5.", countMisc("Wraith shard"))));
-    r.push_back(row("Venom & Vines", stateFrom(qVenom, 4),
+    r.push_back(row("Venom & Vines", stateFrom(quests.qVenom, QVENOM_DONE),
                     "An herbalist in Port Tamaru, on the jungle coast, needs venom.", venomStatus()));
-    r.push_back(row("Marlo's Long Haul", stateFrom(qHaul, 4),
-                    questPoints <= 2 ? "Marlo wants someone with 3 quest points."
-                                     : "Marlo in Grimrock has a business proposal.",
+    r.push_back(row("Marlo's Long Haul", stateFrom(quests.qHaul, QHAUL_DONE),
+                    quests.questPoints <= 2 ? "Marlo wants someone with 3 quest points."
+                                            : "Marlo in Grimrock has a business proposal.",
                     haulStatus()));
-    r.push_back(row("The Bounty Board", stateFrom(qBounty, 3),
-                    questPoints <= 2 ? "Old Fennick wants a hunter with 3 quest points."
-                                     : "Old Fennick in Batbridge has a bounty board.",
+    r.push_back(row("The Bounty Board", stateFrom(quests.qBounty, QBOUNTY_DONE),
+                    quests.questPoints <= 2 ? "Old Fennick wants a hunter with 3 quest points."
+                                            : "Old Fennick in Batbridge has a bounty board.",
                     bountyStatus()));
-    r.push_back(row("Grevane's Masterwork", stateFrom(qForge, 3),
+    r.push_back(row("Grevane's Masterwork", stateFrom(quests.qForge, QFORGE_DONE),
                     "Grevane the Smith in Noxhaven wants a smith (Smithing 30).",
                     TextFormat("For Grevane: Rubidian bar %s, Obsidian bar %s, Bloodstone bar %s, Dragon scale %s.",
                                gotOrNeed("Rubidian bar"), gotOrNeed("Obsidian bar"), gotOrNeed("Bloodstone bar"),
                                gotOrNeed("Dragon scale"))));
-    r.push_back(row("A Charm for the Tide", stateFrom(qCharm, 3),
-                    questPoints <= 4 ? "Ferryman Odo talks to travellers with 5 quest points."
-                                     : "Ferryman Odo at Riverside Dock is superstitious.",
+    r.push_back(row("A Charm for the Tide", stateFrom(quests.qCharm, QCHARM_DONE),
+                    quests.questPoints <= 4 ? "Ferryman Odo talks to travellers with 5 quest points."
+                                            : "Ferryman Odo at Riverside Dock is superstitious.",
                     TextFormat("For Odo: Wisp essence %s, Wraith shard %s, Venom sac %s, Fire imp horn %s.",
                                gotOrNeed("Wisp essence"), gotOrNeed("Wraith shard"), gotOrNeed("Venom sac"),
                                gotOrNeed("Fire imp horn"))));
@@ -135,7 +146,7 @@ std::vector<JournalRow> journalRows() {
 std::vector<JournalLine> journalLayout(int panelX) {
     static const Color STATE_COLS[3] = {{230, 60, 50, 255}, {240, 220, 60, 255}, {60, 210, 60, 255}};
     std::vector<JournalLine> lines;
-    lines.push_back({TextFormat("Quest Points: %d", questPoints), panelX + 20, 264, 18, UI_YELLOW, true});
+    lines.push_back({TextFormat("Quest Points: %d", quests.questPoints), panelX + 20, 264, 18, UI_YELLOW, true});
     int y = JOURNAL_TOP;
     std::vector<JournalRow> rows = journalRows();
     for (int q = 0; q < (int)rows.size(); q++) {

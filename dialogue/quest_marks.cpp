@@ -21,18 +21,18 @@ static bool holdsAll(std::initializer_list<const char*> names) {
 
 static const char* igorMark() {
     if (inTutorial()) return OFFER;
-    if (qBertha == 1) return WAITING;
-    if (qDemon == 2 && !keyIgor) return WAITING;
-    if (qIgor == 0) return OFFER;
-    if (qIgor == 1 && batKills > 4) return WAITING;
+    if (quests.qBertha == QBERTHA_MESSAGE_FOR_IGOR) return WAITING;
+    if (quests.qDemon == QDEMON_KEYS_WANTED && !quests.keyIgor) return WAITING;
+    if (quests.qIgor == QIGOR_NOT_STARTED) return OFFER;
+    if (quests.qIgor == QIGOR_SQUASHING_BATS && quests.batKills > 4) return WAITING;
     return nullptr;
 }
 
 static const char* mortimerMark() {
-    if (qMort == 0) return OFFER;
-    if (qMort == 1 && priestSlain) return WAITING;
-    if (qMort == 2 && qGrave2 == 0) return OFFER;
-    if (qGrave2 == 1 && countMisc("Ramphose bar") >= 2) return WAITING;
+    if (quests.qMort == QMORT_NOT_STARTED) return OFFER;
+    if (quests.qMort == QMORT_PRIEST_WANTED && quests.priestSlain) return WAITING;
+    if (quests.qMort == QMORT_DONE && quests.qGrave2 == QGRAVE2_NOT_STARTED) return OFFER;
+    if (quests.qGrave2 == QGRAVE2_BARS_WANTED && countMisc("Ramphose bar") >= 2) return WAITING;
     return nullptr;
 }
 
@@ -42,22 +42,35 @@ static const char* offerOrWait(bool offer, bool waiting) { return offer ? OFFER 
 const char* questMark(const NPC& n) {
     switch (n.type) {
         case NPC_IGOR: return igorMark();
-        case NPC_BERTHA: return offerOrWait(qBertha == 0, qBertha == 2);
+        case NPC_BERTHA:
+            return offerOrWait(quests.qBertha == QBERTHA_NOT_STARTED, quests.qBertha == QBERTHA_IGOR_ANSWERED);
         case NPC_MORTIMER: return mortimerMark();
-        case NPC_ZOLA: return offerOrWait(qDemon == 0, qDemon == DEMON_BANISHED);  // a shield to choose
-        case NPC_ROLF: return offerOrWait(false, qDemon == 1 || (qDemon == 2 && keyIgor && keyBank));
-        case NPC_MARLO: return offerOrWait(qHaul == 0 && questPoints > 2, qHaul == 3 && holds("Corvina's wine"));
-        case NPC_VELKOR: return offerOrWait(qWiz == 0, qWiz == 2);
+        case NPC_ZOLA:
+            return offerOrWait(quests.qDemon == QDEMON_NOT_STARTED,
+                               quests.qDemon == QDEMON_BANISHED);  // a shield to choose
+        case NPC_ROLF:
+            return offerOrWait(false, quests.qDemon == QDEMON_SEEK_ROLF ||
+                                          (quests.qDemon == QDEMON_KEYS_WANTED && quests.keyIgor && quests.keyBank));
+        case NPC_MARLO:
+            return offerOrWait(quests.qHaul == QHAUL_NOT_STARTED && quests.questPoints > 2,
+                               quests.qHaul == QHAUL_CARRYING_WINE && holds("Corvina's wine"));
+        case NPC_VELKOR: return offerOrWait(quests.qWiz == QWIZ_NOT_STARTED, quests.qWiz == QWIZ_PAGES_FOUND);
         case NPC_APPRENTICE:
             if (n.name != "Apprentice Pim") return nullptr;
-            return offerOrWait(qImp == 0, qImp == 1 && holdsAll({"Fire imp horn", "Frost imp horn", "Void imp horn"}));
+            return offerOrWait(
+                quests.qImp == QIMP_NOT_STARTED,
+                quests.qImp == QIMP_HORNS_WANTED && holdsAll({"Fire imp horn", "Frost imp horn", "Void imp horn"}));
         case NPC_ODO:
-            return offerOrWait(qCharm == 0 && questPoints > 4,
-                               qCharm == 1 && holdsAll({"Wisp essence", "Wraith shard", "Venom sac", "Fire imp horn"}));
-        case NPC_YSOLDE: return offerOrWait(qWisp == 0, qWisp == 1 && countMisc("Wisp essence") >= 5);
-        case NPC_ALDRIC: return offerOrWait(qDragon == 0, qDragon == 2);
-        case NPC_KHABUB: return offerOrWait(qKhab == 0, qKhab == 2);
-        case NPC_ZAYNAB: return offerOrWait(false, qHaul == 1 && holds("Marlo's crate"));
+            return offerOrWait(quests.qCharm == QCHARM_NOT_STARTED && quests.questPoints > 4,
+                               quests.qCharm == QCHARM_PIECES_WANTED &&
+                                   holdsAll({"Wisp essence", "Wraith shard", "Venom sac", "Fire imp horn"}));
+        case NPC_YSOLDE:
+            return offerOrWait(quests.qWisp == QWISP_NOT_STARTED,
+                               quests.qWisp == QWISP_GATHERING_ESSENCE && countMisc("Wisp essence") >= 5);
+        case NPC_ALDRIC:
+            return offerOrWait(quests.qDragon == QDRAGON_NOT_STARTED, quests.qDragon == QDRAGON_SCORCHWING_SLAIN);
+        case NPC_KHABUB: return offerOrWait(quests.qKhab == QKHAB_NOT_STARTED, quests.qKhab == QKHAB_PHARAOH_SLAIN);
+        case NPC_ZAYNAB: return offerOrWait(false, quests.qHaul == QHAUL_CARRYING_CRATE && holds("Marlo's crate"));
         case NPC_BANKER:
         case NPC_ILSA: return nullptr;
         default: return questMarkEast(n);
@@ -67,17 +80,27 @@ const char* questMark(const NPC& n) {
 const char* questMarkEast(const NPC& n) {
     switch (n.type) {
         case NPC_BRAKK:
-            return offerOrWait(qRock == 0,
-                               qRock == 1 && hasArmourNamed("Oxidite full helm") && countMisc("Oxidite bar") >= 2);
-        case NPC_VARRICK: return offerOrWait(qCount == 0, qCount == 1 && holds("Archon's heart"));
-        case NPC_CORVINA: return offerOrWait(false, qHaul == 2 && holds("Khabeebi spices"));
-        case NPC_FENNICK: return offerOrWait(qBounty == 0 && questPoints > 2, qBounty == 2);
-        case NPC_MORWEN: return offerOrWait(qBat == 0, qBat == 2);
-        case NPC_INGRID: return offerOrWait(qCold == 0, qCold == 1 && countMisc("Wraith shard") >= 5);
-        case NPC_KELEWA: return offerOrWait(qVenom == 0, (qVenom == 1 && countMisc("Venom sac") >= 4) || qVenom == 3);
+            return offerOrWait(quests.qRock == QROCK_NOT_STARTED,
+                               quests.qRock == QROCK_HELM_WANTED && hasArmourNamed("Oxidite full helm") &&
+                                   countMisc("Oxidite bar") >= 2);
+        case NPC_VARRICK:
+            return offerOrWait(quests.qCount == QCOUNT_NOT_STARTED,
+                               quests.qCount == QCOUNT_HEART_WANTED && holds("Archon's heart"));
+        case NPC_CORVINA: return offerOrWait(false, quests.qHaul == QHAUL_CARRYING_SPICES && holds("Khabeebi spices"));
+        case NPC_FENNICK:
+            return offerOrWait(quests.qBounty == QBOUNTY_NOT_STARTED && quests.questPoints > 2,
+                               quests.qBounty == QBOUNTY_ALL_CLAIMED);
+        case NPC_MORWEN: return offerOrWait(quests.qBat == QBAT_NOT_STARTED, quests.qBat == QBAT_TEN_OFFERED);
+        case NPC_INGRID:
+            return offerOrWait(quests.qCold == QCOLD_NOT_STARTED,
+                               quests.qCold == QCOLD_SHARDS_WANTED && countMisc("Wraith shard") >= 5);
+        case NPC_KELEWA:
+            return offerOrWait(quests.qVenom == QVENOM_NOT_STARTED,
+                               (quests.qVenom == QVENOM_SACS_WANTED && countMisc("Venom sac") >= 4) ||
+                                   quests.qVenom == QVENOM_BROODMOTHER_SLAIN);
         case NPC_GREVANE:
-            return offerOrWait(qForge == 0 && lvl(SKILL_SMITHING) >= 30,
-                               qForge == 1 &&
+            return offerOrWait(quests.qForge == QFORGE_NOT_STARTED && lvl(SKILL_SMITHING) >= 30,
+                               quests.qForge == QFORGE_METALS_WANTED &&
                                    holdsAll({"Rubidian bar", "Obsidian bar", "Bloodstone bar", "Dragon scale"}));
         default: return nullptr;
     }

@@ -36,7 +36,7 @@ void drawQuestPopup(int panelX) {
     centred("Quest complete!", x, 82, 26, {128, 0, 0, a});
     centred(qPopup.title.c_str(), x, 118, 20, {0, 0, 0, a});
     centred(("Reward: " + qPopup.text).c_str(), x, 152, 14, {40, 30, 20, a});
-    centred(TextFormat("Quest points: %d", questPoints), x, 182, 16, {0, 90, 0, a});
+    centred(TextFormat("Quest points: %d", quests.questPoints), x, 182, 16, {0, 90, 0, a});
 }
 
 void ageQuestPopup(float dt) {

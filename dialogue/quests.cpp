@@ -30,18 +30,19 @@ static bool spiritShieldOwned() {
 static bool demonCounted() {
     int complete = 0;
     for (const JournalRow& r : journalRows()) complete += r.state == QUEST_COMPLETE;  // not this one: stage 5
-    return questPoints > complete;
+    return quests.questPoints > complete;
 }
 
 void questsLoaded() {
-    if (qDemon == DEMON_BANISHED && (spiritShieldOwned() || demonCounted())) qDemon = DEMON_DONE;
+    if (quests.qDemon == QDEMON_BANISHED && (spiritShieldOwned() || demonCounted()))
+        quests.qDemon = QDEMON_SHIELD_CHOSEN;
     tutorialLoaded();
 }
 
 void questStart(const std::string& title) { say("Quest started: " + title, BLUE_TEXT); }
 
 void questComplete(const std::string& title, const std::string& reward) {
-    questPoints++;
+    quests.questPoints++;
     qPopup = {title, reward + TextFormat(", %d coins", QUEST_COINS), 6.0f};
     sfx("quest", 0.0f);
     giveCoins(QUEST_COINS);
@@ -59,13 +60,13 @@ static int bountyBit(int type) {
 }
 
 void bountyKill(int type) {
-    if (type < NPC_CINDER_HOUND || type > NPC_JAGUAR || qBounty != 1) return;
+    if (type < NPC_CINDER_HOUND || type > NPC_JAGUAR || quests.qBounty != QBOUNTY_HUNTING) return;
     int bit = bountyBit(type);
-    if (bit == 0 || (bountyBits & bit)) return;
-    bountyBits |= bit;
-    int claimed = std::popcount((unsigned)bountyBits & 15u);
+    if (bit == 0 || (quests.bountyBits & bit)) return;
+    quests.bountyBits |= bit;
+    int claimed = std::popcount((unsigned)quests.bountyBits & 15u);
     if (claimed == 4) {
-        qBounty = 2;
+        quests.qBounty = QBOUNTY_ALL_CLAIMED;
         say("Every bounty claimed! Back to Old Fennick in Batbridge.", BLUE_TEXT);
     } else {
         say(TextFormat("Bounty claimed! %d mark%s left on Fennick's board.", 4 - claimed, claimed == 3 ? "" : "s"),
@@ -73,16 +74,16 @@ void bountyKill(int type) {
     }
 }
 
-int pagesFound() { return std::popcount((unsigned)pageBits & 7u); }
+int pagesFound() { return std::popcount((unsigned)quests.pageBits & 7u); }
 
 void checkCodexPages() {
     if (pagesFound() != 3) return;
-    qWiz = 2;
+    quests.qWiz = QWIZ_PAGES_FOUND;
     say("That's all three pages. Back to Archmage Velkor!", BLUE_TEXT);
 }
 
 void findCodexPage(int bit, const char* place) {
-    pageBits |= bit;
+    quests.pageBits |= bit;
     say(std::string("You found a torn Codex page ") + place + "!", BLUE_TEXT);
     sfx("loot", 0.08f);
     checkCodexPages();

@@ -7,11 +7,7 @@
 
 #include "world/quest_progress.h"
 
-
-// The Demon Below after Vexmora: banished with the spirit shield still to choose, and complete.
-constexpr int DEMON_BANISHED = 5;
-constexpr int DEMON_DONE = 6;
-// The three gods' shields of that choice.
+// The three gods' shields of The Demon Below's last choice.
 inline const char* const SPIRIT_SHIELDS[3] = {"Sylvane spirit shield", "Kharzul spirit shield",
                                               "Aurelion spirit shield"};
 

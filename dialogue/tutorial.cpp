@@ -18,9 +18,7 @@
 #include "world/npc.h"
 #include "world/player.h"
 
-int tut = TUT_FINISHED;
-int tutLumberBase = 0;
-int tutMagicBase = 0;
+TutorialState tutorial;
 
 const TutStep tutSteps[TUT_STEP_COUNT] = {
     {"Meet Igor",
@@ -45,50 +43,61 @@ const TutStep tutSteps[TUT_STEP_COUNT] = {
      "from range."},
 };
 
-// The step whose gift last found no room in the bag (its request is said once), or -1.
-static int roomAskedAt = -1;
+void resetTutorial() { tutorial = TutorialState{}; }
 
-void resetTutorial() {
-    roomAskedAt = -1;
-    tut = TUT_FINISHED;
-    tutLumberBase = 0;
-    tutMagicBase = 0;
-}
+bool inTutorial() { return tutorial.tut < TUT_FINISHED; }
 
-bool inTutorial() { return tut < TUT_FINISHED; }
-
-const TutStep& tutorialStep() { return tutSteps[std::clamp(tut, 0, TUT_STEP_COUNT - 1)]; }
+const TutStep& tutorialStep() { return tutSteps[std::clamp(tutorial.tut, 0, TUT_STEP_COUNT - 1)]; }
 
 static void takeBaselines() {
-    tutLumberBase = skXp[SKILL_LUMBERJACKING];
-    tutMagicBase = skXp[SKILL_BLOODBENDING];
+    tutorial.tutLumberBase = skXp[SKILL_LUMBERJACKING];
+    tutorial.tutMagicBase = skXp[SKILL_BLOODBENDING];
 }
 
 void startTutorial() {
-    tut = 0;
-    tutFed = false;
-    tutGoblins = 0;
-    roomAskedAt = -1;
+    tutorial.tut = TUT_MEET_IGOR;
+    quests.tutFed = false;
+    quests.tutGoblins = 0;
+    tutorial.roomAskedAt = -1;
     takeBaselines();
 }
 
 void tutorialLoaded() {
-    roomAskedAt = -1;
-    if (tut == 6 || tut == 7) takeBaselines();
+    tutorial.roomAskedAt = -1;
+    if (tutorial.tut == TUT_LUMBERJACKING || tutorial.tut == TUT_BLOODBENDING) takeBaselines();
+}
+
+// What reaching a step gives (TUT_STEP_COUNT: finishing the tutorial): the essence vial for the
+// Bloodbending step to a player short of essence, the coins for finishing. The same list is
+// checked against the bag before a step is left, and given on arrival.
+static std::vector<Item> giftOnReaching(int step) {
+    if (step == TUT_BLOODBENDING && stackHeld(ITEM_ESSENCE, 0) <= 9) return {{ITEM_ESSENCE, 0, 25}};
+    if (step == TUT_STEP_COUNT) return {{ITEM_COINS, 0, 100}};
+    return {};
+}
+
+static void giveGift(const std::vector<Item>& gift) {
+    for (const Item& it : gift) {
+        if (it.kind == ITEM_COINS)
+            giveCoins(it.count);
+        else
+            giveEssence(it.count);
+    }
 }
 
 void advanceTutorial() {
     if (!inTutorial()) return;  // a finished tutorial pays its reward once
-    tut++;
-    roomAskedAt = -1;
+    tutorial.tut++;
+    tutorial.roomAskedAt = -1;
     sfx("levelup", 0.0f);
-    if (tut >= TUT_STEP_COUNT) {
+    if (tutorial.tut >= TUT_STEP_COUNT) {
         finishTutorial(false);
         return;
     }
-    say(TextFormat("Tutorial %d/%d: %s", tut + 1, TUT_STEP_COUNT, tutSteps[tut].title), GREEN_TEXT);
-    if (tut == 7 && stackHeld(ITEM_ESSENCE, 0) <= 9) {
-        giveEssence(25);
+    say(TextFormat("Tutorial %d/%d: %s", tutorial.tut + 1, TUT_STEP_COUNT, tutSteps[tutorial.tut].title), GREEN_TEXT);
+    std::vector<Item> gift = giftOnReaching(tutorial.tut);
+    if (!gift.empty()) {
+        giveGift(gift);
         say("Igor presses a vial of blood essence into your hand. Spells feed on it.", BLACK_TEXT);
     }
 }
@@ -109,59 +118,51 @@ static void equipCarried() {
 }
 
 void finishTutorial(bool skipped) {
-    tut = TUT_FINISHED;
+    tutorial.tut = TUT_FINISHED;
     if (skipped) {
         equipCarried();
         say("Tutorial skipped. Igor has a job for you whenever you're ready.", BLUE_TEXT);
         return;
     }
-    giveCoins(100);
+    giveGift(giftOnReaching(TUT_STEP_COUNT));
     sfx("quest", 0.0f);
     say("TUTORIAL COMPLETE! The night is yours. Talk to Igor for your first real job.", GREEN_TEXT);
 }
 
 int tutorialTab() {
-    switch (tut) {
-        case 2: return TAB_ITEMS;
-        case 3: return TAB_GEAR;
-        case 7: return TAB_SPELLS;
+    switch (tutorial.tut) {
+        case TUT_GEAR_UP: return TAB_ITEMS;
+        case TUT_CHECK_GEAR: return TAB_GEAR;
+        case TUT_BLOODBENDING: return TAB_SPELLS;
         default: return -1;
     }
 }
 
 static bool stepGoalMet(int step, int openTab) {
     switch (step) {
-        case 1: return P.tileX < 4 || P.tileX > 12 || P.tileZ < 4 || P.tileZ > 12;  // out of the keep
-        case 2: return eqItem.kind == ITEM_WEAPON && wornItem[SLOT_BODY].kind == ITEM_ARMOUR;
-        case 3: return openTab == TAB_GEAR;
-        case 4: return tutGoblins > 0;
-        case 5: return tutFed;
-        case 6: return skXp[SKILL_LUMBERJACKING] > tutLumberBase;
-        case 7: return skXp[SKILL_BLOODBENDING] > tutMagicBase;
+        case TUT_STRETCH_LEGS: return P.tileX < 4 || P.tileX > 12 || P.tileZ < 4 || P.tileZ > 12;  // out of the keep
+        case TUT_GEAR_UP: return eqItem.kind == ITEM_WEAPON && wornItem[SLOT_BODY].kind == ITEM_ARMOUR;
+        case TUT_CHECK_GEAR: return openTab == TAB_GEAR;
+        case TUT_FIRST_BLOOD: return quests.tutGoblins > 0;
+        case TUT_FEEDING_TIME: return quests.tutFed;
+        case TUT_LUMBERJACKING: return skXp[SKILL_LUMBERJACKING] > tutorial.tutLumberBase;
+        case TUT_BLOODBENDING: return skXp[SKILL_BLOODBENDING] > tutorial.tutMagicBase;
         default: return false;
     }
 }
 
-// What moving on from the current step gives: the essence vial on reaching step 7, the coins
-// for finishing.
-static std::vector<Item> nextStepGift() {
-    if (tut == 6 && stackHeld(ITEM_ESSENCE, 0) <= 9) return {{ITEM_ESSENCE, 0, 25}};
-    if (tut == 7) return {{ITEM_COINS, 0, 100}};
-    return {};
-}
-
 void tutorialUpdate(int openTab) {
-    if (tut < 1 || tut > 7) return;
-    if (!stepGoalMet(tut, openTab)) return;
+    if (tutorial.tut < TUT_STRETCH_LEGS || tutorial.tut > TUT_BLOODBENDING) return;
+    if (!stepGoalMet(tutorial.tut, openTab)) return;
     // A gift that finds no room waits with the step, so it is never lost to a full bag.
-    std::vector<Item> gift = nextStepGift();
+    std::vector<Item> gift = giftOnReaching(tutorial.tut + 1);
     if (giftShortfall(gift) > 0) {
         Item full;
         // A full stack takes nothing more however much room the bag has: banking some of it helps.
         std::string room =
             giftOverfills(gift, &full) ? "Bank some " + stackName(full.kind, full.id) : "Make room in your bag";
-        if (roomAskedAt != tut) say(room + ": Igor has something for you.", BLUE_TEXT);
-        roomAskedAt = tut;
+        if (tutorial.roomAskedAt != tutorial.tut) say(room + ": Igor has something for you.", BLUE_TEXT);
+        tutorial.roomAskedAt = tutorial.tut;
         return;
     }
     advanceTutorial();
@@ -204,27 +205,27 @@ static bool nearestTree(int& tx, int& tz) {
 }
 
 bool tutorialTarget(Vector3& out) {
-    if (tut < 0 || tut > 7) return false;
+    if (tutorial.tut < TUT_MEET_IGOR || tutorial.tut > TUT_BLOODBENDING) return false;
     int type = -1;
     float height = 2.0f;
-    switch (tut) {
-        case 0: type = NPC_IGOR; break;
+    switch (tutorial.tut) {
+        case TUT_MEET_IGOR: type = NPC_IGOR; break;
         // Just outside the keep's two-cell door (column 12, rows 8 and 9), on the path, where
         // standing completes the step.
-        case 1: out = {13.5f, 1.2f, 9.0f}; return true;
-        case 4: type = NPC_GOBLIN; break;
-        case 5: type = NPC_VILLAGER; break;
-        case 6: {
+        case TUT_STRETCH_LEGS: out = {13.5f, 1.2f, 9.0f}; return true;
+        case TUT_FIRST_BLOOD: type = NPC_GOBLIN; break;
+        case TUT_FEEDING_TIME: type = NPC_VILLAGER; break;
+        case TUT_LUMBERJACKING: {
             int x = 0, z = 0;
             if (!nearestTree(x, z)) return false;
             out = {x + 0.5f, 2.8f, z + 0.5f};
             return true;
         }
-        case 7:
+        case TUT_BLOODBENDING:
             type = NPC_CHICKEN;
             height = 1.0f;
             break;
-        default: return false;  // steps 2 and 3 happen in the side panel
+        default: return false;  // gearing up and checking the gear happen in the side panel
     }
     const NPC* n = nearestOfType(type);
     if (!n) return false;
@@ -235,14 +236,14 @@ bool tutorialTarget(Vector3& out) {
 void tutorialTalk(int npc) {
     // The options act only while the tutorial is still where it was when Igor spoke: the box's
     // skip button may have ended it while the conversation stood open.
-    if (tut == 0) {
+    if (tutorial.tut == TUT_MEET_IGOR) {
         talk(npc,
              {they("Masster! You're awake! A whole century in that coffin. The world has changed."),
               you("...How long did you say?"),
               they("A century, masster. Your fangs might be a bit rusty. Shall I show you the ropes?")},
              {{"Show me the ropes, Igor.",
                [] {
-                   if (tut == 0) advanceTutorial();
+                   if (tutorial.tut == TUT_MEET_IGOR) advanceTutorial();
                }},
               {"Skip the tutorial. I know what I'm doing.",
                [] {

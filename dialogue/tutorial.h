@@ -9,13 +9,29 @@
 #include "raylib.h"
 #include "world/quest_progress.h"
 
+// The tutorial's steps, in order; 99 once it is finished (also at program start).
+enum TutStepId : int {
+    TUT_MEET_IGOR,
+    TUT_STRETCH_LEGS,
+    TUT_GEAR_UP,
+    TUT_CHECK_GEAR,
+    TUT_FIRST_BLOOD,
+    TUT_FEEDING_TIME,
+    TUT_LUMBERJACKING,
+    TUT_BLOODBENDING,
+};
+constexpr int TUT_STEP_COUNT = TUT_BLOODBENDING + 1;
 constexpr int TUT_FINISHED = 99;
-constexpr int TUT_STEP_COUNT = 8;
 
-extern int tut;            // step 0..7; 99 finished (also at program start)
-// tutFed and tutGoblins, the goals the world counts, are in world/quest_progress.h.
-extern int tutLumberBase;  // Lumberjacking experience when the tutorial began
-extern int tutMagicBase;   // Bloodbending experience when the tutorial began
+// The tutorial's state. tutFed and tutGoblins, the goals the world counts, are in the quest
+// progress record (world/quest_progress.h).
+struct TutorialState {
+    int tut = TUT_FINISHED;  // the current step, or TUT_FINISHED
+    int tutLumberBase = 0;   // Lumberjacking experience when the tutorial began
+    int tutMagicBase = 0;    // Bloodbending experience when the tutorial began
+    int roomAskedAt = -1;    // the step whose gift last found no room in the bag (asked once), or -1
+};
+extern TutorialState tutorial;
 
 struct TutStep {
     const char* title;
@@ -23,8 +39,8 @@ struct TutStep {
 };
 extern const TutStep tutSteps[TUT_STEP_COUNT];
 
-// No tutorial running and no baselines, as at program start. The goals the world counts are
-// reset with the quest counters (resetQuestProgress).
+// No tutorial running and no baselines, as at program start: a fresh record. The goals the world
+// counts are reset with the quest counters (resetQuestProgress).
 void resetTutorial();
 
 // The tutorial runs (tut below 99).

@@ -30,7 +30,7 @@ void tutorialDrawUI(Vector2 mouse, int h, float clock) {
     unsigned char a = (unsigned char)(int)(180 + 70 * std::sin(3.0f * clock));
     DrawRectangleLinesEx(box, 2, {255, 200, 60, a});
 
-    const char* head = TextFormat("TUTORIAL %d/%d - %s", tut + 1, TUT_STEP_COUNT, step.title);
+    const char* head = TextFormat("TUTORIAL %d/%d - %s", tutorial.tut + 1, TUT_STEP_COUNT, step.title);
     DrawText(head, 11, y + 8, 16, BLACK_TEXT);
     DrawText(head, 10, y + 7, 16, {255, 200, 60, 255});
 

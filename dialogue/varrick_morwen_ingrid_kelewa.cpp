@@ -17,7 +17,7 @@ static const Exchange VENOM_SACS = {{{ITEM_MISC, "Venom sac", 4}}, {}};
 static const Exchange VENOM_PAY = {{}, {{ITEM_WEAPON, "Stormcleaver glaive"}}, true};
 
 void varrickTalk(int npc) {
-    if (qCount == 0) {
+    if (quests.qCount == QCOUNT_NOT_STARTED) {
         talk(npc,
              {they("Ahh. A fledgling from the west. Fangmoor's little lordling. Welcome to Noxhaven, the true seat "
                    "of the night."),
@@ -29,7 +29,7 @@ void varrickTalk(int npc) {
                    "Die there and you lose what you carry.")},
              {{"I'll bring you its heart. (Recommended: combat 90+)",
                [] {
-                   qCount = 1;
+                   quests.qCount = QCOUNT_HEART_WANTED;
                    questStart("Blood Debt");
                    hint("The Crimson Archon lurks at the top of the Bloodwastes (wilderness level ~35). Cross the "
                         "bridge north of Castle Nox or Batbridge.");
@@ -39,7 +39,7 @@ void varrickTalk(int npc) {
              {});
         return;
     }
-    if (qCount == 1 && holds("Archon's heart")) {
+    if (quests.qCount == QCOUNT_HEART_WANTED && holds("Archon's heart")) {
         if (!roomFor(npc, HEART_PAY)) return;
         talk(npc,
              {you("One heart. Still beating. Still furious."),
@@ -47,7 +47,7 @@ void varrickTalk(int npc) {
               they("Your reward: the Archon's own scythe, reforged in my cellars. Requiem. And the gratitude of Nox, "
                    "which is rarer.")},
              {}, exchangeAction(npc, HEART_PAY, [] {
-                 qCount = 3;
+                 quests.qCount = QCOUNT_DONE;
                  giveGoods(HEART_PAY);
                  giveXp(SKILL_ATTACK, 6000);
                  giveXp(SKILL_STRENGTH, 6000);
@@ -57,7 +57,7 @@ void varrickTalk(int npc) {
              }));
         return;
     }
-    if (qCount == 1) {
+    if (quests.qCount == QCOUNT_HEART_WANTED) {
         oneLine(npc, "The heart, fledgling. North. Up. Past the revenants. Do try not to die, it's so tedious.");
         return;
     }
@@ -65,7 +65,7 @@ void varrickTalk(int npc) {
 }
 
 void morwenTalk(int npc) {
-    if (qBat == 0) {
+    if (quests.qBat == QBAT_NOT_STARTED) {
         talk(npc,
              {they("Peace, child of the night. I tend the altar of Batbridge. Those who walk the wastes come to me "
                    "first."),
@@ -74,8 +74,8 @@ void morwenTalk(int npc) {
               they("Offer ten bones at an altar. Any altar. Then return, and I will teach you a proper rite.")},
              {{"Ten bones. I'll offer them.",
                [] {
-                   qBat = 1;
-                   batOffered = 0;
+                   quests.qBat = QBAT_OFFERING;
+                   quests.batOffered = 0;
                    questStart("Rites of the Bridge");
                    hint("Click bones in your inventory while standing next to an altar to offer them. Old Fennick "
                         "sells bones.");
@@ -84,18 +84,18 @@ void morwenTalk(int npc) {
              {});
         return;
     }
-    if (qBat == 1) {
-        oneLine(npc, TextFormat("Offerings made: %d of 10. The altar's right beside me, child.", batOffered));
+    if (quests.qBat == QBAT_OFFERING) {
+        oneLine(npc, TextFormat("Offerings made: %d of 10. The altar's right beside me, child.", quests.batOffered));
         return;
     }
-    if (qBat == 2) {
+    if (quests.qBat == QBAT_TEN_OFFERED) {
         if (!roomFor(npc, RITES_PAY)) return;
         talk(npc,
              {you("Ten bones, offered. The altar seemed... pleased?"),
               they("It was. Take this staff, rooted in old blood. And remember: the Ward of Blades will save you in "
                    "the wastes.")},
              {}, exchangeAction(npc, RITES_PAY, [] {
-                 qBat = 3;
+                 quests.qBat = QBAT_DONE;
                  giveGoods(RITES_PAY);
                  giveXp(SKILL_INCANTATIONS, 2500);
                  incPts = (float)incMax();  // the new level's points at once
@@ -110,7 +110,7 @@ void morwenTalk(int npc) {
 
 void ingridTalk(int npc) {
     int shards = countMisc("Wraith shard");
-    if (qCold == 0) {
+    if (quests.qCold == QCOLD_NOT_STARTED) {
         talk(npc,
              {they("Stranger. Come to the fire. ...Ah. You don't need the fire. Well, come anyway, it's polite."),
               they("The frost wraiths of Rimeveil grow bold. They drift into camp at night and steal the warmth from "
@@ -118,7 +118,7 @@ void ingridTalk(int npc) {
               they("Their shards make strong wards. Bring me five wraith shards and Hollowfrost will sleep easy.")},
              {{"Five shards. I'll hunt them.",
                [] {
-                   qCold = 1;
+                   quests.qCold = QCOLD_SHARDS_WANTED;
                    questStart("Cold Comfort");
                    hint("Frost wraiths drift in the east of Rimeveil Peaks. Their attacks are magic: try the Ward of "
                         "Hexes.");
@@ -127,14 +127,14 @@ void ingridTalk(int npc) {
              {});
         return;
     }
-    if (qCold == 1 && shards >= 5) {
+    if (quests.qCold == QCOLD_SHARDS_WANTED && shards >= 5) {
         if (!roomFor(npc, SHARDS_PAY)) return;
         talk(npc,
              {you("Five shards. They're whispering. Rude things, mostly."),
               they("Ha! Let them whisper on our walls instead. Take this blade, forged in the cold of the peak. "
                    "Rimefang.")},
              {}, exchangeAction(npc, SHARDS_PAY, [] {
-                 qCold = 3;
+                 quests.qCold = QCOLD_DONE;
                  giveGoods(SHARDS_PAY);
                  giveXp(SKILL_DEFENCE, 3000);
                  giveXp(SKILL_INCANTATIONS, 1500);
@@ -143,7 +143,7 @@ void ingridTalk(int npc) {
              }));
         return;
     }
-    if (qCold == 1) {
+    if (quests.qCold == QCOLD_SHARDS_WANTED) {
         oneLine(npc, TextFormat("Wraith shards: %d of 5. They come apart when you strike them down.", shards));
         return;
     }
@@ -152,50 +152,49 @@ void ingridTalk(int npc) {
 
 void kelewaTalk(int npc) {
     int sacs = countMisc("Venom sac");
-    if (qVenom == 0) {
+    if (quests.qVenom == QVENOM_NOT_STARTED) {
         talk(npc,
              {they("Ah! Careful where you step, friend. The spiders lay eggs in boots."),
               they("I brew antivenom for the port. I need venom to make it. Four sacs, from the venom spiders in the "
                    "jungle.")},
              {{"Four venom sacs. Sure.",
                [] {
-                   qVenom = 1;
+                   quests.qVenom = QVENOM_SACS_WANTED;
                    questStart("Venom & Vines");
                }},
-              {"Spiders? Absolutely not.",
-               replyWith(npc, "You drink BLOOD. Spiders are where you draw the line?")}},
+              {"Spiders? Absolutely not.", replyWith(npc, "You drink BLOOD. Spiders are where you draw the line?")}},
              {});
         return;
     }
-    if (qVenom == 1 && sacs >= 4) {
+    if (quests.qVenom == QVENOM_SACS_WANTED && sacs >= 4) {
         talk(npc,
              {you("Four sacs. Leaking slightly."),
               they("Perfect! ...Oh dear. These are fresh. Too fresh. The Broodmother is awake. In her nest, far "
                    "south-east."),
               they("Kill her, friend, or the port will be spiders by spring.")},
              {}, exchangeAction(npc, VENOM_SACS, [] {
-                 qVenom = 2;
+                 quests.qVenom = QVENOM_BROODMOTHER_AWAKE;
                  hint("Slay the Broodmother in her nest in the far south-east of the Verdance Coast.");
              }));
         return;
     }
-    if (qVenom == 1) {
+    if (quests.qVenom == QVENOM_SACS_WANTED) {
         oneLine(npc,
                 TextFormat("Venom sacs: %d of 4. The spiders are east of the port, in the deep jungle.", sacs));
         return;
     }
-    if (qVenom == 2) {
+    if (quests.qVenom == QVENOM_BROODMOTHER_AWAKE) {
         oneLine(npc, "The Broodmother, friend! South-east, past the vine-callers. Bring antivenom. Oh wait, I "
                      "haven't made any yet.");
         return;
     }
-    if (qVenom == 3) {
+    if (quests.qVenom == QVENOM_BROODMOTHER_SLAIN) {
         if (!roomFor(npc, VENOM_PAY)) return;
         talk(npc,
              {you("The Broodmother is dead. Very dead. Lots of legs, all still now."),
               they("You saved Port Tamaru! Take this glaive, washed up from a storm-wreck. It still crackles.")},
              {}, exchangeAction(npc, VENOM_PAY, [] {
-                 qVenom = 4;
+                 quests.qVenom = QVENOM_DONE;
                  giveGoods(VENOM_PAY);
                  giveXp(SKILL_ATTACK, 4000);
                  giveXp(SKILL_RANGED, 2000);

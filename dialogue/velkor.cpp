@@ -36,8 +36,8 @@ static const Exchange VELKOR_LOAN = {{}, {{ITEM_WEAPON, "Apprentice staff"}, {IT
 static const Exchange CODEX_PAY = {{}, {{ITEM_WEAPON, "Staff of the Crimson Moon"}, {ITEM_ESSENCE, "", 60}}, true};
 
 void velkorTalk(int npc) {
-    switch (qWiz) {
-        case 0:
+    switch (quests.qWiz) {
+        case QWIZ_NOT_STARTED:
             talk(npc,
                  {they("A vampire! In MY tower! How marvellous. Do sit. Don't bite anything."),
                   they("I am Velkor, Archmage of the Blood Arts. Blood magic, my pale friend. Your kind are "
@@ -50,7 +50,7 @@ void velkorTalk(int npc) {
                  {{"I'll find your pages.",
                    [npc] {
                        if (!roomFor(npc, VELKOR_LOAN)) return;
-                       qWiz = 1;
+                       quests.qWiz = QWIZ_SEEKING_PAGES;
                        questStart("Pages of Blood");
                        giveGoods(VELKOR_LOAN);
                        hint("Open the spellbook tab (the red book) to cast spells. Essence powers them.");
@@ -58,12 +58,12 @@ void velkorTalk(int npc) {
                   {"Magic? I prefer biting.", replyWith(npc, "So did I, once. Then I discovered fireballs.")}},
                  {});
             return;
-        case 1:
+        case QWIZ_SEEKING_PAGES:
             oneLine(npc, TextFormat("Pages found: %d of 3. Ask my apprentices if you're stuck. They're stuck too, but "
                                     "differently.",
                                     pagesFound()));
             return;
-        case 2:
+        case QWIZ_PAGES_FOUND:
             if (!roomFor(npc, CODEX_PAY)) return;
             talk(npc,
                  {you("All three pages. A bit sticky. Don't ask."),
@@ -71,7 +71,7 @@ void velkorTalk(int npc) {
                   they("As promised: Blood Barrage, the Codex's crown jewel. And my old staff, the Crimson Moon."),
                   they("Try not to explode anything I'm fond of.")},
                  {}, exchangeAction(npc, CODEX_PAY, [] {
-                     qWiz = 3;
+                     quests.qWiz = QWIZ_DONE;
                      giveGoods(CODEX_PAY);
                      giveXp(SKILL_BLOODBENDING, 2500);
                      questComplete("Pages of Blood",
@@ -97,7 +97,7 @@ static const Exchange HORNS_PAY = {{{ITEM_MISC, IMP_HORNS[0]}, {ITEM_MISC, IMP_H
 static void pimTalk(int npc) {
     bool horn[3];
     for (int i = 0; i < 3; i++) horn[i] = holds(IMP_HORNS[i]);
-    if (qImp == 0) {
+    if (quests.qImp == QIMP_NOT_STARTED) {
         talk(npc,
              {they("Oh! You! Can you fight? I need imp horns for a potion. Three of them. Different colours."),
               you("Different colours?"),
@@ -108,35 +108,36 @@ static void pimTalk(int npc) {
               they("The master doesn't know. If he finds out I set fire to his beard AGAIN I'm doomed.")},
              {{"Three horns. Fine.",
                [] {
-                   qImp = 1;
+                   quests.qImp = QIMP_HORNS_WANTED;
                    questStart("Imp-ossible Errands");
                }},
               {"Ask someone else.", replyWith(npc, "There IS nobody else. Brenna won't even speak to me.")}},
              {});
         return;
     }
-    if (qImp == 1 && horn[0] && horn[1] && horn[2]) {
+    if (quests.qImp == QIMP_HORNS_WANTED && horn[0] && horn[1] && horn[2]) {
         if (!roomFor(npc, HORNS_PAY)) return;
         talk(npc,
              {you("One fire horn, one frost horn, one void horn. Don't drink it all at once."),
               they("Yes! YES! *glug glug* ...Do I have eyebrows? I have EYEBROWS!"),
               they("Here, take this. I found it in the master's cupboard. He won't miss it. He has eleven.")},
              {}, exchangeAction(npc, HORNS_PAY, [] {
-                 qImp = 3;
+                 quests.qImp = QIMP_DONE;
                  giveGoods(HORNS_PAY);
                  giveXp(SKILL_BLOODBENDING, 2500);
                  questComplete("Imp-ossible Errands", "Bloodmoon cape, Amethyst staff, 2500 Bloodbending XP");
              }));
         return;
     }
-    if (qImp == 1) {
+    if (quests.qImp == QIMP_HORNS_WANTED) {
         oneLine(npc, TextFormat("Horns: fire %s, frost %s, void %s. Hurry, his beard is growing back!",
                                 yesNo(horn[0]), yesNo(horn[1]), yesNo(horn[2])));
         return;
     }
     talk(npc,
-         {they(qWiz == 1 ? "Pages? I saw one of the imps run off with something papery. Imps hoard EVERYTHING."
-                         : "I'm Pim. I set my eyebrows on fire twice today. Personal best."),
+         {they(quests.qWiz == QWIZ_SEEKING_PAGES
+                   ? "Pages? I saw one of the imps run off with something papery. Imps hoard EVERYTHING."
+                   : "I'm Pim. I set my eyebrows on fire twice today. Personal best."),
           they("Tip: equip a staff and pick a spell in the spellbook. You'll cast from range!")},
          {}, {});
 }
@@ -147,9 +148,10 @@ void apprenticeTalk(int npc) {
         return;
     }
     talk(npc,
-         {they(qWiz == 1 ? "The master's shelves are a mess. Search them. And the dockhands found 'some paper' in a "
-                           "crate down at the dock."
-                         : "I'm Brenna. Top of the class. Pim is the class's bottom. Well, he's the whole bottom."),
+         {they(quests.qWiz == QWIZ_SEEKING_PAGES
+                   ? "The master's shelves are a mess. Search them. And the dockhands found 'some paper' in a "
+                     "crate down at the dock."
+                   : "I'm Brenna. Top of the class. Pim is the class's bottom. Well, he's the whole bottom."),
           they("Blood essence fuels every spell. Bloodthorn bushes drip with it, if you can harvest them.")},
          {}, {});
 }

@@ -15,7 +15,7 @@ static const Exchange PHARAOH_PAY = {{}, {{ITEM_WEAPON, "Eclipse Edge"}}, true};
 
 void ysoldeTalk(int npc) {
     int essences = countMisc("Wisp essence");
-    if (qWisp == 0) {
+    if (quests.qWisp == QWISP_NOT_STARTED) {
         talk(npc,
              {they("Shh. Don't scare them. ...Oh. You're the scary one. Well, never mind."),
               they("I'm Ysolde. I keep the lanterns of Wispwood Glade burning. Wisp-light, you see. Nothing else "
@@ -26,7 +26,7 @@ void ysoldeTalk(int npc) {
                    "back.")},
              {{"Five essences. Easy.",
                [] {
-                   qWisp = 1;
+                   quests.qWisp = QWISP_GATHERING_ESSENCE;
                    questStart("Lights in the Wood");
                    hint("Defeat wisps in Wispwood Glade and collect 5 Wisp essence.");
                }},
@@ -35,7 +35,7 @@ void ysoldeTalk(int npc) {
              {});
         return;
     }
-    if (qWisp == 1 && essences > 4) {
+    if (quests.qWisp == QWISP_GATHERING_ESSENCE && essences > 4) {
         if (!roomFor(npc, WISP_PAY)) return;
         talk(npc,
              {you("Five wisp essences. They hum when you shake them."),
@@ -43,7 +43,7 @@ void ysoldeTalk(int npc) {
               they("Here. A wisp gave me this years ago, and I've never had the heart to use it. Wispfire. It never "
                    "goes out.")},
              {}, exchangeAction(npc, WISP_PAY, [] {
-                 qWisp = 3;
+                 quests.qWisp = QWISP_DONE;
                  giveGoods(WISP_PAY);
                  giveXp(SKILL_BLOODBENDING, 2000);
                  giveXp(SKILL_ATTACK, 1500);
@@ -51,7 +51,7 @@ void ysoldeTalk(int npc) {
              }));
         return;
     }
-    if (qWisp == 1) {
+    if (quests.qWisp == QWISP_GATHERING_ESSENCE) {
         oneLine(npc, TextFormat("You have %d of 5 wisp essences. The golden ones are rare, but they shine the "
                                 "brightest.",
                                 essences));
@@ -76,8 +76,8 @@ static void replaceKiteshield(int npc) {
 }
 
 void aldricTalk(int npc) {
-    switch (qDragon) {
-        case 0:
+    switch (quests.qDragon) {
+        case QDRAGON_NOT_STARTED:
             talk(npc,
                  {they("Halt! ...A vampire. Hm. Can you fight, creature of the night?"),
                   you("I can bite. Does that count?"),
@@ -89,7 +89,7 @@ void aldricTalk(int npc) {
                  {{"I'll slay your dragon. (Recommended: combat level 70+)",
                    [npc] {
                        if (!roomFor(npc, KITESHIELD)) return;
-                       qDragon = 1;
+                       quests.qDragon = QDRAGON_HUNTING;
                        questStart("The Emberwing");
                        giveGoods(KITESHIELD);
                        hint("Follow the road south past the Stone Circle to the Dragon's Roost. Wear the Dragonward "
@@ -98,12 +98,12 @@ void aldricTalk(int npc) {
                   {"Dragons? No thank you.", replyWith(npc, "Wise. Cowardly, but wise. The offer stands.")}},
                  {});
             return;
-        case 1:
+        case QDRAGON_HUNTING:
             talk(npc,
                  {they("Scorchwing still lives. South of the Stone Circle, then keep going. Wear the kiteshield!")},
                  {{"I lost the kiteshield...", [npc] { replaceKiteshield(npc); }}, {"On my way.", {}}}, {});
             return;
-        case 2:
+        case QDRAGON_SCORCHWING_SLAIN:
             if (!roomFor(npc, DRAGON_PAY)) return;
             talk(npc,
                  {you("Scorchwing is dead. I've got a scale the size of a dinner plate to prove it."),
@@ -114,7 +114,7 @@ void aldricTalk(int npc) {
                   they("And my thanks. My squire's ghost thanks you too. He's standing right behind you, "
                        "actually.")},
                  {}, exchangeAction(npc, DRAGON_PAY, [] {
-                     qDragon = 3;
+                     quests.qDragon = QDRAGON_DONE;
                      giveGoods(DRAGON_PAY);
                      giveXp(SKILL_ATTACK, 4000);
                      giveXp(SKILL_STRENGTH, 4000);
@@ -127,8 +127,8 @@ void aldricTalk(int npc) {
 }
 
 void khabubTalk(int npc) {
-    switch (qKhab) {
-        case 0:
+    switch (quests.qKhab) {
+        case QKHAB_NOT_STARTED:
             talk(npc,
                  {they("Brother. You are vampire? Is okay. In Khabeebia we respect everybody."),
                   they("But there is one guy we don't respect. Pharaoh. Ankh-Ra. Inside the pyramid, north-east."),
@@ -139,7 +139,7 @@ void khabubTalk(int npc) {
                        "brother.")},
                  {{"Send me location. I'll smesh him.",
                    [] {
-                       qKhab = 1;
+                       quests.qKhab = QKHAB_HUNTING;
                        questStart("Send Me Location");
                        hint("Find Pharaoh Ankh-Ra in front of the Sun Pyramid, north-east of the bazaar. He's level "
                             "120: bring food.");
@@ -148,8 +148,10 @@ void khabubTalk(int npc) {
                    replyWith(npc, "Brother. Everybody is dangerous. Is about who is MORE dangerous.")}},
                  {});
             return;
-        case 1: oneLine(npc, "Pharaoh still talking? I can hear from here. Go, brother. North-east. Smesh."); return;
-        case 2:
+        case QKHAB_HUNTING:
+            oneLine(npc, "Pharaoh still talking? I can hear from here. Go, brother. North-east. Smesh.");
+            return;
+        case QKHAB_PHARAOH_SLAIN:
             if (!roomFor(npc, PHARAOH_PAY)) return;
             talk(npc,
                  {you("The Pharaoh is dust. He talked the whole fight, though."),
@@ -158,7 +160,7 @@ void khabubTalk(int npc) {
                        "Khabeebia can hold it."),
                   they("And brother. Go eat. But not people. Okay, maybe some people.")},
                  {}, exchangeAction(npc, PHARAOH_PAY, [] {
-                     qKhab = 3;
+                     quests.qKhab = QKHAB_DONE;
                      giveGoods(PHARAOH_PAY);
                      for (int s : {SKILL_ATTACK, SKILL_STRENGTH, SKILL_DEFENCE, SKILL_HITPOINTS}) giveXp(s, 5000);
                      questComplete("Send Me Location",

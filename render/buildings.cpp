@@ -277,7 +277,7 @@ bool fountainHoldsWater(int x) { return x >= 30 && x <= 167; }
 
 int standingStoneTilt(int x, int z) { return (13 * x + 7 * z) % 9 - 4; }
 
-bool summoningActive() { return qDemon == 3 || qDemon == 4; }
+bool summoningActive() { return quests.qDemon == QDEMON_DUSKFANG_GIVEN || quests.qDemon == QDEMON_VEXMORA_RISEN; }
 
 bool drawBuiltObject(int code, int x, int z, float X, float Z, float t) {
     CellAt c{X, Z, shadeV[cellIdx(x, z)]};

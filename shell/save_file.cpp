@@ -4,13 +4,13 @@
 // Format: one keyword line per group of values, fields separated by one blank, items by name.
 // The writer always writes every line in one order; the reader accepts them in any order,
 // ignores unknown keywords, and brings every value it reads into the range the game expects.
+// The plain lines and their fields are one table for both (shell/save_lines.h).
 #include "shell/save_file.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -25,23 +25,17 @@
 #include <unistd.h>
 #endif
 
-#include "audio/music_player.h"
-#include "audio/retro_filter.h"
 #include "content/content_lines.h"
 #include "content/item_text.h"
 #include "content/possessions.h"
 #include "core/chat.h"
 #include "core/file_write.h"
 #include "core/palette.h"
-#include "core/settings.h"
 #include "dialogue/quests.h"
-#include "dialogue/tutorial.h"
-#include "world/day_clock.h"
+#include "shell/save_lines.h"
 #include "world/experience.h"
 #include "world/incantations.h"
-#include "world/map.h"
 #include "world/player.h"
-#include "world/spells.h"
 
 namespace fs = std::filesystem;
 
@@ -52,7 +46,6 @@ static const char KIND_LETTERS[] = "WAFJPCER";
 static const char* const MAGIC = "umbravale";
 // The last line of every save: a file without it was cut short (or written before the mark).
 static const char* const END_MARK = "end";
-static const int START_X = 8, START_Z = 9;  // the coffin, where a lost player wakes
 
 char kindChar(int kind) { return kind >= 0 && kind < ITEM_KIND_COUNT ? KIND_LETTERS[kind] : '?'; }
 
@@ -76,12 +69,6 @@ int idByName(int kind, const std::string& name) {
 
 // ---- Writing -------------------------------------------------------------------------------
 
-// A float meter written as a whole number, truncated toward zero; never undefined for odd values.
-static long long truncated(float v) {
-    if (!std::isfinite(v)) return 0;
-    return (long long)std::clamp(v, -2.0e9f, 2.0e9f);
-}
-
 static void writeItem(std::ostream& o, const char* keyword, const Item& it) {
     o << keyword << ' ' << kindChar(it.kind) << ' ' << it.count << " - " << baseName(it) << '\n';
 }
@@ -89,25 +76,11 @@ static void writeItem(std::ostream& o, const char* keyword, const Item& it) {
 void writeSave(std::ostream& o) {
     o.imbue(std::locale::classic());
     o << MAGIC << " 1\n";
-    o << "skills";
-    for (int s = 0; s < SKILL_COUNT; s++) o << ' ' << skXp[s];
-    o << '\n';
-    o << "player " << P.tileX << ' ' << P.tileZ << ' ' << P.hp << ' ' << P.blood << ' ' << truncated(P.runEnergy) << ' '
-      << P.specEnergy << ' ' << dayTick << '\n';
-    // A demon fight in progress is saved as the stage before it: she is summoned again on return.
-    o << "quests " << qIgor << ' ' << batKills << ' ' << qMort << ' ' << (int)priestSlain << ' ' << qBertha << ' '
-      << (qDemon == 4 ? 3 : qDemon) << ' ' << (int)keyIgor << ' ' << (int)keyBank << ' ' << questPoints << '\n';
-    o << "tutorial " << tut << '\n';
-    o << "settings " << (int)tallBodies << '\n';
-    o << "quests2 " << qWiz << ' ' << pageBits << ' ' << P.autocast << '\n';
-    o << "quests3 " << qWisp << ' ' << qImp << ' ' << qDragon << '\n';
-    o << "quests4 " << qKhab << '\n';
-    o << "quests5 " << qRock << ' ' << qCount << ' ' << qCold << ' ' << qVenom << ' ' << qBat << ' ' << qGrave2 << ' '
-      << batOffered << '\n';
-    o << "quests6 " << qHaul << ' ' << qBounty << ' ' << bountyBits << ' ' << qForge << ' ' << qCharm << '\n';
-    o << "incant " << truncated(incPts) << '\n';
-    float vol = std::isfinite(musVol) ? std::clamp(musVol, 0.0f, 1.0f) : 0.0f;
-    o << "music " << (int)musAuto << ' ' << std::lround(vol * 10.0f) << ' ' << (int)musRetro << '\n';
+    for (const SaveLine& l : saveLines()) {
+        o << l.keyword;
+        for (const SaveField& f : l.fields) o << ' ' << f.get();
+        o << '\n';
+    }
     for (const Item& it : inv) writeItem(o, "inv", it);
     if (eqItem.kind >= 0) writeItem(o, "equip", eqItem);
     for (const Item& w : wornItem)
@@ -406,25 +379,20 @@ struct FieldReader {
             damaged = true;
         return true;
     }
-    bool flag(bool& b) {
-        int v = b ? 1 : 0;
-        if (!num(v)) return false;
-        b = v != 0;
-        return true;
+};
+
+// A plain line's fields in their order, then what the line puts right. A damaged field keeps
+// the value it had.
+static void readFields(FieldReader& r, const SaveLine& line) {
+    for (const SaveField& f : line.fields) {
+        int v = f.get();
+        if (!r.num(v)) {
+            if (!line.missingReadsZero) break;
+            v = 0;
+        }
+        f.set(v);
     }
-};
-
-// One integer or flag variable of a plain line.
-struct Field {
-    int* i = nullptr;
-    bool* b = nullptr;
-    Field(int& v) : i(&v) {}
-    Field(bool& v) : b(&v) {}
-};
-
-static void readFields(FieldReader& r, std::initializer_list<Field> fields) {
-    for (const Field& f : fields)
-        if (f.i ? !r.num(*f.i) : !r.flag(*f.b)) return;
+    if (line.fit) line.fit();
 }
 
 // A bag entry an old save marked as worn: its slot and what stood there when it was read.
@@ -446,37 +414,6 @@ struct LoadState {
     std::vector<DamagedLine> damaged;
     std::vector<std::string> toBag, toBank;  // the names of the displaced gear, where each went
 };
-
-static void readSkills(FieldReader& r) {
-    for (int s = 0; s < SKILL_COUNT; s++) {
-        int v = skXp[s];
-        if (!r.num(v)) v = 0;  // older files have fewer skills
-        skXp[s] = std::max(v, 0);
-    }
-}
-
-static void readPlayer(FieldReader& r) {
-    int run = (int)truncated(P.runEnergy);
-    if (r.num(P.tileX) && r.num(P.tileZ) && r.num(P.hp) && r.num(P.blood) && r.num(run)) {
-        P.runEnergy = (float)std::clamp(run, 0, 100);
-        r.num(P.specEnergy) && r.num(dayTick);
-    }
-    if (!onMap(P.tileX, P.tileZ) || blocked[cellIdx(P.tileX, P.tileZ)]) {
-        P.tileX = START_X;
-        P.tileZ = START_Z;
-    }
-    P.pos = {P.tileX + 0.5f, 0.0f, P.tileZ + 0.5f};
-    P.blood = std::clamp(P.blood, 0, 100);
-    P.specEnergy = std::clamp(P.specEnergy, 0, 100);
-    dayTick = std::clamp(dayTick, 0, DAY_LENGTH - 1);
-}
-
-static void readMusic(FieldReader& r) {
-    int tenths = (int)std::lround(musVol * 10.0f), retro = musRetro ? 1 : 0;
-    if (!r.flag(musAuto) || !r.num(tenths)) return;
-    musVol = std::clamp(tenths, 0, 10) / 10.0f;
-    if (r.num(retro)) setRetro(retro != 0);
-}
 
 // Puts an item on its equipment slot; what a line before it put there is displaced.
 static void wearSaved(Item& slot, const Item& item, LoadState& st) {
@@ -650,36 +587,8 @@ static void sayLoadReport(const LoadState& st) {
 static void readLine(const std::string& line, int number, LoadState& st) {
     FieldReader r{line};
     std::string key = r.word();
-    if (key == "skills") {
-        readSkills(r);
-    } else if (key == "player") {
-        readPlayer(r);
-    } else if (key == "quests") {
-        readFields(r, {qIgor, batKills, qMort, priestSlain, qBertha, qDemon, keyIgor, keyBank, questPoints});
-        if (qDemon == 4) qDemon = 3;  // no demon is standing there after a load
-    } else if (key == "tutorial") {
-        readFields(r, {tut});
-        // A step the tutorial does not have reads as finished.
-        if (tut != TUT_FINISHED && (tut < 0 || tut >= TUT_STEP_COUNT)) tut = TUT_FINISHED;
-    } else if (key == "settings") {
-        readFields(r, {tallBodies});
-    } else if (key == "quests2") {
-        readFields(r, {qWiz, pageBits, P.autocast});
-        if (P.autocast < -1 || P.autocast >= SPELL_COUNT) P.autocast = -1;
-    } else if (key == "quests3") {
-        readFields(r, {qWisp, qImp, qDragon});
-    } else if (key == "quests4") {
-        readFields(r, {qKhab});
-    } else if (key == "quests5") {
-        readFields(r, {qRock, qCount, qCold, qVenom, qBat, qGrave2, batOffered});
-    } else if (key == "quests6") {
-        readFields(r, {qHaul, qBounty, bountyBits, qForge, qCharm});
-    } else if (key == "incant") {
-        int points = (int)truncated(incPts);
-        if (!r.num(points)) points = 0;  // a missing value reads as none
-        incPts = (float)std::max(points, 0);
-    } else if (key == "music") {
-        readMusic(r);
+    if (const SaveLine* plain = saveLineFor(key)) {
+        readFields(r, *plain);
     } else if (key == "inv" || key == "equip" || key == "bank") {
         readItem(r, key, st);
     } else {

@@ -174,7 +174,7 @@ TEST_F(CaptureStepsTest, ShotWearsThePrefixedRobesCapesAndWeapon) {
     EXPECT_EQ(P.tileX, 16);
     EXPECT_EQ(P.tileZ, 9);
     EXPECT_FLOAT_EQ(P.yaw, 0.4f);
-    EXPECT_EQ(tut, 99);
+    EXPECT_EQ(tutorial.tut, 99);
     EXPECT_FLOAT_EQ(camDist, 4.0f);
     EXPECT_FLOAT_EQ(camPitch, 0.3f);
     EXPECT_FLOAT_EQ(camYaw, 4.0340705f);  // a cape is worn: seen from behind
@@ -217,10 +217,10 @@ TEST_F(CaptureStepsTest, ShotWithAFullBagKeepsTheWornPieces) {
 TEST_F(CaptureStepsTest, SceneModesRaiseSkillsToSeventyAndFinishTheTutorial) {
     setLevel(SKILL_ATTACK, 80);
     setLevel(SKILL_MINING, 12);
-    tut = 3;
+    tutorial.tut = 3;
     prepareSceneModes();
     EXPECT_TRUE(godMode);
-    EXPECT_EQ(tut, 99);
+    EXPECT_EQ(tutorial.tut, 99);
     EXPECT_EQ(skXp[SKILL_ATTACK], xpTable[80]);  // higher skills keep theirs
     EXPECT_EQ(skXp[SKILL_MINING], xpTable[70]);
     for (int s = 0; s < SKILL_COUNT; s++) EXPECT_GE(lvl(s), 70);

@@ -251,7 +251,7 @@ TEST_F(CombatTest, VexmoraKnitsBackWithoutDuskfang) {
     EXPECT_FALSE(npcs[v].alive);
     EXPECT_EQ(npcs[v].respawnT, 1073741824);
     EXPECT_EQ(P.target, -1);
-    EXPECT_EQ(qDemon, 5);
+    EXPECT_EQ(quests.qDemon, 5);
     EXPECT_EQ(lastChat().text, "Vexmora shrieks and crumbles into ash. The circle falls silent.");
 }
 

@@ -17,17 +17,17 @@ TEST_F(DemonBelow, FromZolaToTheSpiritShield) {
     openAndRead(zola);
     EXPECT_EQ(speakers(), (std::vector<int>{1, 1, 1, 0, 1}));
     dialogAdvance(0);
-    EXPECT_EQ(qDemon, 1);
+    EXPECT_EQ(quests.qDemon, 1);
     EXPECT_EQ(lastChat().text, "Captain Rolf patrols the east side of the square.");
     openAndRead(zola);
     EXPECT_EQ(firstLine(), "The stars are restless. Hurry, dearie.");
 
     talkThrough(rolf);
-    EXPECT_EQ(qDemon, 2);
+    EXPECT_EQ(quests.qDemon, 2);
     EXPECT_EQ(lastChat().text, "Get the castle key from Igor and the vault key from a banker.");
 
     talkThrough(banker);
-    EXPECT_TRUE(keyBank);
+    EXPECT_TRUE(quests.keyBank);
     EXPECT_EQ(lastChat().text, "The banker hands you the vault key and a receipt.");
     openAndRead(rolf);
     EXPECT_EQ(firstLine(), "Keys: castle key no, vault key yes. I need both.");
@@ -35,16 +35,16 @@ TEST_F(DemonBelow, FromZolaToTheSpiritShield) {
     EXPECT_EQ(optTexts().size(), 3u);
 
     talkThrough(igor);
-    EXPECT_TRUE(keyIgor);
+    EXPECT_TRUE(quests.keyIgor);
     talkThrough(rolf);
-    EXPECT_EQ(qDemon, 3);
+    EXPECT_EQ(quests.qDemon, 3);
     EXPECT_TRUE(inBag(ITEM_WEAPON, "Duskfang"));
 
     // Vexmora rises when the player comes near the Stone Circle; Rolf and Zola say the same.
     P.tileX = 78;
     P.tileZ = 56;
     gameTick();
-    EXPECT_EQ(qDemon, 4);
+    EXPECT_EQ(quests.qDemon, 4);
     openAndRead(rolf);
     EXPECT_EQ(firstLine(), "The Stone Circle is south, down the path past the houses. Go!");
     openAndRead(zola);
@@ -57,7 +57,7 @@ TEST_F(DemonBelow, FromZolaToTheSpiritShield) {
     ASSERT_GE(vex, 0);
     npcs[vex].hp = 1;
     hurtNpc(npcs[vex], vex, 5);
-    EXPECT_EQ(qDemon, 5);
+    EXPECT_EQ(quests.qDemon, 5);
     EXPECT_TRUE(chatHas("Vexmora shrieks and crumbles into ash. The circle falls silent."));
     EXPECT_TRUE(dlg.open);
     EXPECT_EQ(dlg.npc, zola);
@@ -65,18 +65,18 @@ TEST_F(DemonBelow, FromZolaToTheSpiritShield) {
     EXPECT_EQ(optTexts(), (std::vector<std::string>{"Sylvane, the Green: balance (defence)",
                                                     "Kharzul, the Red: chaos (strength)",
                                                     "Aurelion, the Blue: order (accuracy)"}));
-    int points = questPoints;
+    int points = quests.questPoints;
     dialogAdvance(1);
-    EXPECT_EQ(qDemon, DEMON_DONE);
+    EXPECT_EQ(quests.qDemon, QDEMON_SHIELD_CHOSEN);
     EXPECT_TRUE(inBag(ITEM_ARMOUR, "Kharzul spirit shield"));
     EXPECT_FALSE(inBag(ITEM_ARMOUR, "Sylvane spirit shield"));
     EXPECT_FALSE(inBag(ITEM_ARMOUR, "Aurelion spirit shield"));
-    EXPECT_EQ(questPoints, points + 1);
+    EXPECT_EQ(quests.questPoints, points + 1);
     EXPECT_EQ(qPopup.text, "Kharzul spirit shield, 1500 Attack + Strength XP, 200 coins");
     EXPECT_EQ(skXp[SKILL_ATTACK], 1500);
     EXPECT_EQ(skXp[SKILL_STRENGTH], 1500);
     dialogAdvance(0);  // closed: a second choice gives nothing
-    EXPECT_EQ(questPoints, points + 1);
+    EXPECT_EQ(quests.questPoints, points + 1);
 
     openAndRead(zola);
     EXPECT_EQ(firstLine(), "The gods are still talking about you. Mostly good things.");
@@ -88,12 +88,12 @@ TEST_F(DemonBelow, EachShieldOptionGivesItsOwnShield) {
     const char* shields[3] = {"Sylvane spirit shield", "Kharzul spirit shield", "Aurelion spirit shield"};
     for (int choice = 0; choice < 3; choice++) {
         inv.clear();
-        int before = questPoints;
+        int before = quests.questPoints;
         place(NPC_ZOLA);
         demonBanished(0);
         answer({choice});
         for (int s = 0; s < 3; s++) EXPECT_EQ(inBag(ITEM_ARMOUR, shields[s]), s == choice) << choice;
-        EXPECT_EQ(questPoints, before + 1);
+        EXPECT_EQ(quests.questPoints, before + 1);
     }
 }
 
@@ -101,22 +101,22 @@ TEST_F(DemonBelow, AClosedShieldChoiceIsOfferedAgainUntilOneIsChosen) {
     int zola = place(NPC_ZOLA), rolf = place(NPC_ROLF);
     demonBanished(zola);
     dlg.open = false;  // Escape
-    EXPECT_EQ(qDemon, DEMON_BANISHED);
+    EXPECT_EQ(quests.qDemon, QDEMON_BANISHED);
     for (int again = 0; again < 2; again++) {  // closed at the options as well: still on offer
         openAndRead(zola);
         EXPECT_EQ(firstLine(), "The three gods are still waiting on your choice, dearie. Don't keep them.");
         EXPECT_EQ(optTexts().size(), 3u);
         dlg.open = false;
     }
-    EXPECT_EQ(questPoints, 0);
+    EXPECT_EQ(quests.questPoints, 0);
     openAndRead(rolf);
     EXPECT_EQ(firstLine().rfind("You banished it.", 0), 0u);
 
     openAndRead(zola);
     dialogAdvance(2);
-    EXPECT_EQ(qDemon, DEMON_DONE);
+    EXPECT_EQ(quests.qDemon, QDEMON_SHIELD_CHOSEN);
     EXPECT_TRUE(inBag(ITEM_ARMOUR, "Aurelion spirit shield"));
-    EXPECT_EQ(questPoints, 1);
+    EXPECT_EQ(quests.questPoints, 1);
     openAndRead(zola);
     EXPECT_EQ(firstLine(), "The gods are still talking about you. Mostly good things.");
 }
@@ -128,14 +128,14 @@ TEST_F(DemonBelow, AFullBagKeepsTheShieldWaiting) {
     answer({0});
     EXPECT_EQ(firstLine(), "You've no room for what I have for you. Free 2 spaces in your bag and come back.");
     answer();
-    EXPECT_EQ(qDemon, DEMON_BANISHED);
-    EXPECT_EQ(questPoints, 0);
+    EXPECT_EQ(quests.qDemon, QDEMON_BANISHED);
+    EXPECT_EQ(quests.questPoints, 0);
     EXPECT_FALSE(chatHas("Your inventory is too full to hold the Sylvane spirit shield."));
     openAndRead(zola);  // asked again at once, without the choice
     EXPECT_TRUE(optTexts().empty());
     inv.resize(BAG_SIZE - 2);
     talkThrough(zola, {0});
-    EXPECT_EQ(qDemon, DEMON_DONE);
+    EXPECT_EQ(quests.qDemon, QDEMON_SHIELD_CHOSEN);
     EXPECT_TRUE(inBag(ITEM_ARMOUR, "Sylvane spirit shield"));
     EXPECT_EQ(coinsHeld(), QUEST_COINS);
 }

@@ -9,8 +9,10 @@ using Dispatch = TalkTest;
 
 // Stages that reach every branch of some conversation, applied to all counters at once.
 void setAllStages(int s) {
-    for (int* q : {&qIgor, &qMort, &qBertha, &qDemon, &qWiz, &qWisp, &qImp, &qDragon, &qKhab, &qRock, &qGrave2,
-                   &qBat, &qCount, &qCold, &qVenom, &qHaul, &qBounty, &qForge, &qCharm})
+    for (int* q :
+         {&quests.qIgor, &quests.qMort, &quests.qBertha, &quests.qDemon, &quests.qWiz, &quests.qWisp, &quests.qImp,
+          &quests.qDragon, &quests.qKhab, &quests.qRock, &quests.qGrave2, &quests.qBat, &quests.qCount, &quests.qCold,
+          &quests.qVenom, &quests.qHaul, &quests.qBounty, &quests.qForge, &quests.qCharm})
         *q = s;
 }
 
@@ -21,7 +23,7 @@ TEST_F(Dispatch, EveryPersonTalksInEveryStage) {
     for (int stage = 0; stage <= 5; stage++)
         for (int points : {0, 10}) {
             setAllStages(stage);
-            questPoints = points;
+            quests.questPoints = points;
             for (int i = 0; i < (int)npcs.size(); i++) {
                 dlg = Dialog{};
                 startTalk(i);
@@ -69,15 +71,15 @@ TEST_F(Dispatch, LeaveOptionsCloseWithoutAWord) {
 
 TEST_F(Dispatch, AFullBagKeepsTheHandInWaitingUntilThereIsRoom) {
     int aldric = place(NPC_ALDRIC);
-    qDragon = 2;
+    quests.qDragon = 2;
     fillBag(BAG_SIZE - 1);
     giveCoins(5);  // a coin stack: only the kiteshield needs a space
     openAndRead(aldric);
     EXPECT_EQ(dlg.lines.size(), 1u);
     EXPECT_EQ(firstLine(), "You've no room for what I have for you. Free 1 space in your bag and come back.");
     EXPECT_FALSE(dlg.open);
-    EXPECT_EQ(qDragon, 2);
-    EXPECT_EQ(questPoints, 0);
+    EXPECT_EQ(quests.qDragon, 2);
+    EXPECT_EQ(quests.questPoints, 0);
     EXPECT_EQ(skXp[SKILL_DEFENCE], 0);
     EXPECT_EQ(coinsHeld(), 5);
 
@@ -87,14 +89,14 @@ TEST_F(Dispatch, AFullBagKeepsTheHandInWaitingUntilThereIsRoom) {
     EXPECT_EQ(dlg.lines.size(), 4u);
     fillBag(BAG_SIZE);
     readLines();
-    EXPECT_EQ(qDragon, 2);
+    EXPECT_EQ(quests.qDragon, 2);
     EXPECT_EQ(firstLine(), "You've no room for what I have for you. Free 1 space in your bag and come back.");
     EXPECT_FALSE(chatHas("Your inventory is too full to hold the Dragonfire kiteshield."));
 
     removeInv(0);
     talkThrough(aldric);
-    EXPECT_EQ(qDragon, 3);
-    EXPECT_EQ(questPoints, 1);
+    EXPECT_EQ(quests.qDragon, 3);
+    EXPECT_EQ(quests.questPoints, 1);
     EXPECT_TRUE(inBag(ITEM_ARMOUR, "Dragonfire kiteshield"));
     EXPECT_EQ(coinsHeld(), 5 + QUEST_COINS);
     EXPECT_EQ(skXp[SKILL_DEFENCE], 4000);
@@ -103,14 +105,14 @@ TEST_F(Dispatch, AFullBagKeepsTheHandInWaitingUntilThereIsRoom) {
 
 TEST_F(Dispatch, QuestCoinsNeedASpaceWithoutACoinStack) {
     int khabub = place(NPC_KHABUB);
-    qKhab = 2;
+    quests.qKhab = 2;
     fillBag(BAG_SIZE - 1);  // room for the sword, none for the coins
     talkThrough(khabub);
-    EXPECT_EQ(qKhab, 2);
+    EXPECT_EQ(quests.qKhab, 2);
     EXPECT_EQ(firstLine(), "You've no room for what I have for you. Free 1 space in your bag and come back.");
     inv.pop_back();
     talkThrough(khabub);
-    EXPECT_EQ(qKhab, 3);
+    EXPECT_EQ(quests.qKhab, 3);
     EXPECT_EQ(coinsHeld(), QUEST_COINS);
     EXPECT_TRUE(inBag(ITEM_WEAPON, "Eclipse Edge"));
 }
@@ -118,10 +120,10 @@ TEST_F(Dispatch, QuestCoinsNeedASpaceWithoutACoinStack) {
 TEST_F(Dispatch, ARewardTheContentLacksGivesNothingAndSaysNothing) {
     weapons.clear();  // no "Eclipse Edge" defined
     int khabub = place(NPC_KHABUB);
-    qKhab = 2;
+    quests.qKhab = 2;
     talkThrough(khabub);
-    EXPECT_EQ(qKhab, 3);
-    EXPECT_EQ(questPoints, 1);
+    EXPECT_EQ(quests.qKhab, 3);
+    EXPECT_EQ(quests.questPoints, 1);
     for (const Item& it : inv) EXPECT_NE(it.kind, ITEM_WEAPON);
     for (const ChatLine& l : chat) EXPECT_EQ(l.text.find("Eclipse"), std::string::npos) << l.text;
 }

@@ -10,7 +10,7 @@ using EastTraders = TalkTest;
 TEST_F(EastTraders, RockBottomNeedsTheHelmInTheBag) {
     int brakk = place(NPC_BRAKK);
     talkThrough(brakk);
-    EXPECT_EQ(qRock, 1);
+    EXPECT_EQ(quests.qRock, 1);
     EXPECT_TRUE(inBag(ITEM_WEAPON, "Oxidite pickaxe"));
     EXPECT_EQ(lastChat().text,
               "Click an Oxidite rock (green-blue) to mine it. Click the furnace to smelt, the anvil to smith.");
@@ -54,7 +54,7 @@ TEST_F(EastTraders, RockBottomNeedsTheHelmInTheBag) {
     unequip(SLOT_HEAD);
     giveMiscNamed("Oxidite bar");
     talkThrough(brakk);
-    EXPECT_EQ(qRock, 3);
+    EXPECT_EQ(quests.qRock, 3);
     EXPECT_FALSE(inBag(ITEM_ARMOUR, "Oxidite full helm"));
     EXPECT_EQ(countMisc("Oxidite bar"), 1);
     EXPECT_TRUE(inBag(ITEM_WEAPON, "Ramphose pickaxe"));
@@ -66,7 +66,7 @@ TEST_F(EastTraders, RockBottomNeedsTheHelmInTheBag) {
 
 TEST_F(EastTraders, TheBountyBoardThroughFourKills) {
     int fennick = place(NPC_FENNICK);
-    questPoints = 2;
+    quests.questPoints = 2;
     openAndRead(fennick);
     EXPECT_EQ(lineTexts(),
               std::vector<std::string>{"Heading into the wastes? You'll want supplies. And a will. Mostly supplies."});
@@ -74,11 +74,11 @@ TEST_F(EastTraders, TheBountyBoardThroughFourKills) {
     EXPECT_TRUE(shopOpen);
     shopOpen = false;
 
-    questPoints = 3;
+    quests.questPoints = 3;
     openAndRead(fennick);
     EXPECT_EQ(optTexts(), (std::vector<std::string>{"Pin my name on the board.", "Let's just trade."}));
     dialogAdvance(0);
-    EXPECT_EQ(qBounty, 1);
+    EXPECT_EQ(quests.qBounty, 1);
     EXPECT_EQ(lastChat().text, "Slay a Frost troll, a Mummy, a Shadow jaguar and a Cinder hound. Any order.");
 
     for (int type : {NPC_TROLL, NPC_MUMMY, NPC_JAGUAR}) {
@@ -87,11 +87,11 @@ TEST_F(EastTraders, TheBountyBoardThroughFourKills) {
         EXPECT_EQ(optTexts()[0], "Let's trade.");
     }
     kill(spawn(NPC_CINDER_HOUND, 50, 50));
-    EXPECT_EQ(bountyBits, 15);
-    EXPECT_EQ(qBounty, 2);
+    EXPECT_EQ(quests.bountyBits, 15);
+    EXPECT_EQ(quests.qBounty, 2);
     int coins = coinsHeld();
     talkThrough(fennick);
-    EXPECT_EQ(qBounty, 3);
+    EXPECT_EQ(quests.qBounty, 3);
     EXPECT_EQ(coinsHeld(), coins + 6200);
     EXPECT_TRUE(inBag(ITEM_WEAPON, "Voltfang katana"));
     EXPECT_EQ(skXp[SKILL_ATTACK], 5000);
@@ -105,7 +105,7 @@ TEST_F(EastTraders, GrevaneWantsASmithAndAllFourPieces) {
     EXPECT_EQ(optTexts(), (std::vector<std::string>{"Let's trade.", "Just looking."}));
     skXp[SKILL_SMITHING] = xpTable[30];
     talkThrough(grevane);
-    EXPECT_EQ(qForge, 1);
+    EXPECT_EQ(quests.qForge, 1);
     EXPECT_EQ(lastChat().text, "Grevane needs a Rubidian bar, an Obsidian bar, a Bloodstone bar and a Dragon scale.");
 
     for (const char* piece : {"Rubidian bar", "Obsidian bar", "Bloodstone bar"}) giveMiscNamed(piece);
@@ -115,7 +115,7 @@ TEST_F(EastTraders, GrevaneWantsASmithAndAllFourPieces) {
     giveMiscNamed("Obsidian bar");
     int smith = skXp[SKILL_SMITHING];
     talkThrough(grevane);
-    EXPECT_EQ(qForge, 3);
+    EXPECT_EQ(quests.qForge, 3);
     EXPECT_EQ(countMisc("Obsidian bar"), 1);
     for (const char* piece : {"Rubidian bar", "Bloodstone bar", "Dragon scale"}) EXPECT_EQ(countMisc(piece), 0);
     EXPECT_TRUE(inBag(ITEM_WEAPON, "Duskreaver"));

@@ -99,10 +99,10 @@ TEST_F(Exchanges, AHandInThatPaysTwiceFitsTheSum) {
     };
     const Case cases[] = {
         {"Marlo", NPC_MARLO, 4000, [] {
-             qHaul = 3;
+             quests.qHaul = 3;
              giveMiscNamed("Corvina's wine");
-         }, &qHaul, 4},
-        {"Fennick", NPC_FENNICK, 6000, [] { qBounty = 2; }, &qBounty, 3},
+         }, &quests.qHaul, 4},
+        {"Fennick", NPC_FENNICK, 6000, [] { quests.qBounty = 2; }, &quests.qBounty, 3},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -114,7 +114,7 @@ TEST_F(Exchanges, AHandInThatPaysTwiceFitsTheSum) {
         EXPECT_EQ(*c.stage, ready) << c.who;
         EXPECT_EQ(firstLine(), "You've no room for what I have for you. Bank some coins and come back.") << c.who;
         EXPECT_EQ(coinsHeld(), top - c.pay - 199) << c.who;
-        EXPECT_EQ(questPoints, 0) << c.who;
+        EXPECT_EQ(quests.questPoints, 0) << c.who;
         if (c.type == NPC_MARLO) {
             EXPECT_EQ(countMisc("Corvina's wine"), 1);
         }
@@ -123,7 +123,7 @@ TEST_F(Exchanges, AHandInThatPaysTwiceFitsTheSum) {
         talkThrough(giver);
         EXPECT_EQ(*c.stage, c.done) << c.who;
         EXPECT_EQ(coinsHeld(), top) << c.who;
-        EXPECT_EQ(questPoints, 1) << c.who;
+        EXPECT_EQ(quests.questPoints, 1) << c.who;
     }
 }
 
@@ -162,7 +162,7 @@ TEST_F(Exchanges, AnEndActionChecksAgainWhenItRuns) {
         paid++;
         giveGoods(ex);
     });
-    qCold = 1;
+    quests.qCold = 1;
 
     giveMiscs("Wraith shard", 1);  // one short: the status line follows, nothing moves
     act();

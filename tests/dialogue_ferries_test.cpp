@@ -32,11 +32,11 @@ TEST_F(Ferries, ThePaidCrossingTakesExactly25Coins) {
 
 TEST_F(Ferries, TheCharmIsOfferedAfterFiveQuestsAndMakesTheFerryFree) {
     int odo = place(NPC_ODO);
-    questPoints = 4;
+    quests.questPoints = 4;
     openAndRead(odo);
     EXPECT_EQ(firstLine(), "Ashfall Isle? Mad place. Volcano, imps, things that go BOOM. Twenty-five coins.");
 
-    questPoints = 5;
+    quests.questPoints = 5;
     for (int twice = 0; twice < 2; twice++) {  // declining leaves the offer standing, and no crossing
         openAndRead(odo);
         EXPECT_EQ(optTexts(), (std::vector<std::string>{"I'll gather them.", "Just the boat, thanks."}));
@@ -46,7 +46,7 @@ TEST_F(Ferries, TheCharmIsOfferedAfterFiveQuestsAndMakesTheFerryFree) {
         EXPECT_EQ(P.tileX, 8);
     }
     talkThrough(odo);
-    EXPECT_EQ(qCharm, 1);
+    EXPECT_EQ(quests.qCharm, 1);
     EXPECT_EQ(lastChat().text, "Odo needs: a Wisp essence, a Wraith shard, a Venom sac and a Fire imp horn.");
 
     for (const char* piece : {"Wisp essence", "Wraith shard", "Fire imp horn"}) giveMiscNamed(piece);
@@ -58,14 +58,14 @@ TEST_F(Ferries, TheCharmIsOfferedAfterFiveQuestsAndMakesTheFerryFree) {
     giveMiscNamed("Venom sac");
     giveMiscNamed("Venom sac");
     talkThrough(odo);
-    EXPECT_EQ(qCharm, 3);
+    EXPECT_EQ(quests.qCharm, 3);
     EXPECT_EQ(countMisc("Venom sac"), 1);
     EXPECT_EQ(countMisc("Wisp essence"), 0);
     EXPECT_TRUE(inBag(ITEM_WEAPON, "Stormspire staff"));
     EXPECT_EQ(stackHeld(ITEM_ESSENCE, 0), 150);
     EXPECT_EQ(skXp[SKILL_BLOODBENDING], 4000);
     EXPECT_EQ(skXp[SKILL_FISHING], 2000);
-    EXPECT_EQ(questPoints, 6);
+    EXPECT_EQ(quests.questPoints, 6);
 
     int coins = coinsHeld();
     for (int trip = 0; trip < 2; trip++) {

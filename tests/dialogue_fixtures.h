@@ -46,7 +46,7 @@ protected:
         armours[findArmour("Bloodmoon cape")].slot = SLOT_CAPE;
         armours[findArmour("Oxidite full helm")].slot = SLOT_HEAD;
         for (const char* m : QUEST_MISCS) addMisc(m);
-        tut = TUT_FINISHED;
+        tutorial.tut = TUT_FINISHED;
     }
 
     static int findWeapon(const std::string& name) {

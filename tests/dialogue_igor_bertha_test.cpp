@@ -13,14 +13,14 @@ TEST_F(IgorBertha, BattyBusinessFromOfferToCleaver) {
     EXPECT_EQ(optTexts(), (std::vector<std::string>{"Fine. Five bats, coming up.", "Not now, Igor."}));
     dialogAdvance(1);  // decline: a reply, nothing changes
     EXPECT_EQ(lineTexts(), std::vector<std::string>{"Yess masster. I'll just... keep holding the cat."});
-    EXPECT_EQ(qIgor, 0);
+    EXPECT_EQ(quests.qIgor, 0);
     readLines();
     EXPECT_FALSE(dlg.open);
 
-    batKills = 3;  // accepting starts the count afresh
+    quests.batKills = 3;  // accepting starts the count afresh
     talkThrough(igor);
-    EXPECT_EQ(qIgor, 1);
-    EXPECT_EQ(batKills, 0);
+    EXPECT_EQ(quests.qIgor, 1);
+    EXPECT_EQ(quests.batKills, 0);
     EXPECT_EQ(lastChat().text, "Quest started: Batty Business");
 
     int bat = spawn(NPC_BAT, 30, 30);
@@ -30,10 +30,10 @@ TEST_F(IgorBertha, BattyBusinessFromOfferToCleaver) {
     EXPECT_EQ(firstLine(), "How goes the bat business, masster? 1 more to squash.");
     kill(bat);
     talkThrough(igor);
-    EXPECT_EQ(qIgor, 2);
+    EXPECT_EQ(quests.qIgor, 2);
     EXPECT_TRUE(inBag(ITEM_WEAPON, "Igor's cleaver"));
     EXPECT_EQ(skXp[SKILL_STRENGTH], 500);
-    EXPECT_EQ(questPoints, 1);
+    EXPECT_EQ(quests.questPoints, 1);
     EXPECT_EQ(qPopup.text, "Igor's cleaver, 500 Strength XP, 200 coins");
 
     openAndRead(igor);
@@ -42,20 +42,20 @@ TEST_F(IgorBertha, BattyBusinessFromOfferToCleaver) {
 
 TEST_F(IgorBertha, PieDishDiplomacyGoesThroughIgor) {
     int igor = place(NPC_IGOR), bertha = place(NPC_BERTHA);
-    qIgor = 1;  // the bats wait while the pie dish does
+    quests.qIgor = 1;  // the bats wait while the pie dish does
     talkThrough(bertha);
-    EXPECT_EQ(qBertha, 1);
+    EXPECT_EQ(quests.qBertha, 1);
     openAndRead(bertha);
     EXPECT_EQ(firstLine(), "Well? Go on. The castle's up the road, then west.");
 
     openAndRead(igor);
     EXPECT_EQ(lineTexts()[0], "Old Bertha from Garlicford says you still owe her a pie dish.");
-    EXPECT_EQ(qBertha, 2);  // the end action ran after the last line
+    EXPECT_EQ(quests.qBertha, 2);  // the end action ran after the last line
     EXPECT_EQ(lastChat().text, "Head back to Old Bertha in Garlicford.");
     EXPECT_TRUE(sameColor(lastChat().col, {0, 0, 170, 255}));
 
     talkThrough(bertha);
-    EXPECT_EQ(qBertha, 3);
+    EXPECT_EQ(quests.qBertha, 3);
     EXPECT_TRUE(inBag(ITEM_WEAPON, "Bertha's rolling pin"));
     EXPECT_EQ(skXp[SKILL_BLOODLUST], 300);
     EXPECT_EQ(lastChat().text, "Congratulations! Quest complete: Pie Dish Diplomacy");
@@ -65,31 +65,31 @@ TEST_F(IgorBertha, PieDishDiplomacyGoesThroughIgor) {
 
 TEST_F(IgorBertha, TheCastleKeyComesFirstThenThePieDish) {
     int igor = place(NPC_IGOR);
-    qDemon = 2;
-    qBertha = 1;
-    qIgor = 1;
-    batKills = 5;
+    quests.qDemon = 2;
+    quests.qBertha = 1;
+    quests.qIgor = 1;
+    quests.batKills = 5;
     openAndRead(igor);
     EXPECT_EQ(lineTexts()[3], "Give me a moment. *HURK*  ...There. Good as new. Mostly.");
-    EXPECT_TRUE(keyIgor);
-    EXPECT_EQ(qBertha, 1);
+    EXPECT_TRUE(quests.keyIgor);
+    EXPECT_EQ(quests.qBertha, 1);
     EXPECT_EQ(lastChat().text, "Igor hands you a damp castle key. You try not to think about it.");
     openAndRead(igor);
-    EXPECT_EQ(qBertha, 2);
-    EXPECT_EQ(qIgor, 1);
+    EXPECT_EQ(quests.qBertha, 2);
+    EXPECT_EQ(quests.qIgor, 1);
     openAndRead(igor);
-    EXPECT_EQ(qIgor, 2);  // the bats come last
+    EXPECT_EQ(quests.qIgor, 2);  // the bats come last
 }
 
 TEST_F(IgorBertha, DuringTheTutorialIgorOnlyTeaches) {
     int igor = place(NPC_IGOR);
-    tut = 3;
-    qDemon = 2;
-    qBertha = 1;
+    tutorial.tut = 3;
+    quests.qDemon = 2;
+    quests.qBertha = 1;
     openAndRead(igor);
     EXPECT_EQ(firstLine(), std::string("Masster, ") + tutSteps[3].hint);
-    EXPECT_FALSE(keyIgor);
-    EXPECT_EQ(qBertha, 1);
+    EXPECT_FALSE(quests.keyIgor);
+    EXPECT_EQ(quests.qBertha, 1);
 }
 
 }  // namespace

@@ -9,24 +9,24 @@ using LongHaul = TalkTest;
 
 TEST_F(LongHaul, MarloWaitsForThreeQuestPointsAndADeclineOpensTheStore) {
     int marlo = place(NPC_MARLO);
-    questPoints = 2;
+    quests.questPoints = 2;
     openAndRead(marlo);
     EXPECT_EQ(optTexts(), (std::vector<std::string>{"Let's trade.", "Do you buy things too?", "Just browsing."}));
-    questPoints = 3;
+    quests.questPoints = 3;
     openAndRead(marlo);
     EXPECT_EQ(speakers(), (std::vector<int>{1, 1, 1, 0, 1}));
     EXPECT_EQ(optTexts()[1], "Let's just trade.");
     dialogAdvance(1);
     EXPECT_TRUE(shopOpen);
-    EXPECT_EQ(qHaul, 0);
+    EXPECT_EQ(quests.qHaul, 0);
     EXPECT_TRUE(inv.empty());
 }
 
 TEST_F(LongHaul, CrateToSpicesToWineAndHome) {
     int marlo = place(NPC_MARLO), zaynab = place(NPC_ZAYNAB), corvina = place(NPC_CORVINA);
-    questPoints = 3;
+    quests.questPoints = 3;
     talkThrough(marlo);
-    EXPECT_EQ(qHaul, 1);
+    EXPECT_EQ(quests.qHaul, 1);
     EXPECT_EQ(countMisc("Marlo's crate"), 1);
     EXPECT_EQ(lastChat().text,
               "Carry Marlo's crate to Zaynab in the Khabeebia bazaar, far east past the Wizard's Tower.");
@@ -35,24 +35,24 @@ TEST_F(LongHaul, CrateToSpicesToWineAndHome) {
     EXPECT_EQ(optTexts(), (std::vector<std::string>{"Let's trade.", "Just looking."}));
 
     talkThrough(zaynab);
-    EXPECT_EQ(qHaul, 2);
+    EXPECT_EQ(quests.qHaul, 2);
     EXPECT_EQ(countMisc("Marlo's crate"), 0);
     EXPECT_EQ(countMisc("Khabeebi spices"), 1);
 
     talkThrough(corvina);
-    EXPECT_EQ(qHaul, 3);
+    EXPECT_EQ(quests.qHaul, 3);
     EXPECT_EQ(countMisc("Khabeebi spices"), 0);
     EXPECT_EQ(countMisc("Corvina's wine"), 1);
     EXPECT_EQ(lastChat().text, "Take Corvina's wine all the way home to Marlo in Grimrock.");
 
     talkThrough(marlo);
-    EXPECT_EQ(qHaul, 4);
+    EXPECT_EQ(quests.qHaul, 4);
     EXPECT_EQ(countMisc("Corvina's wine"), 0);
     EXPECT_EQ(coinsHeld(), 4200);
     EXPECT_EQ(skXp[SKILL_STRENGTH], 2500);
     EXPECT_EQ(skXp[SKILL_DEFENCE], 2500);
     EXPECT_TRUE(inBag(ITEM_ARMOUR, "Frostfang cape"));
-    EXPECT_EQ(questPoints, 4);
+    EXPECT_EQ(quests.questPoints, 4);
 
     openAndRead(marlo);  // done: the store
     EXPECT_EQ(optTexts().size(), 3u);
@@ -75,21 +75,21 @@ TEST_F(LongHaul, MarloReplacesOnlyTheCurrentLegsGoods) {
     };
     for (const auto& leg : legs) {
         inv.clear();
-        qHaul = leg.stage;
+        quests.qHaul = leg.stage;
         for (int again = 1; again <= 2; again++) {
             openAndRead(marlo);
             EXPECT_EQ(lineTexts(), std::vector<std::string>{leg.line});
             EXPECT_EQ(countMisc(leg.item), 1) << leg.item;
             inv.clear();  // lost once more: replaced once more
         }
-        EXPECT_EQ(qHaul, leg.stage);
+        EXPECT_EQ(quests.qHaul, leg.stage);
     }
     // At stage 2 a lost crate is not replaced (the spices are), and Zaynab without the crate
     // only trades.
-    qHaul = 2;
+    quests.qHaul = 2;
     openAndRead(marlo);
     EXPECT_EQ(countMisc("Marlo's crate"), 0);
-    qHaul = 1;
+    quests.qHaul = 1;
     inv.clear();
     openAndRead(zaynab);
     EXPECT_EQ(optTexts()[0], "Let's trade.");

@@ -159,10 +159,11 @@ protected:
     }
     // Every quest counter and flag, and the quest points.
     static std::vector<int> progress() {
-        return {qIgor,   batKills,   qMort,   (int)priestSlain, qBertha, qDemon,  (int)keyIgor, (int)keyBank,
-                qWiz,    pageBits,   qWisp,   qImp,             qDragon, qKhab,   qRock,        qGrave2,
-                qBat,    batOffered, qCount,  qCold,            qVenom,  qHaul,   qBounty,      bountyBits,
-                qForge,  qCharm,     questPoints};
+        const QuestProgress& q = quests;
+        return {q.qIgor,  q.batKills,   q.qMort,  (int)q.priestSlain, q.qBertha, q.qDemon, (int)q.keyIgor, (int)q.keyBank,
+                q.qWiz,   q.pageBits,   q.qWisp,  q.qImp,             q.qDragon, q.qKhab,  q.qRock,        q.qGrave2,
+                q.qBat,   q.batOffered, q.qCount, q.qCold,            q.qVenom,  q.qHaul,  q.qBounty,      q.bountyBits,
+                q.qForge, q.qCharm,     q.questPoints};
     }
 };
 
@@ -194,7 +195,7 @@ void ShippedQuests::playAllNineteen() {
     talkTo(NPC_IGOR);
     for (int k = 0; k < 5; k++) killFirst(NPC_BAT);
     talkTo(NPC_IGOR);
-    EXPECT_EQ(qIgor, 2);
+    EXPECT_EQ(quests.qIgor, 2);
     expectWeapon("Igor's cleaver");
     inv.clear();
 
@@ -202,12 +203,12 @@ void ShippedQuests::playAllNineteen() {
     talkTo(NPC_MORTIMER);
     killFirst(NPC_PRIEST);
     talkTo(NPC_MORTIMER);
-    EXPECT_EQ(qMort, 2);
+    EXPECT_EQ(quests.qMort, 2);
     expectWeapon("Gravedigger's shovel");
     talkTo(NPC_MORTIMER);
     give("Ramphose bar", 2);
     talkTo(NPC_MORTIMER);
-    EXPECT_EQ(qGrave2, 3);
+    EXPECT_EQ(quests.qGrave2, 3);
     expectWeapon("Gravemoss staff");
     inv.clear();
 
@@ -215,7 +216,7 @@ void ShippedQuests::playAllNineteen() {
     talkTo(NPC_BERTHA);
     talkTo(NPC_IGOR);
     talkTo(NPC_BERTHA);
-    EXPECT_EQ(qBertha, 3);
+    EXPECT_EQ(quests.qBertha, 3);
     expectWeapon("Bertha's rolling pin");
     inv.clear();
 
@@ -225,15 +226,15 @@ void ShippedQuests::playAllNineteen() {
     talkTo(NPC_BANKER);
     talkTo(NPC_IGOR);
     talkTo(NPC_ROLF);
-    EXPECT_EQ(qDemon, 3);
+    EXPECT_EQ(quests.qDemon, 3);
     expectWeapon("Duskfang");
     equipLast();
     P.tileX = 76;
     P.tileZ = 55;
     gameTick();
-    ASSERT_EQ(qDemon, 4);
+    ASSERT_EQ(quests.qDemon, 4);
     killFirst(NPC_VEXMORA);
-    EXPECT_EQ(qDemon, 5);
+    EXPECT_EQ(quests.qDemon, 5);
     ASSERT_TRUE(dlg.open);
     if (stubborn) {
         dlg.open = false;  // the shield choice closed unanswered: Zola offers it again
@@ -241,7 +242,7 @@ void ShippedQuests::playAllNineteen() {
     } else {
         for (int steps = 0; steps < 10 && dlg.open; steps++) dialogAdvance(dlg.line < dlg.lines.size() ? -1 : 0);
     }
-    EXPECT_EQ(qDemon, DEMON_DONE);
+    EXPECT_EQ(quests.qDemon, QDEMON_SHIELD_CHOSEN);
     expectArmour("Sylvane spirit shield");
     inv.clear();
 
@@ -252,7 +253,7 @@ void ShippedQuests::playAllNineteen() {
     findCodexPage(2, "under a pile of old fish");
     findCodexPage(4, "in an imp's claws");
     talkTo(NPC_VELKOR);
-    EXPECT_EQ(qWiz, 3);
+    EXPECT_EQ(quests.qWiz, 3);
     expectWeapon("Staff of the Crimson Moon");
     give("Bloodwood logs", 3);
     giveCoins(250);
@@ -264,7 +265,7 @@ void ShippedQuests::playAllNineteen() {
     talkTo(NPC_APPRENTICE);
     for (const char* horn : {"Fire imp horn", "Frost imp horn", "Void imp horn"}) give(horn);
     talkTo(NPC_APPRENTICE);
-    EXPECT_EQ(qImp, 3);
+    EXPECT_EQ(quests.qImp, 3);
     expectWeapon("Amethyst staff");
     expectArmour("Bloodmoon cape");
     inv.clear();
@@ -273,7 +274,7 @@ void ShippedQuests::playAllNineteen() {
     talkTo(NPC_YSOLDE);
     give("Wisp essence", 5);
     talkTo(NPC_YSOLDE);
-    EXPECT_EQ(qWisp, 3);
+    EXPECT_EQ(quests.qWisp, 3);
     expectWeapon("Wispfire whip");
     inv.clear();
 
@@ -283,7 +284,7 @@ void ShippedQuests::playAllNineteen() {
     killFirst(NPC_SCORCHWING);
     keepOnly({});
     talkTo(NPC_ALDRIC);
-    EXPECT_EQ(qDragon, 3);
+    EXPECT_EQ(quests.qDragon, 3);
     expectArmour("Dragonfire kiteshield");
     inv.clear();
 
@@ -292,7 +293,7 @@ void ShippedQuests::playAllNineteen() {
     killFirst(NPC_PHARAOH);
     keepOnly({});
     talkTo(NPC_KHABUB);
-    EXPECT_EQ(qKhab, 3);
+    EXPECT_EQ(quests.qKhab, 3);
     expectWeapon("Eclipse Edge");
     inv.clear();
 
@@ -302,7 +303,7 @@ void ShippedQuests::playAllNineteen() {
     giveArmourNamed("Oxidite full helm");
     give("Oxidite bar", 2);
     talkTo(NPC_BRAKK);
-    EXPECT_EQ(qRock, 3);
+    EXPECT_EQ(quests.qRock, 3);
     expectWeapon("Ramphose pickaxe");
     inv.clear();
 
@@ -317,9 +318,9 @@ void ShippedQuests::playAllNineteen() {
     give("Bones", 10);
     ASSERT_TRUE(useBones((int)inv.size() - 1));
     for (int t = 0; t < 40 && P.action == ACTION_OFFER; t++) offerTick();
-    EXPECT_EQ(qBat, 2);
+    EXPECT_EQ(quests.qBat, 2);
     talkTo(NPC_MORWEN);
-    EXPECT_EQ(qBat, 3);
+    EXPECT_EQ(quests.qBat, 3);
     expectWeapon("Bloodroot staff");
     inv.clear();
 
@@ -328,7 +329,7 @@ void ShippedQuests::playAllNineteen() {
     killFirst(NPC_ARCHON);
     keepOnly({"Archon's heart"});
     talkTo(NPC_VARRICK);
-    EXPECT_EQ(qCount, 3);
+    EXPECT_EQ(quests.qCount, 3);
     expectWeapon("Archon's Requiem");
     inv.clear();
 
@@ -336,7 +337,7 @@ void ShippedQuests::playAllNineteen() {
     talkTo(NPC_INGRID);
     give("Wraith shard", 5);
     talkTo(NPC_INGRID);
-    EXPECT_EQ(qCold, 3);
+    EXPECT_EQ(quests.qCold, 3);
     expectWeapon("Rimefang katana");
     inv.clear();
 
@@ -344,11 +345,11 @@ void ShippedQuests::playAllNineteen() {
     talkTo(NPC_KELEWA);
     give("Venom sac", 4);
     talkTo(NPC_KELEWA);
-    EXPECT_EQ(qVenom, 2);
+    EXPECT_EQ(quests.qVenom, 2);
     killFirst(NPC_BROODMOTHER);
     keepOnly({});
     talkTo(NPC_KELEWA);
-    EXPECT_EQ(qVenom, 4);
+    EXPECT_EQ(quests.qVenom, 4);
     expectWeapon("Stormcleaver glaive");
     inv.clear();
 
@@ -360,17 +361,17 @@ void ShippedQuests::playAllNineteen() {
     talkTo(NPC_CORVINA);
     EXPECT_EQ(countMisc("Corvina's wine"), 1);
     talkTo(NPC_MARLO);
-    EXPECT_EQ(qHaul, 4);
+    EXPECT_EQ(quests.qHaul, 4);
     expectArmour("Frostfang cape");
     inv.clear();
 
     // The Bounty Board.
     talkTo(NPC_FENNICK);
     for (int type : {NPC_TROLL, NPC_MUMMY, NPC_JAGUAR, NPC_CINDER_HOUND}) killFirst(type);
-    EXPECT_EQ(bountyBits, 15);
+    EXPECT_EQ(quests.bountyBits, 15);
     keepOnly({});
     talkTo(NPC_FENNICK);
-    EXPECT_EQ(qBounty, 3);
+    EXPECT_EQ(quests.qBounty, 3);
     expectWeapon("Voltfang katana");
     inv.clear();
 
@@ -379,7 +380,7 @@ void ShippedQuests::playAllNineteen() {
     talkTo(NPC_GREVANE);
     for (const char* piece : {"Rubidian bar", "Obsidian bar", "Bloodstone bar", "Dragon scale"}) give(piece);
     talkTo(NPC_GREVANE);
-    EXPECT_EQ(qForge, 3);
+    EXPECT_EQ(quests.qForge, 3);
     expectWeapon("Duskreaver");
     inv.clear();
 
@@ -387,14 +388,14 @@ void ShippedQuests::playAllNineteen() {
     talkTo(NPC_ODO);
     for (const char* piece : {"Wisp essence", "Wraith shard", "Venom sac", "Fire imp horn"}) give(piece);
     talkTo(NPC_ODO);
-    EXPECT_EQ(qCharm, 3);
+    EXPECT_EQ(quests.qCharm, 3);
     expectWeapon("Stormspire staff");
     talkTo(NPC_ODO);
     EXPECT_EQ(P.tileX, 113);
     talkTo(NPC_ILSA);
     EXPECT_EQ(P.tileX, 106);
 
-    EXPECT_EQ(questPoints, 19);
+    EXPECT_EQ(quests.questPoints, 19);
 }
 
 // The quest cases of a player who fills the bag and the bank, drops, banks and sells quest items
@@ -427,135 +428,135 @@ TEST_F(ShippedQuests, TheQuestCasesOfBagBankAndClosing) {
     const char* const masterwork[4] = {"Rubidian bar", "Obsidian bar", "Bloodstone bar", "Dragon scale"};
     const Case cases[] = {
         // The Demon Below: Duskfang handed over, replaced when none is owned, never into a full bag.
-        {"Rolf hands over Duskfang", NPC_ROLF, [] { qDemon = 2; keyIgor = keyBank = true; }, ROOM,
-         &qDemon, 3, 0, {{"Duskfang", 1}}},
-        {"Rolf keeps Duskfang from a full bag", NPC_ROLF, [] { qDemon = 2; keyIgor = keyBank = true; }, FULL,
-         &qDemon, 2, 0, {{"Duskfang", 0}}},
-        {"Rolf replaces a lost Duskfang", NPC_ROLF, [] { qDemon = 3; }, ROOM, &qDemon, 3, 0, {{"Duskfang", 1}}},
-        {"... while Vexmora stands", NPC_ROLF, [] { qDemon = 4; }, ROOM, &qDemon, 4, 0, {{"Duskfang", 1}}},
-        {"... not a banked one", NPC_ROLF, [&] { qDemon = 3; weapon("Duskfang"); bankIt("Duskfang"); }, ROOM,
-         &qDemon, 3, 0, {{"Duskfang", 0}}, {{"Duskfang", 1}}},
-        {"... not a wielded one", NPC_ROLF, [&] { qDemon = 4; weapon("Duskfang"); equipLast(); }, ROOM, &qDemon, 4,
+        {"Rolf hands over Duskfang", NPC_ROLF, [] { quests.qDemon = 2; quests.keyIgor = quests.keyBank = true; }, ROOM,
+         &quests.qDemon, 3, 0, {{"Duskfang", 1}}},
+        {"Rolf keeps Duskfang from a full bag", NPC_ROLF, [] { quests.qDemon = 2; quests.keyIgor = quests.keyBank = true; }, FULL,
+         &quests.qDemon, 2, 0, {{"Duskfang", 0}}},
+        {"Rolf replaces a lost Duskfang", NPC_ROLF, [] { quests.qDemon = 3; }, ROOM, &quests.qDemon, 3, 0, {{"Duskfang", 1}}},
+        {"... while Vexmora stands", NPC_ROLF, [] { quests.qDemon = 4; }, ROOM, &quests.qDemon, 4, 0, {{"Duskfang", 1}}},
+        {"... not a banked one", NPC_ROLF, [&] { quests.qDemon = 3; weapon("Duskfang"); bankIt("Duskfang"); }, ROOM,
+         &quests.qDemon, 3, 0, {{"Duskfang", 0}}, {{"Duskfang", 1}}},
+        {"... not a wielded one", NPC_ROLF, [&] { quests.qDemon = 4; weapon("Duskfang"); equipLast(); }, ROOM, &quests.qDemon, 4,
          0, {{"Duskfang", 0}}},
-        {"... not into a full bag", NPC_ROLF, [] { qDemon = 3; }, FULL, &qDemon, 3, 0, {{"Duskfang", 0}}},
+        {"... not into a full bag", NPC_ROLF, [] { quests.qDemon = 3; }, FULL, &quests.qDemon, 3, 0, {{"Duskfang", 0}}},
         // The spirit shield: on offer until chosen.
-        {"Zola offers the shields again", NPC_ZOLA, [] { qDemon = 5; }, ROOM, &qDemon, 6, 1,
+        {"Zola offers the shields again", NPC_ZOLA, [] { quests.qDemon = 5; }, ROOM, &quests.qDemon, 6, 1,
          {{"Kharzul spirit shield", 1}, {"Sylvane spirit shield", 0}}, {}, {}, {1}},
-        {"... and stays waiting when closed", NPC_ZOLA, [] { qDemon = 5; }, ROOM, &qDemon, 5, 0,
+        {"... and stays waiting when closed", NPC_ZOLA, [] { quests.qDemon = 5; }, ROOM, &quests.qDemon, 5, 0,
          {{"Sylvane spirit shield", 0}}, {}, {}, {ESC}},
-        {"... or when the bag is full", NPC_ZOLA, [] { qDemon = 5; }, FULL, &qDemon, 5, 0,
+        {"... or when the bag is full", NPC_ZOLA, [] { quests.qDemon = 5; }, FULL, &quests.qDemon, 5, 0,
          {{"Sylvane spirit shield", 0}}},
         // Every hand-in: nothing taken or completed while the reward finds no room; the items it
         // takes make room of their own.
-        {"Igor's cleaver", NPC_IGOR, [] { qIgor = 1; batKills = 5; }, ROOM, &qIgor, 2, 1, {{"Igor's cleaver", 1}}},
-        {"Igor's cleaver, full bag", NPC_IGOR, [] { qIgor = 1; batKills = 5; }, FULL, &qIgor, 1, 0,
+        {"Igor's cleaver", NPC_IGOR, [] { quests.qIgor = 1; quests.batKills = 5; }, ROOM, &quests.qIgor, 2, 1, {{"Igor's cleaver", 1}}},
+        {"Igor's cleaver, full bag", NPC_IGOR, [] { quests.qIgor = 1; quests.batKills = 5; }, FULL, &quests.qIgor, 1, 0,
          {{"Igor's cleaver", 0}}},
-        {"Bertha's rolling pin", NPC_BERTHA, [] { qBertha = 2; }, ROOM, &qBertha, 3, 1,
+        {"Bertha's rolling pin", NPC_BERTHA, [] { quests.qBertha = 2; }, ROOM, &quests.qBertha, 3, 1,
          {{"Bertha's rolling pin", 1}}},
-        {"Bertha's rolling pin, full bag", NPC_BERTHA, [] { qBertha = 2; }, FULL, &qBertha, 2, 0,
+        {"Bertha's rolling pin, full bag", NPC_BERTHA, [] { quests.qBertha = 2; }, FULL, &quests.qBertha, 2, 0,
          {{"Bertha's rolling pin", 0}}},
-        {"the shovel", NPC_MORTIMER, [] { qMort = 1; priestSlain = true; }, ROOM, &qMort, 2, 1,
+        {"the shovel", NPC_MORTIMER, [] { quests.qMort = 1; quests.priestSlain = true; }, ROOM, &quests.qMort, 2, 1,
          {{"Gravedigger's shovel", 1}}},
-        {"the shovel, full bag", NPC_MORTIMER, [] { qMort = 1; priestSlain = true; }, FULL, &qMort, 1, 0,
+        {"the shovel, full bag", NPC_MORTIMER, [] { quests.qMort = 1; quests.priestSlain = true; }, FULL, &quests.qMort, 1, 0,
          {{"Gravedigger's shovel", 0}}},
         {"Spade Work, full bag: two bars make room", NPC_MORTIMER,
-         [] { qMort = 2; qGrave2 = 1; give("Ramphose bar", 2); }, FULL, &qGrave2, 3, 1,
+         [] { quests.qMort = 2; quests.qGrave2 = 1; give("Ramphose bar", 2); }, FULL, &quests.qGrave2, 3, 1,
          {{"Gravemoss staff", 1}, {"Ramphose bar", 0}}},
-        {"the Staff of the Crimson Moon", NPC_VELKOR, [] { qWiz = 2; pageBits = 7; }, ROOM, &qWiz, 3, 1,
+        {"the Staff of the Crimson Moon", NPC_VELKOR, [] { quests.qWiz = 2; quests.pageBits = 7; }, ROOM, &quests.qWiz, 3, 1,
          {{"Staff of the Crimson Moon", 1}}},
-        {"the Staff of the Crimson Moon, full bag", NPC_VELKOR, [] { qWiz = 2; pageBits = 7; }, FULL, &qWiz, 2, 0,
+        {"the Staff of the Crimson Moon, full bag", NPC_VELKOR, [] { quests.qWiz = 2; quests.pageBits = 7; }, FULL, &quests.qWiz, 2, 0,
          {{"Staff of the Crimson Moon", 0}}},
         {"Pim's horns, full bag: three out, three in", NPC_APPRENTICE,
-         [] { qImp = 1; for (const char* h : {"Fire imp horn", "Frost imp horn", "Void imp horn"}) give(h); }, FULL,
-         &qImp, 3, 1, {{"Amethyst staff", 1}, {"Bloodmoon cape", 1}, {"Fire imp horn", 0}}},
-        {"Ysolde's essences, full bag", NPC_YSOLDE, [] { qWisp = 1; give("Wisp essence", 5); }, FULL, &qWisp, 3, 1,
+         [] { quests.qImp = 1; for (const char* h : {"Fire imp horn", "Frost imp horn", "Void imp horn"}) give(h); }, FULL,
+         &quests.qImp, 3, 1, {{"Amethyst staff", 1}, {"Bloodmoon cape", 1}, {"Fire imp horn", 0}}},
+        {"Ysolde's essences, full bag", NPC_YSOLDE, [] { quests.qWisp = 1; give("Wisp essence", 5); }, FULL, &quests.qWisp, 3, 1,
          {{"Wispfire whip", 1}, {"Wisp essence", 0}}},
-        {"the Dragonfire kiteshield", NPC_ALDRIC, [] { qDragon = 2; }, ROOM, &qDragon, 3, 1,
+        {"the Dragonfire kiteshield", NPC_ALDRIC, [] { quests.qDragon = 2; }, ROOM, &quests.qDragon, 3, 1,
          {{"Dragonfire kiteshield", 1}}},
-        {"the Dragonfire kiteshield, full bag", NPC_ALDRIC, [] { qDragon = 2; }, FULL, &qDragon, 2, 0,
+        {"the Dragonfire kiteshield, full bag", NPC_ALDRIC, [] { quests.qDragon = 2; }, FULL, &quests.qDragon, 2, 0,
          {{"Dragonfire kiteshield", 0}}},
-        {"Eclipse Edge", NPC_KHABUB, [] { qKhab = 2; }, ROOM, &qKhab, 3, 1, {{"Eclipse Edge", 1}}},
-        {"Eclipse Edge, full bag", NPC_KHABUB, [] { qKhab = 2; }, FULL, &qKhab, 2, 0, {{"Eclipse Edge", 0}}},
+        {"Eclipse Edge", NPC_KHABUB, [] { quests.qKhab = 2; }, ROOM, &quests.qKhab, 3, 1, {{"Eclipse Edge", 1}}},
+        {"Eclipse Edge, full bag", NPC_KHABUB, [] { quests.qKhab = 2; }, FULL, &quests.qKhab, 2, 0, {{"Eclipse Edge", 0}}},
         {"Brakk's helm and bars, full bag", NPC_BRAKK,
-         [] { qRock = 1; giveArmourNamed("Oxidite full helm"); give("Oxidite bar", 2); }, FULL, &qRock, 3, 1,
+         [] { quests.qRock = 1; giveArmourNamed("Oxidite full helm"); give("Oxidite bar", 2); }, FULL, &quests.qRock, 3, 1,
          {{"Ramphose pickaxe", 1}, {"Oxidite full helm", 0}, {"Oxidite bar", 0}}},
-        {"the Bloodroot staff", NPC_MORWEN, [] { qBat = 2; }, ROOM, &qBat, 3, 1, {{"Bloodroot staff", 1}}},
-        {"the Bloodroot staff, full bag", NPC_MORWEN, [] { qBat = 2; }, FULL, &qBat, 2, 0, {{"Bloodroot staff", 0}}},
+        {"the Bloodroot staff", NPC_MORWEN, [] { quests.qBat = 2; }, ROOM, &quests.qBat, 3, 1, {{"Bloodroot staff", 1}}},
+        {"the Bloodroot staff, full bag", NPC_MORWEN, [] { quests.qBat = 2; }, FULL, &quests.qBat, 2, 0, {{"Bloodroot staff", 0}}},
         {"the Archon's heart, full bag: no space for the coins", NPC_VARRICK,
-         [] { qCount = 1; give("Archon's heart"); }, FULL, &qCount, 1, 0,
+         [] { quests.qCount = 1; give("Archon's heart"); }, FULL, &quests.qCount, 1, 0,
          {{"Archon's Requiem", 0}, {"Archon's heart", 1}}},
-        {"the Archon's heart, full bag with a coin stack", NPC_VARRICK, [] { qCount = 1; give("Archon's heart"); },
-         FULL_COINS, &qCount, 3, 1, {{"Archon's Requiem", 1}, {"Archon's heart", 0}}},
-        {"Ingrid's shards, full bag", NPC_INGRID, [] { qCold = 1; give("Wraith shard", 5); }, FULL, &qCold, 3, 1,
+        {"the Archon's heart, full bag with a coin stack", NPC_VARRICK, [] { quests.qCount = 1; give("Archon's heart"); },
+         FULL_COINS, &quests.qCount, 3, 1, {{"Archon's Requiem", 1}, {"Archon's heart", 0}}},
+        {"Ingrid's shards, full bag", NPC_INGRID, [] { quests.qCold = 1; give("Wraith shard", 5); }, FULL, &quests.qCold, 3, 1,
          {{"Rimefang katana", 1}, {"Wraith shard", 0}}},
-        {"Kelewa's sacs, full bag", NPC_KELEWA, [] { qVenom = 1; give("Venom sac", 4); }, FULL, &qVenom, 2, 0,
+        {"Kelewa's sacs, full bag", NPC_KELEWA, [] { quests.qVenom = 1; give("Venom sac", 4); }, FULL, &quests.qVenom, 2, 0,
          {{"Venom sac", 0}}},
-        {"the Stormcleaver glaive", NPC_KELEWA, [] { qVenom = 3; }, ROOM, &qVenom, 4, 1,
+        {"the Stormcleaver glaive", NPC_KELEWA, [] { quests.qVenom = 3; }, ROOM, &quests.qVenom, 4, 1,
          {{"Stormcleaver glaive", 1}}},
-        {"the Stormcleaver glaive, full bag", NPC_KELEWA, [] { qVenom = 3; }, FULL, &qVenom, 3, 0,
+        {"the Stormcleaver glaive, full bag", NPC_KELEWA, [] { quests.qVenom = 3; }, FULL, &quests.qVenom, 3, 0,
          {{"Stormcleaver glaive", 0}}},
-        {"Marlo's pay", NPC_MARLO, [] { qHaul = 3; give("Corvina's wine"); }, ROOM, &qHaul, 4, 1,
+        {"Marlo's pay", NPC_MARLO, [] { quests.qHaul = 3; give("Corvina's wine"); }, ROOM, &quests.qHaul, 4, 1,
          {{"Frostfang cape", 1}, {"Corvina's wine", 0}}},
-        {"Marlo's pay, full bag", NPC_MARLO, [] { qHaul = 3; give("Corvina's wine"); }, FULL, &qHaul, 3, 0,
+        {"Marlo's pay, full bag", NPC_MARLO, [] { quests.qHaul = 3; give("Corvina's wine"); }, FULL, &quests.qHaul, 3, 0,
          {{"Frostfang cape", 0}, {"Corvina's wine", 1}}},
-        {"Fennick's purse", NPC_FENNICK, [] { qBounty = 2; bountyBits = 15; }, ROOM, &qBounty, 3, 1,
+        {"Fennick's purse", NPC_FENNICK, [] { quests.qBounty = 2; quests.bountyBits = 15; }, ROOM, &quests.qBounty, 3, 1,
          {{"Voltfang katana", 1}}},
-        {"Fennick's purse, full bag", NPC_FENNICK, [] { qBounty = 2; bountyBits = 15; }, FULL, &qBounty, 2, 0,
+        {"Fennick's purse, full bag", NPC_FENNICK, [] { quests.qBounty = 2; quests.bountyBits = 15; }, FULL, &quests.qBounty, 2, 0,
          {{"Voltfang katana", 0}}},
-        {"Grevane's masterwork, full bag", NPC_GREVANE, [&] { qForge = 1; for (const char* m : masterwork) give(m); },
-         FULL, &qForge, 3, 1, {{"Duskreaver", 1}, {"Dragon scale", 0}}},
+        {"Grevane's masterwork, full bag", NPC_GREVANE, [&] { quests.qForge = 1; for (const char* m : masterwork) give(m); },
+         FULL, &quests.qForge, 3, 1, {{"Duskreaver", 1}, {"Dragon scale", 0}}},
         {"Odo's charm, full bag", NPC_ODO,
          [] {
-             qCharm = 1;
+             quests.qCharm = 1;
              for (const char* m : {"Wisp essence", "Wraith shard", "Venom sac", "Fire imp horn"}) give(m);
          },
-         FULL, &qCharm, 3, 1, {{"Stormspire staff", 1}, {"Venom sac", 0}}},
-        {"Zaynab's spices, full bag", NPC_ZAYNAB, [] { qHaul = 1; give("Marlo's crate"); }, FULL, &qHaul, 2, 0,
+         FULL, &quests.qCharm, 3, 1, {{"Stormspire staff", 1}, {"Venom sac", 0}}},
+        {"Zaynab's spices, full bag", NPC_ZAYNAB, [] { quests.qHaul = 1; give("Marlo's crate"); }, FULL, &quests.qHaul, 2, 0,
          {{"Khabeebi spices", 1}, {"Marlo's crate", 0}}},
-        {"Corvina's wine, full bag", NPC_CORVINA, [] { qHaul = 2; give("Khabeebi spices"); }, FULL, &qHaul, 3, 0,
+        {"Corvina's wine, full bag", NPC_CORVINA, [] { quests.qHaul = 2; give("Khabeebi spices"); }, FULL, &quests.qHaul, 3, 0,
          {{"Corvina's wine", 1}, {"Khabeebi spices", 0}}},
         // Offers that hand something over wait for room as well.
-        {"Velkor's staff and essence", NPC_VELKOR, [] {}, ROOM, &qWiz, 1, 0, {{"Apprentice staff", 1}}},
-        {"Velkor's offer, full bag", NPC_VELKOR, [] {}, FULL, &qWiz, 0, 0, {{"Apprentice staff", 0}}},
-        {"Aldric's offer, full bag", NPC_ALDRIC, [] {}, FULL, &qDragon, 0, 0, {{"Dragonward kiteshield", 0}}},
-        {"Marlo's offer, full bag", NPC_MARLO, [] { questPoints = 3; }, FULL, &qHaul, 0, 0, {{"Marlo's crate", 0}}},
-        {"Brakk's offer, full bag", NPC_BRAKK, [] {}, FULL, &qRock, 0, 0, {{"Oxidite pickaxe", 0}}},
+        {"Velkor's staff and essence", NPC_VELKOR, [] {}, ROOM, &quests.qWiz, 1, 0, {{"Apprentice staff", 1}}},
+        {"Velkor's offer, full bag", NPC_VELKOR, [] {}, FULL, &quests.qWiz, 0, 0, {{"Apprentice staff", 0}}},
+        {"Aldric's offer, full bag", NPC_ALDRIC, [] {}, FULL, &quests.qDragon, 0, 0, {{"Dragonward kiteshield", 0}}},
+        {"Marlo's offer, full bag", NPC_MARLO, [] { quests.questPoints = 3; }, FULL, &quests.qHaul, 0, 0, {{"Marlo's crate", 0}}},
+        {"Brakk's offer, full bag", NPC_BRAKK, [] {}, FULL, &quests.qRock, 0, 0, {{"Oxidite pickaxe", 0}}},
         {"Brakk's offer, full bag, a pickaxe banked", NPC_BRAKK,
-         [&] { weapon("Oxidite pickaxe"); bankIt("Oxidite pickaxe"); }, FULL, &qRock, 1, 0,
+         [&] { weapon("Oxidite pickaxe"); bankIt("Oxidite pickaxe"); }, FULL, &quests.qRock, 1, 0,
          {{"Oxidite pickaxe", 0}}, {{"Oxidite pickaxe", 1}}},
         // Items that leave the bag while the lines show are not paid for.
         {"Brakk's helm put on during the hand-in", NPC_BRAKK,
-         [] { qRock = 1; giveArmourNamed("Oxidite full helm"); give("Oxidite bar", 2); }, ROOM, &qRock, 1, 0,
+         [] { quests.qRock = 1; giveArmourNamed("Oxidite full helm"); give("Oxidite bar", 2); }, ROOM, &quests.qRock, 1, 0,
          {{"Oxidite bar", 2}, {"Ramphose pickaxe", 0}}, {},
          [] { equipFromInv(slotOf("Oxidite full helm")); }},
         {"Grevane's pieces banked during the hand-in", NPC_GREVANE,
-         [&] { qForge = 1; for (const char* m : masterwork) give(m); }, ROOM, &qForge, 1, 0, {{"Duskreaver", 0}},
+         [&] { quests.qForge = 1; for (const char* m : masterwork) give(m); }, ROOM, &quests.qForge, 1, 0, {{"Duskreaver", 0}},
          {{"Rubidian bar", 1}, {"Dragon scale", 1}}, [&] { for (const char* m : masterwork) bankIt(m); }},
         {"Grevane's shop closes when he talks: nothing to sell the pieces to", NPC_GREVANE,
-         [&] { qForge = 1; for (const char* m : masterwork) give(m); openShop(SHOP_GREVANE); }, ROOM, &qForge, 3, 1,
+         [&] { quests.qForge = 1; for (const char* m : masterwork) give(m); openShop(SHOP_GREVANE); }, ROOM, &quests.qForge, 3, 1,
          {{"Duskreaver", 1}, {"Rubidian bar", 0}}, {},
          [&] {
              EXPECT_FALSE(shopOpen);
              for (const char* m : masterwork)
                  if (shopOpen) sell(slotOf(m));
          }},
-        {"Kelewa's sac dropped during the step", NPC_KELEWA, [] { qVenom = 1; give("Venom sac", 4); }, ROOM, &qVenom,
+        {"Kelewa's sac dropped during the step", NPC_KELEWA, [] { quests.qVenom = 1; give("Venom sac", 4); }, ROOM, &quests.qVenom,
          1, 0, {{"Venom sac", 3}}, {}, [] { removeInv(slotOf("Venom sac")); }},
-        {"Zaynab's crate dropped during the step", NPC_ZAYNAB, [] { qHaul = 1; give("Marlo's crate"); }, ROOM, &qHaul,
+        {"Zaynab's crate dropped during the step", NPC_ZAYNAB, [] { quests.qHaul = 1; give("Marlo's crate"); }, ROOM, &quests.qHaul,
          1, 0, {{"Khabeebi spices", 0}}, {}, [] { removeInv(slotOf("Marlo's crate")); }},
         // Replacements count the bank as owned.
-        {"Brakk replaces a lost pickaxe", NPC_BRAKK, [] { qRock = 1; }, ROOM, &qRock, 1, 0, {{"Oxidite pickaxe", 1}},
+        {"Brakk replaces a lost pickaxe", NPC_BRAKK, [] { quests.qRock = 1; }, ROOM, &quests.qRock, 1, 0, {{"Oxidite pickaxe", 1}},
          {}, {}, {0}},
-        {"... not a banked one", NPC_BRAKK, [&] { qRock = 1; weapon("Oxidite pickaxe"); bankIt("Oxidite pickaxe"); },
-         ROOM, &qRock, 1, 0, {{"Oxidite pickaxe", 0}}, {{"Oxidite pickaxe", 1}}, {}, {0}},
+        {"... not a banked one", NPC_BRAKK, [&] { quests.qRock = 1; weapon("Oxidite pickaxe"); bankIt("Oxidite pickaxe"); },
+         ROOM, &quests.qRock, 1, 0, {{"Oxidite pickaxe", 0}}, {{"Oxidite pickaxe", 1}}, {}, {0}},
         {"Aldric's kiteshield banked is not replaced", NPC_ALDRIC,
-         [&] { qDragon = 1; giveArmourNamed("Dragonward kiteshield"); bankIt("Dragonward kiteshield"); }, ROOM,
-         &qDragon, 1, 0, {{"Dragonward kiteshield", 0}}, {{"Dragonward kiteshield", 1}}, {}, {0}},
-        {"Marlo replaces a lost crate", NPC_MARLO, [] { qHaul = 1; }, ROOM, &qHaul, 1, 0, {{"Marlo's crate", 1}}},
-        {"... not a banked one", NPC_MARLO, [&] { qHaul = 1; give("Marlo's crate"); bankIt("Marlo's crate"); }, ROOM,
-         &qHaul, 1, 0, {{"Marlo's crate", 0}}, {{"Marlo's crate", 1}}, {}, {2}},
-        {"... nor into a full bag", NPC_MARLO, [] { qHaul = 1; }, FULL, &qHaul, 1, 0, {{"Marlo's crate", 0}}},
-        {"Marlo replaces lost wine", NPC_MARLO, [] { qHaul = 3; }, ROOM, &qHaul, 3, 0, {{"Corvina's wine", 1}}},
+         [&] { quests.qDragon = 1; giveArmourNamed("Dragonward kiteshield"); bankIt("Dragonward kiteshield"); }, ROOM,
+         &quests.qDragon, 1, 0, {{"Dragonward kiteshield", 0}}, {{"Dragonward kiteshield", 1}}, {}, {0}},
+        {"Marlo replaces a lost crate", NPC_MARLO, [] { quests.qHaul = 1; }, ROOM, &quests.qHaul, 1, 0, {{"Marlo's crate", 1}}},
+        {"... not a banked one", NPC_MARLO, [&] { quests.qHaul = 1; give("Marlo's crate"); bankIt("Marlo's crate"); }, ROOM,
+         &quests.qHaul, 1, 0, {{"Marlo's crate", 0}}, {{"Marlo's crate", 1}}, {}, {2}},
+        {"... nor into a full bag", NPC_MARLO, [] { quests.qHaul = 1; }, FULL, &quests.qHaul, 1, 0, {{"Marlo's crate", 0}}},
+        {"Marlo replaces lost wine", NPC_MARLO, [] { quests.qHaul = 3; }, ROOM, &quests.qHaul, 3, 0, {{"Corvina's wine", 1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -572,7 +573,7 @@ TEST_F(ShippedQuests, TheQuestCasesOfBagBankAndClosing) {
             if (c.bag == FULL_COINS && coinSlot() < 0) giveCoins(1);
             fillBag(BAG_SIZE);
         }
-        int points = questPoints;
+        int points = quests.questPoints;
         int who = npcOfType(c.person);
         ASSERT_GE(who, 0);
         startTalk(who);
@@ -589,7 +590,7 @@ TEST_F(ShippedQuests, TheQuestCasesOfBagBankAndClosing) {
             }
         }
         EXPECT_EQ(*c.counter, c.stage);
-        EXPECT_EQ(questPoints - points, c.points);
+        EXPECT_EQ(quests.questPoints - points, c.points);
         for (const auto& [name, n] : c.inBag) EXPECT_EQ(bagCount(name), n) << "in the bag: " << name;
         for (const auto& [name, n] : c.inBank) EXPECT_EQ(bankCount(name), n) << "in the bank: " << name;
         EXPECT_FALSE(anythingRefused());
@@ -607,42 +608,42 @@ TEST_F(ShippedQuests, TheTutorialFromIgorToTheLastSpell) {
     Vector3 arrow;
     EXPECT_TRUE(tutorialTarget(arrow));  // over Igor, by the coffin
     talkTo(NPC_IGOR);
-    EXPECT_EQ(tut, 1);
+    EXPECT_EQ(tutorial.tut, 1);
     // The arrow of "Stretch your legs" hangs over the doorway; a player who walks from the
     // coffin to a cell under it has left the keep. Its point lies on the line between two
     // cells: both are walked to and both complete the step.
     ASSERT_TRUE(tutorialTarget(arrow));
     int ax = (int)std::floor(arrow.x), az = (int)std::floor(arrow.z);
     for (int z : {az, arrow.z == (float)az ? az - 1 : az}) {
-        tut = 1;
+        tutorial.tut = 1;
         P.tileX = 7;
         P.tileZ = 8;
         tutorialUpdate(TAB_SKILLS);
-        ASSERT_EQ(tut, 1) << "the coffin's side is in the keep";
+        ASSERT_EQ(tutorial.tut, 1) << "the coffin's side is in the keep";
         std::vector<Cell> path = findPath(P.tileX, P.tileZ, [&](int x, int cz) { return x == ax && cz == z; });
         ASSERT_FALSE(path.empty()) << "no way to the arrow's cell " << ax << "," << z;
         P.tileX = path.back().x;
         P.tileZ = path.back().z;
         tutorialUpdate(TAB_SKILLS);
-        EXPECT_EQ(tut, 2) << "under the arrow at " << ax << "," << z;
+        EXPECT_EQ(tutorial.tut, 2) << "under the arrow at " << ax << "," << z;
     }
     for (int s = (int)inv.size() - 1; s >= 0; s--) equipFromInv(s);
     tutorialUpdate(TAB_SKILLS);
     tutorialUpdate(TAB_GEAR);
-    EXPECT_EQ(tut, 4);
+    EXPECT_EQ(tutorial.tut, 4);
     killFirst(NPC_GOBLIN);
     tutorialUpdate(TAB_SKILLS);
-    tutFed = true;
+    quests.tutFed = true;
     tutorialUpdate(TAB_SKILLS);
     skXp[SKILL_LUMBERJACKING] = 25;
     tutorialUpdate(TAB_SKILLS);
-    EXPECT_EQ(tut, 7);
+    EXPECT_EQ(tutorial.tut, 7);
     EXPECT_GT(stackHeld(ITEM_ESSENCE, 0), 24);
     EXPECT_TRUE(tutorialTarget(arrow));  // a chicken south of the castle
     int coins = coinsHeld();
     skXp[SKILL_BLOODBENDING] = 10;
     tutorialUpdate(TAB_SPELLS);
-    EXPECT_EQ(tut, TUT_FINISHED);
+    EXPECT_EQ(tutorial.tut, TUT_FINISHED);
     EXPECT_EQ(coinsHeld(), coins + 100);
 }
 

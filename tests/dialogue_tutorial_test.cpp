@@ -27,32 +27,32 @@ protected:
 TEST_F(Tutorial, StartTakesTheBaselines) {
     skXp[SKILL_LUMBERJACKING] = 120;
     skXp[SKILL_BLOODBENDING] = 40;
-    tutFed = true;
-    tutGoblins = 3;
+    quests.tutFed = true;
+    quests.tutGoblins = 3;
     startTutorial();
-    EXPECT_EQ(tut, 0);
+    EXPECT_EQ(tutorial.tut, 0);
     EXPECT_TRUE(inTutorial());
-    EXPECT_FALSE(tutFed);
-    EXPECT_EQ(tutGoblins, 0);
-    EXPECT_EQ(tutLumberBase, 120);
-    EXPECT_EQ(tutMagicBase, 40);
+    EXPECT_FALSE(quests.tutFed);
+    EXPECT_EQ(quests.tutGoblins, 0);
+    EXPECT_EQ(tutorial.tutLumberBase, 120);
+    EXPECT_EQ(tutorial.tutMagicBase, 40);
 }
 
 TEST_F(Tutorial, AReloadAtTheChopOrSpellStepTakesItsBaselineAgain) {
     for (int step : {6, 7}) {
-        tut = step;
+        tutorial.tut = step;
         skXp[SKILL_LUMBERJACKING] = 500;
         skXp[SKILL_BLOODBENDING] = 300;
         std::stringstream save;
         writeSave(save);
-        tutLumberBase = tutMagicBase = 0;  // what a program that just started holds
+        tutorial.tutLumberBase = tutorial.tutMagicBase = 0;  // what a program that just started holds
         ASSERT_TRUE(readSave(save));
-        ASSERT_EQ(tut, step);
+        ASSERT_EQ(tutorial.tut, step);
         tutorialUpdate(TAB_SPELLS);
-        EXPECT_EQ(tut, step) << "passed at once after the reload";
+        EXPECT_EQ(tutorial.tut, step) << "passed at once after the reload";
         skXp[step == 6 ? SKILL_LUMBERJACKING : SKILL_BLOODBENDING] += 10;
         tutorialUpdate(TAB_SPELLS);
-        EXPECT_EQ(tut, step == 6 ? 7 : TUT_FINISHED);
+        EXPECT_EQ(tutorial.tut, step == 6 ? 7 : TUT_FINISHED);
     }
 }
 
@@ -62,40 +62,40 @@ TEST_F(Tutorial, AGiftWaitsForRoomInTheBag) {
         for (const ChatLine& l : chat) n += l.text == "Make room in your bag: Igor has something for you.";
         return n;
     };
-    tut = 6;
+    tutorial.tut = 6;
     fillBag(BAG_SIZE);  // no essence stack: the vial of step 7 needs a space
     skXp[SKILL_LUMBERJACKING] = 25;
     for (int frame = 0; frame < 3; frame++) tutorialUpdate(TAB_SKILLS);
-    EXPECT_EQ(tut, 6);
+    EXPECT_EQ(tutorial.tut, 6);
     EXPECT_EQ(asked(), 1);  // said once, not every frame
     EXPECT_FALSE(chatHas("Your inventory is full!"));
     inv.pop_back();
     tutorialUpdate(TAB_SKILLS);
-    EXPECT_EQ(tut, 7);
+    EXPECT_EQ(tutorial.tut, 7);
     EXPECT_EQ(stackHeld(ITEM_ESSENCE, 0), 25);
 
     skXp[SKILL_BLOODBENDING] = 10;  // the last step, and no coin stack for the reward
     tutorialUpdate(TAB_SPELLS);
-    EXPECT_EQ(tut, 7);
+    EXPECT_EQ(tutorial.tut, 7);
     EXPECT_EQ(asked(), 2);
     inv.erase(inv.begin());
     tutorialUpdate(TAB_SPELLS);
-    EXPECT_EQ(tut, TUT_FINISHED);
+    EXPECT_EQ(tutorial.tut, TUT_FINISHED);
     EXPECT_EQ(coinsHeld(), 100);
 }
 
 // A coin stack as full as it can be takes no reward however much room the bag has: the request
 // says what helps.
 TEST_F(Tutorial, AFullCoinStackAsksForCoinsToBeBanked) {
-    tut = 7;
+    tutorial.tut = 7;
     giveCoins(std::numeric_limits<int>::max() - 99);
     skXp[SKILL_BLOODBENDING] = 10;
     tutorialUpdate(TAB_SPELLS);
-    EXPECT_EQ(tut, 7);
+    EXPECT_EQ(tutorial.tut, 7);
     EXPECT_EQ(lastChat().text, "Bank some coins: Igor has something for you.");
     spendCoins(1);
     tutorialUpdate(TAB_SPELLS);
-    EXPECT_EQ(tut, TUT_FINISHED);
+    EXPECT_EQ(tutorial.tut, TUT_FINISHED);
     EXPECT_EQ(coinsHeld(), std::numeric_limits<int>::max());
 }
 
@@ -108,49 +108,49 @@ TEST_F(Tutorial, EveryStepInTurnToTheReward) {
     EXPECT_EQ(optTexts(), (std::vector<std::string>{"Show me the ropes, Igor.",
                                                     "Skip the tutorial. I know what I'm doing."}));
     tutorialUpdate(TAB_SKILLS);  // step 0 moves only through Igor
-    EXPECT_EQ(tut, 0);
+    EXPECT_EQ(tutorial.tut, 0);
     dialogAdvance(0);
-    EXPECT_EQ(tut, 1);
+    EXPECT_EQ(tutorial.tut, 1);
     EXPECT_EQ(lastChat().text, "Tutorial 2/8: Stretch your legs");
     EXPECT_TRUE(sameColor(lastChat().col, {0, 110, 0, 255}));
 
     tutorialUpdate(TAB_SKILLS);  // still in the keep
-    EXPECT_EQ(tut, 1);
+    EXPECT_EQ(tutorial.tut, 1);
     P.tileX = 13;  // one step out of columns 4..12
     tutorialUpdate(TAB_SKILLS);
-    EXPECT_EQ(tut, 2);
+    EXPECT_EQ(tutorial.tut, 2);
 
     equipFromInv(0);  // the dagger
     tutorialUpdate(TAB_SKILLS);
-    EXPECT_EQ(tut, 2);
+    EXPECT_EQ(tutorial.tut, 2);
     equipFromInv(0);  // the platebody
     tutorialUpdate(TAB_SKILLS);
-    EXPECT_EQ(tut, 3);
+    EXPECT_EQ(tutorial.tut, 3);
     tutorialUpdate(TAB_ITEMS);
-    EXPECT_EQ(tut, 3);
+    EXPECT_EQ(tutorial.tut, 3);
     tutorialUpdate(TAB_GEAR);
-    EXPECT_EQ(tut, 4);
+    EXPECT_EQ(tutorial.tut, 4);
 
     kill(spawn(NPC_GOBLIN, 30, 9));
     tutorialUpdate(TAB_SKILLS);
-    EXPECT_EQ(tut, 5);
-    tutFed = true;
+    EXPECT_EQ(tutorial.tut, 5);
+    quests.tutFed = true;
     tutorialUpdate(TAB_SKILLS);
-    EXPECT_EQ(tut, 6);
+    EXPECT_EQ(tutorial.tut, 6);
 
     inv.clear();
     giveEssence(9);  // at most 9 held: Igor's vial
-    skXp[SKILL_LUMBERJACKING] = tutLumberBase + 1;
+    skXp[SKILL_LUMBERJACKING] = tutorial.tutLumberBase + 1;
     tutorialUpdate(TAB_SKILLS);
-    EXPECT_EQ(tut, 7);
+    EXPECT_EQ(tutorial.tut, 7);
     EXPECT_EQ(stackHeld(ITEM_ESSENCE, 0), 34);
     EXPECT_EQ(lastChat().text, "Igor presses a vial of blood essence into your hand. Spells feed on it.");
     EXPECT_EQ(tutorialTab(), TAB_SPELLS);
 
     int coins = coinsHeld();
-    skXp[SKILL_BLOODBENDING] = tutMagicBase + 10;
+    skXp[SKILL_BLOODBENDING] = tutorial.tutMagicBase + 10;
     tutorialUpdate(TAB_SPELLS);
-    EXPECT_EQ(tut, TUT_FINISHED);
+    EXPECT_EQ(tutorial.tut, TUT_FINISHED);
     EXPECT_FALSE(inTutorial());
     EXPECT_EQ(coinsHeld(), coins + 100);
     EXPECT_EQ(lastChat().text, "TUTORIAL COMPLETE! The night is yours. Talk to Igor for your first real job.");
@@ -158,21 +158,21 @@ TEST_F(Tutorial, EveryStepInTurnToTheReward) {
     // Finished: Igor gives his quests, updates and advances do nothing, no second reward.
     advanceTutorial();
     tutorialUpdate(TAB_SKILLS);
-    EXPECT_EQ(tut, TUT_FINISHED);
+    EXPECT_EQ(tutorial.tut, TUT_FINISHED);
     EXPECT_EQ(coinsHeld(), coins + 100);
     openAndRead(igor);
     EXPECT_EQ(optTexts()[0], "Fine. Five bats, coming up.");
 }
 
 TEST_F(Tutorial, NoVialWithTenEssenceAndOneStepPerFrame) {
-    tut = 4;
+    tutorial.tut = 4;
     giveEssence(10);
-    tutGoblins = 1;
-    tutFed = true;
-    skXp[SKILL_LUMBERJACKING] = tutLumberBase + 5;  // steps 4, 5 and 6 are all met already
+    quests.tutGoblins = 1;
+    quests.tutFed = true;
+    skXp[SKILL_LUMBERJACKING] = tutorial.tutLumberBase + 5;  // steps 4, 5 and 6 are all met already
     for (int frame = 1; frame <= 3; frame++) {
         tutorialUpdate(TAB_SKILLS);
-        EXPECT_EQ(tut, 4 + frame);
+        EXPECT_EQ(tutorial.tut, 4 + frame);
     }
     EXPECT_EQ(stackHeld(ITEM_ESSENCE, 0), 10);
     EXPECT_FALSE(chatHas("Igor presses a vial of blood essence into your hand. Spells feed on it."));
@@ -188,7 +188,7 @@ TEST_F(Tutorial, SkippingPutsOnWhatIsCarriedButNoTools) {
     EXPECT_TRUE(inTutorial());
     EXPECT_FALSE(tutorialClick({700, 100}, h));
     EXPECT_TRUE(tutorialClick({500, (float)h - 230}, h));  // the skip button
-    EXPECT_EQ(tut, TUT_FINISHED);
+    EXPECT_EQ(tutorial.tut, TUT_FINISHED);
     EXPECT_EQ(lastChat().text, "Tutorial skipped. Igor has a job for you whenever you're ready.");
     ASSERT_EQ(eqItem.kind, ITEM_WEAPON);
     EXPECT_EQ(weapons[eqItem.id].name, "Igor's cleaver");  // the last non-tool in the bag
@@ -206,28 +206,28 @@ TEST_F(Tutorial, IgorsSkipAndAStaleConversation) {
     ASSERT_FALSE(inTutorial());
     int coins = coinsHeld();
     dialogAdvance(0);  // "Show me the ropes": too late, nothing to advance
-    EXPECT_EQ(tut, TUT_FINISHED);
+    EXPECT_EQ(tutorial.tut, TUT_FINISHED);
     EXPECT_EQ(coinsHeld(), coins);
 
     startTutorial();
-    tut = 5;
+    tutorial.tut = 5;
     openAndRead(igor);
     EXPECT_EQ(lineTexts(), std::vector<std::string>{std::string("Masster, ") + tutSteps[5].hint});
     EXPECT_EQ(optTexts(), (std::vector<std::string>{"Thanks, Igor.", "Skip the rest of the tutorial."}));
     dialogAdvance(0);
-    EXPECT_EQ(tut, 5);
+    EXPECT_EQ(tutorial.tut, 5);
     openAndRead(igor);
     dialogAdvance(1);
-    EXPECT_EQ(tut, TUT_FINISHED);
+    EXPECT_EQ(tutorial.tut, TUT_FINISHED);
 }
 
 TEST_F(Tutorial, TheFlashingTabFollowsTheStep) {
     const int expect[TUT_STEP_COUNT] = {-1, -1, TAB_ITEMS, TAB_GEAR, -1, -1, -1, TAB_SPELLS};
     for (int s = 0; s < TUT_STEP_COUNT; s++) {
-        tut = s;
+        tutorial.tut = s;
         EXPECT_EQ(tutorialTab(), expect[s]) << s;
     }
-    tut = TUT_FINISHED;
+    tutorial.tut = TUT_FINISHED;
     EXPECT_EQ(tutorialTab(), -1);
 }
 
@@ -249,38 +249,38 @@ TEST_F(Tutorial, TheArrowFindsTheNearestOfWhatTheStepWants) {
     npcs[fainted].faintT = 5;
     put(near, 33, 28);
     put(tie, 27, 33);  // as near: the earlier one in the list wins
-    tut = 4;
+    tutorial.tut = 4;
     ASSERT_TRUE(tutorialTarget(at));
     EXPECT_FLOAT_EQ(at.x, 33.3f);
     EXPECT_FLOAT_EQ(at.y, 2.0f);
     EXPECT_FLOAT_EQ(at.z, 28.7f);
 
-    tut = 5;  // no villager anywhere
+    tutorial.tut = 5;  // no villager anywhere
     EXPECT_FALSE(tutorialTarget(at));
     int chicken = place(NPC_CHICKEN);
     put(chicken, 20, 20);
-    tut = 7;
+    tutorial.tut = 7;
     ASSERT_TRUE(tutorialTarget(at));
     EXPECT_FLOAT_EQ(at.y, 1.0f);
-    tut = 0;
+    tutorial.tut = 0;
     int igor = place(NPC_IGOR);
     put(igor, 9, 9);
     ASSERT_TRUE(tutorialTarget(at));
     EXPECT_FLOAT_EQ(at.x, 9.3f);
-    tut = 1;
+    tutorial.tut = 1;
     ASSERT_TRUE(tutorialTarget(at));
     EXPECT_FLOAT_EQ(at.x, 13.5f);  // over the path just outside the door, not the door cell
     EXPECT_FLOAT_EQ(at.y, 1.2f);
     EXPECT_FLOAT_EQ(at.z, 9.0f);
     for (int s : {2, 3, TUT_FINISHED}) {
-        tut = s;
+        tutorial.tut = s;
         EXPECT_FALSE(tutorialTarget(at)) << s;
     }
 }
 
 TEST_F(Tutorial, TheTreeStepSkipsCastleGroundsAndStumps) {
     Vector3 at;
-    tut = 6;
+    tutorial.tut = 6;
     P.tileX = 18;
     P.tileZ = 18;
     objT[cellIdx(19, 19)] = OBJ_TREE;  // inside the castle grounds
@@ -297,7 +297,7 @@ TEST_F(Tutorial, TheTreeStepSkipsCastleGroundsAndStumps) {
 }
 
 TEST_F(Tutorial, TheArrowIsSixWideningCubesAndAShaft) {
-    tut = 1;
+    tutorial.tut = 1;
     startRecording();
     tutorialDraw3D(0.0f);
     stopRecording();
@@ -320,7 +320,7 @@ TEST_F(Tutorial, TheArrowIsSixWideningCubesAndAShaft) {
     EXPECT_NEAR(drawRec.prims[0].centre.y, bob + 0.15f, 1e-5);
 
     for (int none : {3, TUT_FINISHED}) {
-        tut = none;
+        tutorial.tut = none;
         startRecording();
         tutorialDraw3D(0.0f);
         stopRecording();
@@ -330,16 +330,16 @@ TEST_F(Tutorial, TheArrowIsSixWideningCubesAndAShaft) {
 
 TEST_F(Tutorial, ADamagedStepReadsAsTheNearestOne) {
     int igor = place(NPC_IGOR);
-    tut = 40;
+    tutorial.tut = 40;
     EXPECT_STREQ(tutorialStep().title, "Bloodbending");
     openAndRead(igor);
     EXPECT_EQ(firstLine(), std::string("Masster, ") + tutSteps[7].hint);
-    tut = -3;
+    tutorial.tut = -3;
     EXPECT_STREQ(tutorialStep().title, "Meet Igor");
     Vector3 at;
     EXPECT_FALSE(tutorialTarget(at));
     tutorialUpdate(TAB_GEAR);
-    EXPECT_EQ(tut, -3);
+    EXPECT_EQ(tutorial.tut, -3);
 }
 
 }  // namespace

@@ -11,31 +11,31 @@ TEST_F(Tower, PagesOfBloodFromOfferToHandIn) {
     openAndRead(velkor);
     EXPECT_EQ(speakers(), (std::vector<int>{1, 1, 1, 0, 1, 1}));
     dialogAdvance(0);
-    EXPECT_EQ(qWiz, 1);
+    EXPECT_EQ(quests.qWiz, 1);
     EXPECT_TRUE(inBag(ITEM_WEAPON, "Apprentice staff"));
     EXPECT_EQ(stackHeld(ITEM_ESSENCE, 0), 40);
     EXPECT_EQ(lastChat().text, "Open the spellbook tab (the red book) to cast spells. Essence powers them.");
 
     for (int bits : {0, 4, 5}) {  // pages found in any order count alike
-        pageBits = bits;
+        quests.pageBits = bits;
         openAndRead(velkor);
         EXPECT_EQ(firstLine(), TextFormat("Pages found: %d of 3. Ask my apprentices if you're stuck. They're stuck "
                                           "too, but differently.",
                                           pagesFound()));
     }
     findCodexPage(2, "under a pile of old fish");
-    EXPECT_EQ(qWiz, 2);
+    EXPECT_EQ(quests.qWiz, 2);
     talkThrough(velkor);
-    EXPECT_EQ(qWiz, 3);
+    EXPECT_EQ(quests.qWiz, 3);
     EXPECT_TRUE(inBag(ITEM_WEAPON, "Staff of the Crimson Moon"));
     EXPECT_EQ(stackHeld(ITEM_ESSENCE, 0), 100);
     EXPECT_EQ(skXp[SKILL_BLOODBENDING], 2500);
-    EXPECT_EQ(questPoints, 1);
+    EXPECT_EQ(quests.questPoints, 1);
 }
 
 TEST_F(Tower, CarvingTakesThreeLogsAndAllTheCoinsOnlyWhenBothAreThere) {
     int velkor = place(NPC_VELKOR);
-    qWiz = 3;
+    quests.qWiz = 3;
     const struct {
         int logs, coins;
         const char* answer;
@@ -72,7 +72,7 @@ TEST_F(Tower, CarvingTakesThreeLogsAndAllTheCoinsOnlyWhenBothAreThere) {
 // for it, and until then nothing is taken.
 TEST_F(Tower, CarvingWaitsForRoomInABagLoadedOverFull) {
     int velkor = place(NPC_VELKOR);
-    qWiz = 3;
+    quests.qWiz = 3;
     giveCoins(500);
     giveMiscs("Bloodwood logs", 3);
     fillBag(BAG_SIZE + 3);  // the logs leave 28 entries: still no room
@@ -96,14 +96,14 @@ TEST_F(Tower, CarvingWaitsForRoomInABagLoadedOverFull) {
 TEST_F(Tower, PimWantsThreeHornsThenGivesHints) {
     int pim = place(NPC_APPRENTICE, "Apprentice Pim");
     talkThrough(pim);
-    EXPECT_EQ(qImp, 1);
+    EXPECT_EQ(quests.qImp, 1);
     giveMiscNamed("Fire imp horn");
     giveMiscNamed("Void imp horn");
     openAndRead(pim);
     EXPECT_EQ(firstLine(), "Horns: fire yes, frost no, void yes. Hurry, his beard is growing back!");
     giveMiscNamed("Frost imp horn");
     talkThrough(pim);
-    EXPECT_EQ(qImp, 3);
+    EXPECT_EQ(quests.qImp, 3);
     for (const char* h : {"Fire imp horn", "Frost imp horn", "Void imp horn"}) EXPECT_EQ(countMisc(h), 0);
     EXPECT_TRUE(inBag(ITEM_WEAPON, "Amethyst staff"));
     EXPECT_TRUE(inBag(ITEM_ARMOUR, "Bloodmoon cape"));
@@ -113,7 +113,7 @@ TEST_F(Tower, PimWantsThreeHornsThenGivesHints) {
     EXPECT_EQ(lineTexts(), (std::vector<std::string>{
                                "I'm Pim. I set my eyebrows on fire twice today. Personal best.",
                                "Tip: equip a staff and pick a spell in the spellbook. You'll cast from range!"}));
-    qWiz = 1;
+    quests.qWiz = 1;
     openAndRead(pim);
     EXPECT_EQ(firstLine(), "Pages? I saw one of the imps run off with something papery. Imps hoard EVERYTHING.");
 }
@@ -121,7 +121,7 @@ TEST_F(Tower, PimWantsThreeHornsThenGivesHints) {
 TEST_F(Tower, BrennaOnlyGivesHints) {
     int brenna = place(NPC_APPRENTICE, "Apprentice Brenna");
     for (int wiz : {0, 1}) {
-        qWiz = wiz;
+        quests.qWiz = wiz;
         startTalk(brenna);
         EXPECT_TRUE(dlg.opts.empty());
         EXPECT_EQ(firstLine(), wiz == 1 ? "The master's shelves are a mess. Search them. And the dockhands found "
@@ -131,7 +131,7 @@ TEST_F(Tower, BrennaOnlyGivesHints) {
         EXPECT_EQ(lineTexts()[1],
                   "Blood essence fuels every spell. Bloodthorn bushes drip with it, if you can harvest them.");
     }
-    EXPECT_EQ(qImp, 0);
+    EXPECT_EQ(quests.qImp, 0);
 }
 
 }  // namespace

@@ -11,14 +11,14 @@ TEST_F(OuterRegions, YsoldeTakesExactlyFiveEssences) {
     openAndRead(ysolde);
     EXPECT_EQ(speakers(), (std::vector<int>{1, 1, 1, 0, 1}));
     dialogAdvance(0);
-    EXPECT_EQ(qWisp, 1);
+    EXPECT_EQ(quests.qWisp, 1);
     giveMiscs("Wisp essence", 4);
     openAndRead(ysolde);
     EXPECT_EQ(firstLine(),
               "You have 4 of 5 wisp essences. The golden ones are rare, but they shine the brightest.");
     giveMiscs("Wisp essence", 2);
     talkThrough(ysolde);
-    EXPECT_EQ(qWisp, 3);
+    EXPECT_EQ(quests.qWisp, 3);
     EXPECT_EQ(countMisc("Wisp essence"), 1);
     EXPECT_TRUE(inBag(ITEM_WEAPON, "Wispfire whip"));
     EXPECT_EQ(skXp[SKILL_BLOODBENDING], 2000);
@@ -28,7 +28,7 @@ TEST_F(OuterRegions, YsoldeTakesExactlyFiveEssences) {
 TEST_F(OuterRegions, TheEmberwingWithTheLoanedKiteshield) {
     int aldric = place(NPC_ALDRIC);
     talkThrough(aldric);
-    EXPECT_EQ(qDragon, 1);
+    EXPECT_EQ(quests.qDragon, 1);
     EXPECT_TRUE(inBag(ITEM_ARMOUR, "Dragonward kiteshield"));
 
     // Owned in the bag, worn or banked: no second one. Lost: another, each time.
@@ -62,11 +62,11 @@ TEST_F(OuterRegions, TheEmberwingWithTheLoanedKiteshield) {
 
     int dragon = spawn(NPC_SCORCHWING, 60, 80);
     kill(dragon);
-    EXPECT_EQ(qDragon, 2);
+    EXPECT_EQ(quests.qDragon, 2);
     EXPECT_TRUE(chatHas("Scorchwing is slain! Sir Aldric in Grimrock will want to hear this."));
     openAndRead(aldric);  // the hand-in follows at once: no more replacements
     EXPECT_TRUE(dlg.opts.empty());
-    EXPECT_EQ(qDragon, 3);
+    EXPECT_EQ(quests.qDragon, 3);
     EXPECT_TRUE(inBag(ITEM_ARMOUR, "Dragonfire kiteshield"));
     for (int s : {SKILL_ATTACK, SKILL_STRENGTH, SKILL_DEFENCE}) EXPECT_EQ(skXp[s], 4000);
     openAndRead(aldric);
@@ -76,15 +76,15 @@ TEST_F(OuterRegions, TheEmberwingWithTheLoanedKiteshield) {
 TEST_F(OuterRegions, SendMeLocationRaisesFourSkills) {
     int khabub = place(NPC_KHABUB);
     talkThrough(khabub);
-    EXPECT_EQ(qKhab, 1);
+    EXPECT_EQ(quests.qKhab, 1);
     openAndRead(khabub);
     EXPECT_EQ(firstLine(), "Pharaoh still talking? I can hear from here. Go, brother. North-east. Smesh.");
     kill(spawn(NPC_PHARAOH, 150, 20));
-    EXPECT_EQ(qKhab, 2);
+    EXPECT_EQ(quests.qKhab, 2);
     int hp = skXp[SKILL_HITPOINTS];
     xpDrops.clear();
     talkThrough(khabub);
-    EXPECT_EQ(qKhab, 3);
+    EXPECT_EQ(quests.qKhab, 3);
     EXPECT_TRUE(inBag(ITEM_WEAPON, "Eclipse Edge"));
     EXPECT_EQ(skXp[SKILL_ATTACK], 5000);
     EXPECT_EQ(skXp[SKILL_STRENGTH], 5000);
@@ -115,7 +115,7 @@ TEST_F(OuterRegions, DecliningChangesNothingAndTheOfferStands) {
             readLines();
         }
     }
-    EXPECT_EQ(qWisp + qDragon + qKhab, 0);
+    EXPECT_EQ(quests.qWisp + quests.qDragon + quests.qKhab, 0);
     EXPECT_TRUE(inv.empty());
 }
 

@@ -223,7 +223,7 @@ TEST_F(Kits, SpellKitsAutocastTheHardestHittingReadySpell) {
     };
     for (const Row& r : rows) {
         setLevel(SKILL_BLOODBENDING, r.level);
-        qWiz = r.qWiz;
+        quests.qWiz = r.qWiz;
         for (int kit : {PRESET_MAGE, PRESET_HYBRID}) {
             applyPreset(kit);
             ASSERT_GE(P.autocast, 0) << r.level;

@@ -45,18 +45,18 @@ protected:
 TEST_F(LayerHooks, TheWorldAndTheLoopRunWithNoUpperLayerConnected) {
     worldEvents = WorldEvents{};
     frameHooks = FrameHooks{};
-    qBounty = 1;
+    quests.qBounty = 1;
     kill(spawn(NPC_TROLL, 50, 50));
-    EXPECT_EQ(bountyBits, 0);  // nobody claims the mark, and nothing fails
+    EXPECT_EQ(quests.bountyBits, 0);  // nobody claims the mark, and nothing fails
     dlg.open = true;
     EXPECT_FALSE(conversationOpen());
     EXPECT_FLOAT_EQ(frameTime(0.25f), 0.25f);
     resetGameState();  // no developer-mode state to reset
 
     connectLayers();
-    qBounty = 1;
+    quests.qBounty = 1;
     kill(spawn(NPC_TROLL, 50, 50));
-    EXPECT_EQ(bountyBits, 1);  // the Frost troll's mark
+    EXPECT_EQ(quests.bountyBits, 1);  // the Frost troll's mark
     dlg.open = true;
     EXPECT_TRUE(conversationOpen());
     resetGameState();  // resetting keeps the hooks
@@ -66,7 +66,7 @@ TEST_F(LayerHooks, TheWorldAndTheLoopRunWithNoUpperLayerConnected) {
 
 TEST_F(LayerHooks, TheWorldPassDrawsWithoutTheTutorialAndWithItsArrowOnceConnected) {
     startTutorial();
-    tut = 1;  // a step with a target: the arrow shows
+    tutorial.tut = 1;  // a step with a target: the arrow shows
     std::vector<Prim> arrow = recorded([] { tutorialDraw3D(0.0f); });
     ASSERT_EQ(arrow.size(), 7u);
 

@@ -14,7 +14,7 @@ TEST_F(Quests, StartAndCompleteAnnounce) {
     EXPECT_EQ(lastChat().text, "Quest started: Batty Business");
     EXPECT_TRUE(sameColor(lastChat().col, {0, 0, 170, 255}));
     questComplete("Batty Business", "Igor's cleaver, 500 Strength XP");
-    EXPECT_EQ(questPoints, 1);
+    EXPECT_EQ(quests.questPoints, 1);
     EXPECT_EQ(coinsHeld(), 200);
     EXPECT_EQ(qPopup.title, "Batty Business");
     EXPECT_EQ(qPopup.text, "Igor's cleaver, 500 Strength XP, 200 coins");
@@ -25,10 +25,10 @@ TEST_F(Quests, StartAndCompleteAnnounce) {
 
 TEST_F(Quests, BountyMarksCountOnceEach) {
     bountyKill(12);  // before the quest runs: nothing
-    EXPECT_EQ(bountyBits, 0);
-    qBounty = 1;
+    EXPECT_EQ(quests.bountyBits, 0);
+    quests.qBounty = 1;
     bountyKill(12);
-    EXPECT_EQ(bountyBits, 8);
+    EXPECT_EQ(quests.bountyBits, 8);
     EXPECT_EQ(lastChat().text, "Bounty claimed! 3 marks left on Fennick's board.");
     size_t lines = chat.size();
     bountyKill(12);  // the same mark again
@@ -39,20 +39,20 @@ TEST_F(Quests, BountyMarksCountOnceEach) {
     bountyKill(31);
     EXPECT_EQ(lastChat().text, "Bounty claimed! 1 mark left on Fennick's board.");
     bountyKill(34);
-    EXPECT_EQ(bountyBits, 15);
-    EXPECT_EQ(qBounty, 2);
+    EXPECT_EQ(quests.bountyBits, 15);
+    EXPECT_EQ(quests.qBounty, 2);
     EXPECT_EQ(lastChat().text, "Every bounty claimed! Back to Old Fennick in Batbridge.");
 }
 
 TEST_F(Quests, CodexPagesInAnyOrder) {
-    qWiz = 1;
+    quests.qWiz = 1;
     findCodexPage(2, "under a pile of old fish");
     EXPECT_EQ(lastChat().text, "You found a torn Codex page under a pile of old fish!");
-    pageBits |= 4;
+    quests.pageBits |= 4;
     EXPECT_EQ(pagesFound(), 2);
-    EXPECT_EQ(qWiz, 1);
+    EXPECT_EQ(quests.qWiz, 1);
     findCodexPage(1, "tucked inside 'Advanced Gargling'");
-    EXPECT_EQ(qWiz, 2);
+    EXPECT_EQ(quests.qWiz, 2);
     EXPECT_EQ(lastChat().text, "That's all three pages. Back to Archmage Velkor!");
 }
 
@@ -60,8 +60,8 @@ TEST_F(Quests, CodexPagesInAnyOrder) {
 // no shield yet" and "shield chosen": a spirit shield owned anywhere tells them apart, and so do
 // quest points that count more quests than the others completed (the shield sold or lost since).
 static void twoOthersDone(int) {
-    qIgor = 2;  // Batty Business
-    qHaul = 4;  // Marlo's Long Haul
+    quests.qIgor = 2;  // Batty Business
+    quests.qHaul = 4;  // Marlo's Long Haul
 }
 
 TEST_F(Quests, AnOldSaveAtTheShieldStage) {
@@ -75,26 +75,26 @@ TEST_F(Quests, AnOldSaveAtTheShieldStage) {
         int loaded;
     };
     const Case cases[] = {
-        {"no shield, not counted", DEMON_BANISHED, 0, [](int) {}, DEMON_BANISHED},
-        {"no shield, counted", DEMON_BANISHED, 1, [](int) {}, DEMON_DONE},
-        {"two others done, not counted", DEMON_BANISHED, 2, twoOthersDone, DEMON_BANISHED},
-        {"two others done, counted", DEMON_BANISHED, 3, twoOthersDone, DEMON_DONE},
-        {"a shield in the bag", DEMON_BANISHED, 0, [](int a) { inv.push_back({ITEM_ARMOUR, a, 0}); }, DEMON_DONE},
-        {"a shield worn", DEMON_BANISHED, 0, [](int a) { wornItem[SLOT_SHIELD] = {ITEM_ARMOUR, a, 0}; }, DEMON_DONE},
-        {"a shield banked", DEMON_BANISHED, 0, [](int a) { bank.push_back({ITEM_ARMOUR, a, 0, 1}); }, DEMON_DONE},
-        {"chosen, then sold", DEMON_DONE, 1, [](int) {}, DEMON_DONE},
+        {"no shield, not counted", QDEMON_BANISHED, 0, [](int) {}, QDEMON_BANISHED},
+        {"no shield, counted", QDEMON_BANISHED, 1, [](int) {}, QDEMON_SHIELD_CHOSEN},
+        {"two others done, not counted", QDEMON_BANISHED, 2, twoOthersDone, QDEMON_BANISHED},
+        {"two others done, counted", QDEMON_BANISHED, 3, twoOthersDone, QDEMON_SHIELD_CHOSEN},
+        {"a shield in the bag", QDEMON_BANISHED, 0, [](int a) { inv.push_back({ITEM_ARMOUR, a, 0}); }, QDEMON_SHIELD_CHOSEN},
+        {"a shield worn", QDEMON_BANISHED, 0, [](int a) { wornItem[SLOT_SHIELD] = {ITEM_ARMOUR, a, 0}; }, QDEMON_SHIELD_CHOSEN},
+        {"a shield banked", QDEMON_BANISHED, 0, [](int a) { bank.push_back({ITEM_ARMOUR, a, 0, 1}); }, QDEMON_SHIELD_CHOSEN},
+        {"chosen, then sold", QDEMON_SHIELD_CHOSEN, 1, [](int) {}, QDEMON_SHIELD_CHOSEN},
         {"the demon risen", 4, 0, [](int a) { inv.push_back({ITEM_ARMOUR, a, 0}); }, 3},
     };
     for (const Case& c : cases) {
         resetGameState();
-        qDemon = c.saved;
-        questPoints = c.points;
+        quests.qDemon = c.saved;
+        quests.questPoints = c.points;
         c.keep(kharzul);
         std::stringstream save;
         writeSave(save);
         resetGameState();
         ASSERT_TRUE(readSave(save)) << c.what;
-        EXPECT_EQ(qDemon, c.loaded) << c.what;
-        EXPECT_EQ(questPoints, c.points) << c.what;
+        EXPECT_EQ(quests.qDemon, c.loaded) << c.what;
+        EXPECT_EQ(quests.questPoints, c.points) << c.what;
     }
 }

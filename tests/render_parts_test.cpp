@@ -207,7 +207,7 @@ TEST_F(WorldPassTest, NoPartOfARecipeObjectIsBuriedInTheOthers) {
     std::vector<std::pair<int, int>> cells;
     for (int x = 0; x < 24; x++) cells.push_back({x, 7 + x % 5});
     for (auto c : {std::pair{100, 20}, {73, 16}, {77, 16}, {80, 54}, {170, 40}, {247, 95}}) cells.push_back(c);
-    qDemon = 3;  // the summoning runes and rings show
+    quests.qDemon = 3;  // the summoning runes and rings show
     for (float clock : {0.0f, 1.3f, 7.9f})
         for (bool night : {false, true}) {
             dayTick = night ? NIGHTFALL + 50 : 100;

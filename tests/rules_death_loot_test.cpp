@@ -104,7 +104,7 @@ TEST_F(DeathTest, GoblinLootAtTheEdgesOfItsChances) {
     EXPECT_EQ(bagCount(ITEM_MISC, "Bread"), 1);
     EXPECT_EQ(bagCount(ITEM_ARMOUR, "Bronze full helm"), 1);
     EXPECT_EQ(stackHeld(ITEM_ARROWS, 0), 4);
-    EXPECT_EQ(tutGoblins, 1);
+    EXPECT_EQ(quests.tutGoblins, 1);
     EXPECT_EQ(rndScriptLeft(), 0);
     (void)food;
 
@@ -153,7 +153,7 @@ TEST_F(DeathTest, WesternLootUsesItsFourDrawsByType) {
 
 TEST_F(DeathTest, QuestCountersOfKills) {
     addMisc("Bones");
-    qIgor = 1;
+    quests.qIgor = 1;
     for (int k = 1; k <= 6; k++) {
         int b = addNpc(NPC_BAT, 30, 30);
         rndScript({99, 99, 3, 99, 99});
@@ -162,29 +162,29 @@ TEST_F(DeathTest, QuestCountersOfKills) {
             EXPECT_EQ(lastChat().text, TextFormat("Bats squashed for Igor: %d/5", k));
         }
     }
-    EXPECT_EQ(batKills, 5);
+    EXPECT_EQ(quests.batKills, 5);
     EXPECT_EQ(chatCount("Bats squashed for Igor: 5/5"), 1);
 
-    qMort = 1;
+    quests.qMort = 1;
     int p = addNpc(NPC_PRIEST, 30, 30);
     rndScript({99, 99, 99, 50, 50, 99, 99});  // r1, arrows, cape, r2, coins, r3, r4
     killNpc(npcs[p], p);
-    EXPECT_TRUE(priestSlain);
+    EXPECT_TRUE(quests.priestSlain);
     EXPECT_EQ(lastChat().text, "Mortimer will be pleased. Go tell him.");
 
-    qWiz = 1;
-    pageBits = 3;
+    quests.qWiz = 1;
+    quests.pageBits = 3;
     int imp = addNpc(NPC_IMP_MINION, 30, 30);
     rndScript({2, 99, 35, 50, 50, 50, 50});  // essence, coins missed, the page at 35
     killNpc(npcs[imp], imp);
-    EXPECT_EQ(pageBits, 7);
-    EXPECT_EQ(qWiz, 2);
+    EXPECT_EQ(quests.pageBits, 7);
+    EXPECT_EQ(quests.qWiz, 2);
     EXPECT_TRUE(chatHas("The imp was clutching a torn page! (Codex page 3)"));
 
-    qDragon = 1;
+    quests.qDragon = 1;
     int d = addNpc(NPC_SCORCHWING, 30, 30);
     killNpc(npcs[d], d);
-    EXPECT_EQ(qDragon, 2);
+    EXPECT_EQ(quests.qDragon, 2);
 }
 
 TEST_F(DeathTest, QuestDropsTakeTheQuestsChanceOnlyAtItsStage) {
@@ -195,12 +195,12 @@ TEST_F(DeathTest, QuestDropsTakeTheQuestsChanceOnlyAtItsStage) {
         std::vector<int> before;  // the coin and essence draws ahead of the drop, at their lowest
         int normal, wanted;
     } cases[] = {
-        {NPC_WISP, "Wisp essence", &qWisp, {5, 2}, 40, 75},
-        {NPC_FIRE_IMP, "Fire imp horn", &qImp, {10}, 30, 50},
-        {NPC_FROST_IMP, "Frost imp horn", &qImp, {8}, 30, 50},
-        {NPC_VOID_IMP, "Void imp horn", &qImp, {15, 2}, 30, 50},
-        {NPC_WRAITH, "Wraith shard", &qCold, {30, 2}, 30, 60},
-        {NPC_SPIDER, "Venom sac", &qVenom, {20}, 30, 60},
+        {NPC_WISP, "Wisp essence", &quests.qWisp, {5, 2}, 40, 75},
+        {NPC_FIRE_IMP, "Fire imp horn", &quests.qImp, {10}, 30, 50},
+        {NPC_FROST_IMP, "Frost imp horn", &quests.qImp, {8}, 30, 50},
+        {NPC_VOID_IMP, "Void imp horn", &quests.qImp, {15, 2}, 30, 50},
+        {NPC_WRAITH, "Wraith shard", &quests.qCold, {30, 2}, 30, 60},
+        {NPC_SPIDER, "Venom sac", &quests.qVenom, {20}, 30, 60},
     };
     for (const Case& c : cases) addMisc(c.item);
     for (const Case& c : cases) {

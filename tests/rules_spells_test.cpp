@@ -32,7 +32,7 @@ TEST_F(SpellTest, ReadinessByLevelCodexAndEssence) {
     boost[SKILL_BLOODBENDING] = 5;  // readiness counts boosts
     EXPECT_FALSE(spellReady(6, true));
     EXPECT_EQ(lastChat().text, "You don't know that spell yet. Velkor's Codex holds its secret.");
-    qWiz = 3;
+    quests.qWiz = 3;
     EXPECT_TRUE(spellReady(6, true));
     size_t lines = chat.size();
     EXPECT_FALSE(spellReady(9, false));

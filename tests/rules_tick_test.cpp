@@ -205,7 +205,7 @@ TEST_F(TickTest, FeedingTakesThreeTicksAndRousesTheGuards) {
     gameTick();
     EXPECT_EQ(npcs[v].faintT, 39);  // set to 40, then the characters' step counted one tick
     EXPECT_EQ(P.target, -1);
-    EXPECT_TRUE(tutFed);
+    EXPECT_TRUE(quests.tutFed);
     EXPECT_EQ(P.blood, 85);  // 60 + Bloodlust 1 / 3 + 25
     EXPECT_EQ(skXp[SKILL_BLOODLUST], 31);
     EXPECT_TRUE(chatHas("The villager faints. Delicious. (+25 blood)"));
@@ -385,7 +385,7 @@ TEST_F(TickTest, SpecialEnergyAndBoostsByTheClock) {
 }
 
 TEST_F(TickTest, VexmoraRisesOnceAtTheStoneCircle) {
-    qDemon = 3;
+    quests.qDemon = 3;
     putPlayer(72, 54);
     gameTick();
     EXPECT_EQ(npcOfType(NPC_VEXMORA), -1);
@@ -393,7 +393,7 @@ TEST_F(TickTest, VexmoraRisesOnceAtTheStoneCircle) {
     gameTick();
     int v = npcOfType(NPC_VEXMORA);
     ASSERT_GE(v, 0);
-    EXPECT_EQ(qDemon, 4);
+    EXPECT_EQ(quests.qDemon, 4);
     EXPECT_TRUE(chatHas("The ground splits. Fire pours out of the earth..."));
     EXPECT_TRUE(chatHas("Vexmora: \"WHO DARES DISTURB MY... oh. A snack.\""));
     gameTick();

@@ -21,8 +21,8 @@ void playSomeGame() {
     skXp[SKILL_ATTACK] = 5000;
     P.tileX = 30;
     P.tileZ = 12;
-    qIgor = 2;
-    tut = 4;
+    quests.qIgor = 2;
+    tutorial.tut = 4;
     inv = {{ITEM_COINS, 0, 250}, {ITEM_MISC, findMisc("Bread"), 0}};
     eqItem = {ITEM_WEAPON, weaponIdx("Rune bow"), 0};
     wornItem[SLOT_HEAD] = {ITEM_ARMOUR, armourIdx("Bronze full helm"), 0};
@@ -81,7 +81,7 @@ TEST_F(SaveOnDisk, ASaveCutAtAnyLineEndLoadsWhatItHoldsAndKeepsACopy) {
             return false;
         };
         EXPECT_EQ(skXp[SKILL_ATTACK], holds("skills") ? 5000 : 0);
-        EXPECT_EQ(tut, holds("tutorial") ? 4 : TUT_FINISHED);
+        EXPECT_EQ(tutorial.tut, holds("tutorial") ? 4 : TUT_FINISHED);
         EXPECT_EQ(bank.size(), holds("bank C") ? 2u : holds("bank F") ? 1u : 0u);
         EXPECT_EQ(chatTexts(), (std::vector<std::string>{
                                    CUT_LINE, "A copy of the save as it was is kept as " + bak().string() + "."}));

@@ -59,7 +59,7 @@ TEST_F(DamagedSaves, EveryLineComesBackOrIsReportedAndCopiedFirst) {
          {"2 lines of the save were damaged (line 2 \"bamk W 0 1 Rune bow\", line 3 \"equlp W 0 - Shortbow\"); all "
           "that could be read of them was loaded."}},
         {"a line of NUL bytes", "umbravale 1\ntutorial 4\n" + std::string(10, '\0') + "\nend\n",
-         [] { EXPECT_EQ(tut, 4); },
+         [] { EXPECT_EQ(tutorial.tut, 4); },
          {"Line 3 of the save was damaged (\"??????????\"); all that could be read of it was loaded."}},
         {"five damaged lines", "umbravale 1\nxa\nxb\ninv F 0 - Bread\nxc\nskills 1 x\nxd\nend\n",
          [&] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_MISC, bread, 0}})); },
@@ -109,7 +109,7 @@ TEST_F(DamagedSaves, EveryLineComesBackOrIsReportedAndCopiedFirst) {
          {"Your save had two items worn in one place: the Bronze full helm is in your bag now."}},
         {"lone carriage returns", "umbravale 1\rtutorial 4\rinv F 0 - Bread\rend\r",
          [&] {
-             EXPECT_EQ(tut, 4);
+             EXPECT_EQ(tutorial.tut, 4);
              EXPECT_EQ(inv, (std::vector<Item>{{ITEM_MISC, bread, 0}}));
          },
          {}, false},
@@ -117,7 +117,7 @@ TEST_F(DamagedSaves, EveryLineComesBackOrIsReportedAndCopiedFirst) {
          [&] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_MISC, bread, 0}})); }, {}, false},
         {"all three line ends", "umbravale 1\rtutorial 4\r\ninv F 0 - Bread\ninv F 0 - Lobster\r\r\nend",
          [&] {
-             EXPECT_EQ(tut, 4);
+             EXPECT_EQ(tutorial.tut, 4);
              EXPECT_EQ(inv, (std::vector<Item>{{ITEM_MISC, bread, 0}, {ITEM_MISC, lobster, 0}}));
          },
          {}, false},

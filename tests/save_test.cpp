@@ -26,9 +26,9 @@ TEST_F(SaveFile, WritesEveryLineInItsOrder) {
     P.runEnergy = 42.9f;  // truncated
     P.specEnergy = 75;
     dayTick = 123;
-    qDemon = 4;  // written as 3
-    priestSlain = true;
-    tut = 3;
+    quests.qDemon = 4;  // written as 3
+    quests.priestSlain = true;
+    tutorial.tut = 3;
     tallBodies = false;
     P.autocast = 14;
     musAuto = false;
@@ -47,11 +47,11 @@ TEST_F(SaveFile, WritesEveryLineInItsOrder) {
         "quests 0 0 0 1 0 3 0 0 0",
         "tutorial 3",
         "settings 0",
-        "quests2 0 0 14",
-        "quests3 0 0 0",
-        "quests4 0",
-        "quests5 0 0 0 0 0 0 0",
-        "quests6 0 0 0 0 0",
+        "wiz-autocast 0 0 14",
+        "wisp-imp-dragon 0 0 0",
+        "khab 0",
+        "rock-count-cold-venom-bat-grave2 0 0 0 0 0 0 0",
+        "haul-bounty-forge-charm 0 0 0 0 0",
         "incant 17",
         "music 0 5 0",
         "inv P 3 - Healing potion",
@@ -79,14 +79,15 @@ TEST_F(SaveFile, EverySavedValueComesBack) {
     P.specEnergy = 90;
     P.autocast = 7;
     dayTick = 399;
-    int* counters[] = {&qIgor, &batKills, &qMort,  &qBertha, &qDemon, &questPoints, &qWiz,  &pageBits,
-                       &qWisp, &qImp,     &qDragon, &qKhab,  &qRock,  &qCount,      &qCold, &qVenom,
-                       &qBat,  &qGrave2,  &batOffered, &qHaul, &qBounty, &bountyBits, &qForge, &qCharm};
+    QuestProgress& q = quests;
+    int* counters[] = {&q.qIgor, &q.batKills, &q.qMort,   &q.qBertha, &q.qDemon, &q.questPoints, &q.qWiz,  &q.pageBits,
+                       &q.qWisp, &q.qImp,     &q.qDragon, &q.qKhab,   &q.qRock,  &q.qCount,      &q.qCold, &q.qVenom,
+                       &q.qBat,  &q.qGrave2,  &q.batOffered, &q.qHaul, &q.qBounty, &q.bountyBits, &q.qForge, &q.qCharm};
     int v = 1;
     for (int* c : counters) *c = v++;
-    qDemon = 3;
-    priestSlain = keyIgor = keyBank = true;
-    tut = 5;
+    quests.qDemon = 3;
+    quests.priestSlain = quests.keyIgor = quests.keyBank = true;
+    tutorial.tut = 5;
     tallBodies = false;
     musAuto = false;
     musVol = 0.3f;
@@ -124,14 +125,14 @@ TEST_F(SaveFile, EverySavedValueComesBack) {
     EXPECT_EQ(dayTick, 399);
     v = 1;
     for (int* c : counters) {
-        if (c == &qDemon)
+        if (c == &quests.qDemon)
             EXPECT_EQ(*c, 3);
         else
             EXPECT_EQ(*c, v);
         v++;
     }
-    EXPECT_TRUE(priestSlain && keyIgor && keyBank);
-    EXPECT_EQ(tut, 5);
+    EXPECT_TRUE(quests.priestSlain && quests.keyIgor && quests.keyBank);
+    EXPECT_EQ(tutorial.tut, 5);
     EXPECT_FALSE(tallBodies);
     EXPECT_FALSE(musAuto);
     EXPECT_FLOAT_EQ(musVol, 0.3f);
@@ -179,7 +180,7 @@ TEST_F(SaveFile, OldSavesStillLoad) {
     // Older files have no line for what came later: those values keep their start values.
     resetGameState();
     ASSERT_TRUE(loadText("umbravale 0\n"));
-    EXPECT_EQ(tut, TUT_FINISHED);
+    EXPECT_EQ(tutorial.tut, TUT_FINISHED);
     EXPECT_TRUE(tallBodies);
     EXPECT_FLOAT_EQ(musVol, 0.6f);
 }
@@ -198,10 +199,10 @@ TEST_F(SaveFile, TheMagicLineDecides) {
     for (const Row& r : rows) {
         resetGameState();
         inv = {{ITEM_COINS, 0, 5}};
-        tut = 4;
+        tutorial.tut = 4;
         EXPECT_EQ(loadText(std::string(r.text) + "tutorial 2\n"), r.loads) << r.text;
         // A rejected file changes nothing at all.
-        EXPECT_EQ(tut, r.loads ? 2 : 4) << r.text;
+        EXPECT_EQ(tutorial.tut, r.loads ? 2 : 4) << r.text;
         EXPECT_EQ(inv.empty(), r.loads) << r.text;
     }
 }
@@ -257,15 +258,15 @@ TEST_F(SaveFile, MalformedSavesLoadSafely) {
              EXPECT_EQ(dayTick, 50);
          }, 1},
         {"word in a quest line", "quests 2 5 x 1 3 3 1 1 x\nquests6 4 y 9 2 1", 0, [] {
-             EXPECT_EQ(qIgor, 2);
-             EXPECT_EQ(qMort, 0);
-             EXPECT_EQ(qBertha, 3);
-             EXPECT_EQ(qDemon, 3);
-             EXPECT_TRUE(keyBank);
-             EXPECT_EQ(questPoints, 0);
-             EXPECT_EQ(qHaul, 4);
-             EXPECT_EQ(qBounty, 0);
-             EXPECT_EQ(qCharm, 1);
+             EXPECT_EQ(quests.qIgor, 2);
+             EXPECT_EQ(quests.qMort, 0);
+             EXPECT_EQ(quests.qBertha, 3);
+             EXPECT_EQ(quests.qDemon, 3);
+             EXPECT_TRUE(quests.keyBank);
+             EXPECT_EQ(quests.questPoints, 0);
+             EXPECT_EQ(quests.qHaul, 4);
+             EXPECT_EQ(quests.qBounty, 0);
+             EXPECT_EQ(quests.qCharm, 1);
          }, 2},
         {"blocked cell", "player 50 50 5 50 50 50 50", 0, [] {
              EXPECT_EQ(P.tileX, 8);
@@ -274,10 +275,10 @@ TEST_F(SaveFile, MalformedSavesLoadSafely) {
              EXPECT_FLOAT_EQ(P.pos.z, 9.5f);
          }},
         {"off the map", "player 248 10 5 50 50 50 50", 0, [] { EXPECT_EQ(P.tileX, 8); }},
-        {"tutorial step it does not have", "tutorial 12", 0, [] { EXPECT_EQ(tut, TUT_FINISHED); }},
-        {"negative tutorial step", "tutorial -3", 0, [] { EXPECT_EQ(tut, TUT_FINISHED); }},
-        {"tutorial step kept", "tutorial 7", 0, [] { EXPECT_EQ(tut, 7); }},
-        {"one step past the last", "tutorial 8", 0, [] { EXPECT_EQ(tut, TUT_FINISHED); }},
+        {"tutorial step it does not have", "tutorial 12", 0, [] { EXPECT_EQ(tutorial.tut, TUT_FINISHED); }},
+        {"negative tutorial step", "tutorial -3", 0, [] { EXPECT_EQ(tutorial.tut, TUT_FINISHED); }},
+        {"tutorial step kept", "tutorial 7", 0, [] { EXPECT_EQ(tutorial.tut, 7); }},
+        {"one step past the last", "tutorial 8", 0, [] { EXPECT_EQ(tutorial.tut, TUT_FINISHED); }},
         {"off the map above", "player 10 -1 5 50 50 50 50", 0, [] { EXPECT_EQ(P.tileZ, 9); }},
         {"meters out of range", "player 20 30 500 150 250 -20 999", 0, [] {
              EXPECT_EQ(P.hp, 10);  // the Hitpoints level
@@ -294,16 +295,16 @@ TEST_F(SaveFile, MalformedSavesLoadSafely) {
              EXPECT_EQ(dayTick, 0);
          }},
         {"demon fight in progress", "quests 1 2 1 1 2 4 1 0 7", 0, [] {
-             EXPECT_EQ(qDemon, 3);
-             EXPECT_EQ(questPoints, 7);
-             EXPECT_FALSE(keyBank);
+             EXPECT_EQ(quests.qDemon, 3);
+             EXPECT_EQ(quests.questPoints, 7);
+             EXPECT_FALSE(quests.keyBank);
          }},
         {"short quest line", "quests 1 2", 0, [] {
-             EXPECT_EQ(batKills, 2);
-             EXPECT_EQ(qMort, 0);
+             EXPECT_EQ(quests.batKills, 2);
+             EXPECT_EQ(quests.qMort, 0);
          }},
         {"autocast past the table", "quests2 3 7 30", 0, [] {
-             EXPECT_EQ(qWiz, 3);
+             EXPECT_EQ(quests.qWiz, 3);
              EXPECT_EQ(P.autocast, -1);
          }},
         {"autocast below none", "quests2 3 7 -7", 0, [] { EXPECT_EQ(P.autocast, -1); }},
@@ -353,7 +354,7 @@ TEST_F(SaveFile, MalformedSavesLoadSafely) {
          [] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_COINS, 0, 10}, {ITEM_ESSENCE, 0, 3}})); }, 2},
         {"unknown keywords and blank lines", "Skills 1 2 3\n\n   \nhello world\ntutorial 4 4 4", 0, [] {
              EXPECT_EQ(skXp[SKILL_ATTACK], 0);
-             EXPECT_EQ(tut, 4);
+             EXPECT_EQ(tutorial.tut, 4);
          }, 2},
         {"incantation points", "incant 45\nskills 0 0 0 1154 0 0 0 0 0 0 0 0 0 0 " + std::to_string(xpTable[50]), 0,
          [] { EXPECT_FLOAT_EQ(incPts, 45); }},
@@ -362,7 +363,7 @@ TEST_F(SaveFile, MalformedSavesLoadSafely) {
         {"no incantation points", "incant", 0, [] { EXPECT_FLOAT_EQ(incPts, 0); }},
         {"negative incantation points", "incant -8", 0, [] { EXPECT_FLOAT_EQ(incPts, 0); }},
         {"tabs between fields", "tutorial\t6\ninv\tF\t0\t-\tBread", 0, [bread] {
-             EXPECT_EQ(tut, 6);
+             EXPECT_EQ(tutorial.tut, 6);
              EXPECT_EQ(inv, (std::vector<Item>{{ITEM_MISC, bread, 0}}));
          }},
         {"name with a trailing blank", "inv F 0 - Bread ", 1, [] { EXPECT_TRUE(inv.empty()); }},
@@ -442,14 +443,14 @@ TEST_F(SaveFile, KindLettersAndNames) {
 
 TEST_F(SaveOnDisk, SavesAndLoadsThroughTheFile) {
     inv = {{ITEM_COINS, 0, 77}};
-    tut = 2;
+    tutorial.tut = 2;
     saveGame();
     ASSERT_TRUE(fs::exists(savePath));
     EXPECT_FALSE(fs::exists(savePath + ".tmp"));
     resetGameState();
     ASSERT_TRUE(loadGame());
     EXPECT_EQ(coinsHeld(), 77);
-    EXPECT_EQ(tut, 2);
+    EXPECT_EQ(tutorial.tut, 2);
     EXPECT_FALSE(fs::exists(bak()));
     EXPECT_TRUE(chat.empty());
 
@@ -520,9 +521,9 @@ TEST_F(SaveOnDisk, AReadOnlyFolderKeepsTheOldFile) {
 TEST_F(SaveOnDisk, ARejectedFileIsKeptBeforeANewGameCanOverwriteIt) {
     const std::string foreign = "Umbravale save 2\nskills 1 2 3\n";
     writeFile(savePath, foreign);
-    tut = 4;
+    tutorial.tut = 4;
     EXPECT_FALSE(loadGame());
-    EXPECT_EQ(tut, 4);
+    EXPECT_EQ(tutorial.tut, 4);
     EXPECT_EQ(readFile(bak()), foreign);
     EXPECT_EQ(readFile(savePath), foreign);
     ASSERT_EQ(chat.size(), 1u);

@@ -181,9 +181,9 @@ TEST_F(FrameLoopTest, MouseOverTheInterface) {
     shopOpen = false;
     // The tutorial box counts while the tutorial runs.
     EXPECT_FALSE(mouseOverUi({300, 540}, h));
-    tut = 3;
+    tutorial.tut = 3;
     EXPECT_TRUE(mouseOverUi({300, 540}, h));
-    tut = TUT_FINISHED;
+    tutorial.tut = TUT_FINISHED;
 }
 
 TEST_F(FrameLoopTest, AskingWhetherTheMouseIsOverTheInterfaceChangesNothing) {

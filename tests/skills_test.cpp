@@ -344,8 +344,8 @@ TEST_F(ContentSkillTest, BuryingAndOfferingBones) {
     } cases[] = {{40, 40, 45}, {200, 10, 60}};
     for (const Case& c : cases) {
         resetGameState();
-        qBat = 1;
-        batOffered = 9;
+        quests.qBat = 1;
+        quests.batOffered = 9;
         putPlayer(c.x, c.z);
         putObject(c.x + 1, c.z, OBJ_BLOOD_ALTAR);
         inv.push_back({ITEM_MISC, big, 0});
@@ -354,7 +354,7 @@ TEST_F(ContentSkillTest, BuryingAndOfferingBones) {
         offerTick();
         offerTick();
         EXPECT_EQ(skXp[SKILL_INCANTATIONS], c.xp);
-        EXPECT_EQ(qBat, 2);
+        EXPECT_EQ(quests.qBat, 2);
         EXPECT_EQ(lastChat().text, "That's ten offerings. Sister Morwen will want to know.");
         offerTick();
         offerTick();
@@ -377,14 +377,14 @@ TEST_F(SkillTest, ObjectArrivals) {
     EXPECT_FLOAT_EQ(incPts, 30.0f);
     EXPECT_FALSE(doObjEast(OBJ_DESK, 112, 25));
 
-    qWiz = 1;
+    quests.qWiz = 1;
     doObjAction(OBJ_BOOKSHELF, 116, 22);
-    EXPECT_EQ(pageBits, 1);
+    EXPECT_EQ(quests.pageBits, 1);
     rndScript({2});
     doObjAction(OBJ_BOOKSHELF, 116, 22);  // its page is found: only a title now
     EXPECT_EQ(lastChat().text, "You leaf through 'Advanced Gargling'. Nothing useful.");
     doObjAction(OBJ_CRATE, 108, 57);
-    EXPECT_EQ(pageBits, 3);
+    EXPECT_EQ(quests.pageBits, 3);
     rndScript({0});
     doObjAction(OBJ_CRATE, 103, 58);
     EXPECT_EQ(lastChat().text, "Rope, nets, and a boot with a fish in it.");

@@ -161,16 +161,16 @@ TEST_F(CheatPanel, StateButtons) {
 TEST_F(CheatPanel, ReplayTutorial) {
     skXp[SKILL_LUMBERJACKING] = 500;
     skXp[SKILL_BLOODBENDING] = 300;
-    tutGoblins = 3;
-    tutFed = true;
+    quests.tutGoblins = 3;
+    quests.tutFed = true;
     P.tileX = 50;
     adminOpen = true;
     button("Replay tutorial").action();
-    EXPECT_EQ(tut, 0);
-    EXPECT_FALSE(tutFed);
-    EXPECT_EQ(tutGoblins, 0);
-    EXPECT_EQ(tutLumberBase, 500);
-    EXPECT_EQ(tutMagicBase, 300);
+    EXPECT_EQ(tutorial.tut, 0);
+    EXPECT_FALSE(quests.tutFed);
+    EXPECT_EQ(quests.tutGoblins, 0);
+    EXPECT_EQ(tutorial.tutLumberBase, 500);
+    EXPECT_EQ(tutorial.tutMagicBase, 300);
     EXPECT_EQ(P.tileX, 8);
     EXPECT_EQ(P.tileZ, 9);
     EXPECT_FALSE(adminOpen);

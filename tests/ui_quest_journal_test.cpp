@@ -30,8 +30,8 @@ TEST_F(QuestJournal, ANewGame) {
     EXPECT_EQ(rowOf(rows, "The Bounty Board").status, "Old Fennick wants a hunter with 3 quest points.");
     EXPECT_EQ(rowOf(rows, "A Charm for the Tide").status, "Ferryman Odo talks to travellers with 5 quest points.");
     EXPECT_EQ(rowOf(rows, "Spade Work").status, "Finish Grave Concerns first.");
-    questPoints = 5;
-    qMort = 2;
+    quests.questPoints = 5;
+    quests.qMort = 2;
     rows = journalRows();
     EXPECT_EQ(rowOf(rows, "Marlo's Long Haul").status, "Marlo in Grimrock has a business proposal.");
     EXPECT_EQ(rowOf(rows, "A Charm for the Tide").status, "Ferryman Odo at Riverside Dock is superstitious.");
@@ -48,14 +48,14 @@ TEST_F(QuestJournal, StatesFromTheCounters) {
         int state;
     };
     const Case cases[] = {
-        {&qIgor, 1, "Batty Business", QUEST_STARTED},     {&qIgor, 2, "Batty Business", QUEST_COMPLETE},
-        {&qBertha, 2, "Pie Dish Diplomacy", QUEST_STARTED}, {&qBertha, 3, "Pie Dish Diplomacy", QUEST_COMPLETE},
-        {&qDemon, 4, "The Demon Below", QUEST_STARTED},   {&qDemon, 5, "The Demon Below", QUEST_STARTED},
-        {&qDemon, 6, "The Demon Below", QUEST_COMPLETE},
-        {&qWisp, 3, "Lights in the Wood", QUEST_COMPLETE}, {&qRock, 1, "Rock Bottom", QUEST_STARTED},
-        {&qRock, 4, "Rock Bottom", QUEST_COMPLETE},       {&qVenom, 3, "Venom & Vines", QUEST_STARTED},
-        {&qVenom, 4, "Venom & Vines", QUEST_COMPLETE},    {&qHaul, 3, "Marlo's Long Haul", QUEST_STARTED},
-        {&qHaul, 4, "Marlo's Long Haul", QUEST_COMPLETE}, {&qCharm, 3, "A Charm for the Tide", QUEST_COMPLETE},
+        {&quests.qIgor, 1, "Batty Business", QUEST_STARTED},     {&quests.qIgor, 2, "Batty Business", QUEST_COMPLETE},
+        {&quests.qBertha, 2, "Pie Dish Diplomacy", QUEST_STARTED}, {&quests.qBertha, 3, "Pie Dish Diplomacy", QUEST_COMPLETE},
+        {&quests.qDemon, 4, "The Demon Below", QUEST_STARTED},   {&quests.qDemon, 5, "The Demon Below", QUEST_STARTED},
+        {&quests.qDemon, 6, "The Demon Below", QUEST_COMPLETE},
+        {&quests.qWisp, 3, "Lights in the Wood", QUEST_COMPLETE}, {&quests.qRock, 1, "Rock Bottom", QUEST_STARTED},
+        {&quests.qRock, 4, "Rock Bottom", QUEST_COMPLETE},       {&quests.qVenom, 3, "Venom & Vines", QUEST_STARTED},
+        {&quests.qVenom, 4, "Venom & Vines", QUEST_COMPLETE},    {&quests.qHaul, 3, "Marlo's Long Haul", QUEST_STARTED},
+        {&quests.qHaul, 4, "Marlo's Long Haul", QUEST_COMPLETE}, {&quests.qCharm, 3, "A Charm for the Tide", QUEST_COMPLETE},
     };
     for (const Case& c : cases) {
         int keep = *c.counter;
@@ -66,18 +66,18 @@ TEST_F(QuestJournal, StatesFromTheCounters) {
 }
 
 TEST_F(QuestJournal, LiveCountsAndMarks) {
-    qIgor = 1;
-    batKills = 3;
+    quests.qIgor = 1;
+    quests.batKills = 3;
     EXPECT_EQ(rowOf(journalRows(), "Batty Business").status, "Squash graveyard bats: 3/5");
-    qDemon = 2;
-    keyBank = true;
+    quests.qDemon = 2;
+    quests.keyBank = true;
     EXPECT_EQ(rowOf(journalRows(), "The Demon Below").status, "Keys: Igor's (need), the bank's (got). Then see Rolf.");
-    qWiz = 1;
-    pageBits = 5;
+    quests.qWiz = 1;
+    quests.pageBits = 5;
     EXPECT_EQ(rowOf(journalRows(), "Pages of Blood").status,
               "Find Velkor's 3 Codex pages (2/3): shelves, the dock, the imps.");
-    qBounty = 1;
-    bountyBits = 1 | 8;
+    quests.qBounty = 1;
+    quests.bountyBits = 1 | 8;
     EXPECT_EQ(rowOf(journalRows(), "The Bounty Board").status,
               "Bounties: Frost troll (done), Mummy (Khabeebia), Shadow jaguar (Verdance), Cinder hound (done).");
 
@@ -85,21 +85,21 @@ TEST_F(QuestJournal, LiveCountsAndMarks) {
     int sac = addMisc("Venom sac");
     int bar = addMisc("Oxidite bar");
     addArmour("Oxidite full helm", SLOT_HEAD);
-    qImp = 1;
+    quests.qImp = 1;
     inv.push_back({ITEM_MISC, horn, 0});
     EXPECT_EQ(rowOf(journalRows(), "Imp-ossible Errands").status,
               "Imp horns for Pim: fire (got), frost (need), void (need).");
-    qVenom = 1;
+    quests.qVenom = 1;
     for (int i = 0; i < 3; i++) inv.push_back({ITEM_MISC, sac, 0});
     EXPECT_EQ(rowOf(journalRows(), "Venom & Vines").status, "Venom sacs for Kelewa: 3/4.");
-    qRock = 1;
+    quests.qRock = 1;
     inv.push_back({ITEM_MISC, bar, 0});
     EXPECT_EQ(rowOf(journalRows(), "Rock Bottom").status,
               "Bring Foreman Brakk an Oxidite full helm (need) + 2 Oxidite bars (1/2).");
     giveArmourNamed("Oxidite full helm");
     EXPECT_EQ(rowOf(journalRows(), "Rock Bottom").status,
               "Bring Foreman Brakk an Oxidite full helm (got) + 2 Oxidite bars (1/2).");
-    qCount = 1;
+    quests.qCount = 1;
     EXPECT_EQ(rowOf(journalRows(), "Blood Debt").status, "Slay the Crimson Archon at the top of the Bloodwastes.");
 }
 
@@ -170,21 +170,21 @@ TEST_F(QuestJournal, EveryLineCanBeScrolledIntoViewAtAnyHeight) {
     EXPECT_EQ(journalLastFirst(UI_PX, 2000), 0);
     EXPECT_GT(journalLastFirst(UI_PX, 712), 0);
     // With every quest started (longer statuses) and with every one complete (one line each).
-    for (int* q : {&qIgor, &qMort, &qBertha, &qDemon, &qWiz, &qWisp, &qImp, &qDragon, &qKhab, &qRock, &qGrave2,
-                   &qBat, &qCount, &qCold, &qVenom, &qHaul, &qBounty, &qForge, &qCharm})
+    for (int* q : {&quests.qIgor, &quests.qMort, &quests.qBertha, &quests.qDemon, &quests.qWiz, &quests.qWisp, &quests.qImp, &quests.qDragon, &quests.qKhab, &quests.qRock, &quests.qGrave2,
+                   &quests.qBat, &quests.qCount, &quests.qCold, &quests.qVenom, &quests.qHaul, &quests.qBounty, &quests.qForge, &quests.qCharm})
         *q = 1;
     expectEveryLineReachable(712);
-    qIgor = qMort = 2;
-    qBertha = qWiz = qWisp = qImp = qDragon = qKhab = 3;
-    qDemon = DEMON_DONE;
-    qRock = qGrave2 = qBat = qCount = qCold = qBounty = qForge = qCharm = 3;
-    qVenom = qHaul = 4;
+    quests.qIgor = quests.qMort = 2;
+    quests.qBertha = quests.qWiz = quests.qWisp = quests.qImp = quests.qDragon = quests.qKhab = 3;
+    quests.qDemon = QDEMON_SHIELD_CHOSEN;
+    quests.qRock = quests.qGrave2 = quests.qBat = quests.qCount = quests.qCold = quests.qBounty = quests.qForge = quests.qCharm = 3;
+    quests.qVenom = quests.qHaul = 4;
     expectEveryLineReachable(712);
     EXPECT_EQ(journalLastFirst(UI_PX, 712), 0);  // 19 lines of 16 pixels fit
 }
 
 TEST_F(QuestJournal, ACompleteQuestTakesOneLine) {
-    qIgor = 2;
+    quests.qIgor = 2;
     std::vector<JournalLine> lines = journalLayout(UI_PX);
     EXPECT_EQ(lines[1].text, "Batty Business");
     EXPECT_TRUE(sameColor(lines[1].col, {60, 210, 60, 255}));
@@ -203,13 +203,13 @@ struct Underway {
 };
 
 std::vector<Underway> questsUnderway() {
-    return {{&qIgor, {1}, 2},           {&qMort, {1}, 2},       {&qBertha, {1, 2}, 3},
-            {&qDemon, {1, 2, 3, 4, 5}, DEMON_DONE},             {&qWiz, {1, 2}, 3},
-            {&qWisp, {1}, 3},           {&qImp, {1}, 3},        {&qDragon, {1, 2}, 3},
-            {&qKhab, {1, 2}, 3},        {&qRock, {1}, 3},       {&qGrave2, {1}, 3},
-            {&qBat, {1, 2}, 3},         {&qCount, {1}, 3},      {&qCold, {1}, 3},
-            {&qVenom, {1, 2, 3}, 4},    {&qHaul, {1, 2, 3}, 4}, {&qBounty, {1, 2}, 3},
-            {&qForge, {1}, 3},          {&qCharm, {1}, 3}};
+    return {{&quests.qIgor, {1}, 2},           {&quests.qMort, {1}, 2},       {&quests.qBertha, {1, 2}, 3},
+            {&quests.qDemon, {1, 2, 3, 4, 5}, QDEMON_SHIELD_CHOSEN},             {&quests.qWiz, {1, 2}, 3},
+            {&quests.qWisp, {1}, 3},           {&quests.qImp, {1}, 3},        {&quests.qDragon, {1, 2}, 3},
+            {&quests.qKhab, {1, 2}, 3},        {&quests.qRock, {1}, 3},       {&quests.qGrave2, {1}, 3},
+            {&quests.qBat, {1, 2}, 3},         {&quests.qCount, {1}, 3},      {&quests.qCold, {1}, 3},
+            {&quests.qVenom, {1, 2, 3}, 4},    {&quests.qHaul, {1, 2, 3}, 4}, {&quests.qBounty, {1, 2}, 3},
+            {&quests.qForge, {1}, 3},          {&quests.qCharm, {1}, 3}};
 }
 
 // The status rows drawn under quest q's title, joined again by single blanks; each row stands 12
@@ -240,7 +240,7 @@ TEST_F(QuestJournal, EveryQuestUnderWayShowsItsStatusUnderItsTitle) {
     std::vector<Underway> all = questsUnderway();
     ASSERT_EQ((int)all.size(), JOURNAL_QUESTS);
     for (const Underway& u : all) *u.counter = u.stages[0];
-    batKills = 3;
+    quests.batKills = 3;
     std::vector<JournalLine> lines = journalLayout(UI_PX);
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[2].text, "Squash graveyard bats: 3/5");
@@ -303,7 +303,7 @@ TEST_F(QuestJournal, QuestPointRequirementsAtTheirBoundaries) {
         {5, MARLO_OFFERS, FENNICK_OFFERS, ODO_OFFERS},
     };
     for (const Case& c : cases) {
-        questPoints = c.points;
+        quests.questPoints = c.points;
         std::vector<JournalRow> rows = journalRows();
         EXPECT_EQ(rowOf(rows, "Marlo's Long Haul").status, c.marlo) << c.points;
         EXPECT_EQ(rowOf(rows, "The Bounty Board").status, c.fennick) << c.points;

@@ -99,7 +99,7 @@ protected:
                 break;
             case DIALOGUE: talk(0, {}, {{"Yes.", [] { dialogueRan = true; }}, {"No.", {}}}, {}); break;
             case TUTORIAL:
-                tut = 3;
+                tutorial.tut = 3;
                 tutorialShown = true;
                 break;
             case CHEAT:
@@ -129,7 +129,7 @@ protected:
         switch (t) {
             case MENU: return menuWalk;
             case DIALOGUE: return dialogueRan;
-            case TUTORIAL: return tutorialShown && tut == TUT_FINISHED;
+            case TUTORIAL: return tutorialShown && tutorial.tut == TUT_FINISHED;
             case CHEAT: return bagHolds(stone);
             case BANK: return bagHolds(rope);
             case SHOP: return bagHolds(bread);

@@ -63,14 +63,14 @@ TEST_F(SidePanel, TheBagIsForcedOpenBesideTheBankOrAShop) {
 }
 
 TEST_F(SidePanel, TheTutorialBoxTakesALeftPressFirst) {
-    tut = 3;
+    tutorial.tut = 3;
     fillBag(2);
     Rectangle box = tutorialBox(UI_H);
     leftAt({box.x + 20, box.y + 40});
-    EXPECT_EQ(tut, 3);  // the box took it; nothing happened
+    EXPECT_EQ(tutorial.tut, 3);  // the box took it; nothing happened
     Rectangle skip = tutorialSkipBtn(UI_H);
     leftAt(centre(skip));
-    EXPECT_EQ(tut, TUT_FINISHED);
+    EXPECT_EQ(tutorial.tut, TUT_FINISHED);
 }
 
 TEST_F(SidePanel, TheCheatPanelTakesLeftPressesOnlyAndKeepsThemFromTheWorldBelow) {
@@ -193,9 +193,9 @@ TEST_F(MinimumWindow, EveryPanelTabAndWindowFits) {
 }
 
 TEST_F(SidePanel, NoPressNoRouting) {
-    tut = 3;
+    tutorial.tut = 3;
     interfaceClick(centre(tutorialSkipBtn(UI_H)), false, false, UI_W, UI_H);
-    EXPECT_EQ(tut, 3);
+    EXPECT_EQ(tutorial.tut, 3);
 }
 
 }  // namespace

@@ -192,9 +192,9 @@ TEST_F(SpellbookTab, BarragesWaitForTheCodexAndBoostsUnlock) {
     ASSERT_GE(barrage, 0);
     setSkill(SKILL_BLOODBENDING, 99);
     EXPECT_FALSE(spellUnlocked(barrage));
-    qWiz = 2;
+    quests.qWiz = 2;
     EXPECT_FALSE(spellUnlocked(barrage));
-    qWiz = 3;
+    quests.qWiz = 3;
     EXPECT_TRUE(spellUnlocked(barrage));
 
     int strike = spellIdx("Blood Strike");

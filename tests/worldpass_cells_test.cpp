@@ -262,7 +262,7 @@ TEST_F(WorldPassTest, StoneCircleSummoningRings) {
     setCell(80, 54, TILE_GRASS, OBJ_STANDING_STONE);
     setCell(78, 52, TILE_GRASS, OBJ_STANDING_STONE);
     for (int stage : {2, 3, 4, 5}) {
-        qDemon = stage;
+        quests.qDemon = stage;
         bool on = stage == 3 || stage == 4;
         auto prims = recordDrawing([] { drawCell(80, 54, 1.0f); });
         EXPECT_EQ(countKind(prims, PRIM_CIRCLE), on ? 3 : 0) << stage;

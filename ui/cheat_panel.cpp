@@ -101,11 +101,7 @@ std::vector<AdminBtn> adminButtons() {
                      say("(admin) Inventory emptied.", BLACK_TEXT);
                  }});
     b.push_back({"Replay tutorial", [] {
-                     tut = 0;
-                     tutFed = false;
-                     tutGoblins = 0;
-                     tutLumberBase = skXp[SKILL_LUMBERJACKING];
-                     tutMagicBase = skXp[SKILL_BLOODBENDING];
+                     startTutorial();
                      teleportTo(8, 9, {255, 200, 60, 255});
                      adminOpen = false;
                      say("(admin) Tutorial restarted. Go talk to Igor.", BLACK_TEXT);

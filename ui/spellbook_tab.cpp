@@ -14,7 +14,7 @@
 
 bool spellUnlocked(int s) {
     const SpellDef& d = spells[s];
-    return eff(SKILL_BLOODBENDING) >= d.level && (d.kind != SPELL_BARRAGE || qWiz > 2);
+    return eff(SKILL_BLOODBENDING) >= d.level && (d.kind != SPELL_BARRAGE || quests.qWiz >= QWIZ_DONE);
 }
 
 std::string spellShortName(const std::string& name) {

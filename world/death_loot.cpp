@@ -62,16 +62,16 @@ void dropPotion() {
 }
 
 static void impPage() {
-    if (qWiz != 1 || (pageBits & 4)) return;
+    if (quests.qWiz != QWIZ_SEEKING_PAGES || (quests.pageBits & 4)) return;
     if (!chance(35)) return;
-    pageBits |= 4;
+    quests.pageBits |= 4;
     say("The imp was clutching a torn page! (Codex page 3)", BLUE_TEXT);
     if (worldEvents.codexPagesChanged) worldEvents.codexPagesChanged();
 }
 
 // An item whose chance rises while its quest wants it.
-static void questDrop(const char* name, int questStage, int normal, int wanted) {
-    if (chance(questStage == 1 ? wanted : normal)) giveMiscNamed(name);
+static void questDrop(const char* name, bool questWants, int normal, int wanted) {
+    if (chance(questWants ? wanted : normal)) giveMiscNamed(name);
 }
 
 static void pyrrhaxLoot() {
@@ -107,7 +107,7 @@ static void wispLoot(const NPC& n) {
     bool golden = n.name == "Golden wisp";
     coins(5, golden ? 120 : 30);
     essence(2, golden ? 15 : 6);
-    questDrop("Wisp essence", qWisp, 40, 75);
+    questDrop("Wisp essence", quests.qWisp == QWISP_GATHERING_ESSENCE, 40, 75);
     if (chance(golden ? 5 : 1)) {
         giveWeapon("Wispfire whip");
         say("The wisp's last spark coils into a whip of blue fire!", {90, 170, 255, 255});
@@ -134,8 +134,8 @@ static void scorchwingLoot() {
     if (chance(10)) giveWeapon("Rune bow");
     if (chance(30)) arrows("Rune arrows", 30, 60);
     if (chance(15)) armourTier(5);
-    if (qDragon == 1) {
-        qDragon = 2;
+    if (quests.qDragon == QDRAGON_HUNTING) {
+        quests.qDragon = QDRAGON_SCORCHWING_SLAIN;
         say("Scorchwing is slain! Sir Aldric in Grimrock will want to hear this.", BLUE_TEXT);
     }
     shakeCamera(0.7f);
@@ -152,8 +152,8 @@ static void pharaohLoot() {
     if (chance(25)) giveWeapon("Khopesh of Anubis");
     if (chance(30)) armourTier(7);
     if (chance(20)) jewellery();
-    if (qKhab == 1) {
-        qKhab = 2;
+    if (quests.qKhab == QKHAB_HUNTING) {
+        quests.qKhab = QKHAB_PHARAOH_SLAIN;
         say("The Pharaoh is smeshed. Go tell Khabub in the bazaar.", BLUE_TEXT);
     }
     shakeCamera(0.6f);
@@ -163,7 +163,7 @@ static void archonLoot() {
     say("The Crimson Archon bursts into a rain of blood. The wastes go silent.", {230, 20, 50, 255});
     coins(6000, 12000);
     essence(100, 200);
-    if (qCount == 1) {
+    if (quests.qCount == QCOUNT_HEART_WANTED) {
         giveMiscNamed("Archon's heart");
         say("You tear out the Archon's heart. It's still beating. Count Varrick will want it.", BLUE_TEXT);
     }
@@ -180,8 +180,8 @@ static void broodmotherLoot() {
     coins(2000, 4500);
     essence(40, 90);
     for (int i = 0; i < 3; i++) giveMiscNamed("Venom sac");
-    if (qVenom == 2) {
-        qVenom = 3;
+    if (quests.qVenom == QVENOM_BROODMOTHER_AWAKE) {
+        quests.qVenom = QVENOM_BROODMOTHER_SLAIN;
         say("The Broodmother is dead! Back to Herbalist Kelewa in Port Tamaru.", BLUE_TEXT);
     }
     if (chance(15)) giveWeapon("Stormcleaver glaive");
@@ -274,20 +274,20 @@ void dropVolcanic(const NPC& n) {
         case NPC_WISP: wispLoot(n); break;
         case NPC_FIRE_IMP:
             coins(10, 45);
-            questDrop("Fire imp horn", qImp, 30, 50);
+            questDrop("Fire imp horn", quests.qImp == QIMP_HORNS_WANTED, 30, 50);
             if (chance(6)) dropArmour(3, 4);
             if (chance(1)) giveWeapon("Bloodlash whip");
             break;
         case NPC_FROST_IMP:
             coins(8, 35);
-            questDrop("Frost imp horn", qImp, 30, 50);
+            questDrop("Frost imp horn", quests.qImp == QIMP_HORNS_WANTED, 30, 50);
             if (chance(8)) dropArmour(2, 3);
             if (chance(2)) giveArmourNamed("Frostfang cape");
             break;
         case NPC_VOID_IMP:
             coins(15, 60);
             essence(2, 8);
-            questDrop("Void imp horn", qImp, 30, 50);
+            questDrop("Void imp horn", quests.qImp == QIMP_HORNS_WANTED, 30, 50);
             if (chance(2)) giveArmourNamed("Voidweave cape");
             if (chance(2)) giveWeapon("Void wand");
             break;
@@ -343,7 +343,7 @@ void dropVolcanic(const NPC& n) {
         case NPC_WRAITH:
             coins(30, 90);
             essence(2, 8);
-            questDrop("Wraith shard", qCold, 30, 60);
+            questDrop("Wraith shard", quests.qCold == QCOLD_SHARDS_WANTED, 30, 60);
             if (chance(4)) eitherWeapon("Frostbound staff", "Hollowmoon scythe");
             if (chance(3)) giveArmourNamed("Frostfang cape");
             break;
@@ -361,7 +361,7 @@ void dropVolcanic(const NPC& n) {
             break;
         case NPC_SPIDER:
             coins(20, 70);
-            questDrop("Venom sac", qVenom, 30, 60);
+            questDrop("Venom sac", quests.qVenom == QVENOM_SACS_WANTED, 30, 60);
             if (chance(3)) giveWeapon("Gravewhisper dagger");
             break;
         case NPC_BROODMOTHER: broodmotherLoot(); break;
@@ -513,18 +513,18 @@ void killNpc(NPC& n, int index) {
     dropVolcanic(n);
     if ((int)inv.size() < BAG_SIZE)
         if (const char* bones = bonesOf(n.type)) giveMiscNamed(bones);
-    if (n.type == NPC_GOBLIN) tutGoblins++;
+    if (n.type == NPC_GOBLIN) quests.tutGoblins++;
     if (worldEvents.killed) worldEvents.killed(n.type);
     P.blood = std::min(P.blood + 8, 100);
     say("You drain the " + n.name + " dry. (+8 blood)", BLOOD_RED);
     sfx("kill", 0.08f);
     westernLoot(n.type);
-    if (n.type == NPC_BAT && qIgor == 1 && batKills <= 4) {
-        batKills++;
-        say(TextFormat("Bats squashed for Igor: %d/5", batKills), BLUE_TEXT);
+    if (n.type == NPC_BAT && quests.qIgor == QIGOR_SQUASHING_BATS && quests.batKills <= 4) {
+        quests.batKills++;
+        say(TextFormat("Bats squashed for Igor: %d/5", quests.batKills), BLUE_TEXT);
     }
-    if (n.type == NPC_PRIEST && qMort == 1 && !priestSlain) {
-        priestSlain = true;
+    if (n.type == NPC_PRIEST && quests.qMort == QMORT_PRIEST_WANTED && !quests.priestSlain) {
+        quests.priestSlain = true;
         say("Mortimer will be pleased. Go tell him.", BLUE_TEXT);
     }
 }

@@ -79,10 +79,10 @@ void offerTick() {
     int xp = a * boneXp(miscs[inv[slot].id].name);
     removeInv(slot);
     giveXp(SKILL_INCANTATIONS, xp);
-    if (qBat == 1) {
-        batOffered++;
-        if (batOffered == 10) {
-            qBat = 2;
+    if (quests.qBat == QBAT_OFFERING) {
+        quests.batOffered++;
+        if (quests.batOffered == 10) {
+            quests.qBat = QBAT_TEN_OFFERED;
             say("That's ten offerings. Sister Morwen will want to know.", BLUE_TEXT);
         }
     }

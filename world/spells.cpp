@@ -99,7 +99,7 @@ bool spellReady(int i, bool tell) {
         if (tell) say(TextFormat("You need a Bloodbending level of %d to cast %s.", s.level, s.name), BLACK_TEXT);
         return false;
     }
-    if (s.kind == SPELL_BARRAGE && qWiz <= 2) {
+    if (s.kind == SPELL_BARRAGE && quests.qWiz < QWIZ_DONE) {
         if (tell) say("You don't know that spell yet. Velkor's Codex holds its secret.", BLACK_TEXT);
         return false;
     }

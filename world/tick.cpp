@@ -178,7 +178,7 @@ static void feedStep(NPC& n) {
     n.faintT = 40;
     dropTarget();
     P.feedTicks = 0;
-    tutFed = true;
+    quests.tutFed = true;
     if (rnd(1, 100) <= 35) {
         say("You rummage through their pockets...", {90, 60, 30, 255});
         dropFood(true);
@@ -274,8 +274,8 @@ static void coffinStep() {
 }
 
 static void vexmoraRises() {
-    if (qDemon != 3 || cheb(P.tileX, P.tileZ, 76, 54) > 3) return;
-    qDemon = 4;
+    if (quests.qDemon != QDEMON_DUSKFANG_GIVEN || cheb(P.tileX, P.tileZ, 76, 54) > 3) return;
+    quests.qDemon = QDEMON_VEXMORA_RISEN;
     spawn(NPC_VEXMORA, 76, 54);
     burst({76.5f, 0.5f, 54.5f}, {200, 30, 0, 255}, 150);
     say("The ground splits. Fire pours out of the earth...", RED_TEXT);

@@ -60,7 +60,7 @@ static void codexPage(int bit, const char* place) {
 }
 
 static void bookshelf(int x, int z) {
-    if (qWiz == 1 && !(pageBits & 1) && x == 116 && z == 22) {
+    if (quests.qWiz == QWIZ_SEEKING_PAGES && !(quests.pageBits & 1) && x == 116 && z == 22) {
         codexPage(1, "tucked inside 'Advanced Gargling'");
         return;
     }
@@ -72,7 +72,7 @@ static void bookshelf(int x, int z) {
 }
 
 static void crate(int x, int z) {
-    if (qWiz == 1 && !(pageBits & 2) && x == 108 && z == 57) {
+    if (quests.qWiz == QWIZ_SEEKING_PAGES && !(quests.pageBits & 2) && x == 108 && z == 57) {
         codexPage(2, "under a pile of old fish");
         return;
     }

@@ -3,4 +3,4 @@
 #include "content/possessions.h"
 #include "dialogue/quests.h"
 
-int probeQuestPoints() { return questPoints; }
+int probeQuestPoints() { return quests.questPoints; }

@@ -52,7 +52,7 @@ Camera3D lookFrom(Vector3 position, Vector3 target) {
 TEST(TutorialDraw, BoxAndArrowOnScreen) {
     resetGameState();
     startTutorial();
-    tut = 1;  // the arrow stands just outside the keep's door
+    tutorial.tut = 1;  // the arrow stands just outside the keep's door
     Camera3D cam = lookFrom({13.5f, 3.0f, 13.0f}, {13.5f, 1.8f, 9.0f});
     Vector2 mouse = {540, (float)H - 226};  // over the skip button
     Image img = renderToFile("tutorial_box.png", [&] {
@@ -80,7 +80,7 @@ Vector3 arrowAtTheCastle(int step, const char* file, const Camera3D* cam) {
     buildSceneWorld();
     stageScene(WORLD_SCENES[0], false);
     startTutorial();
-    tut = step;
+    tutorial.tut = step;
     Vector3 at = {};
     EXPECT_TRUE(tutorialTarget(at));
     const Camera3D view = cam ? *cam : camera;

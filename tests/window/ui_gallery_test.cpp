@@ -80,7 +80,7 @@ protected:
         genMap();
         spawnAll();
         newGame();
-        tut = TUT_FINISHED;
+        tutorial.tut = TUT_FINISHED;
         light = 1.0f;
         placeCamera(0);
         animClock = 1.0f;
@@ -238,12 +238,12 @@ TEST_F(UiGallery, PresetsTab) {
 
 TEST_F(UiGallery, QuestJournal) {
     sideTab = TAB_QUESTS;
-    qIgor = 1;
-    batKills = 3;
-    qMort = 2;
-    qDemon = 2;
-    keyIgor = true;
-    questPoints = 1;
+    quests.qIgor = 1;
+    quests.batKills = 3;
+    quests.qMort = 2;
+    quests.qDemon = 2;
+    quests.keyIgor = true;
+    quests.questPoints = 1;
     Image img = shoot("journal", {PX - 100.0f, 300});
     EXPECT_TRUE(anyIn(img, {(float)PX + 20, 286, 100, 14}, {240, 220, 60, 255}, 10));  // Batty Business started
     UnloadImage(img);
@@ -374,7 +374,7 @@ TEST_F(UiGallery, LabelsAreMeasuredAtTheSizeTheyAreDrawn) {
 
 TEST_F(UiGallery, TabBar) {
     sideTab = TAB_ITEMS;
-    tut = 3;  // the gear tab flashes
+    tutorial.tut = 3;  // the gear tab flashes
     Image img = shoot("tabs", {PX - 200.0f, 300});
     // The labels stay inside their buttons: none of their colour in the gap right of each.
     for (int t = 0; t < 4; t++) {
@@ -457,7 +457,7 @@ TEST_F(UiGallery, TheSmallestWindow) {
             }
     smithOpen = true;
     sideTab = TAB_ITEMS;
-    tut = 2;
+    tutorial.tut = 2;
     panelX = px;
     Rectangle smith = smithRect(px);
     Image img = shootAt("min_size_smithing", {smith.x + 30, smith.y + 100}, w, h);
@@ -490,10 +490,10 @@ int countIn(const Image& img, Rectangle r, Color c, int tol = 4) {
 TEST_F(UiGallery, JournalAtTheSmallestWindowScrollsToEveryQuest) {
     const int w = MIN_SCREEN_W, h = MIN_SCREEN_H, px = w - 250;
     sideTab = TAB_QUESTS;
-    qIgor = 1;
-    qHaul = 2;
-    qCharm = 1;
-    questPoints = 1;
+    quests.qIgor = 1;
+    quests.qHaul = 2;
+    quests.qCharm = 1;
+    quests.questPoints = 1;
     int last = journalLastFirst(px, h - 8);
     ASSERT_GT(last, 0);
     for (int first : {0, last / 2, last}) {
@@ -651,7 +651,7 @@ TEST_F(UiGallery, SpellAndIncantationLabelsAreWholeInTheirCells) {
     std::cout << "[ INFO     ] cell labels: " << shown << "\n";
 
     skXp[SKILL_BLOODBENDING] = xpTable[99];
-    qWiz = 3;
+    quests.qWiz = 3;
     sideTab = TAB_SPELLS;
     Rectangle ex = spellCell(PX, 0);
     for (int k = 0; k < SPELL_COUNT; k++)
@@ -770,7 +770,7 @@ TEST_F(UiGallery, QuestPopupAndMarkers) {
 }
 
 TEST_F(UiGallery, TutorialFlashAndOptionMenu) {
-    tut = 2;  // Gear up: the Items tab flashes
+    tutorial.tut = 2;  // Gear up: the Items tab flashes
     sideTab = TAB_SKILLS;
     animClock = 0.2f;
     Rectangle slot = invSlot(PX, 0);

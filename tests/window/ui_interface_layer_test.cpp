@@ -49,7 +49,7 @@ protected:
         SetRandomSeed(1);
         genMap();
         spawnAll();
-        tut = TUT_FINISHED;
+        tutorial.tut = TUT_FINISHED;
         placeCamera(0);
         animClock = 1.0f;
         panelX = W - 250;
@@ -121,7 +121,7 @@ TEST_F(InterfaceLayer, AChangeShowsInTheFrameItIsMade) {
         {"a minimap cell (its texture's contents)", [] {}, [] { tileT[cellIdx(P.tileX + 3, P.tileZ + 2)] = TILE_LAVA; }},
         {"a pulse of the animation clock",
          [] {
-             tut = 2;  // the tutorial's flashing Items tab
+             tutorial.tut = TUT_GEAR_UP;  // the tutorial's flashing Items tab
              sideTab = TAB_SKILLS;
          },
          [] { animClock += 0.1f; },

@@ -49,7 +49,7 @@ const Sample SAMPLES[] = {
 
 TEST(WorldObjectsGallery, EveryRecipe) {
     resetGameState();
-    qDemon = 3;  // the runes glow
+    quests.qDemon = 3;  // the runes glow
     const int n = sizeof(SAMPLES) / sizeof(SAMPLES[0]);
     GalleryView v;
     v.dist = 4.2f;

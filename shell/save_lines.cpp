@@ -1,0 +1,124 @@
+// save_lines.cpp -- what each plain line of the save holds, and how the reader fits what it read.
+//
+// The keywords name what a line holds. The quest lines that came after "quests" were once called
+// "quests2" to "quests6"; their keywords now list the counters they hold, without the counters'
+// "q", and the reader still takes the old ones.
+#include "shell/save_lines.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "audio/music_player.h"
+#include "audio/retro_filter.h"
+#include "core/settings.h"
+#include "dialogue/tutorial.h"
+#include "world/day_clock.h"
+#include "world/experience.h"
+#include "world/incantations.h"
+#include "world/map.h"
+#include "world/player.h"
+#include "world/quest_progress.h"
+#include "world/spells.h"
+
+static const int START_X = 8, START_Z = 9;  // the coffin, where a lost player wakes
+
+SaveField::SaveField(int& v) : get([&v] { return v; }), set([&v](int x) { v = x; }) {}
+
+SaveField::SaveField(bool& b) : get([&b] { return b ? 1 : 0; }), set([&b](int x) { b = x != 0; }) {}
+
+SaveField::SaveField(std::function<int()> g, std::function<void(int)> s) : get(std::move(g)), set(std::move(s)) {}
+
+// A float meter written as a whole number, truncated toward zero; never undefined for odd values.
+static int truncated(float v) {
+    if (!std::isfinite(v)) return 0;
+    return (int)(long long)std::clamp(v, -2.0e9f, 2.0e9f);
+}
+
+static std::vector<SaveField> skillFields() {
+    std::vector<SaveField> fields;
+    for (int s = 0; s < SKILL_COUNT; s++)
+        fields.push_back({[s] { return skXp[s]; }, [s](int v) { skXp[s] = std::max(v, 0); }});
+    return fields;
+}
+
+// A player lost off the map or inside a wall wakes at the coffin; the meters and the day clock
+// keep to their ranges.
+static void fitPlayer() {
+    if (!onMap(P.tileX, P.tileZ) || blocked[cellIdx(P.tileX, P.tileZ)]) {
+        P.tileX = START_X;
+        P.tileZ = START_Z;
+    }
+    P.pos = {P.tileX + 0.5f, 0.0f, P.tileZ + 0.5f};
+    P.blood = std::clamp(P.blood, 0, 100);
+    P.specEnergy = std::clamp(P.specEnergy, 0, 100);
+    dayTick = std::clamp(dayTick, 0, DAY_LENGTH - 1);
+}
+
+// No demon is standing there after a load: she rises again when the player comes back.
+static void fitQuests() {
+    if (quests.qDemon == QDEMON_VEXMORA_RISEN) quests.qDemon = QDEMON_DUSKFANG_GIVEN;
+}
+
+// A step the tutorial does not have reads as finished.
+static void fitTutorial() {
+    int& tut = tutorial.tut;
+    if (tut != TUT_FINISHED && (tut < 0 || tut >= TUT_STEP_COUNT)) tut = TUT_FINISHED;
+}
+
+static void fitAutocast() {
+    if (P.autocast < -1 || P.autocast >= SPELL_COUNT) P.autocast = -1;
+}
+
+static std::vector<SaveLine> makeSaveLines() {
+    QuestProgress& q = quests;
+    return {
+        {"skills", nullptr, skillFields(), true},
+        {"player",
+         nullptr,
+         {P.tileX, P.tileZ, P.hp, P.blood,
+          {[] { return truncated(P.runEnergy); }, [](int v) { P.runEnergy = (float)std::clamp(v, 0, 100); }},
+          P.specEnergy, dayTick},
+         false,
+         fitPlayer},
+        // A demon fight in progress is saved as the stage before it: she is summoned again on return.
+        {"quests",
+         nullptr,
+         {q.qIgor, q.batKills, q.qMort, q.priestSlain, q.qBertha,
+          {[] { return quests.qDemon == QDEMON_VEXMORA_RISEN ? QDEMON_DUSKFANG_GIVEN : quests.qDemon; },
+           [](int v) { quests.qDemon = v; }},
+          q.keyIgor, q.keyBank, q.questPoints},
+         false,
+         fitQuests},
+        {"tutorial", nullptr, {tutorial.tut}, false, fitTutorial},
+        {"settings", nullptr, {tallBodies}},
+        {"wiz-autocast", "quests2", {q.qWiz, q.pageBits, P.autocast}, false, fitAutocast},
+        {"wisp-imp-dragon", "quests3", {q.qWisp, q.qImp, q.qDragon}},
+        {"khab", "quests4", {q.qKhab}},
+        {"rock-count-cold-venom-bat-grave2", "quests5",
+         {q.qRock, q.qCount, q.qCold, q.qVenom, q.qBat, q.qGrave2, q.batOffered}},
+        {"haul-bounty-forge-charm", "quests6", {q.qHaul, q.qBounty, q.bountyBits, q.qForge, q.qCharm}},
+        // The points are kept within the Incantations level once every line is read (the skills
+        // may come later).
+        {"incant",
+         nullptr,
+         {{[] { return truncated(incPts); }, [](int v) { incPts = (float)std::max(v, 0); }}},
+         true},
+        {"music",
+         nullptr,
+         {musAuto,
+          {[] { return (int)std::lround((std::isfinite(musVol) ? std::clamp(musVol, 0.0f, 1.0f) : 0.0f) * 10.0f); },
+           [](int tenths) { musVol = std::clamp(tenths, 0, 10) / 10.0f; }},
+          {[] { return musRetro ? 1 : 0; }, [](int v) { setRetro(v != 0); }}}},
+    };
+}
+
+const std::vector<SaveLine>& saveLines() {
+    static const std::vector<SaveLine> lines = makeSaveLines();
+    return lines;
+}
+
+const SaveLine* saveLineFor(const std::string& keyword) {
+    for (const SaveLine& l : saveLines())
+        if (keyword == l.keyword || (l.oldKeyword && keyword == l.oldKeyword)) return &l;
+    return nullptr;
+}
