@@ -52,7 +52,6 @@ static const char KIND_LETTERS[] = "WAFJPCER";
 static const char* const MAGIC = "umbravale";
 // The last line of every save: a file without it was cut short (or written before the mark).
 static const char* const END_MARK = "end";
-static const int START_X = 8, START_Z = 9;  // the coffin, where a lost player wakes
 
 char kindChar(int kind) { return kind >= 0 && kind < ITEM_KIND_COUNT ? KIND_LETTERS[kind] : '?'; }
 
@@ -462,8 +461,8 @@ static void readPlayer(FieldReader& r) {
         r.num(P.specEnergy) && r.num(dayTick);
     }
     if (!onMap(P.tileX, P.tileZ) || blocked[cellIdx(P.tileX, P.tileZ)]) {
-        P.tileX = START_X;
-        P.tileZ = START_Z;
+        P.tileX = CASTLE_X;
+        P.tileZ = CASTLE_Z;
     }
     P.pos = {P.tileX + 0.5f, 0.0f, P.tileZ + 0.5f};
     P.blood = std::clamp(P.blood, 0, 100);

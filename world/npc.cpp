@@ -198,7 +198,6 @@ void spawnAt(int type, std::initializer_list<std::pair<int, int>> cells) {
     for (auto [x, z] : cells) spawn(type, x, z);
 }
 
-constexpr int CASTLE_X = 8, CASTLE_Z = 9;  // where the player starts and respawns
 }  // namespace
 
 void spawnAll() {
