@@ -17,6 +17,7 @@
 #include "shell/camera.h"
 #include "shell/frame_loop.h"
 #include "tests/support/world_scenes.h"
+#include "ui/side_panel.h"
 #include "ui/smithing_window.h"
 #include "world/day_clock.h"
 #include "world/experience.h"

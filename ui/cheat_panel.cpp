@@ -8,7 +8,7 @@
 #include "core/chat.h"
 #include "dialogue/tutorial.h"
 #include "ui/main_menu.h"
-#include "ui/side_panel.h"
+#include "ui/widgets.h"
 #include "world/day_clock.h"
 #include "world/experience.h"
 #include "world/map.h"
