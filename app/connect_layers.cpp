@@ -2,9 +2,9 @@
 #include "app/connect_layers.h"
 
 #include "devmodes/dev_hooks.h"
-#include "dialogue/tutorial.h"
 #include "dialogue/world_hooks.h"
 #include "render/world_pass_hooks.h"
+#include "ui/tutorial_draw.h"
 
 void connectLayers() {
     attachDialogueToWorld();

@@ -15,9 +15,9 @@ static void BM_GameTickWalking(benchmark::State& state) {
     spawnAll();
     godMode = true;  // the walk passes hostile ground; the player must not die midway
     auto walkAcross = [] {
-        P.tileX = 8;
-        P.tileZ = 9;
-        P.path = findPath(8, 9, [](int x, int z) { return x == 140 && z == 31; });
+        P.tileX = CASTLE_X;
+        P.tileZ = CASTLE_Z;
+        P.path = findPath(CASTLE_X, CASTLE_Z, [](int x, int z) { return x == 140 && z == 31; });
     };
     walkAcross();
     for (auto _ : state) {

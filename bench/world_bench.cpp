@@ -20,7 +20,7 @@ static void BM_FindPathUnreachableGoal(benchmark::State& state) {
     size_t visited = 0;
     for (auto _ : state) {
         visited = 0;
-        auto path = findPath(8, 9, [&visited](int, int) {
+        auto path = findPath(CASTLE_X, CASTLE_Z, [&visited](int, int) {
             visited++;
             return false;
         });

@@ -1,4 +1,5 @@
-// side_tabs.h -- the nine tabs of the side panel and the one that is open.
+// side_tabs.h -- the nine tabs of the side panel, named for the tutorial below the interface,
+// which asks for some of them. Which one is open is the side panel's (ui/side_panel.h).
 #pragma once
 
 // The tabs, in the order of their buttons.
@@ -13,5 +14,3 @@ enum SideTab : int {
     TAB_PRESETS = 7,
     TAB_INCANTS = 8,
 };
-
-extern int sideTab;  // the open tab; TAB_SKILLS at start, never saved

@@ -64,8 +64,6 @@ void stDetail(const char* fmt, ...) {
 
 // ---- Reaching and placing ------------------------------------------------------------------
 
-static const int CASTLE_X = 8, CASTLE_Z = 9;
-
 static std::vector<Cell> pathNear(int fx, int fz, int tx, int tz) {
     return findPath(fx, fz, [tx, tz](int x, int z) { return cheb(x, z, tx, tz) == 1; });
 }

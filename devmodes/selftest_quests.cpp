@@ -8,6 +8,7 @@
 #include "dialogue/tutorial.h"
 #include "raylib.h"
 #include "world/experience.h"
+#include "world/map.h"
 #include "world/npc.h"
 #include "world/player.h"
 
@@ -78,8 +79,8 @@ void stTutorial() {
     quests.tutFed = false;
     tutorial.tutLumberBase = 0;
     tutorial.tutMagicBase = 0;
-    P.tileX = 8;
-    P.tileZ = 9;
+    P.tileX = CASTLE_X;
+    P.tileZ = CASTLE_Z;
     Vector3 arrow = {0, 0, 0};
     selfTest.tutTargetFound = tutorialTarget(arrow);
     advanceTutorial();

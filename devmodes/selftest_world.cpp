@@ -31,7 +31,7 @@ bool typeReachable(int type, int fx, int fz) {
     return i >= 0 && stReach(fx, fz, npcs[i].tileX, npcs[i].tileZ);
 }
 
-bool typeReachableFromCastle(int type) { return typeReachable(type, 8, 9); }
+bool typeReachableFromCastle(int type) { return typeReachable(type, CASTLE_X, CASTLE_Z); }
 
 // "castle -> name" for the first character of a type; "(missing)" when there is none.
 void castleToType(int type) {
@@ -76,7 +76,7 @@ float sunFactor() { return sunWeak() ? 0.75f : 1.0f; }
 }  // namespace
 
 void stWorldPlaces() {
-    stReport(walkable(8, 9), "player start tile is open");
+    stReport(walkable(CASTLE_X, CASTLE_Z), "player start tile is open");
     stReport(stReachFromCastle(106, 22), "castle -> wizard tower door");
     stReport(typeReachableFromCastle(NPC_VELKOR), "castle -> Archmage Velkor");
     stReport(stReachFromCastle(116, 22), "castle -> bookshelf with page 1");
@@ -126,7 +126,7 @@ void stWorldPlaces() {
         }
     stReport(allOpen, "no NPC spawned inside a wall/water");
 
-    static const Cell ADMIN_TELEPORTS[7] = {{8, 9}, {79, 31}, {112, 24}, {34, 55}, {113, 72}, {7, 80}, {36, 80}};
+    static const Cell ADMIN_TELEPORTS[7] = {{CASTLE_X, CASTLE_Z}, {79, 31}, {112, 24}, {34, 55}, {113, 72}, {7, 80}, {36, 80}};
     bool spotsOpen = true;
     for (const Cell& c : ADMIN_TELEPORTS)
         if (!walkable(c.x, c.z)) {
@@ -142,8 +142,8 @@ void stWorldRules() {
     P.tileZ = 9;
     dayTick = 50;
     float outdoorsByDay = sunFactor();
-    P.tileX = 8;
-    P.tileZ = 9;
+    P.tileX = CASTLE_X;
+    P.tileZ = CASTLE_Z;
     float keepByDay = sunFactor();
     P.tileX = 30;
     P.tileZ = 9;
@@ -298,7 +298,7 @@ void stEastWorld() {
     for (const NPC& c : npcs) {
         if (c.type != NPC_BANKER || c.tileX <= 167) continue;
         int bx = c.tileX, bz = c.tileZ;
-        if (!findPath(8, 9, [bx, bz](int x, int z) { return cheb(x, z, bx, bz) == 2; }).empty()) bankers++;
+        if (!findPath(CASTLE_X, CASTLE_Z, [bx, bz](int x, int z) { return cheb(x, z, bx, bz) == 2; }).empty()) bankers++;
     }
     stReport(bankers == 6, stFmt("Batbridge + Noxhaven bankers reachable: %d/6", bankers));
 

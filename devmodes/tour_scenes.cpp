@@ -4,9 +4,9 @@
 #include "devmodes/capture_runner.h"
 
 #include "content/possessions.h"
-#include "core/side_tabs.h"
 #include "dialogue/quests.h"
 #include "shell/camera.h"
+#include "ui/side_panel.h"
 #include "ui/smithing_window.h"
 #include "world/day_clock.h"
 #include "world/experience.h"

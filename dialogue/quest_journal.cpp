@@ -1,11 +1,10 @@
-// quest_journal.cpp -- the journal's rows (title, state and status text of every quest, formatted
-// from the counters and the bag each frame), their layout down the side panel and the drawing.
+// quest_journal.cpp -- the journal's rows: title, state and status text of every quest, formatted
+// from the counters and the bag each frame.
 #include "dialogue/quest_journal.h"
 
 #include "content/possessions.h"
-#include "core/chat.h"
-#include "core/palette.h"
 #include "dialogue/quests.h"
+#include "raylib.h"
 
 static const char* gotOrNeed(const char* item) { return countMisc(item) > 0 ? "(got)" : "(need)"; }
 
@@ -141,67 +140,4 @@ std::vector<JournalRow> journalRows() {
                                gotOrNeed("Wisp essence"), gotOrNeed("Wraith shard"), gotOrNeed("Venom sac"),
                                gotOrNeed("Fire imp horn"))));
     return r;
-}
-
-std::vector<JournalLine> journalLayout(int panelX) {
-    static const Color STATE_COLS[3] = {{230, 60, 50, 255}, {240, 220, 60, 255}, {60, 210, 60, 255}};
-    std::vector<JournalLine> lines;
-    lines.push_back({TextFormat("Quest Points: %d", quests.questPoints), panelX + 20, 264, 18, UI_YELLOW, true});
-    int y = JOURNAL_TOP;
-    std::vector<JournalRow> rows = journalRows();
-    for (int q = 0; q < (int)rows.size(); q++) {
-        const JournalRow& r = rows[q];
-        lines.push_back({r.title, panelX + 20, y, 13, STATE_COLS[r.state], true, q});
-        if (r.state == QUEST_COMPLETE) {
-            y += 16;
-            continue;
-        }
-        // Every quest not complete shows its status: the list scrolls, so no description has
-        // to give way to the titles below it.
-        int s = y + 15;
-        for (const std::string& w : wrapText(r.status, 210, 11)) {
-            lines.push_back({w, panelX + 24, s, 11, {210, 190, 150, 255}, false, q});
-            s += 12;
-        }
-        y = s + 3;
-    }
-    return lines;
-}
-
-// Where quest q's title stands in the whole layout.
-static int questTop(const std::vector<JournalLine>& lines, int q) {
-    for (const JournalLine& l : lines)
-        if (l.quest == q) return l.y;
-    return JOURNAL_TOP;
-}
-
-int journalLastFirst(int panelX, int bottom) {
-    std::vector<JournalLine> lines = journalLayout(panelX);
-    int end = lines.back().y + lines.back().size;
-    for (int q = 0; q < JOURNAL_QUESTS; q++)
-        if (end - (questTop(lines, q) - JOURNAL_TOP) <= bottom) return q;
-    return JOURNAL_QUESTS - 1;
-}
-
-std::vector<JournalLine> journalPage(int panelX, int first, int bottom) {
-    std::vector<JournalLine> all = journalLayout(panelX);
-    int shift = questTop(all, first) - JOURNAL_TOP;
-    std::vector<JournalLine> page = {all.front()};
-    for (size_t i = 1; i < all.size(); i++) {
-        JournalLine l = all[i];
-        if (l.quest < first) continue;
-        l.y -= shift;
-        if (l.y + l.size > bottom) break;
-        page.push_back(l);
-    }
-    return page;
-}
-
-void drawQuestJournal(int panelX, int first, int bottom) {
-    for (const JournalLine& l : journalPage(panelX, first, bottom)) {
-        if (l.shadow)
-            txt(l.text.c_str(), l.x, l.y, l.size, l.col);
-        else
-            DrawText(l.text.c_str(), l.x, l.y, l.size, l.col);
-    }
 }

@@ -17,6 +17,10 @@ QuestPopup qPopup;
 
 void resetQuests() { qPopup = QuestPopup{}; }
 
+void ageQuestPopup(float dt) {
+    if (qPopup.timer > 0.0f) qPopup.timer -= dt;
+}
+
 static bool spiritShieldOwned() {
     for (const char* shield : SPIRIT_SHIELDS) {
         int id = itemNamed(ITEM_ARMOUR, shield);

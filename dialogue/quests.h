@@ -24,6 +24,9 @@ extern QuestPopup qPopup;
 // No quest pop-up showing. The counters are reset by their owner, resetQuestProgress.
 void resetQuests();
 
+// The pop-up's timer runs down by dt while it shows (the interface draws it: ui/quest_overlays.h).
+void ageQuestPopup(float dt);
+
 // After a save has been read: the state no save line holds is made to fit the loaded game. A
 // Demon Below saved at stage 5 by a game that had no separate "shield chosen" stage counts as
 // complete when a spirit shield is owned, or when its quest points are more than the other

@@ -3,7 +3,7 @@
 // three steps, a flashing side tab. Igor speaks only the tutorial's lines while it runs.
 //
 // The rules (steps, goals, targets, the box's rectangles and its click) are pure and work
-// without a window; tutorialDraw3D and tutorialDrawUI only draw what they decide.
+// without a window; the interface draws what they decide (ui/tutorial_draw.h).
 #pragma once
 
 #include "raylib.h"
@@ -85,10 +85,3 @@ Rectangle tutorialSkipBtn(int h);
 // A left press at m while the tutorial runs: the skip button skips it; true when the press
 // belongs to the box (and so goes no further).
 bool tutorialClick(Vector2 m, int h);
-
-// The bobbing guide arrow, drawn in the 3D pass after the phantom ally through the world pass's
-// hook (render/world_pass_hooks.h; tutorial_draw.cpp).
-void tutorialDraw3D(float clock);
-
-// The tutorial box with its heading, hint and skip button (tutorial_draw.cpp).
-void tutorialDrawUI(Vector2 mouse, int h, float clock);

@@ -14,8 +14,6 @@
 
 namespace {
 
-bool isNight() { return dayTick >= NIGHTFALL; }
-
 void castleWall(const CellAt& c, int x, int z) {
     Paint wall = c.shaded(95, 90, 100);
     c.box(0, 1.1f, 0, 1, 2.2f, 1, wall);
@@ -90,7 +88,7 @@ void marketStall(const CellAt& c, int x, int z) {
 }
 
 // A window that glows at night and is dark glass by day.
-Paint windowPaint(Color nightGlow, Color dayGlass) { return isNight() ? glow(nightGlow) : Paint(lit(dayGlass)); }
+Paint windowPaint(Color nightGlow, Color dayGlass) { return isDay() ? Paint(lit(dayGlass)) : glow(nightGlow); }
 
 void house(const CellAt& c) {
     c.box(0, 1.1f, 0, 2.9f, 2.2f, 2.9f, litRgb(150, 140, 125));
@@ -122,7 +120,7 @@ void lampPost(const CellAt& c, int x, float t) {
     Paint iron = litRgb(40, 40, 45);
     c.box(0, 1.0f, 0, 0.1f, 2.0f, 0.1f, iron);
     c.box(0, 2.05f, 0, 0.26f, 0.26f, 0.26f, iron);
-    Paint pane = isNight() ? glowRgb(255, (int)(215 + 10 * std::sin(9 * t + x)), 120) : litRgb(200, 190, 150);
+    Paint pane = isDay() ? litRgb(200, 190, 150) : glowRgb(255, (int)(215 + 10 * std::sin(9 * t + x)), 120);
     c.box(0, 2.05f, 0, 0.2f, 0.2f, 0.28f, pane);
     c.box(0, 2.05f, 0, 0.28f, 0.2f, 0.2f, pane);
 }

@@ -547,8 +547,6 @@ bool endBounds(BoundingBox& box) {
 
 void setDrawHidden(bool h) { hidden = h; }
 
-bool drawHidden() { return hidden; }
-
 void setDrawView(const ViewFrustum& v) { view = v; }
 
 const ViewFrustum& drawView() { return view; }

@@ -119,7 +119,6 @@ bool endBounds(BoundingBox& box);
 
 // While hidden, primitives are neither drawn, recorded nor queued; matrices and bounds go on.
 void setDrawHidden(bool hidden);
-bool drawHidden();
 
 // The view the pass draws for. With a view on, a sphere gets no more rings and slices than its
 // outline needs on the screen (within a third of a pixel), never more than it asked for.

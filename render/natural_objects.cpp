@@ -134,7 +134,7 @@ void reeds(const CellAt& c, int x, float t) {
 }
 
 void glowcaps(const CellAt& c, int x, int z, float t) {
-    bool night = dayTick >= NIGHTFALL;
+    bool night = !isDay();
     Color g = glowcapColour(x, z, t);
     float b = glowcapBrightness(night);
     Paint cap = glow(ColorBrightness(g, b - 1.0f));

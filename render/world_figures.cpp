@@ -25,7 +25,7 @@ bool drawNpcEast(const NPC& n, float clock) { return drawEastFigure(figureCallOf
 
 bool drawObjEast(int code, int x, int z, Vector3 pos, float time) {
     ObjCell cell;
-    cell.night = dayTick > 199;
+    cell.night = !isDay();
     if (onMap(x, z)) {
         int i = cellIdx(x, z);
         cell.depleted = depleteT[i] > 0;

@@ -99,7 +99,7 @@ void cellKey(int x, int z, bool summoning, int (&key)[SEEN_KEY_LEN]) {
     key[0] = tileT[i];
     key[1] = objT[i];
     key[2] = depleteT[i];
-    key[3] = shake | (dayTick > 199 ? 4 : 0) | (summoning ? 8 : 0);
+    key[3] = shake | (isDay() ? 0 : 4) | (summoning ? 8 : 0);
     key[4] = oreKind[i];
     key[5] = spotKind[i];
 }

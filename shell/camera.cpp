@@ -70,7 +70,7 @@ void smoothMotion(float dt) {
 }
 
 void easeLight(float dt) {
-    float target = dayTick > 199 ? NIGHT_LIGHT : DAY_LIGHT;
+    float target = isDay() ? DAY_LIGHT : NIGHT_LIGHT;
     if (lightOverride > 0.0f)
         light = lightOverride;
     else

@@ -20,7 +20,6 @@
 #include "world/quest_progress.h"
 #include "world/spells.h"
 
-static const int START_X = 8, START_Z = 9;  // the coffin, where a lost player wakes
 
 SaveField::SaveField(int& v) : get([&v] { return v; }), set([&v](int x) { v = x; }) {}
 
@@ -45,8 +44,8 @@ static std::vector<SaveField> skillFields() {
 // keep to their ranges.
 static void fitPlayer() {
     if (!onMap(P.tileX, P.tileZ) || blocked[cellIdx(P.tileX, P.tileZ)]) {
-        P.tileX = START_X;
-        P.tileZ = START_Z;
+        P.tileX = CASTLE_X;
+        P.tileZ = CASTLE_Z;
     }
     P.pos = {P.tileX + 0.5f, 0.0f, P.tileZ + 0.5f};
     P.blood = std::clamp(P.blood, 0, 100);

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "content/items.h"
 #include "content/possessions.h"
+#include "core/camera_shake.h"
 #include "core/side_tabs.h"
 #include "devmodes/capture_runner.h"
 #include "devmodes/recording.h"
@@ -17,6 +19,7 @@
 #include "shell/camera.h"
 #include "shell/frame_loop.h"
 #include "tests/support/world_scenes.h"
+#include "ui/side_panel.h"
 #include "ui/smithing_window.h"
 #include "world/day_clock.h"
 #include "world/experience.h"
@@ -147,48 +150,84 @@ TEST_F(SceneTablesTest, TourWindowsAndTheSmithingBars) {
     EXPECT_TRUE(hasWeaponNamed("Rockcreek pickaxe"));  // carried from scene 32
 }
 
-TEST_F(SceneTablesTest, CoverDragonPoseAndTitleCard) {
-    auto cover = coverScenes();
-    setUpTo(cover, 1);
-    int d = npcOfType(NPC_SCORCHWING);
-    ASSERT_GE(d, 0);
-    EXPECT_EQ(npcs[d].tileX, 77);
-    EXPECT_EQ(npcs[d].tileZ, 85);
-    EXPECT_EQ(npcs[d].homeZ, 85);
-    EXPECT_EQ(npcs[d].stunT, 400);
-    EXPECT_FALSE(npcs[d].aggressive);
-    EXPECT_FLOAT_EQ(dragonBreathT, 0.9f);  // it breathed at the player
-    EXPECT_EQ(heldName(), "Bloodlash whip");
-    EXPECT_EQ(wornName(SLOT_SHIELD), "Dragonfire kiteshield");
-    EXPECT_EQ(wornName(SLOT_BODY), "Obsidian platebody");
-    EXPECT_EQ(wornName(SLOT_NECK), "Amulet of Fangs");
-    EXPECT_FLOAT_EQ(lightOverride, 0.62f);
-    EXPECT_NEAR(camYaw, PI / 2 + PI + 1.15f, 1e-5);  // facing 0
-    EXPECT_FLOAT_EQ(camTargetY, 2.2f);
-    EXPECT_LE(caption.alpha, 0.0f);  // no text until the last picture
-    for (int i = 2; i <= 12; i++) {
-        cover[i].setup();
-        EXPECT_LE(caption.alpha, 0.0f) << i;
-    }
-    cover[13].setup();
-    EXPECT_EQ(caption.title, "UMBRAVALE");
-    EXPECT_EQ(caption.subtitle, "AN OLD-SCHOOL VAMPIRE RPG");
-    EXPECT_FLOAT_EQ(caption.alpha, 1.0f);
-    EXPECT_FLOAT_EQ(caption.y, 0.14f);
-    EXPECT_FALSE(camFixed);
+// The point is in front of the camera the frame placed and inside the covers' picture.
+bool inCoverPicture(Vector3 p) {
+    Vector3 look = {camera.target.x - camera.position.x, camera.target.y - camera.position.y,
+                    camera.target.z - camera.position.z};
+    Vector3 to = {p.x - camera.position.x, p.y - camera.position.y, p.z - camera.position.z};
+    if (look.x * to.x + look.y * to.y + look.z * to.z <= 0.0f) return false;
+    Vector2 s = GetWorldToScreenEx(p, camera, CAPTURE_W, CAPTURE_H);
+    return s.x >= 0 && s.x < CAPTURE_W && s.y >= 0 && s.y < CAPTURE_H;
 }
 
-TEST_F(SceneTablesTest, CoverSpecialPoseFiresAtOnce) {
+// Runs the covers' set-ups in turn, each from no stunned character, no dragon breath and a full
+// special bar, and checks each with the camera placed as the frame places it: what a scene stuns
+// is what it poses for its picture.
+void eachCover(const std::function<void(const Scene&, bool last)>& check) {
     auto cover = coverScenes();
-    setUpTo(cover, 11);
-    int ph = npcOfType(NPC_PHARAOH);
-    ASSERT_GE(ph, 0);
-    EXPECT_EQ(npcs[ph].tileX, 156);
-    EXPECT_EQ(npcs[ph].tileZ, 17);
-    EXPECT_EQ(npcs[ph].maxHp, 900);
-    EXPECT_EQ(heldName(), "Eclipse Edge");
-    EXPECT_LT(P.specEnergy, 100);  // the special was paid for and fired
-    EXPECT_NEAR(camYaw, 2.7708f, 1e-3);
+    for (size_t i = 0; i < cover.size(); i++) {
+        for (NPC& n : npcs) n.stunT = 0;
+        dragonBreathT = 0;
+        P.specEnergy = 100;
+        cover[i].setup();
+        resetCameraShake();
+        placeCamera(0.0f);
+        check(cover[i], i + 1 == cover.size());
+    }
+}
+
+// The camera of every cover sees the player, armed from the first posed picture on, and every
+// character the scene poses but the one the player attacks, which may stand beyond the edge (the
+// portrait's bow shoots at a goblin behind the camera).
+TEST_F(SceneTablesTest, EveryCoverFramesThePlayerAndWhatItPoses) {
+    bool first = true;
+    eachCover([&](const Scene& s, bool) {
+        EXPECT_FALSE(camFixed) << s.name;
+        EXPECT_TRUE(inCoverPicture({P.pos.x, 1.0f, P.pos.z})) << s.name << ": the player";
+        if (!first) {
+            EXPECT_NE(heldName(), "") << s.name << ": the player is armed";
+        }
+        first = false;
+        for (int k = 0; k < (int)npcs.size(); k++) {
+            const NPC& n = npcs[k];
+            if (n.stunT <= 0) continue;
+            EXPECT_TRUE(n.alive) << s.name << ": " << n.name;
+            if (k != P.target) {
+                EXPECT_TRUE(inCoverPicture({n.pos.x, 1.0f, n.pos.z})) << s.name << ": " << n.name;
+            }
+        }
+    });
+}
+
+// What the covers show happens in their set-up: a posed dragon breathes at the player it faces,
+// a special attack fired for the picture has a posed target, and only the last picture carries
+// the title card.
+TEST_F(SceneTablesTest, CoverPosesActAtOnceAndOnlyTheLastHasTheTitle) {
+    int breaths = 0, specials = 0;
+    eachCover([&](const Scene& s, bool last) {
+        int posed = 0;
+        for (const NPC& n : npcs) {
+            if (n.stunT <= 0) continue;
+            posed++;
+            if (n.type != NPC_SCORCHWING) continue;
+            breaths++;
+            EXPECT_GT(dragonBreathT, 0.0f) << s.name << ": the dragon breathes";
+            float facing = std::sin(n.yaw) * (P.pos.x - n.pos.x) + std::cos(n.yaw) * (P.pos.z - n.pos.z);
+            EXPECT_GT(facing, 0.0f) << s.name << ": the dragon faces the player";
+        }
+        if (P.specEnergy < 100) {  // a special attack fired for the picture
+            specials++;
+            EXPECT_GT(posed, 0) << s.name << ": the special's target is posed";
+        }
+        if (!last) {
+            EXPECT_LE(caption.alpha, 0.0f) << s.name << ": no text before the last picture";
+        } else {
+            EXPECT_EQ(caption.title, "UMBRAVALE") << s.name;
+            EXPECT_FLOAT_EQ(caption.alpha, 1.0f) << s.name;
+        }
+    });
+    EXPECT_GT(breaths, 0);   // the checks above met a dragon
+    EXPECT_GT(specials, 0);  // and a special attack
 }
 
 TEST_F(SceneTablesTest, TrailerCamerasStartAtTheirOwnPlace) {
@@ -285,37 +324,38 @@ TEST_F(SceneTablesTest, TrailerDragonBreathesTwiceAndCapesChange) {
 }
 
 // Every list run as the runner runs it, with the game tick going on at the pace of recorded
-// frames: no scene leaves the world in a state the rules or the next scene trip over, and each
-// scene leaves one picture unless frames are being recorded.
+// frames: no scene leaves the world in a state the rules or the next scene trip over, each scene
+// is shown for its own number of frames, and each leaves its one picture, named for it, unless
+// frames are being recorded.
 TEST_F(SceneTablesTest, EveryListRunsThroughWithTheGameGoingOn) {
-    const struct {
-        int mode;
-        int frames;
-        int pictures;
-    } cases[] = {{CAPTURE_TOUR, 2047, 49}, {CAPTURE_COVER, 473, 14},
-                 {CAPTURE_TRAILER, 1708, 15}};  // no encoder here, so the shots are pictured
-    for (const auto& c : cases) {
+    for (int mode : {CAPTURE_TOUR, CAPTURE_COVER, CAPTURE_TRAILER}) {  // no encoder here, so the shots are pictured
         resetGameState();
         buildSceneWorld();
-        int pictures = 0;
-        captureScreenshot = [&pictures](const std::string&) { pictures++; };
-        if (c.mode == CAPTURE_TRAILER) {  // its preparation needs the window and the encoder
+        std::vector<std::string> pictures;
+        captureScreenshot = [&pictures](const std::string& name) { pictures.push_back(name); };
+        if (mode == CAPTURE_TRAILER) {  // its preparation needs the window and the encoder
             prepareSceneModes();
             scenes = trailerScenes();
         } else {
-            prepareScenes(c.mode);
+            prepareScenes(mode);
         }
+        const std::vector<Scene> list = scenes;
+        std::vector<int> shown(list.size(), 0);
         int frames = 0, rc = -1;
         while (rc < 0 && frames < 5000) {
             runTicks(RECORD_DT, gameTick);
+            if (sceneIdx >= 0) shown[sceneIdx]++;
             captureFrameDrawn();
             rc = captureStep();
             frames++;
         }
-        EXPECT_EQ(rc, 0) << c.mode;
-        EXPECT_EQ(frames, 1 + c.frames) << c.mode;
-        EXPECT_EQ(pictures, c.pictures) << c.mode;
-        EXPECT_GT(P.hp, 0) << c.mode;  // god mode
+        EXPECT_EQ(rc, 0) << mode;
+        ASSERT_EQ(pictures.size(), list.size()) << mode;
+        for (size_t i = 0; i < list.size(); i++) {
+            EXPECT_EQ(shown[i], list[i].frames) << mode << " " << list[i].name;
+            EXPECT_EQ(pictures[i], scenePictureName((int)i, list[i].name)) << mode;
+        }
+        EXPECT_GT(P.hp, 0) << mode;  // god mode
     }
 }
 

@@ -10,6 +10,7 @@
 #include "shell/camera.h"
 #include "shell/save_file.h"
 #include "ui/chat_box.h"
+#include "ui/widgets.h"
 #include "ui_fixtures.h"
 
 using Chat = GameTest;

@@ -10,6 +10,7 @@
 #include "core/side_tabs.h"
 #include "dialogue_fixtures.h"
 #include "render/draw.h"
+#include "ui/tutorial_draw.h"
 #include "world/map.h"
 
 namespace {

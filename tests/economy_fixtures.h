@@ -1,13 +1,11 @@
 // economy_fixtures.h -- a small armoury for the kit, shop and save tests: metal tiers with their
-// pieces, the kits' named gear, bows, arrows, food and potions, and a level setter.
+// pieces, the kits' named gear, bows, arrows, food and potions.
 #pragma once
 
 #include <string>
 
 #include "fixtures.h"
 #include "world/experience.h"
-
-inline void setLevel(int skill, int level) { skXp[skill] = xpTable[level]; }
 
 inline const char* const KIT_TIER_NAMES[10] = {"Bronze",  "Iron", "Steel",    "Black",  "Mithril",
                                                "Adamant", "Rune", "Obsidian", "Dragon", "Mythic Blood"};

@@ -10,6 +10,7 @@
 #include "core/chat.h"
 #include "core/random.h"
 #include "shell/game_state.h"
+#include "world/experience.h"
 
 // Every test starts from the start state with empty definition tables and no scripted draws.
 class GameTest : public ::testing::Test {
@@ -99,3 +100,6 @@ inline const ChatLine& lastChat() {
 }
 
 inline bool sameColor(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+// A skill at a level: the experience the level begins at.
+inline void setLevel(int skill, int level) { skXp[skill] = xpTable[level]; }

@@ -14,6 +14,7 @@
 #include "render/world_pass_hooks.h"
 #include "shell/frame_hooks.h"
 #include "shell/frame_loop.h"
+#include "ui/tutorial_draw.h"
 #include "world/world_events.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // rules_fixtures.h -- small helpers for the tests of the game's rules: an open world, characters
-// placed by hand and skill levels set directly.
+// and objects placed by hand, the chat searched and a weapon wielded.
 #pragma once
 
 #include <string>
@@ -16,8 +16,6 @@ class RulesTest : public GameTest {};
 // Places a character of the type at (x, z); the spawn's own draws (facing, colour) are made
 // before any scripted draws of the test.
 inline int addNpc(int type, int x, int z) { return spawn(type, x, z); }
-
-inline void setLevel(int skill, int level) { skXp[skill] = xpTable[level]; }
 
 inline void putPlayer(int x, int z) {
     P.tileX = x;

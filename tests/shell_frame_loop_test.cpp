@@ -10,14 +10,15 @@
 #include "shell/camera.h"
 #include "shell/frame_loop.h"
 #include "ui/option_menu.h"
+#include "ui/side_panel.h"
 #include "ui/smithing_window.h"
 #include "world/combat.h"
 #include "world/experience.h"
 #include "world/map.h"
 #include "world/player.h"
-#include "world/special_attacks.h"
 #include "world/regions.h"
 #include "world/shops.h"
+#include "world/special_attacks.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "shell/startup.h"
 #include "shell/title_screens.h"
 #include "ui/main_menu.h"
+#include "ui/side_panel.h"
 #include "ui/splash.h"
 #include "world/experience.h"
 #include "world/npc.h"

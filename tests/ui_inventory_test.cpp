@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "content/item_text.h"
+#include "ui/inventory_tab.h"
 #include "ui/option_menu.h"
+#include "ui/widgets.h"
 #include "ui_fixtures.h"
 #include "world/player.h"
 #include "world/shops.h"

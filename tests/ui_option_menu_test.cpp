@@ -7,6 +7,7 @@
 #include "content/metals.h"
 #include "dialogue/dialog.h"
 #include "fixtures.h"
+#include "ui/inventory_tab.h"
 #include "ui/option_menu.h"
 #include "ui/side_panel.h"
 #include "ui/smithing_window.h"

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "dialogue/quest_journal.h"
-#include "dialogue/quest_overlays.h"
 #include "dialogue/quests.h"
+#include "ui/quest_overlays.h"
+#include "ui/quest_tab.h"
 #include "ui/side_panel.h"
+#include "ui/widgets.h"
 #include "ui_fixtures.h"
 
 namespace {

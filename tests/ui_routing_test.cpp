@@ -16,6 +16,7 @@
 #include "ui/dialogue_box.h"
 #include "ui/main_menu.h"
 #include "ui/option_menu.h"
+#include "ui/side_panel.h"
 #include "ui/smithing_window.h"
 #include "ui_fixtures.h"
 #include "world/map.h"

@@ -13,6 +13,7 @@
 #include "ui/cheat_panel.h"
 #include "ui/main_menu.h"
 #include "ui/smithing_window.h"
+#include "ui/widgets.h"
 #include "ui_fixtures.h"
 #include "world/map.h"
 #include "world/player.h"

@@ -101,10 +101,8 @@ TEST_F(DayClock, TheSunWeakensOnlyByDayInTheOpenWithoutAWard) {
     tileT[cellIdx(P.tileX, P.tileZ)] = TILE_GRASS;
     dayTick = 199;
     EXPECT_TRUE(sunWeak());
-    EXPECT_FLOAT_EQ(sunMul(), 0.75f);
     dayClockStep();
     EXPECT_FALSE(sunWeak());
-    EXPECT_FLOAT_EQ(sunMul(), 1.0f);
 
     dayTick = 50;
     for (int t : {TILE_STONE_FLOOR, TILE_FLOOR, TILE_CAVE_FLOOR, TILE_DARK_COBBLE}) {

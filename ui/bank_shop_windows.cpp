@@ -7,7 +7,7 @@
 #include "content/item_text.h"
 #include "content/possessions.h"
 #include "core/chat.h"
-#include "ui/side_panel.h"
+#include "ui/widgets.h"
 #include "world/shops.h"
 
 int bankScroll = 0;

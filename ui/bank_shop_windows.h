@@ -6,7 +6,7 @@
 #pragma once
 
 #include "raylib.h"
-#include "ui/side_panel.h"
+#include "ui/widgets.h"
 
 constexpr int TRADE_COLS = 10;
 constexpr int TRADE_ROWS = 7;  // rows shown at once

@@ -8,7 +8,7 @@
 
 #include "core/chat.h"
 #include "raylib.h"
-#include "ui/side_panel.h"
+#include "ui/widgets.h"
 
 constexpr int CHAT_BOX_ROWS = 8;
 

@@ -8,9 +8,10 @@
 #include "core/chat.h"
 #include "dialogue/tutorial.h"
 #include "ui/main_menu.h"
-#include "ui/side_panel.h"
+#include "ui/widgets.h"
 #include "world/day_clock.h"
 #include "world/experience.h"
+#include "world/map.h"
 #include "world/player.h"
 #include "world/shops.h"
 #include "world/tick.h"
@@ -54,7 +55,7 @@ struct Place {
 };
 
 static const Place PLACES[18] = {
-    {"Castle", 8, 9, "Castle Fangmoor"},
+    {"Castle", CASTLE_X, CASTLE_Z, "Castle Fangmoor"},
     {"Grimrock", 79, 31, "Grimrock"},
     {"Tower", 112, 24, "the Wizard's Tower"},
     {"Swamp", 34, 55, "Mirewood Swamp"},
@@ -92,8 +93,8 @@ std::vector<AdminBtn> adminButtons() {
                      godMode = !godMode;
                      say(godMode ? "(admin) God mode ON. Nothing can hurt you." : "(admin) God mode off.", BLACK_TEXT);
                  }});
-    b.push_back({dayTick < NIGHTFALL ? "Make night" : "Make day", [] {
-                     dayTick = dayTick < NIGHTFALL ? NIGHTFALL : 0;
+    b.push_back({isDay() ? "Make night" : "Make day", [] {
+                     dayTick = isDay() ? NIGHTFALL : 0;
                      say("(admin) Time skipped.", BLACK_TEXT);
                  }});
     b.push_back({"Clear bag", [] {
@@ -102,7 +103,7 @@ std::vector<AdminBtn> adminButtons() {
                  }});
     b.push_back({"Replay tutorial", [] {
                      startTutorial();
-                     teleportTo(8, 9, {255, 200, 60, 255});
+                     teleportTo(CASTLE_X, CASTLE_Z, {255, 200, 60, 255});
                      adminOpen = false;
                      say("(admin) Tutorial restarted. Go talk to Igor.", BLACK_TEXT);
                  }});

@@ -10,7 +10,7 @@
 
 #include "content/possessions.h"
 #include "raylib.h"
-#include "ui/side_panel.h"
+#include "ui/widgets.h"
 
 struct AdminBtn {
     std::string label;

@@ -10,6 +10,7 @@
 #include "core/side_tabs.h"
 #include "dialogue/dialog.h"
 #include "ui/bank_shop_windows.h"
+#include "ui/inventory_tab.h"
 #include "ui/option_menu.h"
 #include "ui/side_panel.h"
 #include "ui/smithing_window.h"

@@ -1,8 +1,10 @@
 // gear_tab.cpp -- the gear tab: the ten equipment slots laid out like a body, the equipment
 // bonuses with the max hit they give, and taking an item off with a press on its slot.
+#include "ui/gear_tab.h"
+
 #include "content/item_text.h"
 #include "core/chat.h"
-#include "ui/side_panel.h"
+#include "ui/widgets.h"
 #include "world/experience.h"
 #include "world/player.h"
 

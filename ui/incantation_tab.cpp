@@ -1,11 +1,13 @@
 // incantation_tab.cpp -- the incantation tab (the points with their bar, the thirteen
 // incantations as icon cells, a tooltip with the drain, a press to chant or stop) and the ward
 // badge drawn over the player's head while a ward is active.
+#include "ui/incantation_tab.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "core/chat.h"
-#include "ui/side_panel.h"
+#include "ui/widgets.h"
 #include "world/experience.h"
 #include "world/incantations.h"
 #include "world/player.h"

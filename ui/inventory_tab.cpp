@@ -1,13 +1,15 @@
 // inventory_tab.cpp -- the bag tab: 28 slots in four columns, stack amounts, the hint of an
 // empty bag, the tooltip with the item's numbers, and the presses: a left press uses the item
 // (deposits it with the bank open, sells it with a shop open), a right press opens its menu.
+#include "ui/inventory_tab.h"
+
 #include <algorithm>
 
 #include "content/item_text.h"
 #include "core/chat.h"
 #include "core/palette.h"
 #include "ui/option_menu.h"
-#include "ui/side_panel.h"
+#include "ui/widgets.h"
 #include "world/experience.h"
 #include "world/gathering.h"
 #include "world/shops.h"

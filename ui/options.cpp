@@ -1,6 +1,7 @@
 // options.cpp -- what buildOpts offers for characters, objects and ground cells.
 #include "ui/options.h"
 
+#include "world/gathering.h"
 #include "world/map.h"
 #include "world/npc.h"
 #include "world/shops.h"
@@ -51,7 +52,7 @@ static bool objectVerb(int x, int y, Opt& o) {
         case OBJ_BLOODTHORN_BUSH:
         case OBJ_BLOOD_GEYSER: o.label = "Harvest"; o.action = ACT_HARVEST; return true;
         case OBJ_FISHING_SPOT:
-            o.label = spotKind[i] == SPOT_SHRIMP ? "Net" : spotKind[i] == SPOT_LOBSTER ? "Cage" : "Lure";
+            o.label = spotVerb(spotKind[i]);
             o.action = ACT_FISH;
             return true;
         case OBJ_BOOKSHELF: case OBJ_DESK: case OBJ_CRATE: o.label = "Search"; o.arg = c; return true;

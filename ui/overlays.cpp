@@ -129,7 +129,7 @@ Color dayLineColour(int tick) { return tick < NIGHTFALL ? Color{255, 200, 60, 25
 
 int sunLineKind() {
     if (sunWeak()) return SUN_LINE_WEAK;
-    if (dayTick >= NIGHTFALL) return SUN_LINE_NONE;
+    if (!isDay()) return SUN_LINE_NONE;
     return sunWard > 0 ? SUN_LINE_WARD : SUN_LINE_SHELTER;
 }
 

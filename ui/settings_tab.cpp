@@ -2,6 +2,8 @@
 // turns the automatic music off), the automatic-music and retro switches, the music volume and
 // the body style of the figures. The list keeps to its own area above "Now playing:" and scrolls
 // when it is longer, so that no track row ever lies under a switch.
+#include "ui/settings_tab.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +12,7 @@
 #include "core/chat.h"
 #include "core/settings.h"
 #include "ui/side_panel.h"
+#include "ui/widgets.h"
 
 int musicScroll = 0;
 

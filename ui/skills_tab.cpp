@@ -1,13 +1,15 @@
 // skills_tab.cpp -- the skills tab (levels of the fifteen skills, the total level and an
 // experience tooltip) and the combat tab (combat level, attack styles, the special bar and the
 // gear summary).
+#include "ui/skills_tab.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "content/possessions.h"
 #include "core/chat.h"
 #include "raylib.h"
-#include "ui/side_panel.h"
+#include "ui/widgets.h"
 #include "world/combat.h"
 #include "world/experience.h"
 #include "world/incantations.h"

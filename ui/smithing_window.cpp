@@ -9,7 +9,7 @@
 #include "content/metals.h"
 #include "content/possessions.h"
 #include "core/chat.h"
-#include "ui/side_panel.h"
+#include "ui/widgets.h"
 #include "world/experience.h"
 #include "world/smithing.h"
 

@@ -1,12 +1,14 @@
 // spellbook_tab.cpp -- the spellbook tab: the 25 spells as icon cells in book order, greyed
 // until unlocked, the autocast spell lit and pulsing, a tooltip with the spell's numbers, and a
 // press that casts a teleport or the phantom at once or sets (or clears) the autocast spell.
+#include "ui/spellbook_tab.h"
+
 #include <cmath>
 
 #include "content/possessions.h"
 #include "core/chat.h"
 #include "dialogue/quests.h"
-#include "ui/side_panel.h"
+#include "ui/widgets.h"
 #include "world/experience.h"
 #include "world/phantom.h"
 #include "world/player.h"

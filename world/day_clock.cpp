@@ -18,8 +18,6 @@ bool sunWeak() {
     return !indoors(tileT[cellIdx(P.tileX, P.tileZ)]);
 }
 
-float sunMul() { return sunWeak() ? 0.75f : 1.0f; }
-
 void dayClockStep() {
     // A clock read from elsewhere could lie outside 0..399; it is brought back into the day.
     dayTick = ((dayTick + 1) % DAY_LENGTH + DAY_LENGTH) % DAY_LENGTH;

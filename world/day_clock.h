@@ -15,10 +15,9 @@ extern int lastSunMsg;  // tick count of the last sun warning
 extern bool wasWeak;    // the sun weakened the player on the previous tick
 
 bool isDay();
-// By day, without a sun ward, on uncovered ground.
+// By day, without a sun ward, on uncovered ground: the player's accuracy and damage are then
+// three quarters (combat applies it).
 bool sunWeak();
-// The player's accuracy and damage factor: 0.75 while the sun weakens him, else 1.
-float sunMul();
 
 // Advances the clock and announces sunrise, nightfall and the coming dawn.
 void dayClockStep();

@@ -18,6 +18,7 @@
 #include "core/random.h"
 #include "world/experience.h"
 #include "world/incantations.h"
+#include "world/map.h"
 #include "world/npc.h"
 #include "world/player.h"
 #include "world/quest_progress.h"
@@ -548,9 +549,9 @@ void playerDie() {
                 {200, 0, 0, 255});
     }
     incantsOff();
-    P.tileX = 8;
-    P.tileZ = 9;
-    P.pos = {8.5f, 0.0f, 9.5f};
+    P.tileX = CASTLE_X;
+    P.tileZ = CASTLE_Z;
+    P.pos = {CASTLE_X + 0.5f, 0.0f, CASTLE_Z + 0.5f};
     P.path.clear();
     P.target = -1;
     P.action = ACTION_IDLE;

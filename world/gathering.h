@@ -35,7 +35,7 @@ LogInfo logInfo(const std::string& name);
 bool isLogName(const std::string& name);
 int fishByRaw(const std::string& name);  // the FISH row, or -1
 const char* spotTool(int kind);
-const char* spotVerb(int kind);
+const char* spotVerb(int kind);  // the option a spot offers: "Net", "Cage" or "Lure"
 int spotBaseFish(int kind);
 
 // One step of the running gathering action (tapping, woodcutting, fishing, cooking or

@@ -12,6 +12,10 @@ constexpr int MAP_CELLS = MAP_W * MAP_H;
 constexpr int cellIdx(int x, int z) { return x * MAP_H + z; }
 constexpr bool onMap(int x, int z) { return x >= 0 && x < MAP_W && z >= 0 && z < MAP_H; }
 
+// The coffin's cell in the castle keep: where a new game begins, where a dead player or one
+// whose saved cell is lost wakes, and where Coffin Call takes him.
+constexpr int CASTLE_X = 8, CASTLE_Z = 9;
+
 // The ground of a cell, the values of tileT.
 enum TileCode : int {
     TILE_GRASS = 0,

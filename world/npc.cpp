@@ -146,6 +146,8 @@ bool isHostileType(int type) { return type >= 0 && type < NPC_TYPE_COUNT && NPC_
 
 bool isBossType(int type) { return type >= 0 && type < NPC_TYPE_COUNT && NPC_TYPE_TABLE[type].boss; }
 
+bool awakeFighter(const NPC& n) { return n.alive && n.faintT == 0 && n.type >= 0 && n.type < FIRST_TOWNSFOLK; }
+
 int npcStyle(int type) { return (type >= 0 && type < NPC_TYPE_COUNT) ? NPC_TYPE_TABLE[type].style : STYLE_MELEE; }
 
 int npcDef(const NPC& npc) { return npc.curseT > 0 ? npc.defence / 2 : npc.defence; }
@@ -198,7 +200,6 @@ void spawnAt(int type, std::initializer_list<std::pair<int, int>> cells) {
     for (auto [x, z] : cells) spawn(type, x, z);
 }
 
-constexpr int CASTLE_X = 8, CASTLE_Z = 9;  // where the player starts and respawns
 }  // namespace
 
 void spawnAll() {

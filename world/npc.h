@@ -152,6 +152,9 @@ void spawnEast();
 
 bool isHostileType(int type);
 bool isBossType(int type);
+// A fighter (any type below the townsfolk, villagers included) that is alive and not fainted:
+// what blows on an area and the phantom strike.
+bool awakeFighter(const NPC& n);
 int npcStyle(int type);
 // The character's defence, halved while it is cursed.
 int npcDef(const NPC& npc);

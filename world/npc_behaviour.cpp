@@ -97,7 +97,7 @@ void npcAttack(NPC& c, int idx) {
     int r1 = c.confuseT > 0 ? rnd(0, (c.attack + 8) / 3) : rnd(0, c.attack + 8);
     int r2 = rnd(0, D + A / 3 + 8);
     int m = c.strength / 4 + 1;
-    if (c.type == NPC_PRIEST && dayTick <= 199) m = c.strength / 4 + 3;
+    if (c.type == NPC_PRIEST && isDay()) m = c.strength / 4 + 3;
     int dmg = r1 > r2 ? rnd(1, m) : 0;
     if (bossWardHalves(npcStyle(c.type), dmg, isBossType(c.type)) || godMode) {
         addSplat(-1, 0);

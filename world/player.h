@@ -8,6 +8,7 @@
 
 #include "raylib.h"
 #include "world/cell.h"
+#include "world/map.h"
 
 // What the player is doing (PlayerState.action).
 enum ActionState : int {
@@ -32,9 +33,9 @@ enum ActionState : int {
 };
 
 struct PlayerState {
-    int tileX = 8;
-    int tileZ = 9;
-    Vector3 pos = {8.5f, 0.0f, 9.5f};
+    int tileX = CASTLE_X;
+    int tileZ = CASTLE_Z;
+    Vector3 pos = {CASTLE_X + 0.5f, 0.0f, CASTLE_Z + 0.5f};
     float yaw = 0.0f;        // facing (sin yaw, cos yaw)
     float walkPhase = 0.0f;  // kept by the frame loop
     std::vector<Cell> path;  // cells still to walk, the current cell excluded

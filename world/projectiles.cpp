@@ -78,15 +78,12 @@ void stepProjectiles(float dt) {
     advance(dt);
 }
 
-// Fighters that area effects can strike: alive, awake, and no townsfolk.
-static bool fighter(const NPC& c) { return c.alive && c.faintT == 0 && c.type >= 0 && c.type <= 36; }
-
 // Runs hit(o, j) on every other fighter within r cells of n (index idx), in list order.
 template <typename Hit>
 static void aroundTarget(const NPC& n, int idx, int r, Hit hit) {
     for (int j = 0; j < (int)npcs.size(); j++) {
         NPC& o = npcs[j];
-        if (j != idx && fighter(o) && cheb(o.tileX, o.tileZ, n.tileX, n.tileZ) <= r) hit(o, j);
+        if (j != idx && awakeFighter(o) && cheb(o.tileX, o.tileZ, n.tileX, n.tileZ) <= r) hit(o, j);
     }
 }
 

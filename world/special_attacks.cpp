@@ -56,8 +56,6 @@ void addBlood(int a) { P.blood = std::min(100, P.blood + a); }
 int blow(SpecCtx& c, float a, float d) { return playerAttack(c.n, c.idx, a, d, false); }
 int sureBlow(SpecCtx& c, float d) { return playerAttack(c.n, c.idx, 1.0f, d, true); }
 
-int npcDefence(const NPC& n) { return n.curseT > 0 ? n.defence / 2 : n.defence; }
-
 // The accuracy test of the claws, without the incantation multiplier. The limit is (acc + 8) x 1.3
 // in whole numbers, and the two rolls are drawn in their own statements so that the player's
 // always comes first.
@@ -65,12 +63,8 @@ bool hitTest(const NPC& n) {
     const Weapon* w = held();
     int acc = eff(SKILL_ATTACK) + (P.attackStyle == 0 ? 3 : 0) + (w ? w->atk : 0) + armourAtk();
     int roll = rnd(0, (acc + 8) * 13 / 10);
-    int block = rnd(0, npcDefence(n) + 8);
+    int block = rnd(0, npcDef(n) + 8);
     return roll > block;
-}
-
-bool awakeFighter(const NPC& o, int lo) {
-    return o.alive && o.faintT == 0 && o.type >= lo && o.type < FIRST_TOWNSFOLK;
 }
 
 // Fighters other than villagers within r of n, in list order; n itself only withTarget.
@@ -78,7 +72,7 @@ std::vector<int> near(const SpecCtx& c, int r, bool withTarget) {
     std::vector<int> out;
     for (int j = 0; j < (int)npcs.size(); j++) {
         const NPC& o = npcs[j];
-        if (!awakeFighter(o, NPC_HUNTER)) continue;
+        if (!awakeFighter(o) || o.type < NPC_HUNTER) continue;
         if (j == c.idx && !withTarget) continue;
         if (cheb(o.tileX, o.tileZ, c.n.tileX, c.n.tileZ) <= r) out.push_back(j);
     }
@@ -172,7 +166,7 @@ int aroundPlayer(int lo, int r, float acc, float dmgTarget, float dmgOther, int 
     int total = 0;
     for (int j = 0; j < (int)npcs.size(); j++) {
         NPC& o = npcs[j];
-        if (!awakeFighter(o, lo) || cheb(o.tileX, o.tileZ, P.tileX, P.tileZ) > r) continue;
+        if (!awakeFighter(o) || o.type < lo || cheb(o.tileX, o.tileZ, P.tileX, P.tileZ) > r) continue;
         total += playerAttack(o, j, acc, j == targetIdx ? dmgTarget : dmgOther, false);
     }
     return total;

@@ -8,6 +8,7 @@
 #include "core/chat.h"
 #include "core/palette.h"
 #include "world/experience.h"
+#include "world/map.h"
 #include "world/player.h"
 #include "world/quest_progress.h"
 #include "world/regions.h"
@@ -35,7 +36,7 @@ const SpellDef spells[SPELL_COUNT] = {
     {"Exsanguinate", 80, 20, 10, 80, SPELL_EXSANGUINATE, {120, 0, 15, 255},
      "Rips the blood out. Hits harder the more hurt they are, and heals you a third.", 0, 0},
     {"Coffin Call", 1, 0, 0, 10, SPELL_TELEPORT, {120, 0, 20, 255},
-     "Teleport home to your coffin. Free, once a minute.", 8, 9},
+     "Teleport home to your coffin. Free, once a minute.", CASTLE_X, CASTLE_Z},
     {"Grimrock Teleport", 15, 0, 3, 30, SPELL_TELEPORT, {200, 170, 120, 255}, "Teleport to Grimrock square.", 79, 31},
     {"Tower Teleport", 30, 0, 4, 40, SPELL_TELEPORT, {80, 120, 230, 255}, "Teleport into the Wizard's Tower.", 112,
      24},

@@ -263,8 +263,8 @@ static void coffinStep() {
         incPts = (float)incMax();
         sfx("pray", 0.0f);
         say("You nap in a rented coffin. Musty, but restful. (HP and incantation points restored)", BLOOD_RED);
-    } else if (dayTick <= 199) {
-        dayTick = 199;  // the next tick brings nightfall
+    } else if (isDay()) {
+        dayTick = NIGHTFALL - 1;  // the next tick brings nightfall
         P.hp = lvl(SKILL_HITPOINTS);
         say("You sleep soundly until sundown. HP restored.", BLOOD_RED);
     } else {

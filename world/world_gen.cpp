@@ -418,7 +418,7 @@ static bool shoreCell(int x, int z, const std::vector<char>& walkable) {
 // Two spots of the kind on the first qualifying shore cells of the box, the second east of
 // column secondEastOf.
 static void twoShoreSpots(int x0, int x1, int z0, int z1, int tile, int kind, int secondEastOf) {
-    std::vector<char> walkable = reachableFrom(8, 9);
+    std::vector<char> walkable = reachableFrom(CASTLE_X, CASTLE_Z);
     int found = 0;
     for (int x = x0; x <= x1 && found < 2; x++)
         for (int z = z0; z <= z1 && found < 2; z++) {

@@ -24,7 +24,7 @@ Image renderCells(const std::string& path, int cols, int rows, int cell, const s
                   {(float)(i % cols * cell), (float)(i / cols * cell), (float)cell, (float)cell}, WHITE);
         UnloadImage(one);
     }
-    ExportImage(sheet, path.c_str());
+    if (!path.empty()) ExportImage(sheet, path.c_str());
     UnloadRenderTexture(rt);
     return sheet;
 }

@@ -10,7 +10,7 @@
 
 // Renders cols x rows cells of cell x cell pixels, each in 3D by its own camera (draw3d(i)) and
 // then in 2D over it (draw2d(i, camera), may be empty). Returns the sheet (the caller unloads it)
-// and writes path.
+// and writes path (nothing when it is empty).
 Image renderCells(const std::string& path, int cols, int rows, int cell, const std::function<Camera3D(int)>& cameraOf,
                   const std::function<void(int)>& draw3d, const std::function<void(int, const Camera3D&)>& draw2d,
                   Color background);
@@ -21,7 +21,7 @@ Image exportOpaque(const RenderTexture2D& rt, const std::string& path);
 
 // Renders cols x rows cells of cell x cell pixels; draw(i) draws cell i in 3D around the origin,
 // seen by a camera from (dist·sin(yawDeg), height, dist·cos(yawDeg)) looking at (0, lookY, 0).
-// Returns the exported image (the caller unloads it) and writes path.
+// Returns the exported image (the caller unloads it) and writes path (nothing when it is empty).
 struct GalleryView {
     float dist = 4.0f;
     float height = 2.2f;

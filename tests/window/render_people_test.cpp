@@ -2,6 +2,8 @@
 // Each test writes a PNG into the build folder to be looked at, and probes a few pixels.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/lighting.h"
 #include "devmodes/recording.h"
 #include "render/colour.h"
@@ -206,14 +208,62 @@ TEST_F(Gallery, WeaponsInHandFromTheSide) {
     v.dist = 2.2f;
     v.height = 1.0f;
     v.lookY = 0.7f;
-    v.yawDeg = 90;  // from the figure's left: forward is to the right of the picture
-    Image img = renderGallery("gallery_weapons_side.png", 4, 2, 256, v, [&](int i) {
+    v.yawDeg = 90;  // from the figure's left, the weapon arm on the far side: forward is to the left
+    auto kitOf = [&](int i, bool armed) {
         Kit k;
-        k.weapon = ws[i % 4];
+        k.weapon = armed ? ws[i % 4] : nullptr;
         k.fx.mode = i < 4 ? POSE_SLASH : POSE_STAB;
         k.attack = i < 4 ? 0.0f : 0.5f;
-        drawPlayerKit(k);
-    }, BG);
+        return k;
+    };
+    Image img = renderGallery("gallery_weapons_side.png", 4, 2, 256, v, [&](int i) { drawPlayerKit(kitOf(i, true)); }, BG);
+    Image bare = renderGallery("", 4, 2, 256, v, [&](int i) { drawPlayerKit(kitOf(i, false)); }, BG);
+    Camera3D cam = {};
+    cam.position = {v.dist, v.height, 0.0f};  // the gallery's camera at yaw 90
+    cam.target = {0, v.lookY, 0};
+    cam.up = {0, 1, 0};
+    cam.fovy = v.fovy;
+    cam.projection = CAMERA_PERSPECTIVE;
+    const Color skin = lit({225, 220, 232, 255});
+    for (int i = 0; i < 8; i++) {
+        // The weapon hand is the first hand drawn; its centre as the cell's camera sees it.
+        startRecording();
+        drawPlayerKit(kitOf(i, true));
+        stopRecording();
+        Vector3 hand = {0, -100, 0};
+        for (const Prim& p : drawRec.prims)
+            if (p.col.r == skin.r && p.col.g == skin.g && p.col.b == skin.b) {
+                hand = p.centre;
+                break;
+            }
+        Vector2 h = GetWorldToScreenEx(hand, cam, 256, 256);
+        int x0 = i % 4 * 256, y0 = i / 4 * 256;
+        auto weaponAt = [&](int x, int y) {  // where the armed figure differs from the bare one
+            Color a = pixelAt(img, x0 + x, y0 + y), b = pixelAt(bare, x0 + x, y0 + y);
+            return a.r != b.r || a.g != b.g || a.b != b.b;
+        };
+        int seen = 0;
+        Vector2 near = {-1000, -1000};
+        for (int y = 0; y < 256; y++)
+            for (int x = 0; x < 256; x++) {
+                if (!weaponAt(x, y)) continue;
+                seen++;
+                if (std::hypot(x - h.x, y - h.y) < std::hypot(near.x - h.x, near.y - h.y)) near = {(float)x, (float)y};
+            }
+        EXPECT_GT(seen, 500) << "cell " << i << ": the weapon is drawn";
+        // From the hand to the weapon's nearest pixel nothing but the figure lies between: the
+        // weapon leaves the hand, seen where the hand and the body do not cover it.
+        float len = std::hypot(near.x - h.x, near.y - h.y);
+        int gaps = 0;
+        for (float t = 0; t < len; t += 1.0f) {
+            int x = (int)(h.x + (near.x - h.x) * t / len), y = (int)(h.y + (near.y - h.y) * t / len);
+            Color b = pixelAt(bare, x0 + x, y0 + y);
+            gaps += !weaponAt(x, y) && b.r == BG.r && b.g == BG.g && b.b == BG.b;
+        }
+        EXPECT_EQ(gaps, 0) << "cell " << i << ": background between the hand at (" << h.x << ", " << h.y
+                           << ") and the weapon at (" << near.x << ", " << near.y << ")";
+    }
+    UnloadImage(bare);
     UnloadImage(img);
 }
 

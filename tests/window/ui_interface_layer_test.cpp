@@ -21,6 +21,7 @@
 #include "shell/startup.h"
 #include "ui/dialogue_box.h"
 #include "ui/interface_layer.h"
+#include "ui/side_panel.h"
 #include "world/experience.h"
 #include "world/map.h"
 #include "world/npc.h"

@@ -1,5 +1,7 @@
 // tutorial_draw.cpp -- the tutorial on screen: the bobbing yellow arrow in the 3D world and the
 // box above the chat with the step's heading, its hint and the skip button.
+#include "ui/tutorial_draw.h"
+
 #include <cmath>
 #include <string>
 #include <vector>

@@ -12,6 +12,7 @@
 #include "shell/camera.h"
 #include "shell/game_state.h"
 #include "tests/support/world_scenes.h"
+#include "ui/tutorial_draw.h"
 #include "world/npc.h"
 
 namespace {

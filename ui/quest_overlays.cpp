@@ -1,5 +1,5 @@
 // quest_overlays.cpp -- drawing the quest markers and the quest-complete pop-up.
-#include "dialogue/quest_overlays.h"
+#include "ui/quest_overlays.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,8 +37,4 @@ void drawQuestPopup(int panelX) {
     centred(qPopup.title.c_str(), x, 118, 20, {0, 0, 0, a});
     centred(("Reward: " + qPopup.text).c_str(), x, 152, 14, {40, 30, 20, a});
     centred(TextFormat("Quest points: %d", quests.questPoints), x, 182, 16, {0, 90, 0, a});
-}
-
-void ageQuestPopup(float dt) {
-    if (qPopup.timer > 0.0f) qPopup.timer -= dt;
 }

@@ -1,0 +1,16 @@
+// spellbook_tab.h -- the spellbook tab: the spells' cells, which are unlocked, their tooltips
+// and a press that casts a teleport or the phantom, or sets or clears the autocast spell.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "raylib.h"
+
+bool spellUnlocked(int s);
+// The label of a spell's cell: without a leading "Blood ", only the first word when the rest is
+// too wide, made to fit by fitCellLabel.
+std::string spellShortName(const std::string& name);
+std::vector<std::string> spellTooltip(int s);  // the title and cost lines; the description follows
+void drawSpellbookTab(int x, Vector2 mouse, float clock);
+void spellClick(Vector2 m, int x);
