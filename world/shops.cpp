@@ -216,8 +216,6 @@ void resetTradeWindows() {
 
 // ---- Trading -------------------------------------------------------------------------------
 
-static bool bagFull() { return inv.size() > BAG_SIZE - 1; }
-
 void buy(int index) {
     if (index < 0 || index >= (int)shopStock.size()) return;
     Item item = shopStock[index];
@@ -240,7 +238,7 @@ void buy(int index) {
     if (stack)
         giveStack(item.kind, item.count, item.id);
     else
-        inv.push_back(item);
+        putInBag(item);
     say(TextFormat("You buy the %s for %d coins.", itemName(item).c_str(), price), GOLD_TEXT);
     sfx("coins", 0.08f);
 }

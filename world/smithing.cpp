@@ -57,7 +57,7 @@ void mineTick() {
     else if (level < metal.mineLevel)
         refusal = TextFormat("You need a Mining level of %d to mine %s.", metal.mineLevel, metal.name);
     else if (depleteT[c] > 0) refusal = "There's no ore left in this rock. It'll grow back.";
-    else if ((int)inv.size() >= BAG_SIZE) refusal = "Your inventory is too full to hold any more ore.";
+    else if (bagFull()) refusal = "Your inventory is too full to hold any more ore.";
     if (refusal) {
         say(refusal, BLACK_TEXT);
         endAction();
@@ -67,7 +67,7 @@ void mineTick() {
     if (++P.skillTicks % 3 != 0) return;
     int chance = std::clamp(7 * pick + 2 * level - 2 * metal.mineLevel + 28, 12, 90);
     if (rnd(1, 100) > chance) return;
-    if (oreItem[m] >= 0) inv.push_back({ITEM_MISC, oreItem[m], 0});
+    if (oreItem[m] >= 0) putInBag({ITEM_MISC, oreItem[m], 0});
     giveXp(SKILL_MINING, metal.mineXp);
     say(TextFormat("You mine some %s ore.", metal.name), {110, 90, 70, 255});
     if (m == 6) {
@@ -112,7 +112,7 @@ void smeltTick() {
     const MetalDef& metal = METALS[m];
     // The ore becomes the bar before the essence is paid: paying may empty the essence stack and
     // remove its entry, which moves the later slots down.
-    inv[s] = {ITEM_MISC, barItem[m], 0};
+    replaceInBag(s, {ITEM_MISC, barItem[m], 0});
     if (metal.essence > 0) spendStack(ITEM_ESSENCE, metal.essence, 0);
     giveXp(SKILL_SMITHING, metal.smeltXp);
     say(TextFormat("You smelt a %s bar.", metal.name), BROWN_TEXT);
@@ -205,7 +205,7 @@ void smithTick() {
         return;
     }
     takeMisc(bar, j.bars);
-    inv.push_back(j.item);
+    putInBag(j.item);
     const MetalDef& metal = METALS[P.smithMetal];
     giveXp(SKILL_SMITHING, metal.smithXp * j.bars);
     say("You hammer the metal into a " + j.name + ".", BROWN_TEXT);
