@@ -5,6 +5,7 @@
 
 #include "content/possessions.h"
 #include "fixtures.h"
+#include "world/open_windows.h"
 #include "world/player.h"
 #include "world/shops.h"
 
@@ -277,7 +278,7 @@ TEST_F(Possessions, OpenBankDropsTheTarget) {
     P.target = 4;
     P.action = ACTION_TRADE;
     openBank();
-    EXPECT_TRUE(bankOpen);
+    EXPECT_TRUE(windows.bank);
     EXPECT_EQ(P.target, -1);
     EXPECT_EQ(P.action, ACTION_IDLE);
 }

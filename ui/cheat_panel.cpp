@@ -11,6 +11,7 @@
 #include "ui/side_panel.h"
 #include "world/day_clock.h"
 #include "world/experience.h"
+#include "world/open_windows.h"
 #include "world/player.h"
 #include "world/shops.h"
 #include "world/tick.h"

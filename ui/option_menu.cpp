@@ -11,6 +11,7 @@
 #include "core/palette.h"
 #include "dialogue/dialog.h"
 #include "ui/smithing_window.h"
+#include "world/open_windows.h"
 #include "world/player_orders.h"
 #include "world/shops.h"
 #include "world/smithing.h"
@@ -79,8 +80,7 @@ bool clickBranch(const ClickInput& in, const std::vector<Opt>& opts, bool overUi
     if (overUi) return in.left || in.right;
     if (in.left) {
         dlg.open = false;
-        closeTradeWindows();
-        smithOpen = false;
+        closeWindows();
         if (!opts.empty()) doOpt(opts.front(), in.mouse);
     }
     if (in.right) openOptMenu(opts, in.mouse, panelX, in.screenH);

@@ -13,6 +13,7 @@
 #include "core/chat.h"
 #include "core/palette.h"
 #include "world/npc.h"
+#include "world/open_windows.h"
 #include "world/player.h"
 
 std::vector<Item> marloStock, desertStock, sanguinaStock, corvinaStock, fennickStock, grevaneStock;
@@ -24,9 +25,6 @@ static const char* const SHOP_TITLES[SHOP_COUNT] = {
 
 std::vector<Item> shopStock;
 std::string shopTitle = SHOP_TITLES[SHOP_MARLO];
-int shopShown = SHOP_MARLO;
-bool bankOpen = false;
-bool shopOpen = false;
 
 static const int FULL_DOSES = 4;
 static const int ARROW_BUNDLE = 50;
@@ -188,30 +186,23 @@ void openShop(int n) {
     n = std::clamp(n, 0, SHOP_COUNT - 1);
     shopStock = stockOf(n);
     shopTitle = SHOP_TITLES[n];
-    shopShown = n;
-    shopOpen = true;
-    bankOpen = false;  // one window at a time: presses on the shop must not reach a hidden bank
+    windows.shopShown = n;
+    windows.shop = true;
+    windows.bank = false;  // one window at a time: presses on the shop must not reach a hidden bank
     P.target = -1;
     P.action = ACTION_IDLE;
 }
 
 void openBank() {
-    bankOpen = true;
-    shopOpen = false;  // one window at a time: presses on the bank must not reach a hidden shop
+    windows.bank = true;
+    windows.shop = false;  // one window at a time: presses on the bank must not reach a hidden shop
     P.target = -1;
     P.action = ACTION_IDLE;
 }
 
-void closeTradeWindows() {
-    bankOpen = false;
-    shopOpen = false;
-}
-
-void resetTradeWindows() {
+void resetShopStock() {
     shopStock = marloStock;
     shopTitle = SHOP_TITLES[SHOP_MARLO];
-    shopShown = SHOP_MARLO;
-    closeTradeWindows();
 }
 
 // ---- Trading -------------------------------------------------------------------------------

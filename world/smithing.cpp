@@ -15,6 +15,7 @@
 #include "world/map.h"
 #include "world/npc.h"
 #include "world/offerings.h"
+#include "world/open_windows.h"
 #include "world/particles.h"
 #include "world/player.h"
 #include "world/quest_progress.h"
@@ -24,10 +25,6 @@ const SmithPiece SMITH_ARMOUR[SMITH_ARMOUR_COUNT] = {
     {"full helm", 1, 0}, {"boots", 1, 1},     {"gauntlets", 1, 2},
     {"kiteshield", 2, 4}, {"platelegs", 2, 5}, {"platebody", 3, 7},
 };
-
-bool smithOpen = false;
-
-void resetSmithing() { smithOpen = false; }
 
 int bestPickaxe() {
     int best = 0;
@@ -181,7 +178,7 @@ bool startSmith(int metal, int column, int quantity) {
     P.skillTicks = 0;
     P.target = -1;
     P.action = ACTION_SMITH;
-    smithOpen = false;
+    windows.smith = false;
     return true;
 }
 
