@@ -86,15 +86,6 @@ void setCaption(const std::string& title, const std::string& subtitle, float t, 
 
 // ---- Shared set-up steps ----
 
-void placePlayer(int x, int z) {
-    P.tileX = x;
-    P.tileZ = z;
-    P.pos = {x + 0.5f, 0.0f, z + 0.5f};
-    P.path.clear();
-    P.target = -1;
-    P.action = ACTION_IDLE;
-}
-
 void placePlayerFacing(int x, int z, float yaw) {
     placePlayer(x, z);
     P.yaw = yaw;

@@ -123,9 +123,7 @@ void resetCapture();
 
 // ---- Set-up steps shared by the scene tables ----
 
-// The player on cell (x, z), standing still with no target; the facing stays.
-void placePlayer(int x, int z);
-// placePlayer with the player turned to yaw.
+// placePlayer (world/player.h) with the player turned to yaw.
 void placePlayerFacing(int x, int z, float yaw);
 // The orbit camera's angle, elevation, distance and look-at height.
 void setOrbit(float yaw, float pitch, float dist, float height);

@@ -10,6 +10,7 @@
 #include "rules_fixtures.h"
 #include "shell/camera.h"
 #include "world/day_clock.h"
+#include "world/player.h"
 #include "world/spells.h"
 
 namespace {

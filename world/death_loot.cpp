@@ -540,12 +540,7 @@ void playerDie() {
                 {200, 0, 0, 255});
     }
     incantsOff();
-    P.tileX = 8;
-    P.tileZ = 9;
-    P.pos = {8.5f, 0.0f, 9.5f};
-    P.path.clear();
-    P.target = -1;
-    P.action = ACTION_IDLE;
+    placePlayer(8, 9);
     P.hp = lvl(SKILL_HITPOINTS);
     P.blood = 25;
     P.combatT = 0;
