@@ -390,7 +390,8 @@ int giftEntriesShort(const std::vector<Item>& gift, int freed) {
     for (const Item& g : gift) needed += !stacks(g.kind);
     for (const StackGain& g : stackGains(gift)) needed += stackSlot(g.kind, g.id) < 0;  // one new entry each
     if (needed == 0) return 0;
-    // A bag loaded over-full has fewer than no free entries: what leaves it first fills that gap.
+    // A bag past its places (none of the operations makes one) has fewer than no free entries:
+    // what leaves it first fills that gap.
     int free = BAG_SIZE - (int)inv.size();
     return std::max(0, needed - free - freed);
 }

@@ -246,7 +246,8 @@ void sell(int slot) {
         say("You can't sell money. Nice try.", BLACK_TEXT);
         return;
     }
-    // A bag loaded over-full could take the item and then have no room for the coins.
+    // A bag past its places (none of the possessions operations makes one) could take the item and
+    // then have no room for the coins.
     if (coinSlot() < 0 && inv.size() - 1 > BAG_SIZE - 1) {
         say("You don't have enough inventory space.", BLACK_TEXT);
         return;
