@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <numeric>
 
 #include "audio/sounds.h"
 #include "content/item_text.h"
@@ -16,12 +17,16 @@ Item wornItem[ARMOUR_SLOT_COUNT];
 std::vector<BankEntry> bank;
 bool quietLoot = false;
 
-static bool bagFull() { return inv.size() > BAG_SIZE - 1; }
+bool bagFull() { return inv.size() > BAG_SIZE - 1; }
 
-void resetPossessions() {
+void emptyPossessions() {
     inv.clear();
     bank.clear();
     resetEquipment();
+}
+
+void resetPossessions() {
+    emptyPossessions();
     quietLoot = false;
 }
 
@@ -138,11 +143,6 @@ bool stackCanTake(int kind, int amount, int id) {
     return s < 0 || inv[s].count <= INT_MAX - amount;
 }
 
-bool stackFits(int kind, int amount, int id) {
-    if (amount <= 0 || !stackCanTake(kind, amount, id)) return false;
-    return stackSlot(kind, id) >= 0 || !bagFull();
-}
-
 std::string stackName(int kind, int id) {
     std::string name = baseName({kind, id, 0});
     if (!name.empty()) name[0] = (char)std::tolower((unsigned char)name[0]);
@@ -185,6 +185,44 @@ void giveArrows(const std::string& name, int n) {
     if (giveStack(ITEM_ARROWS, n, type) && !quietLoot) say(TextFormat("Loot! %d %s.", n, name.c_str()), GREEN_TEXT);
 }
 
+bool putInBag(const Item& item) {
+    if (bagFull()) return false;
+    inv.push_back(item);
+    return true;
+}
+
+bool stowItem(const Item& item) {
+    if (putInBag(item)) return true;
+    bankAdd(item);
+    return false;
+}
+
+void replaceInBag(int slot, const Item& item) { inv[slot] = item; }
+
+bool drinkDose(int slot) {
+    if (--inv[slot].count > 0) return false;
+    removeInv(slot);
+    return true;
+}
+
+int restoreBag(const std::vector<Item>& items) {
+    size_t kept = std::min(items.size(), (size_t)BAG_SIZE);
+    inv.assign(items.begin(), items.begin() + kept);
+    for (size_t i = kept; i < items.size(); i++) bankAdd(items[i]);
+    return (int)(items.size() - kept);
+}
+
+int keepMostValuable(int n) {
+    std::vector<int> order(inv.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [](int a, int b) { return itemValue(inv[a]) > itemValue(inv[b]); });
+    std::vector<Item> kept;
+    for (int i = 0; i < (int)order.size() && i < n; i++) kept.push_back(inv[order[i]]);
+    int lost = (int)inv.size() - (int)kept.size();
+    inv = kept;
+    return lost;
+}
+
 void removeInv(int slot) { inv.erase(inv.begin() + slot); }
 
 bool spendStack(int kind, int amount, int id) {
@@ -220,16 +258,27 @@ void takeArmourNamed(const std::string& name) {
         }
 }
 
-void equipFromInv(int slot) {
-    Item item = inv[slot];
-    Item& equip = item.kind == ITEM_WEAPON ? eqItem : wornItem[armours[item.id].slot];
+// The gear slot an item is put on: the weapon's, or its armour slot.
+static Item& gearFor(const Item& item) { return item.kind == ITEM_WEAPON ? eqItem : wornItem[armours[item.id].slot]; }
+
+Item swapGear(const Item& item) {
+    Item& equip = gearFor(item);
     Item off = equip;
     equip = item;
-    if (off.kind < 0)
-        removeInv(slot);
-    else
-        inv[slot] = off;
+    return off;
 }
+
+void setGear(int slot, const Item& item) { (slot == SLOT_WEAPON ? eqItem : wornItem[slot]) = item; }
+
+void equipFrom(std::vector<Item>& list, int slot) {
+    Item off = swapGear(list[slot]);
+    if (off.kind < 0)
+        list.erase(list.begin() + slot);
+    else
+        list[slot] = off;
+}
+
+void equipFromInv(int slot) { equipFrom(inv, slot); }
 
 void equipLast() {
     if (!inv.empty()) equipFromInv((int)inv.size() - 1);
@@ -295,6 +344,16 @@ void depositAll() {
     for (int s = (int)inv.size() - 1; s >= 0; s--) deposit(s);
 }
 
+void depositEverything() {
+    for (int s = ARMOUR_SLOT_COUNT - 1; s >= 0; s--)
+        if (wornItem[s].kind >= 0) bankAdd(wornItem[s]);
+    if (eqItem.kind >= 0) bankAdd(eqItem);
+    resetEquipment();
+    depositAll();
+}
+
+void restoreBankLine(const BankEntry& line) { bank.push_back(line); }
+
 // ---- Gifts and ownership ---------------------------------------------------------------------
 
 // One stack's gains from a gift, summed: two payments of coins must fit the one stack together.
@@ -331,7 +390,8 @@ int giftEntriesShort(const std::vector<Item>& gift, int freed) {
     for (const Item& g : gift) needed += !stacks(g.kind);
     for (const StackGain& g : stackGains(gift)) needed += stackSlot(g.kind, g.id) < 0;  // one new entry each
     if (needed == 0) return 0;
-    // A bag loaded over-full has fewer than no free entries: what leaves it first fills that gap.
+    // A bag past its places (none of the operations makes one) has fewer than no free entries:
+    // what leaves it first fills that gap.
     int free = BAG_SIZE - (int)inv.size();
     return std::max(0, needed - free - freed);
 }

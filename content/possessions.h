@@ -1,9 +1,11 @@
 // possessions.h -- what the player owns: the bag of at most 28 items, the wielded weapon, the
 // nine worn armour slots, the stacks of coins, blood essence and arrows, and the bank.
 //
-// Every subsystem changes possessions only through these operations; they are the ones that
-// tell the player in the chat what was gained or refused. Slot and index arguments are valid
-// positions supplied by the caller. Names compare exactly (case-sensitive).
+// Every subsystem changes possessions only through these operations (the globals below are
+// read freely; tests set them up directly); the giving ones tell the player in the chat what was
+// gained or refused, and none of them lets the bag hold more than BAG_SIZE items. Slot and
+// index arguments are valid positions supplied by the caller. Names compare exactly
+// (case-sensitive).
 #pragma once
 
 #include <string>
@@ -36,8 +38,11 @@ extern bool quietLoot;  // while set, gains announce nothing (full-bag refusals 
 
 // Empties the bag, gear and bank and clears quietLoot: the start of a game.
 void resetPossessions();
+// Empties the bag, gear and bank: where a load begins.
+void emptyPossessions();
 
 // Queries.
+bool bagFull();  // no free place is left in the bag
 bool stacks(int kind);
 int stackSlot(int kind, int id);
 int stackHeld(int kind, int id);
@@ -65,7 +70,6 @@ bool giveStack(int kind, int amount, int id);  // refused past 2147483647 in one
 // Whether the bag's stack of that kind and id (if any) can grow by amount without passing
 // 2147483647, and whether giveStack(kind, amount, id) would succeed now.
 bool stackCanTake(int kind, int amount, int id);
-bool stackFits(int kind, int amount, int id);
 // A stack's name as a sentence uses it: "coins", "blood essence", "bronze arrows".
 std::string stackName(int kind, int id);
 // The refusal of a stack that is as full as it can be: "You can't carry any more coins."
@@ -73,6 +77,25 @@ void sayStackFull(int kind, int id);
 void giveCoins(int n);
 void giveEssence(int n);
 void giveArrows(const std::string& name, int n);
+
+// Putting and replacing, quietly: for the rules and scenes that say what they do themselves.
+// Puts the item in the bag's next place; false, and nothing changes, when the bag is full.
+bool putInBag(const Item& item);
+// Puts the item in the bag, or in the bank (bankAdd) when the bag is full; true when it went
+// into the bag.
+bool stowItem(const Item& item);
+// The item in a bag slot becomes another (the ore its bar, the raw fish the cooked one).
+void replaceInBag(int slot, const Item& item);
+// One dose drunk from the potion in the slot; true when it was the last, and the entry has left
+// the bag.
+bool drinkDose(int slot);
+// The bag becomes these items in their order, as a load or a scene that put the bag back gives
+// them: the first BAG_SIZE fill the bag, the rest go to the bank in their order (bankAdd).
+// Returns how many went to the bank.
+int restoreBag(const std::vector<Item>& items);
+// The bag keeps only its n most valuable items (by itemValue), the most valuable first; returns
+// how many items it lost.
+int keepMostValuable(int n);
 
 // Taking.
 void removeInv(int slot);
@@ -83,9 +106,19 @@ void takeArmourNamed(const std::string& name);
 
 // Equipment.
 void equipFromInv(int slot);
+// equipFromInv on a list of items that is not the bag (the bag lines of a save being read): the
+// entry goes on, and what its gear slot held takes its place in the list, else it leaves it.
+void equipFrom(std::vector<Item>& list, int slot);
 void equipLast();
 bool unequip(int slot);
 void resetEquipment();
+// Puts a weapon or an armour piece on its gear slot and returns what the slot held (kind
+// ITEM_NONE when it was empty): the caller keeps the returned item somewhere.
+Item swapGear(const Item& item);
+// Sets a gear slot (0..8 worn, SLOT_WEAPON the wielded weapon) to the item, or empties it with
+// Item{}; what the slot held is not kept: for the kits, whose old gear went to the bank first,
+// and for staged scenes.
+void setGear(int slot, const Item& item);
 
 // Bank.
 bool deposit(int slot);
@@ -94,6 +127,11 @@ bool deposit(int slot);
 void bankAdd(const Item& item);
 void withdraw(int index);
 void depositAll();
+// Everything worn, wielded and carried goes to the bank: the worn items from the cape slot down,
+// then the weapon, then the bag from its last slot.
+void depositEverything();
+// Appends a bank line as a save holds it, without merging it into another.
+void restoreBankLine(const BankEntry& line);
 
 // ---- Gifts and ownership ---------------------------------------------------------------------
 // What a giver checks before handing something over: whether it fits the bag, and whether an

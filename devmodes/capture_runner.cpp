@@ -86,15 +86,6 @@ void setCaption(const std::string& title, const std::string& subtitle, float t, 
 
 // ---- Shared set-up steps ----
 
-void placePlayer(int x, int z) {
-    P.tileX = x;
-    P.tileZ = z;
-    P.pos = {x + 0.5f, 0.0f, z + 0.5f};
-    P.path.clear();
-    P.target = -1;
-    P.action = ACTION_IDLE;
-}
-
 void placePlayerFacing(int x, int z, float yaw) {
     placePlayer(x, z);
     P.yaw = yaw;
@@ -107,12 +98,16 @@ void setOrbit(float yaw, float pitch, float dist, float height) {
     camTargetY = height;
 }
 
+// An armour piece put on; what it takes the place of goes to the bag, or to the bank when the bag
+// is full.
+static void wearPiece(int armour) {
+    Item off = swapGear({ITEM_ARMOUR, armour, 0});
+    if (off.kind >= 0) stowItem(off);
+}
+
 void equipArmourNamed(const std::string& name) {
-    for (int i = 0; i < (int)armours.size(); i++) {
-        if (armours[i].name != name) continue;
-        inv.push_back({ITEM_ARMOUR, i, 0});
-        equipFromInv((int)inv.size() - 1);
-    }
+    for (int i = 0; i < (int)armours.size(); i++)
+        if (armours[i].name == name) wearPiece(i);
 }
 
 void wieldNamed(const std::string& name) {
@@ -128,8 +123,7 @@ void emptyBag() {
 }
 
 void stripGear() {
-    eqItem = {ITEM_NONE, 0, 0};
-    for (Item& w : wornItem) w = {ITEM_NONE, 0, 0};
+    resetEquipment();
     emptyBag();
 }
 
@@ -204,9 +198,7 @@ void prepareShot(const std::string& prefix) {
     emptyBag();
     for (int i = 0; i < (int)armours.size(); i++) {
         const Armour& a = armours[i];
-        if (!(a.robe || a.slot == SLOT_CAPE) || !startsWith(a.name, prefix)) continue;
-        inv.push_back({ITEM_ARMOUR, i, 0});
-        equipLast();
+        if ((a.robe || a.slot == SLOT_CAPE) && startsWith(a.name, prefix)) wearPiece(i);
     }
     std::string weapon = "Blood wand";
     for (const Weapon& w : weapons)
@@ -219,10 +211,7 @@ void prepareShot(const std::string& prefix) {
     giveWeapon(weapon);
     if (inv.size() > before) equipLast();
     for (int i = 0; i < (int)armours.size(); i++)
-        if (armours[i].name == "Sanguine Codex") {
-            inv.push_back({ITEM_ARMOUR, i, 0});
-            equipLast();
-        }
+        if (armours[i].name == "Sanguine Codex") wearPiece(i);
     quietLoot = false;
 
     dayTick = 100;

@@ -123,14 +123,12 @@ void resetCapture();
 
 // ---- Set-up steps shared by the scene tables ----
 
-// The player on cell (x, z), standing still with no target; the facing stays.
-void placePlayer(int x, int z);
-// placePlayer with the player turned to yaw.
+// placePlayer (world/player.h) with the player turned to yaw.
 void placePlayerFacing(int x, int z, float yaw);
 // The orbit camera's angle, elevation, distance and look-at height.
 void setOrbit(float yaw, float pitch, float dist, float height);
-// Every armour definition of exactly that name, put on from the bag (no message, no bag-size
-// check); what was worn there goes to the bag.
+// Every armour definition of exactly that name, put on (no message); what was worn there goes to
+// the bag, or to the bank when the bag is full.
 void equipArmourNamed(const std::string& name);
 // The weapon of that name given quietly and wielded; the old one goes to the bag. Nothing when
 // no weapon has the name or the bag is full.

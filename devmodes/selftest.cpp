@@ -164,8 +164,8 @@ void stKeepBagAndWorn() {
 }
 
 void stRestoreBagAndWorn() {
-    inv = selfTest.keptBag;
-    for (int s = 0; s < ARMOUR_SLOT_COUNT; s++) wornItem[s] = selfTest.keptWorn[s];
+    restoreBag(selfTest.keptBag);
+    for (int s = 0; s < ARMOUR_SLOT_COUNT; s++) setGear(s, selfTest.keptWorn[s]);
 }
 
 std::string stWielded() { return eqItem.kind == ITEM_WEAPON ? weapons[eqItem.id].name : std::string(); }

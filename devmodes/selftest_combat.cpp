@@ -196,7 +196,7 @@ void bowsShoot() {
         const Weapon* w = stWielded() == name ? held() : nullptr;
         if (!w || !d) {
             stDetail("  bow %s: arrows %d->%d, moved from %d to %d\n", name, 0, 0, P.tileX, P.tileX);
-            eqItem = {ITEM_NONE, 0, 0};
+            setGear(SLOT_WEAPON, {});
             continue;
         }
         int type = expectedArrow(w->bowTier);
@@ -221,7 +221,7 @@ void bowsShoot() {
             passed++;
         else
             stDetail("  bow %s: arrows %d->%d, moved from %d to %d\n", name, before, after, startX, P.tileX);
-        eqItem = {ITEM_NONE, 0, 0};
+        setGear(SLOT_WEAPON, {});
     }
     stReport(passed == 7, stFmt("all %d bows shoot their best arrows from range (%d ok, Ranged XP %d)", 7, passed,
                                 skXp[SKILL_RANGED]));
@@ -348,7 +348,7 @@ void newSpecials() {
             continue;
         }
         stTrimBag(20);
-        inv.push_back({ITEM_WEAPON, i, 0});
+        putInBag({ITEM_WEAPON, i, 0});  // the bag was trimmed to 20: there is room
         stEquipLast();
         readyDummy(*d, 900, true);
         besideDummy(*d, 1);
@@ -363,7 +363,7 @@ void newSpecials() {
     stReport(clean == tried && tried > 24,
              stFmt("new specials (frost/chain/quake/clones/bats/soul/tide/inferno): %d weapons, %d fired cleanly",
                    tried, clean));
-    eqItem = {ITEM_NONE, 0, 0};
+    setGear(SLOT_WEAPON, {});
     P.target = -1;
     P.action = ACTION_IDLE;
     bolts.clear();

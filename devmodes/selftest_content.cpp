@@ -139,12 +139,12 @@ void stQuestItems() {
 }
 
 void stEquipment() {
-    eqItem = {ITEM_NONE, 0, 0};
+    setGear(SLOT_WEAPON, {});
     P.target = -1;
     P.action = ACTION_IDLE;
     stKeepBagAndWorn();
     stEmptyBag();
-    for (Item& w : wornItem) w = {ITEM_NONE, 0, 0};
+    resetEquipment();
 
     giveArmourNamed("Bronze platebody");
     if (!inv.empty()) useItem(0);
@@ -182,7 +182,7 @@ void stQuickSetup() {
         failed.empty() && bank.size() > bankBefore,
         stFmt("Quick Setup: Warrior/Ranger/Mage/Hybrid kits all equip properly, old gear banked%s", failed.c_str()));
     stRestoreBagAndWorn();
-    eqItem = {ITEM_NONE, 0, 0};
+    setGear(SLOT_WEAPON, {});
     P.autocast = -1;
     stTrimBag(12);
 }

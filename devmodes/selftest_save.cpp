@@ -47,9 +47,8 @@ void stSaveEquipment() {
         SaveRedirect redirect;
         stEquip(0);
         saveGame();
-        inv.clear();
-        eqItem = {ITEM_NONE, 0, 0};
-        for (Item& w : wornItem) w = {ITEM_NONE, 0, 0};
+        restoreBag({});
+        resetEquipment();
         loadGame();
         first = bagHoldsOne() && stWorn(SLOT_BODY) == "Bronze platebody" && stWielded() == "Leather whip";
 
@@ -65,7 +64,7 @@ void stSaveEquipment() {
              stFmt("equipment saves + loads in its own slots (%s), old saves move worn gear out of the bag (%s)",
                    okOrBad(first), okOrBad(second)));
     stRestoreBagAndWorn();
-    eqItem = {ITEM_NONE, 0, 0};
+    setGear(SLOT_WEAPON, {});
 }
 
 void stSaveQuests() {

@@ -136,7 +136,7 @@ void stFishAndCook() {
 
 void stMetalSkills() {
     stEmptyBag();
-    eqItem = {ITEM_NONE, 0, 0};
+    setGear(SLOT_WEAPON, {});
     P.combatT = 0;
     dayTick = 250;
     skXp[SKILL_MINING] = skXp[SKILL_SMITHING] = skXp[SKILL_INCANTATIONS] = 0;

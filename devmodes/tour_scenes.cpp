@@ -13,6 +13,7 @@
 #include "world/incantations.h"
 #include "world/kits.h"
 #include "world/npc.h"
+#include "world/open_windows.h"
 #include "world/player.h"
 #include "world/shops.h"
 
@@ -114,20 +115,20 @@ std::vector<Scene> tourScenes() {
         {"shop", 20,
          [] {
              placePlayer(79, 31);
-             shopOpen = true;
+             windows.shop = true;
              sideTab = TAB_ITEMS;
              camAt(13, 0.85f);
          },
          {}},
         {"bank", 20,
          [] {
-             shopOpen = false;
-             bankOpen = true;
+             windows.shop = false;
+             windows.bank = true;
          },
          {}},
         {"grimrock_night", 60,
          [] {
-             bankOpen = false;
+             windows.bank = false;
              dayTick = 300;
              sideTab = TAB_SKILLS;
          },
@@ -245,12 +246,12 @@ std::vector<Scene> tourScenes() {
                  if (barItem[m] >= 0)
                      for (int k = 0; k < 3; k++) giveMiscNamed(miscs[barItem[m]].name);
              placePlayer(8, 26);
-             smithOpen = true;
+             windows.smith = true;
          },
          {}},
         {"batbridge", 60,
          [] {
-             smithOpen = false;
+             windows.smith = false;
              placePlayer(186, 29);
              dayTick = 300;
              camAt(16, 0.8f);

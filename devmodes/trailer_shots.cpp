@@ -34,7 +34,7 @@ void trailerKit(int kit, const char* cape, const char* shield) {
     applyPreset(kit);
     kitWearNamed(cape);
     if (shield) kitWearNamed(shield);
-    wornItem[SLOT_HEAD] = {ITEM_NONE, 0, 0};
+    setGear(SLOT_HEAD, {});
     P.hp = lvl(SKILL_HITPOINTS);
 }
 

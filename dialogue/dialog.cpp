@@ -3,6 +3,7 @@
 
 #include "audio/sounds.h"
 #include "content/possessions.h"
+#include "world/open_windows.h"
 #include "world/shops.h"
 
 Dialog dlg;

@@ -37,6 +37,7 @@
 #include "ui/tutorial_draw.h"
 #include "ui/wilderness_overlay.h"
 #include "world/map.h"
+#include "world/open_windows.h"
 #include "world/player.h"
 #include "world/regions.h"
 #include "world/shops.h"
@@ -127,8 +128,7 @@ bool autosaveDue(float dt) {
 
 void escapeCloses() {
     adminOpen = false;
-    closeTradeWindows();
-    smithOpen = false;
+    closeWindows();
     dlg.open = false;
     menu.open = false;
 }
@@ -145,40 +145,20 @@ static bool anvilNearPlayer() {
     return false;
 }
 
-// The windows open at the last look, in the order bank, shop, smithing, and the shop whose wares
-// the shop window held.
-static bool windowsSeen[3] = {};
-static int shopSeen = -1;
-
-void oneWindowAtATime() {
-    bool* open[3] = {&bankOpen, &shopOpen, &smithOpen};
-    int opened = -1;
-    for (int w = 0; w < 3 && opened < 0; w++)
-        if (*open[w] && !windowsSeen[w]) opened = w;
-    if (opened >= 0) {
-        for (int w = 0; w < 3; w++) *open[w] = w == opened;
-        if (opened == 0) bankScroll = 0;
-    }
-    // A shop window that opened, or that another trader's wares filled while it stayed open.
-    if (shopOpen && (!windowsSeen[1] || shopShown != shopSeen)) shopScroll = 0;
-    for (int w = 0; w < 3; w++) windowsSeen[w] = *open[w];
-    shopSeen = shopOpen ? shopShown : -1;
-}
-
 void settleWindows() {
     oneWindowAtATime();
-    if (smithOpen && !anvilNearPlayer()) smithOpen = false;
-    if (bankOpen || shopOpen) sideTab = TAB_ITEMS;
+    if (windows.smith && !anvilNearPlayer()) windows.smith = false;
+    if (windows.bank || windows.shop) sideTab = TAB_ITEMS;
 }
 
 bool mouseOverUi(Vector2 m, int screenH) {
     bool inWindow = false;
-    if (bankOpen || shopOpen) {
+    if (windows.bank || windows.shop) {
         Rectangle r = {(panelX - 520) / 2.0f, 46, 520, 400};
         inWindow = inWindow || CheckCollisionPointRec(m, r);
     }
     if (adminOpen) inWindow = inWindow || CheckCollisionPointRec(m, adminRect(panelX));
-    if (smithOpen) inWindow = inWindow || CheckCollisionPointRec(m, smithRect(panelX));
+    if (windows.smith) inWindow = inWindow || CheckCollisionPointRec(m, smithRect(panelX));
     bool over = m.x > panelX || overChatBox(m, screenH) || inWindow;
     if (!over && inTutorial()) over = CheckCollisionPointRec(m, tutorialBox(screenH));
     return over;
@@ -198,7 +178,7 @@ void ageInterfaceTimers(float dt) {
     ageSpecBanner(dt);
     ageSplats(dt);
     ageClickMark(dt);
-    if (bannerT > 0.0f && !bankOpen) bannerT -= dt;
+    if (bannerT > 0.0f && !windows.bank) bannerT -= dt;
     ageQuestPopup(dt);
     ageXpDrops(dt);
 }
@@ -279,7 +259,7 @@ void frameUpdate(const FrameInput& in) {
 }
 
 static void drawRegionBanner() {
-    if (bannerT <= 0.0f || bankOpen || cinematic) return;
+    if (bannerT <= 0.0f || windows.bank || cinematic) return;
     unsigned char a = (unsigned char)(int)(std::min(bannerT, 1.0f) * 255);
     const char* name = regionName(P.tileX, P.tileZ);
     int x = (panelX - textWidth(name, 36)) / 2;
@@ -310,11 +290,11 @@ static void drawPanels(const FrameInput& in, Vector2 under) {
     drawWildHud(panelX, in.screenH, animClock);
     drawChatBox(in.screenH);
     drawDialogueBox(under, in.screenH);
-    if (bankOpen)
+    if (windows.bank)
         drawBankWindow(under, panelX);
-    else if (shopOpen)
+    else if (windows.shop)
         drawShopWindow(under, panelX);
-    else if (smithOpen)
+    else if (windows.smith)
         drawSmith(under, panelX);
     tutorialDrawUI(under, in.screenH, animClock);
     if (adminOpen) adminDraw(under, panelX);
@@ -387,9 +367,7 @@ void resetFrameLoop() {
     captureRun = false;
     closingSaveFailure.clear();
     sideTab = TAB_SKILLS;
-    for (bool& w : windowsSeen) w = false;
-    shopSeen = -1;
     forgetDrawn();
     dropPresses();
-    bankScroll = shopScroll = musicScroll = questScroll = chatBack = 0;
+    musicScroll = questScroll = chatBack = 0;
 }

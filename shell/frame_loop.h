@@ -85,15 +85,10 @@ void escapeCloses();
 // table than last frame's.
 void regionStep();
 
-// One window at a time: of the bank, shop and smithing windows, one that opened since the last
-// call closes the other two (and starts at the top of its list). A shop window that another
-// trader's wares filled since the last call starts at their top too.
-void oneWindowAtATime();
-
 // The window steps after the ticks, before the mouse is tested, and again after the frame's
-// press, before drawing: one window at a time (oneWindowAtATime), the smithing window closed when
-// no anvil stands next to the player, and the Items tab shown while the bank or a shop is open,
-// so that no frame shows another tab beside them.
+// press, before drawing: one window at a time (oneWindowAtATime, world/open_windows.h), the
+// smithing window closed when no anvil stands next to the player, and the Items tab shown while
+// the bank or a shop is open, so that no frame shows another tab beside them.
 void settleWindows();
 
 // Whether the mouse is over the interface: the side panel, the chat box, the open windows, the

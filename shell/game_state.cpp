@@ -29,6 +29,7 @@
 #include "world/map.h"
 #include "world/npc.h"
 #include "world/npc_behaviour.h"
+#include "world/open_windows.h"
 #include "world/particles.h"
 #include "world/phantom.h"
 #include "world/player.h"
@@ -53,12 +54,12 @@ void resetGameState() {
     resetLight();
     resetCameraShake();
     resetSettings();
-    resetSmithing();
     resetExperience();
     resetMap();
     resetNpcs();
     resetDayClock();
-    resetTradeWindows();
+    resetShopStock();
+    resetOpenWindows();
     resetIncantations();
     resetTick();
     resetCombat();

@@ -409,6 +409,7 @@ struct DamagedLine {
 
 struct LoadState {
     LoadReport report;
+    std::vector<Item> bag;            // the bag lines in their order, put in the bag at the end
     std::vector<WornEntry> worn;      // old saves' worn gear in the bag, equipped at the end
     std::vector<Item> displaced;      // gear that a later line for the same slot took the place of
     std::vector<DamagedLine> damaged;
@@ -416,9 +417,9 @@ struct LoadState {
 };
 
 // Puts an item on its equipment slot; what a line before it put there is displaced.
-static void wearSaved(Item& slot, const Item& item, LoadState& st) {
-    if (slot.kind >= 0) st.displaced.push_back(slot);
-    slot = item;
+static void wearSaved(const Item& item, LoadState& st) {
+    Item off = swapGear(item);
+    if (off.kind >= 0) st.displaced.push_back(off);
 }
 
 // An item line: letter, count, then the copies (bank) or the worn flag (bag and gear), then
@@ -460,10 +461,10 @@ static void readItem(FieldReader& r, const std::string& keyword, LoadState& st) 
 
     if (keyword == "equip") {
         if (kind == ITEM_WEAPON) {
-            wearSaved(eqItem, {ITEM_WEAPON, id, 0}, st);
+            wearSaved({ITEM_WEAPON, id, 0}, st);
         } else if (kind == ITEM_ARMOUR) {
             int slot = armours[id].slot;
-            if (slot >= 0 && slot < ARMOUR_SLOT_COUNT) wearSaved(wornItem[slot], {ITEM_ARMOUR, id, 0}, st);
+            if (slot >= 0 && slot < ARMOUR_SLOT_COUNT) wearSaved({ITEM_ARMOUR, id, 0}, st);
         }
         return;  // other kinds are never worn
     }
@@ -483,12 +484,12 @@ static void readItem(FieldReader& r, const std::string& keyword, LoadState& st) 
     // lost line break: the next line ran into this one.
     if ((kind == ITEM_COINS || kind == ITEM_ESSENCE) && name != baseName({kind, 0, count})) r.damaged = true;
     if (isBank) {
-        bank.push_back({kind, id, count, std::max(copies, 1)});
+        restoreBankLine({kind, id, count, std::max(copies, 1)});
         return;
     }
-    inv.push_back({kind, id, count});
+    st.bag.push_back({kind, id, count});
     if ((worn == 'w' && kind == ITEM_WEAPON) || (worn == 'a' && kind == ITEM_ARMOUR))
-        st.worn.push_back({(int)inv.size() - 1, inv.back()});
+        st.worn.push_back({(int)st.bag.size() - 1, st.bag.back()});
 }
 
 // ---- What a read says ----------------------------------------------------------------------------
@@ -521,13 +522,10 @@ static std::string nameList(const std::vector<std::string>& names) {
 // Gear that lost its slot to a later line goes to the bag, or to the bank when the bag is full.
 static void storeDisplaced(LoadState& st) {
     for (const Item& it : st.displaced) {
-        if ((int)inv.size() < BAG_SIZE) {
-            inv.push_back(it);
+        if (stowItem(it))
             st.toBag.push_back(baseName(it));
-        } else {
-            bankAdd(it);
+        else
             st.toBank.push_back(baseName(it));
-        }
     }
 }
 
@@ -617,17 +615,9 @@ static bool isMagicLine(const std::string& line) { return line.size() > 8 && lin
 // Equips the bag entries an old save marked as worn, the last first: equipping may take an entry
 // out of the bag, which moves the later ones. An entry that no longer holds what was read there
 // stays in the bag.
-static void equipMarked(const std::vector<WornEntry>& worn) {
-    for (auto it = worn.rbegin(); it != worn.rend(); ++it)
-        if (it->slot >= 0 && it->slot < (int)inv.size() && inv[it->slot] == it->item) equipFromInv(it->slot);
-}
-
-// The bag lines past the bag's places go to the bank, in their order.
-static int storeOverflow() {
-    int moved = std::max((int)inv.size() - BAG_SIZE, 0);
-    for (int i = BAG_SIZE; i < (int)inv.size(); i++) bankAdd(inv[i]);
-    if (moved > 0) inv.resize(BAG_SIZE);
-    return moved;
+static void equipMarked(LoadState& st) {
+    for (auto it = st.worn.rbegin(); it != st.worn.rend(); ++it)
+        if (it->slot >= 0 && it->slot < (int)st.bag.size() && st.bag[it->slot] == it->item) equipFrom(st.bag, it->slot);
 }
 
 bool readSave(std::istream& in, LoadReport& report) {
@@ -636,9 +626,7 @@ bool readSave(std::istream& in, LoadReport& report) {
     std::vector<std::string> lines = splitLines(bytes);
     if (lines.empty() || !isMagicLine(lines[0])) return false;
 
-    inv.clear();
-    bank.clear();
-    resetEquipment();
+    emptyPossessions();
     LoadState st;
     bool ended = false;
     for (size_t i = 1; i < lines.size(); i++) {
@@ -657,8 +645,8 @@ bool readSave(std::istream& in, LoadReport& report) {
             readLine(line, (int)i + 1, st);
     }
     st.report.cut = !ended;
-    equipMarked(st.worn);
-    st.report.overflow = storeOverflow();
+    equipMarked(st);
+    st.report.overflow = restoreBag(st.bag);  // the lines past the bag's places go to the bank
     storeDisplaced(st);
     questsLoaded();
     int hpLevel = lvl(SKILL_HITPOINTS);

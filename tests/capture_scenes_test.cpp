@@ -26,6 +26,7 @@
 #include "world/incantations.h"
 #include "world/npc.h"
 #include "world/npc_behaviour.h"
+#include "world/open_windows.h"
 #include "world/player.h"
 #include "world/shops.h"
 #include "world/spells.h"
@@ -136,13 +137,13 @@ TEST_F(SceneTablesTest, TourImpsLineUpAndIncantationsStart) {
 TEST_F(SceneTablesTest, TourWindowsAndTheSmithingBars) {
     auto tour = tourScenes();
     setUpTo(tour, 8);
-    EXPECT_TRUE(shopOpen);
+    EXPECT_TRUE(windows.shop);
     EXPECT_EQ(sideTab, TAB_ITEMS);
     tour[9].setup();
-    EXPECT_FALSE(shopOpen);
-    EXPECT_TRUE(bankOpen);
+    EXPECT_FALSE(windows.shop);
+    EXPECT_TRUE(windows.bank);
     for (int i = 10; i <= 33; i++) tour[i].setup();
-    EXPECT_TRUE(smithOpen);
+    EXPECT_TRUE(windows.smith);
     for (int m = 0; m < METAL_COUNT; m++) {
         ASSERT_GE(barItem[m], 0);
         EXPECT_EQ(countMisc(miscs[barItem[m]].name), 3) << m;

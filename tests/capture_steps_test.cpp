@@ -10,6 +10,7 @@
 #include "rules_fixtures.h"
 #include "shell/camera.h"
 #include "world/day_clock.h"
+#include "world/player.h"
 #include "world/spells.h"
 
 namespace {
@@ -44,14 +45,14 @@ TEST_F(CaptureStepsTest, EquipArmourNamedWearsEveryDefinitionOfTheName) {
     int a = addArmour("Twin cape", SLOT_CAPE);
     int b = addArmour("Twin cape", SLOT_CAPE);
     wornItem[SLOT_CAPE] = {ITEM_ARMOUR, oldCape, 0};
-    fillBag(BAG_SIZE);  // no bag-size check
+    fillBag(BAG_SIZE - 1);  // room for one of the capes taken off: the other goes to the bank
     equipArmourNamed("Twin cape");
     EXPECT_EQ(wornItem[SLOT_CAPE], (Item{ITEM_ARMOUR, b, 0}));  // the later one stays on
-    ASSERT_EQ(inv.size(), (size_t)BAG_SIZE + 2);
-    EXPECT_EQ(inv[BAG_SIZE], (Item{ITEM_ARMOUR, oldCape, 0}));
-    EXPECT_EQ(inv[BAG_SIZE + 1], (Item{ITEM_ARMOUR, a, 0}));
+    ASSERT_EQ(inv.size(), (size_t)BAG_SIZE);
+    EXPECT_EQ(inv.back(), (Item{ITEM_ARMOUR, oldCape, 0}));
+    EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_ARMOUR, a, 0, 1}}));
     equipArmourNamed("No such cape");
-    EXPECT_EQ(inv.size(), (size_t)BAG_SIZE + 2);
+    EXPECT_EQ(inv.size(), (size_t)BAG_SIZE);
     EXPECT_TRUE(chat.empty());
 }
 
@@ -212,6 +213,18 @@ TEST_F(CaptureStepsTest, ShotWithAFullBagKeepsTheWornPieces) {
     prepareShot("Cape");
     EXPECT_EQ(wornItem[SLOT_CAPE], (Item{ITEM_ARMOUR, last, 0}));
     EXPECT_EQ(eqItem.kind, ITEM_NONE);
+}
+
+// More pieces taken off than the bag has places for: the bag stays at its size and the rest
+// is banked.
+TEST_F(CaptureStepsTest, ShotWithMorePiecesThanTheBagHoldsBanksTheRest) {
+    std::vector<int> capes;
+    for (int i = 0; i < BAG_SIZE + 3; i++) capes.push_back(addArmour("Cape " + std::to_string(i), SLOT_CAPE));
+    prepareShot("Cape");
+    EXPECT_EQ(wornItem[SLOT_CAPE], (Item{ITEM_ARMOUR, capes.back(), 0}));
+    ASSERT_EQ(inv.size(), (size_t)BAG_SIZE);
+    EXPECT_EQ(inv.back(), (Item{ITEM_ARMOUR, capes[BAG_SIZE - 1], 0}));
+    EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_ARMOUR, capes[BAG_SIZE], 0, 1}, {ITEM_ARMOUR, capes[BAG_SIZE + 1], 0, 1}}));
 }
 
 TEST_F(CaptureStepsTest, SceneModesRaiseSkillsToSeventyAndFinishTheTutorial) {

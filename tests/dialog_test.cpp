@@ -5,6 +5,7 @@
 #include "dialogue/dialog.h"
 #include "fixtures.h"
 #include "ui/option_menu.h"
+#include "world/open_windows.h"
 #include "world/player.h"
 #include "world/shops.h"
 
@@ -73,10 +74,10 @@ TEST_F(Dialogue, ANewConversationReplacesTheOldWithoutRunningIt) {
 }
 
 TEST_F(Dialogue, NoBankOrShopStaysOpenBesideAConversation) {
-    for (bool* window : {&bankOpen, &shopOpen}) {
+    for (bool* window : {&windows.bank, &windows.shop}) {
         *window = true;
         talk(1, {{1, "Hand them over."}}, {}, {});
-        EXPECT_FALSE(bankOpen || shopOpen);
+        EXPECT_FALSE(windows.bank || windows.shop);
     }
 }
 

@@ -2,6 +2,7 @@
 // the Stone Circle and banished through the real damage path, and the one shield chosen.
 #include "dialogue_fixtures.h"
 #include "world/map.h"
+#include "world/open_windows.h"
 #include "world/shops.h"
 #include "world/tick.h"
 
@@ -145,10 +146,10 @@ TEST_F(DemonBelow, TheBankerOpensTheBankOrAnswers) {
     P.target = 3;
     P.action = ACTION_TALK;
     talkThrough(banker, {0});
-    EXPECT_TRUE(bankOpen);
+    EXPECT_TRUE(windows.bank);
     EXPECT_EQ(P.target, -1);
     EXPECT_EQ(P.action, ACTION_IDLE);
-    bankOpen = false;
+    windows.bank = false;
     openAndRead(banker);
     dialogAdvance(1);
     EXPECT_EQ(firstLine(), "This bank has outlived three vampire lords. You'd be the fourth.");
@@ -157,7 +158,7 @@ TEST_F(DemonBelow, TheBankerOpensTheBankOrAnswers) {
     openAndRead(banker);
     dialogAdvance(2);  // "Never mind." only closes
     EXPECT_FALSE(dlg.open);
-    EXPECT_FALSE(bankOpen);
+    EXPECT_FALSE(windows.bank);
     EXPECT_EQ(chat.size(), lines);
 }
 

@@ -1,6 +1,7 @@
 // startTalk: every person of the world gets exactly one conversation addressed to them, in any
 // quest state; fighters and indices outside the list get none; leave options say nothing.
 #include "dialogue_fixtures.h"
+#include "world/open_windows.h"
 #include "world/shops.h"
 
 namespace {
@@ -64,7 +65,7 @@ TEST_F(Dispatch, LeaveOptionsCloseWithoutAWord) {
         dialogAdvance(s.leave);
         EXPECT_FALSE(dlg.open) << s.type;
         EXPECT_EQ(chat.size(), lines) << s.type;
-        EXPECT_FALSE(bankOpen || P.tileX != 8) << s.type;
+        EXPECT_FALSE(windows.bank || P.tileX != 8) << s.type;
     }
 }
 

@@ -1,6 +1,7 @@
 // The eastern traders and smiths: Rock Bottom at Brakk's quarry, The Bounty Board through real
 // kills of the four marks, Grevane's Masterwork behind Smithing 30, and the shop greetings.
 #include "dialogue_fixtures.h"
+#include "world/open_windows.h"
 #include "world/shops.h"
 
 namespace {
@@ -71,8 +72,8 @@ TEST_F(EastTraders, TheBountyBoardThroughFourKills) {
     EXPECT_EQ(lineTexts(),
               std::vector<std::string>{"Heading into the wastes? You'll want supplies. And a will. Mostly supplies."});
     dialogAdvance(0);
-    EXPECT_TRUE(shopOpen);
-    shopOpen = false;
+    EXPECT_TRUE(windows.shop);
+    windows.shop = false;
 
     quests.questPoints = 3;
     openAndRead(fennick);
@@ -140,12 +141,12 @@ TEST_F(EastTraders, ShopGreetingsOpenTheirOwnShop) {
         EXPECT_EQ(lineTexts(), std::vector<std::string>{t.line});
         EXPECT_EQ(optTexts(), (std::vector<std::string>{"Let's trade.", "Just looking."}));
         dialogAdvance(0);
-        EXPECT_TRUE(shopOpen);
+        EXPECT_TRUE(windows.shop);
         std::string title = shopTitle;
-        shopOpen = false;
+        windows.shop = false;
         openShop(shopOf(t.type));
         EXPECT_EQ(shopTitle, title) << t.line;  // the trader's own shop
-        shopOpen = false;
+        windows.shop = false;
     }
 }
 

@@ -1,6 +1,7 @@
 // Marlo's Long Haul: the quest-point gate, the crate, spices and wine changing hands between
 // Marlo, Zaynab and Corvina, the spares of lost goods, and the shops the traders keep.
 #include "dialogue_fixtures.h"
+#include "world/open_windows.h"
 #include "world/shops.h"
 
 namespace {
@@ -17,7 +18,7 @@ TEST_F(LongHaul, MarloWaitsForThreeQuestPointsAndADeclineOpensTheStore) {
     EXPECT_EQ(speakers(), (std::vector<int>{1, 1, 1, 0, 1}));
     EXPECT_EQ(optTexts()[1], "Let's just trade.");
     dialogAdvance(1);
-    EXPECT_TRUE(shopOpen);
+    EXPECT_TRUE(windows.shop);
     EXPECT_EQ(quests.qHaul, 0);
     EXPECT_TRUE(inv.empty());
 }
@@ -94,7 +95,7 @@ TEST_F(LongHaul, MarloReplacesOnlyTheCurrentLegsGoods) {
     openAndRead(zaynab);
     EXPECT_EQ(optTexts()[0], "Let's trade.");
     dialogAdvance(0);
-    EXPECT_TRUE(shopOpen);
+    EXPECT_TRUE(windows.shop);
 }
 
 }  // namespace

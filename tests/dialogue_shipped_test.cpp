@@ -24,6 +24,7 @@
 #include "world/map.h"
 #include "world/npc.h"
 #include "world/offerings.h"
+#include "world/open_windows.h"
 #include "world/pathfind.h"
 #include "world/player.h"
 #include "world/shops.h"
@@ -536,9 +537,9 @@ TEST_F(ShippedQuests, TheQuestCasesOfBagBankAndClosing) {
          [&] { quests.qForge = 1; for (const char* m : masterwork) give(m); openShop(SHOP_GREVANE); }, ROOM, &quests.qForge, 3, 1,
          {{"Duskreaver", 1}, {"Rubidian bar", 0}}, {},
          [&] {
-             EXPECT_FALSE(shopOpen);
+             EXPECT_FALSE(windows.shop);
              for (const char* m : masterwork)
-                 if (shopOpen) sell(slotOf(m));
+                 if (windows.shop) sell(slotOf(m));
          }},
         {"Kelewa's sac dropped during the step", NPC_KELEWA, [] { quests.qVenom = 1; give("Venom sac", 4); }, ROOM, &quests.qVenom,
          1, 0, {{"Venom sac", 3}}, {}, [] { removeInv(slotOf("Venom sac")); }},

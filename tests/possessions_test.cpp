@@ -5,6 +5,7 @@
 
 #include "content/possessions.h"
 #include "fixtures.h"
+#include "world/open_windows.h"
 #include "world/player.h"
 #include "world/shops.h"
 
@@ -277,7 +278,7 @@ TEST_F(Possessions, OpenBankDropsTheTarget) {
     P.target = 4;
     P.action = ACTION_TRADE;
     openBank();
-    EXPECT_TRUE(bankOpen);
+    EXPECT_TRUE(windows.bank);
     EXPECT_EQ(P.target, -1);
     EXPECT_EQ(P.action, ACTION_IDLE);
 }
@@ -317,15 +318,11 @@ TEST_F(Possessions, AStackNeverPassesTheLargestCount) {
     // Up to the limit itself the gain is taken.
     resetPossessions();
     inv = {{ITEM_COINS, 0, MAX - 5}};
-    EXPECT_TRUE(stackFits(ITEM_COINS, 5, 0));
-    EXPECT_FALSE(stackFits(ITEM_COINS, 6, 0));
+    EXPECT_TRUE(stackCanTake(ITEM_COINS, 5, 0));
+    EXPECT_FALSE(stackCanTake(ITEM_COINS, 6, 0));
     giveCoins(5);
     EXPECT_EQ(coinsHeld(), MAX);
-    EXPECT_FALSE(stackFits(ITEM_COINS, 1, 0));
-    EXPECT_TRUE(stackFits(ITEM_ESSENCE, 1, 0));  // a new stack: the bag has room
-    fillBag(BAG_SIZE);
-    EXPECT_FALSE(stackFits(ITEM_ESSENCE, 1, 0));
-    EXPECT_FALSE(stackFits(ITEM_COINS, 0, 0));
+    EXPECT_FALSE(stackCanTake(ITEM_COINS, 1, 0));
 }
 
 // The bank takes everything: a deposit that its line could not hold opens a line of its own.
@@ -347,4 +344,80 @@ TEST_F(Possessions, ADepositNeverWrapsABankLine) {
     EXPECT_EQ(bank, want);
     EXPECT_EQ(coinsHeld(), MAX);
     EXPECT_EQ(lastChat().text, "You can't carry any more coins.");
+}
+
+// The quiet puts: nothing passes the bag's places, and what stowing finds no place for goes to
+// the bank instead of being lost. Nothing is said.
+TEST_F(Possessions, NothingIsPutPastTheBagsPlaces) {
+    int sword = addWeapon("Iron sword");
+    const Item item = {ITEM_WEAPON, sword, 0};
+    const std::vector<BankEntry> none, banked = {{ITEM_WEAPON, sword, 0, 1}};
+    struct Case {
+        const char* name;
+        int held;
+        bool (*put)(const Item&);
+        bool inBag;
+        const std::vector<BankEntry>& bank;
+    } cases[] = {
+        {"put, one place left", BAG_SIZE - 1, putInBag, true, none},
+        {"put, full", BAG_SIZE, putInBag, false, none},
+        {"stow, one place left", BAG_SIZE - 1, stowItem, true, none},
+        {"stow, full", BAG_SIZE, stowItem, false, banked},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetPossessions();
+        chat.clear();
+        fillBag(c.held);
+        EXPECT_EQ(c.put(item), c.inBag);
+        ASSERT_EQ(inv.size(), (size_t)BAG_SIZE);
+        EXPECT_EQ(inv.back() == item, c.inBag);
+        EXPECT_EQ(bank, c.bank);
+        EXPECT_TRUE(chat.empty());
+    }
+}
+
+// A bag put back from a list (a load) takes its first places in order; the rest is banked by the
+// deposit rules, in its order.
+TEST_F(Possessions, ARestoredBagKeepsItsFirstPlacesAndBanksTheRest) {
+    int sword = addWeapon("Iron sword");
+    int junk = addMisc("Pebble");
+    std::vector<Item> items(BAG_SIZE, Item{ITEM_MISC, junk, 0});
+    items[0] = {ITEM_COINS, 0, 5};
+    for (const Item& past : {Item{ITEM_WEAPON, sword, 0}, Item{ITEM_COINS, 0, 7}, Item{ITEM_WEAPON, sword, 0}})
+        items.push_back(past);
+    fillBag(3);  // what the bag held before is gone
+    bank = {{ITEM_COINS, 0, 1, 1}};
+    EXPECT_EQ(restoreBag(items), 3);
+    EXPECT_EQ(inv, std::vector<Item>(items.begin(), items.begin() + BAG_SIZE));
+    EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_COINS, 0, 8, 1}, {ITEM_WEAPON, sword, 0, 2}}));
+    EXPECT_EQ(restoreBag({}), 0);
+    EXPECT_TRUE(inv.empty());
+    EXPECT_TRUE(chat.empty());
+}
+
+// Gear put on by swapping (the caller keeps what comes off) or set outright; equipping from a list
+// that is not the bag leaves the bag alone.
+TEST_F(Possessions, GearIsSwappedOrSetInItsOwnSlot) {
+    int dagger = addWeapon("Bone dagger");
+    int sword = addWeapon("Iron sword");
+    int helm = addArmour("Bronze full helm", SLOT_HEAD);
+    EXPECT_EQ(swapGear({ITEM_WEAPON, dagger, 0}), Item{});
+    EXPECT_EQ(swapGear({ITEM_WEAPON, sword, 0}), (Item{ITEM_WEAPON, dagger, 0}));
+    EXPECT_EQ(eqItem, (Item{ITEM_WEAPON, sword, 0}));
+    EXPECT_EQ(swapGear({ITEM_ARMOUR, helm, 0}), Item{});
+    EXPECT_EQ(wornItem[SLOT_HEAD], (Item{ITEM_ARMOUR, helm, 0}));
+    setGear(SLOT_HEAD, {});
+    setGear(SLOT_WEAPON, {ITEM_WEAPON, dagger, 0});
+    EXPECT_EQ(wornItem[SLOT_HEAD].kind, ITEM_NONE);
+    EXPECT_EQ(eqItem, (Item{ITEM_WEAPON, dagger, 0}));
+
+    std::vector<Item> list = {{ITEM_WEAPON, sword, 0}, {ITEM_ARMOUR, helm, 0}};
+    equipFrom(list, 0);  // the dagger comes off into the sword's place
+    equipFrom(list, 1);  // the head was bare: the helm leaves the list
+    EXPECT_EQ(list, (std::vector<Item>{{ITEM_WEAPON, dagger, 0}}));
+    EXPECT_EQ(eqItem, (Item{ITEM_WEAPON, sword, 0}));
+    EXPECT_EQ(wornItem[SLOT_HEAD], (Item{ITEM_ARMOUR, helm, 0}));
+    EXPECT_TRUE(inv.empty());
+    EXPECT_TRUE(chat.empty());
 }

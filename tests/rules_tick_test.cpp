@@ -9,6 +9,7 @@
 #include "world/combat.h"
 #include "world/day_clock.h"
 #include "world/incantations.h"
+#include "world/open_windows.h"
 #include "world/particles.h"
 #include "world/projectiles.h"
 #include "world/shops.h"
@@ -239,27 +240,27 @@ TEST_F(TickTest, TalkBankerTradeAndBoothOnArrival) {
     P.target = banker;
     P.action = ACTION_BANKER;
     gameTick();
-    EXPECT_TRUE(bankOpen);
+    EXPECT_TRUE(windows.bank);
     EXPECT_EQ(P.target, -1);
 
-    bankOpen = false;
+    windows.bank = false;
     P.action = ACTION_BOOTH;
     P.actionX = 9;
     P.actionZ = 8;
     gameTick();
-    EXPECT_TRUE(bankOpen);
+    EXPECT_TRUE(windows.bank);
 
     struct Case {
         int type;
         const char* title;
     } cases[] = {{NPC_ZAYNAB, "Zaynab's Bazaar"}, {NPC_GREVANE, "Grevane's Smithy"}, {NPC_IGOR, "Marlo's General Store"}};
     for (const Case& c : cases) {
-        shopOpen = false;
+        windows.shop = false;
         int k = addNpc(c.type, 7, 8);
         P.target = k;
         P.action = ACTION_TRADE;
         gameTick();
-        EXPECT_TRUE(shopOpen) << c.title;
+        EXPECT_TRUE(windows.shop) << c.title;
         EXPECT_EQ(shopTitle, c.title);
         EXPECT_EQ(P.target, -1);
         npcs[k].tileX = 200;  // out of the way of the next case
@@ -272,9 +273,9 @@ TEST_F(TickTest, ArrivalWaitsWhileAConversationIsOpen) {
     struct Case {
         int npcType, action;
         bool* window;
-    } cases[] = {{NPC_BANKER, ACTION_BANKER, &bankOpen}, {NPC_ZAYNAB, ACTION_TRADE, &shopOpen}, {-1, ACTION_BOOTH, &bankOpen}};
+    } cases[] = {{NPC_BANKER, ACTION_BANKER, &windows.bank}, {NPC_ZAYNAB, ACTION_TRADE, &windows.shop}, {-1, ACTION_BOOTH, &windows.bank}};
     for (const Case& c : cases) {
-        bankOpen = shopOpen = false;
+        windows.bank = windows.shop = false;
         int k = -1;
         if (c.npcType >= 0) k = addNpc(c.npcType, 9, 10);
         P.target = k;

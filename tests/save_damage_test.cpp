@@ -101,6 +101,14 @@ TEST_F(DamagedSaves, EveryLineComesBackOrIsReportedAndCopiedFirst) {
              EXPECT_TRUE(bank.empty());
          },
          {}, false},
+        {"worn gear flagged past the bag's places",
+         "umbravale 1\n" + repeated("inv F 0 - Bread\n", 29) + "inv A 0 a Bronze full helm\nend\n",
+         [&] {  // the helm is put on before what has no place goes to the bank
+             EXPECT_EQ(inv, std::vector<Item>(BAG_SIZE, Item{ITEM_MISC, bread, 0}));
+             EXPECT_EQ(wornName(SLOT_HEAD), "Bronze full helm");
+             EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_MISC, bread, 0, 1}}));
+         },
+         {"Your bag holds 28 items: the 1 more your save had are in your bank now."}},
         {"two helms worn at once", "umbravale 1\nequip A 0 - Bronze full helm\nequip A 0 - Iron full helm\nend\n",
          [] {
              EXPECT_EQ(wornName(SLOT_HEAD), "Iron full helm");

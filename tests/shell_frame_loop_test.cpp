@@ -15,6 +15,7 @@
 #include "world/combat.h"
 #include "world/experience.h"
 #include "world/map.h"
+#include "world/open_windows.h"
 #include "world/player.h"
 #include "world/regions.h"
 #include "world/shops.h"
@@ -77,9 +78,9 @@ TEST_F(FrameLoopTest, EscapeClosesWithoutRunningTheEndAction) {
     EXPECT_FALSE(dlg.open);
     bool ran = false;
     talk(0, {{1, "Hello."}}, {}, [&] { ran = true; });
-    bankOpen = shopOpen = smithOpen = menu.open = true;
+    windows.bank = windows.shop = windows.smith = menu.open = true;
     escapeCloses();
-    EXPECT_FALSE(dlg.open || bankOpen || shopOpen || smithOpen || menu.open);
+    EXPECT_FALSE(dlg.open || windows.bank || windows.shop || windows.smith || menu.open);
     EXPECT_FALSE(ran);
 }
 
@@ -135,12 +136,12 @@ TEST_F(FrameLoopTest, TheInterfaceTimersRunInTheUpdate) {
     frameEnd();
 
     arm();
-    bankOpen = true;
+    windows.bank = true;
     frameUpdate(in);
     EXPECT_FLOAT_EQ(bannerT, 3.5f);  // not counted down behind the bank
     EXPECT_NEAR(specBannerT, 1.1f, 1e-5);
     frameEnd();
-    bankOpen = false;
+    windows.bank = false;
 
     arm();
     cinematic = true;
@@ -171,15 +172,15 @@ TEST_F(FrameLoopTest, MouseOverTheInterface) {
     for (const Case& c : cases) EXPECT_EQ(mouseOverUi(c.m, h), c.over) << c.m.x << "," << c.m.y;
     // The bank window while it is open, and the Items tab with it.
     sideTab = TAB_SKILLS;
-    bankOpen = true;
+    windows.bank = true;
     settleWindows();
     EXPECT_TRUE(mouseOverUi({(1030 - 520) / 2.0f + 1, 47}, h));
     EXPECT_FALSE(mouseOverUi({(1030 - 520) / 2.0f - 1, 47}, h));
     EXPECT_EQ(sideTab, TAB_ITEMS);
-    bankOpen = false;
-    shopOpen = true;
+    windows.bank = false;
+    windows.shop = true;
     EXPECT_TRUE(mouseOverUi({500, 445}, h));
-    shopOpen = false;
+    windows.shop = false;
     // The tutorial box counts while the tutorial runs.
     EXPECT_FALSE(mouseOverUi({300, 540}, h));
     tutorial.tut = 3;
@@ -190,31 +191,31 @@ TEST_F(FrameLoopTest, MouseOverTheInterface) {
 TEST_F(FrameLoopTest, AskingWhetherTheMouseIsOverTheInterfaceChangesNothing) {
     panelX = 1030;
     sideTab = TAB_SKILLS;
-    bankOpen = shopOpen = smithOpen = true;  // and no anvil near the player
+    windows.bank = windows.shop = windows.smith = true;  // and no anvil near the player
     Rectangle r = smithRect(panelX);
     for (Vector2 m : {Vector2{0, 0}, Vector2{r.x + 5, r.y + 5}, Vector2{1100, 300}}) mouseOverUi(m, 760);
-    EXPECT_TRUE(bankOpen && shopOpen && smithOpen);
+    EXPECT_TRUE(windows.bank && windows.shop && windows.smith);
     EXPECT_EQ(sideTab, TAB_SKILLS);
     // The frame's window steps do what the question used to.
     settleWindows();
-    EXPECT_TRUE(bankOpen);
-    EXPECT_FALSE(shopOpen || smithOpen);
+    EXPECT_TRUE(windows.bank);
+    EXPECT_FALSE(windows.shop || windows.smith);
     EXPECT_EQ(sideTab, TAB_ITEMS);
 }
 
 TEST_F(FrameLoopTest, SmithingWindowClosesAwayFromTheAnvil) {
     panelX = 1030;
-    smithOpen = true;
+    windows.smith = true;
     Rectangle r = smithRect(panelX);
     Vector2 inside = {r.x + 5, r.y + 5};
     settleWindows();
     EXPECT_FALSE(mouseOverUi(inside, 760));  // no anvil near: closed, not interface
-    EXPECT_FALSE(smithOpen);
+    EXPECT_FALSE(windows.smith);
     objT[cellIdx(P.tileX + 1, P.tileZ - 1)] = OBJ_ANVIL;
-    smithOpen = true;
+    windows.smith = true;
     settleWindows();
     EXPECT_TRUE(mouseOverUi(inside, 760));
-    EXPECT_TRUE(smithOpen);
+    EXPECT_TRUE(windows.smith);
 }
 
 TEST_F(FrameLoopTest, SmithingWindowPlace) {

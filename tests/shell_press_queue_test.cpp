@@ -15,6 +15,7 @@
 #include "ui/option_menu.h"
 #include "ui/side_panel.h"
 #include "ui_fixtures.h"
+#include "world/open_windows.h"
 #include "world/player.h"
 #include "world/shops.h"
 
@@ -172,7 +173,7 @@ TEST_F(QuickPresses, QuickKeysCount) {
     frame();
     tap(KEY_ESCAPE);
     frame();
-    EXPECT_FALSE(bankOpen);
+    EXPECT_FALSE(windows.bank);
 
     adminAllowed = true;
     tap(KEY_F1);

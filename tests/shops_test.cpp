@@ -5,6 +5,7 @@
 #include "content/item_text.h"
 #include "economy_fixtures.h"
 #include "world/npc.h"
+#include "world/open_windows.h"
 #include "world/player.h"
 #include "world/shops.h"
 
@@ -50,11 +51,11 @@ TEST_F(Shops, OpeningAShopFillsTheWindow) {
         {5, "Grevane's Smithy", &grevaneStock},       {9, "Grevane's Smithy", &grevaneStock},
     };
     for (const Row& r : rows) {
-        shopOpen = false;
+        windows.shop = false;
         P.target = 3;
         P.action = ACTION_TRADE;
         openShop(r.n);
-        EXPECT_TRUE(shopOpen);
+        EXPECT_TRUE(windows.shop);
         EXPECT_EQ(shopTitle, r.title) << r.n;
         EXPECT_EQ(shopStock, *r.stock) << r.n;
         EXPECT_EQ(P.target, -1);

@@ -13,6 +13,7 @@
 #include "world/gathering.h"
 #include "world/incantations.h"
 #include "world/offerings.h"
+#include "world/open_windows.h"
 #include "world/smithing.h"
 #include "world/tick.h"
 #include "world/use_item.h"
@@ -275,10 +276,10 @@ TEST_F(ContentSkillTest, MiningSmeltingAndSmithingPlatebodies) {
     // Smithing three-bar platebodies from nine bars makes three.
     putObject(21, 22, OBJ_ANVIL);
     EXPECT_TRUE(doObjEast(OBJ_ANVIL, 21, 22));
-    EXPECT_TRUE(smithOpen);
+    EXPECT_TRUE(windows.smith);
     setLevel(SKILL_SMITHING, 8);  // the platebody needs Oxidite's level + 7
     ASSERT_TRUE(startSmith(0, 5, 5));
-    EXPECT_FALSE(smithOpen);
+    EXPECT_FALSE(windows.smith);
     int before = skXp[SKILL_SMITHING];
     for (int t = 0; t < 4; t++) smithTick();
     EXPECT_EQ(skXp[SKILL_SMITHING] - before, 3 * METALS[0].smithXp);  // once for each of its three bars

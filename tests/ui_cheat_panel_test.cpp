@@ -8,6 +8,7 @@
 #include "ui/main_menu.h"
 #include "ui_fixtures.h"
 #include "world/day_clock.h"
+#include "world/open_windows.h"
 #include "world/player.h"
 #include "world/shops.h"
 
@@ -212,17 +213,17 @@ TEST_F(CheatPanel, KeysOnlyWhileTheMenuAllowedThem) {
     in.keyF1 = true;
     in.keyF5 = true;
     adminAllowed = false;
-    bankOpen = true;
+    windows.bank = true;
     frameUpdate(in);
     frameEnd();
     EXPECT_FALSE(adminOpen);
-    EXPECT_TRUE(bankOpen);
+    EXPECT_TRUE(windows.bank);
     EXPECT_TRUE(inv.empty());
     adminAllowed = true;
     frameUpdate(in);
     frameEnd();
     EXPECT_TRUE(adminOpen);
-    EXPECT_FALSE(bankOpen);
+    EXPECT_FALSE(windows.bank);
     EXPECT_EQ(inv.size(), 2u);  // the weapon and the essence
     in.keyF5 = false;
     frameUpdate(in);

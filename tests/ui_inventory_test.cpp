@@ -7,6 +7,7 @@
 #include "ui/option_menu.h"
 #include "ui/widgets.h"
 #include "ui_fixtures.h"
+#include "world/open_windows.h"
 #include "world/player.h"
 #include "world/shops.h"
 
@@ -90,7 +91,7 @@ TEST_F(InventoryTab, APotionDrinksAndAShopShowsTheSalePrice) {
 
     int bread = addMisc("Bread", 9, true, 2);
     int w = addWeapon("Bone dagger", 4, 3);
-    shopOpen = true;
+    windows.shop = true;
     EXPECT_EQ(invTooltip({ITEM_MISC, bread, 0})[1].text, "Sell for 4 coins");
     EXPECT_EQ(invTooltip({ITEM_COINS, 0, 500})[1].text, "Sell for " + std::to_string(sellPrice({ITEM_COINS, 0, 500})) + " coins");
     EXPECT_EQ(invTooltip({ITEM_WEAPON, w, 0})[1].text, "Atk +4  Str +3  4 ticks (2.4s)");  // weapons keep their lines
@@ -165,12 +166,12 @@ TEST_F(InventoryTab, LeftPressUsesDepositsOrSells) {
     invLeftClick(centre(invSlot(UI_PX, 0)), UI_PX);
     EXPECT_EQ(eqItem, (Item{ITEM_WEAPON, dagger, 0}));  // wielded
     ASSERT_EQ(inv.size(), 2u);
-    bankOpen = true;
+    windows.bank = true;
     invLeftClick(centre(invSlot(UI_PX, 1)), UI_PX);
     EXPECT_EQ(inv.size(), 1u);
     EXPECT_EQ(bank.size(), 1u);
-    bankOpen = false;
-    shopOpen = true;
+    windows.bank = false;
+    windows.shop = true;
     invLeftClick(centre(invSlot(UI_PX, 0)), UI_PX);
     EXPECT_EQ(coinsHeld(), 4);
     invLeftClick(centre(invSlot(UI_PX, 5)), UI_PX);  // an empty slot: nothing

@@ -13,6 +13,7 @@
 #include "ui/smithing_window.h"
 #include "world/map.h"
 #include "world/npc.h"
+#include "world/open_windows.h"
 #include "world/path_goals.h"
 #include "world/player.h"
 #include "world/shops.h"
@@ -172,14 +173,14 @@ TEST_F(OptMenuTest, MenuCapturesPressesAndClosesWhenTheMouseLeaves) {
 TEST_F(OptMenuTest, WorldClicks) {
     std::vector<Opt> opts = {walkOpt(12, 9), CANCEL};
     dlg.open = true;
-    bankOpen = shopOpen = smithOpen = true;
+    windows.bank = windows.shop = windows.smith = true;
     // The interface takes the press: nothing in the world changes.
     EXPECT_TRUE(clickBranch({{700, 300}, true, false}, opts, true, 1030));
     EXPECT_TRUE(dlg.open);
     EXPECT_TRUE(P.path.empty());
     // A left click in the world closes the dialogue and the windows and runs the first option.
     EXPECT_FALSE(clickBranch({{700, 300}, true, false}, opts, false, 1030));
-    EXPECT_FALSE(dlg.open || bankOpen || shopOpen || smithOpen);
+    EXPECT_FALSE(dlg.open || windows.bank || windows.shop || windows.smith);
     ASSERT_FALSE(P.path.empty());
     EXPECT_EQ(P.path.back(), (Cell{12, 9}));
     EXPECT_FALSE(menu.open);
@@ -398,27 +399,27 @@ namespace {
 // The bank and a shop are never open together: opening one closes the other, by any road.
 TEST_F(OptMenuTest, BankAndShopNeverOpenTogether) {
     openShop(0);
-    EXPECT_TRUE(shopOpen);
+    EXPECT_TRUE(windows.shop);
     openBank();
-    EXPECT_TRUE(bankOpen);
-    EXPECT_FALSE(shopOpen);
+    EXPECT_TRUE(windows.bank);
+    EXPECT_FALSE(windows.shop);
     openShop(1);
-    EXPECT_TRUE(shopOpen);
-    EXPECT_FALSE(bankOpen);
+    EXPECT_TRUE(windows.shop);
+    EXPECT_FALSE(windows.bank);
     // Arriving at a bank booth through the tick while a shop is open.
     objT[cellIdx(10, 9)] = OBJ_BANK_BOOTH;
     blocked[cellIdx(10, 9)] = true;
     doOpt({"Bank", "Bank booth", UI_CYAN, ACT_BANK_BOOTH, -1, 10, 9}, {1, 1});
-    shopOpen = true;  // doOpt ran as from the menu, which leaves the shop open
-    for (int i = 0; i < 5 && !bankOpen; i++) gameTick();
-    EXPECT_TRUE(bankOpen);
-    EXPECT_FALSE(shopOpen);
+    windows.shop = true;  // doOpt ran as from the menu, which leaves the shop open
+    for (int i = 0; i < 5 && !windows.bank; i++) gameTick();
+    EXPECT_TRUE(windows.bank);
+    EXPECT_FALSE(windows.shop);
     // Talking trade with a shopkeeper while the bank is open.
     int m = spawn(NPC_MARLO, 9, 10);
     doOpt({"Trade", "Marlo", UI_YELLOW, ACT_TRADE, m, 0, 0}, {1, 1});
-    for (int i = 0; i < 5 && !shopOpen; i++) gameTick();
-    EXPECT_TRUE(shopOpen);
-    EXPECT_FALSE(bankOpen);
+    for (int i = 0; i < 5 && !windows.shop; i++) gameTick();
+    EXPECT_TRUE(windows.shop);
+    EXPECT_FALSE(windows.bank);
 }
 
 }  // namespace

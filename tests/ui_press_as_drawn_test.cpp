@@ -28,6 +28,7 @@
 #include "ui_fixtures.h"
 #include "world/map.h"
 #include "world/npc.h"
+#include "world/open_windows.h"
 #include "world/player.h"
 #include "world/shops.h"
 #include "world/smithing.h"
@@ -207,23 +208,23 @@ protected:
     // The tick ended the errand: what it opens is open, what it closes is closed.
     static void expectErrandDone(Errand e) {
         switch (e) {
-            case TRADE_WITH_MARLO: EXPECT_TRUE(shopOpen); break;
+            case TRADE_WITH_MARLO: EXPECT_TRUE(windows.shop); break;
             case TRADE_WITH_CORVINA:
-                EXPECT_TRUE(shopOpen);
-                EXPECT_EQ(shopShown, SHOP_CORVINA);
+                EXPECT_TRUE(windows.shop);
+                EXPECT_EQ(windows.shopShown, SHOP_CORVINA);
                 break;
-            case BANK_WITH_BANKER: EXPECT_TRUE(bankOpen); break;
+            case BANK_WITH_BANKER: EXPECT_TRUE(windows.bank); break;
             case TALK_TO_IGOR:
                 EXPECT_TRUE(dlg.open);
-                EXPECT_FALSE(bankOpen);
+                EXPECT_FALSE(windows.bank);
                 break;
             case USE_ANVIL:
-                EXPECT_TRUE(smithOpen);
-                EXPECT_FALSE(bankOpen);
+                EXPECT_TRUE(windows.smith);
+                EXPECT_FALSE(windows.bank);
                 break;
-            case WALK_FROM_ANVIL: EXPECT_FALSE(smithOpen); break;
+            case WALK_FROM_ANVIL: EXPECT_FALSE(windows.smith); break;
         }
-        if (bankOpen || shopOpen) {
+        if (windows.bank || windows.shop) {
             EXPECT_EQ(sideTab, TAB_ITEMS);
         }
     }
@@ -236,16 +237,16 @@ TEST_P(PressAsDrawn, InTheFrameWhoseTickEndsAnErrand) {
     if (c.window == BANK) openBank();
     if (c.window == SHOP) openShop(SHOP_MARLO);
     if (c.window == FENNICK_SHOP) openShop(SHOP_FENNICK);
-    if (c.window == SMITH) smithOpen = true;
+    if (c.window == SMITH) windows.smith = true;
     ASSERT_NO_FATAL_FAILURE(chooseErrand(c.errand));
     bankAdd({ITEM_MISC, findMisc("Bread"), 0});
     sideTab = c.tab;
     Vector2 at = spotAt(c.at);
     frame(at, false, DRAW_DT);  // drawn without a press
     ASSERT_EQ(sideTab, c.tab);
-    ASSERT_EQ(bankOpen, c.window == BANK);
-    ASSERT_EQ(shopOpen, c.window == SHOP || c.window == FENNICK_SHOP);
-    ASSERT_EQ(smithOpen, c.window == SMITH);
+    ASSERT_EQ(windows.bank, c.window == BANK);
+    ASSERT_EQ(windows.shop, c.window == SHOP || c.window == FENNICK_SHOP);
+    ASSERT_EQ(windows.smith, c.window == SMITH);
     Possessions before = possessions();
 
     frame(at, true, TICK_DT);
@@ -408,12 +409,12 @@ TEST_F(PressWorld, AnotherTradersWaresShowFromTheirTop) {
     ASSERT_NO_FATAL_FAILURE(chooseErrand(TRADE_WITH_CORVINA));
     Vector2 world = {300, 300};
     frame(world, false, DRAW_DT);
-    shopScroll = scrollMax(tradeBar(UI_PX, (int)shopStock.size()));
+    windows.shopScroll = scrollMax(tradeBar(UI_PX, (int)shopStock.size()));
     frame(world, false, DRAW_DT);
     ASSERT_GT(shopFirstRow(), 0);
     frame(world, false, TICK_DT);
-    ASSERT_EQ(shopShown, SHOP_CORVINA);
-    EXPECT_EQ(shopScroll, 0);
+    ASSERT_EQ(windows.shopShown, SHOP_CORVINA);
+    EXPECT_EQ(windows.shopScroll, 0);
 }
 
 // With the bank or a shop open the Items tab stays open: a press on another tab's button shows no

@@ -20,6 +20,7 @@
 #include "ui/smithing_window.h"
 #include "ui_fixtures.h"
 #include "world/map.h"
+#include "world/open_windows.h"
 #include "world/player.h"
 #include "world/shops.h"
 #include "world/smithing.h"
@@ -110,13 +111,13 @@ protected:
                 break;
             case BANK:
                 bank.assign(20, {ITEM_MISC, rope, 0, 1});
-                bankOpen = true;
+                windows.bank = true;
                 break;
             case SHOP:
                 shopStock.assign(20, {ITEM_MISC, bread, 0});
-                shopOpen = true;
+                windows.shop = true;
                 break;
-            case SMITH: smithOpen = true; break;
+            case SMITH: windows.smith = true; break;
             default: break;  // the side tabs and the world are always there
         }
     }
@@ -220,10 +221,10 @@ TEST_F(RoutingBase, AWindowTakesPressesOnceItHasBeenDrawn) {
         for (int t = 0; t < THING_COUNT; t++) {
             EXPECT_FALSE(reached((Thing)t)) << THING_NAMES[t] << " acted on the press at " << THING_NAMES[w];
         }
-        EXPECT_TRUE(w == BANK ? bankOpen : w == SHOP ? shopOpen : smithOpen) << THING_NAMES[w];
+        EXPECT_TRUE(w == BANK ? windows.bank : w == SHOP ? windows.shop : windows.smith) << THING_NAMES[w];
         frame(P1, true);
         EXPECT_TRUE(reached(w)) << THING_NAMES[w];
-        bankOpen = shopOpen = smithOpen = false;
+        windows.bank = windows.shop = windows.smith = false;
         P.action = ACTION_IDLE;
         std::erase_if(inv, [&](const Item& it) { return it.kind == ITEM_MISC && (it.id == rope || it.id == bread); });
         frame(P1, false);
@@ -232,7 +233,7 @@ TEST_F(RoutingBase, AWindowTakesPressesOnceItHasBeenDrawn) {
     open(BANK, P1);
     frame(IN_WORLD, true);
     EXPECT_TRUE(reached(WORLD));
-    EXPECT_FALSE(bankOpen);
+    EXPECT_FALSE(windows.bank);
 }
 
 // The points of the table lie where they should: with nothing open, a press at P1 reaches the

@@ -19,6 +19,7 @@
 #include "world/incantations.h"
 #include "world/kits.h"
 #include "world/map.h"
+#include "world/open_windows.h"
 #include "world/player.h"
 #include "world/shops.h"
 #include "world/spells.h"
@@ -61,7 +62,7 @@ TEST_F(SidePanel, APressOnATabOpensIt) {
 }
 
 TEST_F(SidePanel, TheBagIsForcedOpenBesideTheBankOrAShop) {
-    bankOpen = true;
+    windows.bank = true;
     leftAt(centre(tabRect(UI_PX, TAB_SPELLS)));
     EXPECT_EQ(sideTab, TAB_SPELLS);  // until the next frame's window steps
     settleWindows();
@@ -98,7 +99,7 @@ TEST_F(SidePanel, TheCheatPanelTakesLeftPressesOnlyAndKeepsThemFromTheWorldBelow
 TEST_F(SidePanel, TheBankWindowTakesLeftPressesAndTheBagMenuIgnoresRightOnes) {
     int bread = addMisc("Bread", 4, true, 2);
     bank.push_back({ITEM_MISC, bread, 0, 3});
-    bankOpen = true;
+    windows.bank = true;
     leftAt(centre(tradeCell(UI_PX, 0)));
     ASSERT_EQ(inv.size(), 1u);  // one copy withdrawn
     EXPECT_EQ(bank[0].copies, 2);
@@ -114,7 +115,7 @@ TEST_F(SidePanel, WithAShopOpenTheBagSellsAndStillOpensItsMenu) {
     int bread = addMisc("Bread", 10, true, 2);
     inv.push_back({ITEM_MISC, bread, 0});
     shopStock = {{ITEM_MISC, bread, 0}};
-    shopOpen = true;
+    windows.shop = true;
     sideTab = TAB_ITEMS;
     rightAt(centre(tradeCell(UI_PX, 0)));  // over the window, on no bag slot: nothing
     EXPECT_FALSE(menu.open);
@@ -129,13 +130,13 @@ TEST_F(SidePanel, WithAShopOpenTheBagSellsAndStillOpensItsMenu) {
 
 TEST_F(SidePanel, TheSmithingWindowTakesBothButtons) {
     objT[cellIdx(P.tileX + 1, P.tileZ)] = OBJ_ANVIL;
-    smithOpen = true;
+    windows.smith = true;
     Rectangle close = smithCloseBox(UI_PX);
     rightAt(centre(close));
-    EXPECT_FALSE(smithOpen);
-    smithOpen = true;
+    EXPECT_FALSE(windows.smith);
+    windows.smith = true;
     leftAt({1, 1});  // outside the window: the orbs and the bar see it, the window stays
-    EXPECT_TRUE(smithOpen);
+    EXPECT_TRUE(windows.smith);
 }
 
 TEST_F(SidePanel, OrbsThenTheBarThenTheTabSeeOneLeftPress) {

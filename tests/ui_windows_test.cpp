@@ -4,18 +4,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "content/item_text.h"
 #include "content/metals.h"
+#include "dialogue/dialog.h"
 #include "economy_fixtures.h"
 #include "shell/camera.h"
+#include "shell/frame_loop.h"
+#include "shell/game_state.h"
 #include "ui/bank_shop_windows.h"
 #include "ui/cheat_panel.h"
 #include "ui/main_menu.h"
+#include "ui/option_menu.h"
 #include "ui/smithing_window.h"
 #include "ui/widgets.h"
 #include "ui_fixtures.h"
 #include "world/map.h"
+#include "world/npc.h"
+#include "world/open_windows.h"
 #include "world/player.h"
 #include "world/shops.h"
 #include "world/smithing.h"
@@ -37,11 +44,11 @@ void frameAt(Vector2 m, bool left, float wheel = 0) {
 
 TEST_F(TradeWindows, OpeningAWindowClosesTheOtherTwo) {
     objT[cellIdx(P.tileX + 1, P.tileZ)] = OBJ_ANVIL;
-    bool* flag[3] = {&bankOpen, &shopOpen, &smithOpen};
+    bool* flag[3] = {&windows.bank, &windows.shop, &windows.smith};
     for (int first = 0; first < 3; first++)
         for (int second = 0; second < 3; second++) {
             if (first == second) continue;
-            bankOpen = shopOpen = smithOpen = false;
+            windows.bank = windows.shop = windows.smith = false;
             oneWindowAtATime();
             *flag[first] = true;
             settleWindows();
@@ -50,29 +57,71 @@ TEST_F(TradeWindows, OpeningAWindowClosesTheOtherTwo) {
             for (int w = 0; w < 3; w++) EXPECT_EQ(*flag[w], w == second) << first << " then " << second;
         }
     // Two opened in the same frame: the one that would be drawn, the bank, stays.
-    bankOpen = shopOpen = smithOpen = false;
+    windows.bank = windows.shop = windows.smith = false;
     oneWindowAtATime();
-    shopOpen = smithOpen = bankOpen = true;
+    windows.shop = windows.smith = windows.bank = true;
     oneWindowAtATime();
-    EXPECT_TRUE(bankOpen);
-    EXPECT_FALSE(shopOpen || smithOpen);
+    EXPECT_TRUE(windows.bank);
+    EXPECT_FALSE(windows.shop || windows.smith);
     // Closing one opens nothing else, and a window that stays open keeps its place in its list.
-    bankScroll = 2;
+    windows.bankScroll = 2;
     oneWindowAtATime();
-    EXPECT_EQ(bankScroll, 2);
-    bankOpen = false;
+    EXPECT_EQ(windows.bankScroll, 2);
+    windows.bank = false;
     oneWindowAtATime();
-    EXPECT_FALSE(bankOpen || shopOpen || smithOpen);
-    bankOpen = true;  // opened again: from the top
+    EXPECT_FALSE(windows.bank || windows.shop || windows.smith);
+    windows.bank = true;  // opened again: from the top
     oneWindowAtATime();
-    EXPECT_EQ(bankScroll, 0);
+    EXPECT_EQ(windows.bankScroll, 0);
+}
+
+// Escape, a click in the world and closeWindows close all three windows; a conversation and the
+// cheat panel close only the trade windows (the shop's and the bank's flags both set here, to
+// show each is cleared).
+TEST_F(TradeWindows, WhatClosesWhichWindows) {
+    int igor = spawn(NPC_IGOR, 20, 20);
+    adminAllowed = true;
+    struct Case {
+        const char* name;
+        std::function<void()> close;
+        bool smithStays;
+    } cases[] = {
+        {"Escape", [] { escapeCloses(); }, false},
+        {"a click in the world", [] { clickBranch({{300, 300}, true, false}, {}, false, UI_PX); }, false},
+        {"closeWindows", [] { closeWindows(); }, false},
+        {"a conversation", [=] { talk(igor, {{1, "Master."}}, {}, {}); }, true},
+        {"the cheat panel", [] { adminToggle(); }, true},
+        {"closeTradeWindows", [] { closeTradeWindows(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        windows.bank = windows.shop = windows.smith = true;
+        c.close();
+        EXPECT_FALSE(windows.bank);
+        EXPECT_FALSE(windows.shop);
+        EXPECT_EQ(windows.smith, c.smithStays);
+    }
+}
+
+// A new game begins with a fresh record: no window open, Marlo's wares, the lists at their top,
+// and nothing seen (so the first window opened counts as opened).
+TEST_F(TradeWindows, ANewGameStartsWithFreshWindows) {
+    buildShop();
+    openShop(SHOP_ZAYNAB);
+    windows.shopScroll = 2;
+    windows.bankScroll = 3;
+    oneWindowAtATime();
+    ASSERT_TRUE(windows.seen.shop);
+    resetGameState();
+    EXPECT_EQ(windows, OpenWindows{});
+    EXPECT_EQ(shopStock, marloStock);
 }
 
 TEST_F(TradeWindows, TheGridScrollsByWholeRows) {
     int rope = addMisc("Rope");
     for (int i = 0; i < 95; i++) bank.push_back({ITEM_MISC, rope, 0, 1});  // ten rows
     bank[94] = {ITEM_MISC, addMisc("Stone"), 0, 1};
-    bankOpen = true;
+    windows.bank = true;
     Vector2 over = centre(tradeWindowRect(UI_PX));
     ScrollBar bar = tradeBar(UI_PX, (int)bank.size());
     EXPECT_EQ(scrollMax(bar), 3);
@@ -82,26 +131,26 @@ TEST_F(TradeWindows, TheGridScrollsByWholeRows) {
     };
     // A notch backwards shows one row further down; part of a notch moves no row.
     const Step steps[] = {{-1, 2}, {-0.5f, 2}, {-10, 3}, {1, 2}, {5, 0}, {0, 0}};
-    bankScroll = 1;
+    windows.bankScroll = 1;
     for (const Step& st : steps) {
         EXPECT_TRUE(tradeWheel(st.wheel, over, UI_PX));
-        EXPECT_EQ(bankScroll, st.first) << st.wheel;
+        EXPECT_EQ(windows.bankScroll, st.first) << st.wheel;
     }
     EXPECT_FALSE(tradeWheel(-1, {5, 5}, UI_PX));  // outside the window the camera zooms
     // A press on the bar brings the thumb's middle under it; it withdraws nothing.
     Rectangle track = bar.track;
     EXPECT_FLOAT_EQ(track.x, (int)tradeWindowRect(UI_PX).x + 504);
     bankClick({track.x + 4, track.y + track.height - 1}, UI_PX);
-    EXPECT_EQ(bankScroll, 3);
+    EXPECT_EQ(windows.bankScroll, 3);
     EXPECT_TRUE(inv.empty());
     Rectangle thumb = scrollThumb(bar, 3);
     EXPECT_FLOAT_EQ(thumb.y + thumb.height, track.y + track.height - 1);  // at the bottom, less the rounding
     bankClick({track.x + 4, track.y + 1}, UI_PX);
-    EXPECT_EQ(bankScroll, 0);
+    EXPECT_EQ(windows.bankScroll, 0);
     bankClick({track.x + 4, track.y + track.height / 2}, UI_PX);
-    EXPECT_EQ(bankScroll, 2);  // 1.5 rounds up
+    EXPECT_EQ(windows.bankScroll, 2);  // 1.5 rounds up
     // The last entry, in the last row's fifth cell once scrolled to the bottom.
-    bankScroll = 3;
+    windows.bankScroll = 3;
     bankClick(centre(tradeCell(UI_PX, 64)), UI_PX);
     ASSERT_EQ(inv.size(), 1u);
     EXPECT_EQ(miscs[inv[0].id].name, "Stone");
@@ -111,20 +160,20 @@ TEST_F(TradeWindows, TheGridScrollsByWholeRows) {
     bank.resize(20);
     EXPECT_EQ(bankFirstRow(), 0);
     EXPECT_TRUE(tradeWheel(-1, over, UI_PX));  // nothing to scroll, but the wheel stays with the window
-    EXPECT_EQ(bankScroll, 0);
+    EXPECT_EQ(windows.bankScroll, 0);
 }
 
 TEST_F(TradeWindows, TheWheelOverAWindowScrollsItInsteadOfZooming) {
     int rope = addMisc("Rope");
     shopStock.assign(90, {ITEM_MISC, rope, 0});
-    shopOpen = true;
+    windows.shop = true;
     frameAt({0, 0}, false);
     float dist = camDist;
     frameAt(centre(tradeWindowRect(UI_PX)), false, -2);
-    EXPECT_EQ(shopScroll, 2);
+    EXPECT_EQ(windows.shopScroll, 2);
     EXPECT_FLOAT_EQ(camDist, dist);
     frameAt({900, 300}, false, 1);  // over the world: the camera zooms in, the list stays
-    EXPECT_EQ(shopScroll, 2);
+    EXPECT_EQ(windows.shopScroll, 2);
     EXPECT_LT(camDist, dist);
 }
 
@@ -155,7 +204,7 @@ TEST_F(TradeWindows, BankPresses) {
     int rope = addMisc("Rope");
     for (int i = 0; i < 75; i++) bank.push_back({ITEM_MISC, rope, 0, 1});
     bank[0].copies = 2;
-    bankOpen = true;
+    windows.bank = true;
     bankClick(centre(tradeCell(UI_PX, 0)), UI_PX);
     EXPECT_EQ(inv.size(), 1u);
     EXPECT_EQ(bank[0].copies, 1);
@@ -166,23 +215,23 @@ TEST_F(TradeWindows, BankPresses) {
     EXPECT_EQ(inv.size(), 2u);
     int stone = addMisc("Stone");
     bank[70] = {ITEM_MISC, stone, 0, 1};
-    bankScroll = 1;  // one row down, the 71st entry shows in the last row's first cell
+    windows.bankScroll = 1;  // one row down, the 71st entry shows in the last row's first cell
     bankClick(centre(tradeCell(UI_PX, 60)), UI_PX);
     ASSERT_EQ(inv.size(), 3u);
     EXPECT_EQ(inv.back(), (Item{ITEM_MISC, stone, 0}));
     EXPECT_EQ(bank.size(), 73u);
-    EXPECT_EQ(bankScroll, 1);
+    EXPECT_EQ(windows.bankScroll, 1);
     bankClick(centre(depositAllButton(UI_PX)), UI_PX);
     EXPECT_TRUE(inv.empty());
-    EXPECT_TRUE(bankOpen);
+    EXPECT_TRUE(windows.bank);
     bankClick(centre(tradeCloseBox(UI_PX)), UI_PX);
-    EXPECT_FALSE(bankOpen);
+    EXPECT_FALSE(windows.bank);
 }
 
 TEST_F(TradeWindows, ShopPresses) {
     int rope = addMisc("Rope", 30);
     shopStock = {{ITEM_MISC, rope, 0}, {ITEM_MISC, rope, 0}};
-    shopOpen = true;
+    windows.shop = true;
     shopClick(centre(tradeCell(UI_PX, 1)), UI_PX);  // too few coins: buy refuses
     EXPECT_TRUE(inv.empty());
     giveStack(ITEM_COINS, 100, 0);
@@ -191,7 +240,7 @@ TEST_F(TradeWindows, ShopPresses) {
     shopClick(centre(tradeCell(UI_PX, 2)), UI_PX);  // no third ware
     EXPECT_EQ(coinsHeld(), 70);
     shopClick(centre(tradeCloseBox(UI_PX)), UI_PX);
-    EXPECT_FALSE(shopOpen);
+    EXPECT_FALSE(windows.shop);
 }
 
 // The shipped content, on a 1280 x 760 screen.
@@ -221,7 +270,7 @@ TEST_F(ShippedWindows, EveryEntryOfA137EntryBankCanBeWithdrawn) {
     ASSERT_GE(bank.size(), 137u);
     size_t entries = bank.size();
     size_t withdrawn = 0;
-    bankOpen = true;
+    windows.bank = true;
     frameAt({0, 0}, false);
     // The last entry each time, so that every place in the list is reached once, from the end.
     while (!bank.empty()) {
@@ -236,7 +285,7 @@ TEST_F(ShippedWindows, EveryEntryOfA137EntryBankCanBeWithdrawn) {
         ASSERT_EQ((int)bank.size(), want.copies > 1 ? last + 1 : last);
         inv.clear();
         withdrawn++;
-        ASSERT_TRUE(bankOpen);
+        ASSERT_TRUE(windows.bank);
     }
     EXPECT_EQ(withdrawn, entries);
 }
@@ -331,9 +380,9 @@ TEST_F(SmithingWindow, Tooltip) {
 
 TEST_F(SmithingWindow, PressesStartAJob) {
     setSkill(SKILL_SMITHING, 99);
-    smithOpen = true;
+    windows.smith = true;
     EXPECT_FALSE(smithClick({2, 2}, UI_PX, false));
-    EXPECT_TRUE(smithOpen);
+    EXPECT_TRUE(windows.smith);
     SmithJob job = smithJob(0, 5);  // the platebody: three bars
     ASSERT_EQ(job.bars, 3);
     giveBars(job.bars * 3 + 2);
@@ -341,10 +390,10 @@ TEST_F(SmithingWindow, PressesStartAJob) {
     EXPECT_TRUE(smithClick(cell, UI_PX, true));
     EXPECT_EQ(P.action, ACTION_SMITH);
     EXPECT_EQ(P.smithLeft, 3);  // as many as the bars allow
-    EXPECT_FALSE(smithOpen);
+    EXPECT_FALSE(windows.smith);
 
     P.action = ACTION_IDLE;
-    smithOpen = true;
+    windows.smith = true;
     EXPECT_TRUE(smithClick(cell, UI_PX, false));
     EXPECT_EQ(P.smithLeft, 1);
     EXPECT_TRUE(smithClick(centre(smithCloseBox(UI_PX)), UI_PX, false));
@@ -357,10 +406,10 @@ TEST_F(SmithingWindow, ARightPressWithTooFewBarsStillAsksForOne) {
         if (smithJob(0, c).bars > 1 && smithJob(0, c).item.kind >= 0) col = c;
     ASSERT_GE(col, 0);
     giveBars(1);
-    smithOpen = true;
+    windows.smith = true;
     EXPECT_TRUE(smithClick(centre(smithCell(UI_PX, 0, col)), UI_PX, true));
     EXPECT_NE(P.action, ACTION_SMITH);  // startSmith refused the one piece
-    EXPECT_TRUE(smithOpen);
+    EXPECT_TRUE(windows.smith);
     EXPECT_FALSE(chat.empty());
 }
 

@@ -16,6 +16,7 @@
 #include "world/experience.h"
 #include "world/map.h"
 #include "world/npc.h"
+#include "world/open_windows.h"
 #include "world/particles.h"
 #include "world/player.h"
 #include "world/quest_progress.h"
@@ -90,7 +91,7 @@ TEST_F(PlayerRecord, TheResetReachesEveryOwnersState) {
     light = DAY_LIGHT;
     shakeCamera(0.5f);
     tallBodies = false;
-    smithOpen = true;
+    windows.smith = true;
     spawn(NPC_CHICKEN, 3, 3);
     openBank();
     camYaw = 2.0f;
@@ -116,9 +117,9 @@ TEST_F(PlayerRecord, TheResetReachesEveryOwnersState) {
     EXPECT_FLOAT_EQ(light, 0.42f);
     EXPECT_EQ(shakeT, 0.0f);
     EXPECT_TRUE(tallBodies);
-    EXPECT_FALSE(smithOpen);
+    EXPECT_FALSE(windows.smith);
     EXPECT_TRUE(npcs.empty());
-    EXPECT_FALSE(bankOpen || shopOpen);
+    EXPECT_FALSE(windows.bank || windows.shop);
     EXPECT_FLOAT_EQ(camYaw, 0.8f);
     EXPECT_FLOAT_EQ(camDist, 13.0f);
     EXPECT_FALSE(adminAllowed || menuShot || menuShotSaved);

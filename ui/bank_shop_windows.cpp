@@ -8,10 +8,8 @@
 #include "content/possessions.h"
 #include "core/chat.h"
 #include "ui/widgets.h"
+#include "world/open_windows.h"
 #include "world/shops.h"
-
-int bankScroll = 0;
-int shopScroll = 0;
 
 static float windowLeft(int panelX) { return (panelX - 520) * 0.5f; }
 
@@ -40,13 +38,13 @@ ScrollBar tradeBar(int panelX, int n) {
 }
 
 int bankFirstRow() {
-    bankScroll = std::clamp(bankScroll, 0, scrollMax(tradeBar(0, (int)bank.size())));
-    return bankScroll;
+    windows.bankScroll = std::clamp(windows.bankScroll, 0, scrollMax(tradeBar(0, (int)bank.size())));
+    return windows.bankScroll;
 }
 
 int shopFirstRow() {
-    shopScroll = std::clamp(shopScroll, 0, scrollMax(tradeBar(0, (int)shopStock.size())));
-    return shopScroll;
+    windows.shopScroll = std::clamp(windows.shopScroll, 0, scrollMax(tradeBar(0, (int)shopStock.size())));
+    return windows.shopScroll;
 }
 
 // The frame shared by both windows: background, outline, centred title and close box.
@@ -85,7 +83,7 @@ void drawBankWindow(Vector2 mouse, int panelX) {
         else if (e.kind != ITEM_ESSENCE && e.kind != ITEM_ARROWS && e.copies > 1)
             txt(TextFormat("%d", e.copies), x + 3, y + 1, 12, {255, 255, 0, 255});
     }
-    drawScrollBar(tradeBar(panelX, (int)bank.size()), bankScroll, UI_TRACK, UI_LABEL);
+    drawScrollBar(tradeBar(panelX, (int)bank.size()), windows.bankScroll, UI_TRACK, UI_LABEL);
     Rectangle dep = depositAllButton(panelX);
     DrawRectangleRec(dep, CheckCollisionPointRec(mouse, dep) ? UI_BUTTON_ON : UI_BUTTON);
     txt("Deposit inventory", (int)dep.x + 14, 413, 16, UI_LABEL);
@@ -115,7 +113,7 @@ void drawShopWindow(Vector2 mouse, int panelX) {
         DrawText(p.c_str(), x + 44 - textWidth(p.c_str(), 10), y + 30, 10,
                  price <= coins ? Color{255, 220, 60, 255} : Color{200, 80, 60, 255});
     }
-    drawScrollBar(tradeBar(panelX, (int)shopStock.size()), shopScroll, UI_TRACK, UI_LABEL);
+    drawScrollBar(tradeBar(panelX, (int)shopStock.size()), windows.shopScroll, UI_TRACK, UI_LABEL);
     int wx = (int)tradeWindowRect(panelX).x;
     txt(TextFormat("Your coins: %d", coins), wx + 20, 410, 16, {255, 220, 60, 255});
     DrawText("Click to buy. Click your inventory to sell (half price).", wx + 180, 414, 12, UI_HINT);
@@ -138,14 +136,14 @@ static bool barClick(Vector2 m, int panelX, int n, int& scroll) {
 
 void bankClick(Vector2 m, int panelX) {
     if (CheckCollisionPointRec(m, tradeCloseBox(panelX))) {
-        bankOpen = false;
+        windows.bank = false;
         return;
     }
     if (CheckCollisionPointRec(m, depositAllButton(panelX))) {
         depositAll();
         return;
     }
-    if (barClick(m, panelX, (int)bank.size(), bankScroll)) return;
+    if (barClick(m, panelX, (int)bank.size(), windows.bankScroll)) return;
     int k = tradeCellAt(panelX, m, TRADE_ROWS);
     if (k < 0) return;
     int i = TRADE_COLS * bankFirstRow() + k;
@@ -154,10 +152,10 @@ void bankClick(Vector2 m, int panelX) {
 
 void shopClick(Vector2 m, int panelX) {
     if (CheckCollisionPointRec(m, tradeCloseBox(panelX))) {
-        shopOpen = false;
+        windows.shop = false;
         return;
     }
-    if (barClick(m, panelX, (int)shopStock.size(), shopScroll)) return;
+    if (barClick(m, panelX, (int)shopStock.size(), windows.shopScroll)) return;
     int k = tradeCellAt(panelX, m, TRADE_ROWS);
     if (k < 0) return;
     int i = TRADE_COLS * shopFirstRow() + k;
@@ -165,11 +163,11 @@ void shopClick(Vector2 m, int panelX) {
 }
 
 bool tradeWheel(float wheel, Vector2 mouse, int panelX) {
-    if ((!bankOpen && !shopOpen) || !CheckCollisionPointRec(mouse, tradeWindowRect(panelX))) return false;
+    if ((!windows.bank && !windows.shop) || !CheckCollisionPointRec(mouse, tradeWindowRect(panelX))) return false;
     // The window drawn is the bank when both flags are set.
-    if (bankOpen)
-        bankScroll = scrollByWheel(tradeBar(panelX, (int)bank.size()), bankFirstRow(), wheel);
+    if (windows.bank)
+        windows.bankScroll = scrollByWheel(tradeBar(panelX, (int)bank.size()), bankFirstRow(), wheel);
     else
-        shopScroll = scrollByWheel(tradeBar(panelX, (int)shopStock.size()), shopFirstRow(), wheel);
+        windows.shopScroll = scrollByWheel(tradeBar(panelX, (int)shopStock.size()), shopFirstRow(), wheel);
     return true;
 }

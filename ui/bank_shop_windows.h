@@ -11,9 +11,6 @@
 constexpr int TRADE_COLS = 10;
 constexpr int TRADE_ROWS = 7;  // rows shown at once
 
-extern int bankScroll;  // the first shown row of the bank
-extern int shopScroll;  // the first shown row of the shop's stock
-
 // The window's rectangle for the side panel's left edge x: 520 x 400 at y 46, centred over the
 // world view (the left edge is not rounded).
 Rectangle tradeWindowRect(int panelX);

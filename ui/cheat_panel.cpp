@@ -12,6 +12,7 @@
 #include "world/day_clock.h"
 #include "world/experience.h"
 #include "world/map.h"
+#include "world/open_windows.h"
 #include "world/player.h"
 #include "world/shops.h"
 #include "world/tick.h"
@@ -121,10 +122,8 @@ std::vector<AdminBtn> adminButtons() {
 void giveAdminItem(const Item& it) {
     if (it.kind >= ITEM_COINS && it.kind <= ITEM_ARROWS) {
         giveStack(it.kind, it.count, it.id);
-    } else if ((int)inv.size() > BAG_SIZE - 1) {
+    } else if (!putInBag(it)) {
         say("(admin) Your bag is full. Hit 'Clear bag' or bank some stuff.", BLACK_TEXT);
-    } else {
-        inv.push_back(it);
     }
 }
 
@@ -231,16 +230,6 @@ void adminToggle() {
     closeTradeWindows();
 }
 
-// One more copy of an item in the bank: joins the entry of the same kind, index and count.
-static void bankCopy(int kind, int id, int count) {
-    for (BankEntry& e : bank)
-        if (e.kind == kind && e.id == id && e.count == count) {
-            e.copies++;
-            return;
-        }
-    bank.push_back({kind, id, count, 1});
-}
-
 void giveDevKit() {
     if (!adminEnabled()) return;
     quietLoot = true;
@@ -248,10 +237,10 @@ void giveDevKit() {
     giveEssence(300);
     quietLoot = false;
     for (int i = 0; i < (int)armours.size(); i++)
-        if (armours[i].tier < 0 || armours[i].tier >= 4) bankCopy(ITEM_ARMOUR, i, 0);
-    for (int i = 0; i < (int)potions.size(); i++) bankCopy(ITEM_POTION, i, 4);
+        if (armours[i].tier < 0 || armours[i].tier >= 4) bankAdd({ITEM_ARMOUR, i, 0});
+    for (int i = 0; i < (int)potions.size(); i++) bankAdd({ITEM_POTION, i, 4});
     for (int i = 0; i < (int)weapons.size(); i++)
-        if (weapons[i].mag > 0) bankCopy(ITEM_WEAPON, i, 0);
+        if (weapons[i].mag > 0) bankAdd({ITEM_WEAPON, i, 0});
     for (int s : {SKILL_BLOODBENDING, SKILL_DEFENCE})
         if (lvl(s) < 30) skXp[s] = xpTable[30];
     P.specEnergy = 100;

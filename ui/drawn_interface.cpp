@@ -14,6 +14,7 @@
 #include "ui/option_menu.h"
 #include "ui/side_panel.h"
 #include "ui/smithing_window.h"
+#include "world/open_windows.h"
 #include "world/shops.h"
 #include "world/smithing.h"
 
@@ -45,9 +46,9 @@ const DrawnInterface* drawnAt(int age) {
 }
 
 int windowShown() {
-    if (bankOpen) return BANK_WINDOW;
-    if (shopOpen) return SHOP_WINDOW;
-    return smithOpen ? SMITH_WINDOW : NO_WINDOW;
+    if (windows.bank) return BANK_WINDOW;
+    if (windows.shop) return SHOP_WINDOW;
+    return windows.smith ? SMITH_WINDOW : NO_WINDOW;
 }
 
 Rectangle windowRect(int w, int panelX) { return w == SMITH_WINDOW ? smithRect(panelX) : tradeWindowRect(panelX); }
@@ -75,7 +76,7 @@ void rememberDrawn() {
     pictures.count = std::min(pictures.count + 1, DRAWN_KEPT);
     DrawnInterface& drawn = pictures.kept[pictures.newest];
     drawn.window = windowShown();
-    drawn.shop = shopOpen ? shopShown : -1;
+    drawn.shop = windows.shop ? windows.shopShown : -1;
     drawn.dialogue = dlg.open;
     drawn.menu = menu.open;
     drawn.tab = sideTab;
@@ -97,7 +98,7 @@ bool pressAsDrawn(Vector2 m, int panelX, int age) {
     if (menu.open || drawn.menu) return menu.open == drawn.menu;
     int now = windowShown();
     // Another shop's wares in the same window are another window to a press.
-    bool otherShop = now == SHOP_WINDOW && drawn.window == SHOP_WINDOW && shopShown != drawn.shop;
+    bool otherShop = now == SHOP_WINDOW && drawn.window == SHOP_WINDOW && windows.shopShown != drawn.shop;
     if (now != drawn.window || otherShop)
         for (int w : {now, drawn.window})
             if (w != NO_WINDOW && CheckCollisionPointRec(m, windowRect(w, panelX))) return false;

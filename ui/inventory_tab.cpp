@@ -12,6 +12,7 @@
 #include "ui/widgets.h"
 #include "world/experience.h"
 #include "world/gathering.h"
+#include "world/open_windows.h"
 #include "world/shops.h"
 #include "world/use_item.h"
 
@@ -93,7 +94,7 @@ std::vector<TipLine> invTooltip(const Item& it) {
         first = "Drink " + first;
     else if (miscKind(it.kind) && miscs[it.id].food)
         first = "Eat " + first;
-    std::string second = shopOpen ? TextFormat("Sell for %d coins", sellPrice(it)) : otherDetail(it);
+    std::string second = windows.shop ? TextFormat("Sell for %d coins", sellPrice(it)) : otherDetail(it);
     return {{first}, {second, {80, 40, 0, 255}}};
 }
 
@@ -129,9 +130,9 @@ void drawInventoryTab(int x, Vector2 mouse, int W) {
 void invLeftClick(Vector2 m, int x) {
     int i = invSlotAt(x, m);
     if (i < 0) return;
-    if (bankOpen)
+    if (windows.bank)
         deposit(i);
-    else if (shopOpen)
+    else if (windows.shop)
         sell(i);
     else
         useItem(i);

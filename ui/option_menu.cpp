@@ -1,24 +1,21 @@
-// option_menu.cpp -- the option menu, the click branch and option execution.
+// option_menu.cpp -- the option menu, the click branch and option execution: each world option
+// is handed to the player's order it names.
 #include "ui/option_menu.h"
 
 #include <algorithm>
 #include <cstdio>
 
 #include "content/item_text.h"
-#include "content/metals.h"
 #include "content/possessions.h"
 #include "core/chat.h"
 #include "core/palette.h"
 #include "dialogue/dialog.h"
 #include "ui/smithing_window.h"
-#include "world/map.h"
-#include "world/npc.h"
-#include "world/path_goals.h"
-#include "world/pathfind.h"
-#include "world/player.h"
+#include "world/open_windows.h"
+#include "world/player_orders.h"
 #include "world/shops.h"
+#include "world/smithing.h"
 #include "world/use_item.h"
-#include "world/world_objects.h"
 
 OptMenu menu;
 ClickMark clickMark;
@@ -83,53 +80,11 @@ bool clickBranch(const ClickInput& in, const std::vector<Opt>& opts, bool overUi
     if (overUi) return in.left || in.right;
     if (in.left) {
         dlg.open = false;
-        closeTradeWindows();
-        smithOpen = false;
+        closeWindows();
         if (!opts.empty()) doOpt(opts.front(), in.mouse);
     }
     if (in.right) openOptMenu(opts, in.mouse, panelX, in.screenH);
     return false;
-}
-
-static void pathTo(const PathGoal& goal) { P.path = findPath(P.tileX, P.tileZ, goal); }
-
-static void pathBeside(int tx, int tz) {
-    pathTo([tx, tz](int x, int z) { return adjacentGoal(x, z, tx, tz); });
-}
-
-// An action at the option's cell, with no target character.
-static void useAt(int action, const Opt& o) {
-    P.target = -1;
-    P.action = action;
-    P.actionX = o.x;
-    P.actionZ = o.y;
-}
-
-// The start of every object action: as useAt, with a fresh skill count.
-static void startObjectAction(int action, const Opt& o) {
-    useAt(action, o);
-    P.skillTicks = 0;
-}
-
-static void examineObject(int x, int y) {
-    if (!onMap(x, y)) return;
-    int i = cellIdx(x, y);
-    if (objT[i] == OBJ_ORE_ROCK) {
-        const MetalDef& m = METALS[std::clamp(oreKind[i], 0, METAL_COUNT - 1)];
-        char line[160];
-        snprintf(line, sizeof line, "A rock veined with %s ore. (Mining %d, smelts at Smithing %d)", m.name,
-                 m.mineLevel, m.smithLevel);
-        say(line, BLACK_TEXT);
-    } else {
-        say(objExamine(objT[i]), BLACK_TEXT);
-    }
-}
-
-static const char* fishingLine(int x, int y) {
-    int kind = onMap(x, y) ? spotKind[cellIdx(x, y)] : SPOT_TROUT;
-    if (kind == SPOT_SHRIMP) return "You get ready to net some shrimp.";
-    if (kind == SPOT_LOBSTER) return "You get ready to lower your lobster pot.";
-    return "You get ready to cast your line.";
 }
 
 static void doItemOpt(const Opt& o) {
@@ -156,61 +111,26 @@ void doOpt(const Opt& o, Vector2 click) {
     clickMark.pos = click;
     clickMark.life = 0.4f;
     clickMark.col = o.action == ACT_WALK ? UI_YELLOW : Color{230, 41, 55, 255};
-    P.feedTicks = 0;
     // Any world action closes the conversation: no character attacks while one is open, so it
     // must not stay open beside a fight.
     if (o.action != ACT_EXAMINE_NPC && o.action != ACT_EXAMINE_OBJ) dlg.open = false;
-    int tx = o.x, tz = o.y;
+    int x = o.x, z = o.y;
     switch (o.action) {
-        case ACT_WALK:
-            P.target = -1;
-            P.action = ACTION_IDLE;
-            pathTo([tx, tz](int x, int z) { return walkGoal(x, z, tx, tz); });
-            break;
-        case ACT_ATTACK: P.action = ACTION_ATTACK; P.target = o.arg; break;
-        case ACT_FEED: P.action = ACTION_FEED; P.target = o.arg; break;
-        case ACT_TALK: P.action = ACTION_TALK; P.target = o.arg; break;
-        case ACT_BANKER: P.action = ACTION_BANKER; P.target = o.arg; break;
-        case ACT_TRADE: P.action = ACTION_TRADE; P.target = o.arg; break;
-        case ACT_EXAMINE_NPC:
-            if (o.arg >= 0 && o.arg < (int)npcs.size()) say(npcExamine(npcs[o.arg]), BLACK_TEXT);
-            break;
-        case ACT_EXAMINE_OBJ: examineObject(tx, tz); break;
-        case ACT_REST:
-        case ACT_BANK_BOOTH:
-            useAt(o.action == ACT_REST ? ACTION_COFFIN : ACTION_BOOTH, o);
-            pathBeside(tx, tz);
-            break;
-        case ACT_HARVEST:
-            startObjectAction(ACTION_HARVEST, o);
-            P.actionObj = o.arg;
-            pathBeside(tx, tz);
-            say(std::string("You reach for the ") + objName(onMap(tx, tz) ? objT[cellIdx(tx, tz)] : 0) + "...",
-                BLOOD_RED);
-            break;
-        case ACT_OBJECT:
-            startObjectAction(ACTION_OBJECT, o);
-            P.actionObj = o.arg;
-            if (o.arg == OBJ_FOUNTAIN)
-                pathTo([tx, tz](int x, int z) { return besideFountain(x, z, tx, tz); });
-            else
-                pathBeside(tx, tz);
-            break;
-        case ACT_CHOP:
-            startObjectAction(ACTION_CHOP, o);
-            pathBeside(tx, tz);
-            say("You swing your axe at the tree.", {90, 60, 20, 255});
-            break;
-        case ACT_FISH:
-            startObjectAction(ACTION_FISH, o);
-            pathBeside(tx, tz);
-            say(fishingLine(tx, tz), {30, 70, 140, 255});
-            break;
-        case ACT_MINE:
-            startObjectAction(ACTION_MINE, o);
-            pathBeside(tx, tz);
-            say("You swing your pickaxe at the rock.", {110, 90, 70, 255});
-            break;
+        case ACT_WALK: orderWalk(x, z); break;
+        case ACT_ATTACK: orderAttack(o.arg); break;
+        case ACT_FEED: orderFeed(o.arg); break;
+        case ACT_TALK: orderTalk(o.arg); break;
+        case ACT_BANKER: orderBank(o.arg); break;
+        case ACT_TRADE: orderTrade(o.arg); break;
+        case ACT_EXAMINE_NPC: examineCharacter(o.arg); break;
+        case ACT_EXAMINE_OBJ: examineCell(x, z); break;
+        case ACT_REST: orderRest(x, z); break;
+        case ACT_BANK_BOOTH: orderBankBooth(x, z); break;
+        case ACT_HARVEST: orderHarvest(x, z, o.arg); break;
+        case ACT_OBJECT: orderUseObject(x, z, o.arg); break;
+        case ACT_CHOP: orderChop(x, z); break;
+        case ACT_FISH: orderFish(x, z); break;
+        case ACT_MINE: orderMine(x, z); break;
         default: break;
     }
 }

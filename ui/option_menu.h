@@ -1,6 +1,6 @@
 // option_menu.h -- turning options into actions: the right-click option menu, the one click
-// branch of a frame, running an option (doOpt), the path goals the walks use, the hover line and
-// the click mark. The path goals of the walks are in world/path_goals.h.
+// branch of a frame, running an option (doOpt), the hover line and the click mark. What a world
+// option does to the player is its order in world/player_orders.h; the interface only chooses.
 #pragma once
 
 #include <vector>
@@ -57,7 +57,8 @@ struct ClickInput {
 // the press went to the interface, which then routes it itself.
 bool clickBranch(const ClickInput& in, const std::vector<Opt>& opts, bool overUi, int panelX);
 
-// Runs an option; click is the screen point of the click, for the click mark.
+// Runs an option: a bag item's use, drop or examine, else the click mark, the conversation closed
+// (unless it examines) and the player's order; click is the screen point of the click.
 void doOpt(const Opt& o, Vector2 click);
 
 // Drawing, in the 2D pass.

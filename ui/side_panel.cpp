@@ -22,6 +22,7 @@
 #include "ui/spellbook_tab.h"
 #include "ui/widgets.h"
 #include "world/kits.h"
+#include "world/open_windows.h"
 #include "world/shops.h"
 
 int sideTab = TAB_SKILLS;
@@ -168,16 +169,16 @@ void interfaceClick(Vector2 m, bool left, bool right, int screenW, int screenH) 
         return;
     }
     // The one window drawn: the bank, else the shop, else the smithing window.
-    if ((bankOpen || shopOpen) && CheckCollisionPointRec(m, tradeWindowRect(x))) {
+    if ((windows.bank || windows.shop) && CheckCollisionPointRec(m, tradeWindowRect(x))) {
         if (left) {
-            if (bankOpen)
+            if (windows.bank)
                 bankClick(m, x);
             else
                 shopClick(m, x);
         }
         return;
     }
-    if (!bankOpen && !shopOpen && smithOpen && smithClick(m, x, !left)) return;
+    if (!windows.bank && !windows.shop && windows.smith && smithClick(m, x, !left)) return;
     if (left && chatBoxClick(m, screenH)) return;  // its scroll bar
     if (left) {
         orbClick(m, x);
@@ -185,5 +186,5 @@ void interfaceClick(Vector2 m, bool left, bool right, int screenW, int screenH) 
         if (t >= 0) sideTab = t;
         tabContentClick(m, x, screenH);
     }
-    if (right && sideTab == TAB_ITEMS && !bankOpen) invRightClick(m, x, screenW, screenH);
+    if (right && sideTab == TAB_ITEMS && !windows.bank) invRightClick(m, x, screenW, screenH);
 }

@@ -11,6 +11,7 @@
 #include "core/chat.h"
 #include "ui/widgets.h"
 #include "world/experience.h"
+#include "world/open_windows.h"
 #include "world/smithing.h"
 
 static int smithWidth() { return 300 + 46 * (int)forgeKinds.size(); }
@@ -105,7 +106,7 @@ void drawSmith(Vector2 mouse, int x) {
 bool smithClick(Vector2 mouse, int x, bool right) {
     if (!CheckCollisionPointRec(mouse, smithRect(x))) return false;
     if (CheckCollisionPointRec(mouse, smithCloseBox(x))) {
-        smithOpen = false;
+        windows.smith = false;
         return true;
     }
     for (int m = 0; m < METAL_COUNT; m++)

@@ -22,7 +22,7 @@ bool smithMakeable(int m, int c);
 // The tooltip of a cell, empty for a cell that makes nothing.
 std::string smithTip(int m, int c);
 
-// Draws the window (while smithOpen).
+// Draws the window (while windows.smith).
 void drawSmith(Vector2 mouse, int x);
 // A press routed by the side panel; false when the point lies outside the window. A left press
 // makes one piece, a right press as many as the bars allow.

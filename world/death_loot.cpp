@@ -6,7 +6,6 @@
 #include "world/death_loot.h"
 
 #include <algorithm>
-#include <numeric>
 #include <vector>
 
 #include "audio/sounds.h"
@@ -512,7 +511,7 @@ void killNpc(NPC& n, int index) {
         P.action = ACTION_IDLE;
     }
     dropVolcanic(n);
-    if ((int)inv.size() < BAG_SIZE)
+    if (!bagFull())
         if (const char* bones = bonesOf(n.type)) giveMiscNamed(bones);
     if (n.type == NPC_GOBLIN) quests.tutGoblins++;
     if (worldEvents.killed) worldEvents.killed(n.type);
@@ -536,25 +535,13 @@ void playerDie() {
     say("You crumble to ash... and reform in your coffin.", {140, 0, 0, 255});
     sfx("death", 0.0f);
     if (inBloodwastes(P.tileX, P.tileZ) && !inv.empty()) {
-        std::vector<int> order(inv.size());
-        std::iota(order.begin(), order.end(), 0);
-        std::sort(order.begin(), order.end(),
-                  [](int a, int b) { return itemValue(inv[a]) > itemValue(inv[b]); });
-        std::vector<Item> kept;
-        for (int i = 0; i < (int)order.size() && i < 3; i++) kept.push_back(inv[order[i]]);
-        int lost = (int)inv.size() - (int)kept.size();
-        inv = kept;
+        int lost = keepMostValuable(3);
         if (lost > 0)
             say(TextFormat("The Bloodwastes claim %d of your items. You kept your 3 most valuable.", lost),
                 {200, 0, 0, 255});
     }
     incantsOff();
-    P.tileX = CASTLE_X;
-    P.tileZ = CASTLE_Z;
-    P.pos = {CASTLE_X + 0.5f, 0.0f, CASTLE_Z + 0.5f};
-    P.path.clear();
-    P.target = -1;
-    P.action = ACTION_IDLE;
+    placePlayer(CASTLE_X, CASTLE_Z);
     P.hp = lvl(SKILL_HITPOINTS);
     P.blood = 25;
     P.combatT = 0;

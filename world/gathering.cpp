@@ -103,14 +103,10 @@ int spotBaseFish(int kind) {
 
 static int actionCell() { return cellIdx(P.actionX, P.actionZ); }
 
-static bool bagFull() { return (int)inv.size() >= BAG_SIZE; }
-
 // Appends a misc item straight into the bag, without a loot message; false when not defined.
 static bool appendMisc(const std::string& name) {
     int m = findMisc(name);
-    if (m < 0) return false;
-    inv.push_back({ITEM_MISC, m, 0});
-    return true;
+    return m >= 0 && putInBag({ITEM_MISC, m, 0});
 }
 
 static void tapStep() {
@@ -284,7 +280,7 @@ static void cookStep() {
         endAction();
         return;
     }
-    inv[s] = {ITEM_MISC, result, 0};
+    replaceInBag(s, {ITEM_MISC, result, 0});
     if (cooks) {
         giveXp(SKILL_COOKING, FISH[f].cookXp);
         say(std::string("You cook the ") + FISH[f].cooked + ".", BROWN_TEXT);

@@ -20,8 +20,6 @@ const Color PRESET_COLS[PRESET_COUNT] = {
     {220, 160, 255, 255},
 };
 
-static bool bagFull() { return inv.size() > BAG_SIZE - 1; }
-
 // The text up to the first blank, or the whole text when it has none.
 static std::string firstWord(const std::string& s) { return s.substr(0, s.find(' ')); }
 
@@ -81,7 +79,7 @@ int bestTome(int bloodbending) {
 
 void kitWear(int row) {
     if (row < 0) return;
-    wornItem[armours[row].slot] = {ITEM_ARMOUR, row, 0};
+    setGear(armours[row].slot, {ITEM_ARMOUR, row, 0});
 }
 
 void kitWearNamed(const std::string& name) { kitWear(itemNamed(ITEM_ARMOUR, name)); }
@@ -89,14 +87,14 @@ void kitWearNamed(const std::string& name) { kitWear(itemNamed(ITEM_ARMOUR, name
 void kitWearTier(int tier, int slot) {
     for (size_t i = 0; i < armours.size(); i++)
         if (armours[i].tier == tier && armours[i].slot == slot) {
-            wornItem[slot] = {ITEM_ARMOUR, (int)i, 0};
+            setGear(slot, {ITEM_ARMOUR, (int)i, 0});
             return;
         }
 }
 
 void kitWield(const std::string& name) {
     int id = itemNamed(ITEM_WEAPON, name);
-    if (id >= 0) eqItem = {ITEM_WEAPON, id, 0};
+    if (id >= 0) setGear(SLOT_WEAPON, {ITEM_WEAPON, id, 0});
 }
 
 void kitFood(int n) {
@@ -107,7 +105,8 @@ void kitFood(int n) {
         if (best < 0 || m.heal > miscs[best].heal) best = (int)i;
     }
     if (best < 0) return;
-    for (int k = 0; k < n && !bagFull(); k++) inv.push_back({ITEM_MISC, best, 0});
+    for (int k = 0; k < n; k++)
+        if (!putInBag({ITEM_MISC, best, 0})) return;
 }
 
 void kitArrowsFor(int bow, int n) {
@@ -116,21 +115,6 @@ void kitArrowsFor(int bow, int n) {
 }
 
 Rectangle presetRect(int x, int i) { return {(float)(x + 12), (float)(312 + 68 * i), 226, 62}; }
-
-// Everything worn and wielded goes into the bag (past the 28-entry limit), then the whole bag
-// goes to the bank: the worn items from the cape slot down, the weapon, the old bag backwards.
-static void bankEverything() {
-    if (eqItem.kind >= 0) {
-        inv.push_back(eqItem);
-        eqItem = {ITEM_NONE, 0, 0};
-    }
-    for (Item& w : wornItem)
-        if (w.kind >= 0) {
-            inv.push_back(w);
-            w = {ITEM_NONE, 0, 0};
-        }
-    depositAll();
-}
 
 int kitAutocast() {
     int best = -1;
@@ -167,11 +151,10 @@ static const char* kitPotionEffect(int i) {
 }
 
 static void kitPotions(int i) {
-    for (size_t p = 0; p < potions.size(); p++) {
-        if (bagFull()) return;
-        if (potions[p].effect == "heal" || potions[p].effect == kitPotionEffect(i))
-            inv.push_back({ITEM_POTION, (int)p, 4});
-    }
+    for (size_t p = 0; p < potions.size(); p++)
+        if ((potions[p].effect == "heal" || potions[p].effect == kitPotionEffect(i)) &&
+            !putInBag({ITEM_POTION, (int)p, 4}))
+            return;
 }
 
 void applyPreset(int i) {
@@ -180,7 +163,7 @@ void applyPreset(int i) {
         say("You can't change your setup in the middle of a fight!", BLACK_TEXT);
         return;
     }
-    bankEverything();
+    depositEverything();
     bool wasQuiet = quietLoot;
     quietLoot = true;
     P.specArmed = false;
@@ -201,7 +184,7 @@ void applyPreset(int i) {
             for (int s = SLOT_HEAD; s <= SLOT_FEET; s++) kitWearTier(tier, s);
             int bow = bestBow(lvl(SKILL_RANGED));
             if (bow >= 0) {
-                eqItem = {ITEM_WEAPON, bow, 0};
+                setGear(SLOT_WEAPON, {ITEM_WEAPON, bow, 0});
                 kitArrowsFor(bow, 300);
             }
             kitWearNamed(lvl(SKILL_RANGED) < 50 ? "Black cloak" : "Aquamirror cape");
@@ -215,10 +198,7 @@ void applyPreset(int i) {
             spellKit(tier);
             giveWeapon(meleeWeaponFor(lvl(SKILL_ATTACK)));
             int bow = bestBow(lvl(SKILL_RANGED));
-            if (bow >= 0 && !bagFull()) {
-                inv.push_back({ITEM_WEAPON, bow, 0});
-                kitArrowsFor(bow, 200);
-            }
+            if (bow >= 0 && putInBag({ITEM_WEAPON, bow, 0})) kitArrowsFor(bow, 200);
             food = 12;
             break;
         }

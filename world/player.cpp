@@ -11,6 +11,15 @@ void resetPlayer() {
     sunWard = 0;
 }
 
+void placePlayer(int x, int z) {
+    P.tileX = x;
+    P.tileZ = z;
+    P.pos = {x + 0.5f, 0.0f, z + 0.5f};
+    P.path.clear();
+    P.target = -1;
+    P.action = ACTION_IDLE;
+}
+
 void toggleRun() {
     if (P.running)
         P.running = false;

@@ -85,5 +85,11 @@ extern int sunWard;   // ticks of protection from the sun left
 // The player record as a game starts, with god mode off and no sun ward.
 void resetPlayer();
 
+// The player's instant move: onto cell (x, z) and drawn at its centre at once, standing still with
+// no path, target or action; the facing stays. The teleports (teleportTo) add their sound and
+// particles, the respawn (playerDie) its own rules, the developer scenes use it bare; a load puts
+// the saved cell in place itself, keeping the rest of the record as the load finds it.
+void placePlayer(int x, int z);
+
 // The R key and the run orb: stops running, or starts it when there is at least 1 run energy.
 void toggleRun();

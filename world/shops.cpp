@@ -13,6 +13,7 @@
 #include "core/chat.h"
 #include "core/palette.h"
 #include "world/npc.h"
+#include "world/open_windows.h"
 #include "world/player.h"
 
 std::vector<Item> marloStock, desertStock, sanguinaStock, corvinaStock, fennickStock, grevaneStock;
@@ -24,9 +25,6 @@ static const char* const SHOP_TITLES[SHOP_COUNT] = {
 
 std::vector<Item> shopStock;
 std::string shopTitle = SHOP_TITLES[SHOP_MARLO];
-int shopShown = SHOP_MARLO;
-bool bankOpen = false;
-bool shopOpen = false;
 
 static const int FULL_DOSES = 4;
 static const int ARROW_BUNDLE = 50;
@@ -188,35 +186,26 @@ void openShop(int n) {
     n = std::clamp(n, 0, SHOP_COUNT - 1);
     shopStock = stockOf(n);
     shopTitle = SHOP_TITLES[n];
-    shopShown = n;
-    shopOpen = true;
-    bankOpen = false;  // one window at a time: presses on the shop must not reach a hidden bank
+    windows.shopShown = n;
+    windows.shop = true;
+    windows.bank = false;  // one window at a time: presses on the shop must not reach a hidden bank
     P.target = -1;
     P.action = ACTION_IDLE;
 }
 
 void openBank() {
-    bankOpen = true;
-    shopOpen = false;  // one window at a time: presses on the bank must not reach a hidden shop
+    windows.bank = true;
+    windows.shop = false;  // one window at a time: presses on the bank must not reach a hidden shop
     P.target = -1;
     P.action = ACTION_IDLE;
 }
 
-void closeTradeWindows() {
-    bankOpen = false;
-    shopOpen = false;
-}
-
-void resetTradeWindows() {
+void resetShopStock() {
     shopStock = marloStock;
     shopTitle = SHOP_TITLES[SHOP_MARLO];
-    shopShown = SHOP_MARLO;
-    closeTradeWindows();
 }
 
 // ---- Trading -------------------------------------------------------------------------------
-
-static bool bagFull() { return inv.size() > BAG_SIZE - 1; }
 
 void buy(int index) {
     if (index < 0 || index >= (int)shopStock.size()) return;
@@ -240,7 +229,7 @@ void buy(int index) {
     if (stack)
         giveStack(item.kind, item.count, item.id);
     else
-        inv.push_back(item);
+        putInBag(item);
     say(TextFormat("You buy the %s for %d coins.", itemName(item).c_str(), price), GOLD_TEXT);
     sfx("coins", 0.08f);
 }
@@ -257,7 +246,8 @@ void sell(int slot) {
         say("You can't sell money. Nice try.", BLACK_TEXT);
         return;
     }
-    // A bag loaded over-full could take the item and then have no room for the coins.
+    // A bag past its places (none of the possessions operations makes one) could take the item and
+    // then have no room for the coins.
     if (coinSlot() < 0 && inv.size() - 1 > BAG_SIZE - 1) {
         say("You don't have enough inventory space.", BLACK_TEXT);
         return;

@@ -1,7 +1,7 @@
 // shops.h -- the six shops: which character keeps which shop, the stock lists built from the
 // definition tables at start-up, the one shop window that opening a shop fills, and buying
-// from it and selling to it; and the two trade windows, the bank's and the shop's, which open
-// and close here.
+// from it and selling to it; and opening the two trade windows, the bank's and the shop's (the
+// record of the open windows is world/open_windows.h).
 //
 // Supply is unlimited: buying never shrinks a stock list. Any shop buys anything but coins, at
 // half the item's value and at least 1 coin.
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content/possessions.h"
+#include "world/open_windows.h"
 
 constexpr int SHOP_COUNT = 6;
 enum ShopId : int {
@@ -25,9 +26,6 @@ enum ShopId : int {
 extern std::vector<Item> marloStock, desertStock, sanguinaStock, corvinaStock, fennickStock, grevaneStock;
 extern std::vector<Item> shopStock;  // the stock shown by the open shop window
 extern std::string shopTitle;
-extern int shopShown;  // the shop whose stock and title the window holds (a ShopId)
-extern bool bankOpen;  // the bank window
-extern bool shopOpen;  // the shop window; never open beside the bank
 
 // Builds Marlo's and Zaynab's lists (and shows Marlo's in the window), then the other four.
 // Called once at start-up, after the content files are read and the metal gear is made.
@@ -49,9 +47,6 @@ void openShop(int n);
 // Opens the bank window (closing the shop's) and drops the player's target and action.
 void openBank();
 
-// Closes the bank and the shop window.
-void closeTradeWindows();
-
 // Buys shopStock[index] at its value; refused with a message for a full bag or too few coins.
 void buy(int index);
 
@@ -61,5 +56,5 @@ void sell(int slot);
 // The coins a sale of this item pays.
 int sellPrice(const Item& item);
 
-// Both trade windows closed, and the shop window back to Marlo's stock.
-void resetTradeWindows();
+// The shop window's stock and title back to Marlo's, as a game starts.
+void resetShopStock();

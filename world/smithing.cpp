@@ -15,6 +15,7 @@
 #include "world/map.h"
 #include "world/npc.h"
 #include "world/offerings.h"
+#include "world/open_windows.h"
 #include "world/particles.h"
 #include "world/player.h"
 #include "world/quest_progress.h"
@@ -24,10 +25,6 @@ const SmithPiece SMITH_ARMOUR[SMITH_ARMOUR_COUNT] = {
     {"full helm", 1, 0}, {"boots", 1, 1},     {"gauntlets", 1, 2},
     {"kiteshield", 2, 4}, {"platelegs", 2, 5}, {"platebody", 3, 7},
 };
-
-bool smithOpen = false;
-
-void resetSmithing() { smithOpen = false; }
 
 int bestPickaxe() {
     int best = 0;
@@ -57,7 +54,7 @@ void mineTick() {
     else if (level < metal.mineLevel)
         refusal = TextFormat("You need a Mining level of %d to mine %s.", metal.mineLevel, metal.name);
     else if (depleteT[c] > 0) refusal = "There's no ore left in this rock. It'll grow back.";
-    else if ((int)inv.size() >= BAG_SIZE) refusal = "Your inventory is too full to hold any more ore.";
+    else if (bagFull()) refusal = "Your inventory is too full to hold any more ore.";
     if (refusal) {
         say(refusal, BLACK_TEXT);
         endAction();
@@ -67,7 +64,7 @@ void mineTick() {
     if (++P.skillTicks % 3 != 0) return;
     int chance = std::clamp(7 * pick + 2 * level - 2 * metal.mineLevel + 28, 12, 90);
     if (rnd(1, 100) > chance) return;
-    if (oreItem[m] >= 0) inv.push_back({ITEM_MISC, oreItem[m], 0});
+    if (oreItem[m] >= 0) putInBag({ITEM_MISC, oreItem[m], 0});
     giveXp(SKILL_MINING, metal.mineXp);
     say(TextFormat("You mine some %s ore.", metal.name), {110, 90, 70, 255});
     if (m == 6) {
@@ -112,7 +109,7 @@ void smeltTick() {
     const MetalDef& metal = METALS[m];
     // The ore becomes the bar before the essence is paid: paying may empty the essence stack and
     // remove its entry, which moves the later slots down.
-    inv[s] = {ITEM_MISC, barItem[m], 0};
+    replaceInBag(s, {ITEM_MISC, barItem[m], 0});
     if (metal.essence > 0) spendStack(ITEM_ESSENCE, metal.essence, 0);
     giveXp(SKILL_SMITHING, metal.smeltXp);
     say(TextFormat("You smelt a %s bar.", metal.name), BROWN_TEXT);
@@ -181,7 +178,7 @@ bool startSmith(int metal, int column, int quantity) {
     P.skillTicks = 0;
     P.target = -1;
     P.action = ACTION_SMITH;
-    smithOpen = false;
+    windows.smith = false;
     return true;
 }
 
@@ -205,7 +202,7 @@ void smithTick() {
         return;
     }
     takeMisc(bar, j.bars);
-    inv.push_back(j.item);
+    putInBag(j.item);
     const MetalDef& metal = METALS[P.smithMetal];
     giveXp(SKILL_SMITHING, metal.smithXp * j.bars);
     say("You hammer the metal into a " + j.name + ".", BROWN_TEXT);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/possessions.h"
+#include "world/open_windows.h"
 
 struct SmithPiece {
     const char* piece;
@@ -20,11 +21,6 @@ struct SmithJob {
     int level = 99;
     std::string name;
 };
-
-extern bool smithOpen;  // the smithing window: set by using an anvil, cleared when it closes or smithing starts
-
-// The smithing window closed, as a game starts.
-void resetSmithing();
 
 int bestPickaxe();  // the strongest pickaxe wielded or in the bag; 0 none
 void mineTick();

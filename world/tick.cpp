@@ -338,11 +338,7 @@ void gameTick() {
 void teleportTo(int x, int z, Color col) {
     sfx("teleport", 0.04f);
     burst({P.pos.x, 1.0f, P.pos.z}, col, 40);
-    P.tileX = x;
-    P.tileZ = z;
-    P.pos = {x + 0.5f, 0.0f, z + 0.5f};
-    P.path.clear();
-    dropTarget();
+    placePlayer(x, z);
     burst({x + 0.5f, 1.0f, z + 0.5f}, col, 40);
     for (NPC& c : npcs) c.aggressive = false;
 }

@@ -1,5 +1,5 @@
 // tick.h -- the fixed 0.6 s game tick that runs every rule counted in ticks, and teleportTo,
-// the one instant move of the player.
+// the move that every teleport of the player makes.
 #pragma once
 
 #include "raylib.h"
@@ -10,8 +10,9 @@ extern int tickCount;  // ticks run since the program started
 // regeneration, the phantom, incantations and death, in that order.
 void gameTick();
 
-// Moves the player to cell (x, z) at once, with bursts of particles in col at both ends; every
-// character stops chasing.
+// A teleport (the spells, the ferries, the cave and the ladder, the cheat panel): the player's
+// instant move (placePlayer) to cell (x, z), with its sound and bursts of particles in col at
+// both ends; every character stops chasing.
 void teleportTo(int x, int z, Color col);
 
 // The largest distance from which the player acts on his target character.

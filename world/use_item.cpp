@@ -138,10 +138,7 @@ static void drink(int slot) {
         say("Your skin hardens against the light. (full strength in daylight)", PURPLE_TEXT);
     }
     sfx("feed", 0.3f);
-    if (--inv[slot].count <= 0) {
-        say("You have finished your potion.", BLACK_TEXT);
-        removeInv(slot);
-    }
+    if (drinkDose(slot)) say("You have finished your potion.", BLACK_TEXT);
 }
 
 void useItem(int slot) {

@@ -12,6 +12,7 @@
 #include "world/map.h"
 #include "world/npc.h"
 #include "world/offerings.h"
+#include "world/open_windows.h"
 #include "world/particles.h"
 #include "world/player.h"
 #include "world/quest_progress.h"
@@ -33,7 +34,7 @@ bool doObjEast(int code, int x, int z) {
             P.actionZ = z;
             P.skillTicks = 0;
             return true;
-        case OBJ_ANVIL: smithOpen = true; return true;
+        case OBJ_ANVIL: windows.smith = true; return true;
         case OBJ_BLOOD_ALTAR: prayAtAltar(); return true;
         default: return false;
     }

@@ -48,6 +48,7 @@
 #include "world/kits.h"
 #include "world/map.h"
 #include "world/npc.h"
+#include "world/open_windows.h"
 #include "world/player.h"
 #include "world/shops.h"
 #include "world/smithing.h"
@@ -263,7 +264,7 @@ TEST_F(UiGallery, BankWindow) {
     depositAll();
     for (int i = 0; i < 3; i++) giveMiscNamed("Bread");
     depositAll();
-    bankOpen = true;
+    windows.bank = true;
     settleWindows();  // the bag tab is forced open
     Rectangle cell = tradeCell(PX, 1);
     Image img = shoot("bank", {cell.x + 20, cell.y + 20});
@@ -285,7 +286,7 @@ TEST_F(UiGallery, ShopWindow) {
 TEST_F(UiGallery, SmithingWindow) {
     skXp[SKILL_SMITHING] = xpTable[20];
     for (int i = 0; i < 5; i++) inv.push_back({ITEM_MISC, barItem[0], 0});
-    smithOpen = true;
+    windows.smith = true;
     Rectangle cell = smithCell(PX, 0, 1);
     // Stand the player by an anvil for the picture.
     bool found = false;
@@ -298,7 +299,7 @@ TEST_F(UiGallery, SmithingWindow) {
             }
     ASSERT_TRUE(found);
     Image img = shoot("smithing", {cell.x + 20, cell.y + 20});
-    EXPECT_TRUE(smithOpen);
+    EXPECT_TRUE(windows.smith);
     EXPECT_TRUE(near(GetImageColor(img, (int)cell.x + 2, (int)cell.y + 2), {80, 66, 50, 255}));
     EXPECT_TRUE(near(GetImageColor(img, (int)smithCell(PX, 0, 0).x + 2, (int)smithCell(PX, 0, 0).y + 40), {55, 70, 45, 255}));
     UnloadImage(img);
@@ -421,7 +422,7 @@ TEST_F(UiGallery, ShopWindowScrolledToItsLastRow) {
     openShop(SHOP_MARLO);
     ASSERT_EQ(shopStock.size(), 73u);
     settleWindows();  // the frame sees the shop open, at the top of its stock
-    shopScroll = 1;
+    windows.shopScroll = 1;
     int last = (int)shopStock.size() - 1 - TRADE_COLS;  // its slot once scrolled
     Rectangle cell = tradeCell(PX, last);
     Image img = shoot("shop_scrolled", {cell.x + 20, cell.y + 20});
@@ -440,9 +441,9 @@ TEST_F(UiGallery, BankWindowScrolled) {
     adminAllowed = true;
     giveDevKit();
     ASSERT_GT(bank.size(), 70u);
-    bankOpen = true;
+    windows.bank = true;
     settleWindows();
-    bankScroll = 99;  // kept to the last rows
+    windows.bankScroll = 99;  // kept to the last rows
     ASSERT_EQ(bankFirstRow(), scrollMax(tradeBar(PX, (int)bank.size())));
     Rectangle cell = tradeCell(PX, 41);
     Image img = shoot("bank_scrolled", {cell.x + 20, cell.y + 20});
@@ -463,18 +464,18 @@ TEST_F(UiGallery, TheSmallestWindow) {
                 P.tileX = x + 1;
                 P.tileZ = z;
             }
-    smithOpen = true;
+    windows.smith = true;
     sideTab = TAB_ITEMS;
     tutorial.tut = 2;
     panelX = px;
     Rectangle smith = smithRect(px);
     Image img = shootAt("min_size_smithing", {smith.x + 30, smith.y + 100}, w, h);
-    EXPECT_TRUE(smithOpen);
+    EXPECT_TRUE(windows.smith);
     EXPECT_TRUE(near(GetImageColor(img, (int)(smith.x + smith.width) - 2, 200), {25, 20, 15, 255}));  // its outline
     Rectangle slot = invSlot(px, BAG_SIZE - 1);
     EXPECT_TRUE(near(GetImageColor(img, (int)slot.x + 5, (int)(slot.y + slot.height) - 4), UI_CELL));  // last bag row
     UnloadImage(img);
-    smithOpen = false;
+    windows.smith = false;
     adminAllowed = true;
     adminOpen = true;
     Image cheat = shootAt("min_size_cheat", {px - 100.0f, 300}, w, h);
@@ -695,11 +696,11 @@ TEST_F(UiGallery, WindowTooltipsEndLeftOfTheSidePanel) {
     skXp[SKILL_SMITHING] = xpTable[40];
     adminAllowed = true;
     for (Window win : {BANK, SHOP, CHEAT, SMITH}) {
-        bankOpen = win == BANK;
+        windows.bank = win == BANK;
         if (win == SHOP) openShop(SHOP_MARLO);
-        shopOpen = win == SHOP;
+        windows.shop = win == SHOP;
         adminOpen = win == CHEAT;
-        smithOpen = win == SMITH;
+        windows.smith = win == SMITH;
         Rectangle cell = win == CHEAT  ? Rectangle{adminRect(px).x + 15 + 50 * 9, 85, 50, 42}
                          : win == SMITH ? smithCell(px, 1, smithCols() - 1)
                                         : tradeCell(px, TRADE_COLS - 1);
