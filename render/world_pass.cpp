@@ -25,7 +25,6 @@
 #include "render/phantom_figure.h"
 #include "render/player_figure.h"
 #include "render/projectile_drawing.h"
-#include "render/skill_visuals.h"
 #include "render/view_culling.h"
 #include "render/world_characters.h"
 #include "render/world_figures.h"
@@ -38,7 +37,9 @@
 #include "world/particles.h"
 #include "world/phantom.h"
 #include "world/player.h"
+#include "world/player_looks.h"
 #include "world/projectiles.h"
+#include "world/skill_swings.h"
 
 CellWindow cellWindow(int px, int pz, bool cinematic) {
     int R = cinematic ? VIEW_RADIUS_CINEMATIC : VIEW_RADIUS;
@@ -64,7 +65,7 @@ void drawCell(int x, int z, float clock, const CellWindow& shown) {
     int code = objT[i];
     if (code == OBJ_NONE) return;
     float X = x + 0.5f, Z = z + 0.5f;
-    if (x == treeHitX && z == treeHitZ) X += treeShake(treeHitT);
+    if (x == playerLooks.treeHitX && z == playerLooks.treeHitZ) X += treeShake(playerLooks.treeHitT);
     if (showsStump(code, depleteT[i])) {
         drawStump(code, X, Z);
         return;
@@ -76,7 +77,7 @@ void drawCell(int x, int z, float clock, const CellWindow& shown) {
     if (drawNaturalObject(code, x, z, X, Z, clock) || drawBuiltObject(code, x, z, X, Z, clock)) return;
     // Empty and filler cells below the eastern codes draw nothing, so they skip the call.
     if (code < OBJ_ORE_ROCK) return;
-    if (x == rockHitX && z == rockHitZ) X += rockShake(rockHitT);
+    if (x == playerLooks.rockHitX && z == playerLooks.rockHitZ) X += rockShake(playerLooks.rockHitT);
     drawObjEast(code, x, z, {X, 0, Z}, clock);
 }
 
@@ -95,7 +96,7 @@ namespace {
 // What a cell's drawing stands for: when any of it changes, the bounds it drew are renewed.
 void cellKey(int x, int z, bool summoning, int (&key)[SEEN_KEY_LEN]) {
     int i = cellIdx(x, z);
-    int shake = (x == treeHitX && z == treeHitZ && treeHitT > 0 ? 1 : 0) | (x == rockHitX && z == rockHitZ && rockHitT > 0 ? 2 : 0);
+    int shake = (x == playerLooks.treeHitX && z == playerLooks.treeHitZ && playerLooks.treeHitT > 0 ? 1 : 0) | (x == playerLooks.rockHitX && z == playerLooks.rockHitZ && playerLooks.rockHitT > 0 ? 2 : 0);
     key[0] = tileT[i];
     key[1] = objT[i];
     key[2] = depleteT[i];
@@ -159,6 +160,7 @@ void drawStages(float dt, float clock, bool cinematic, float shownShare) {
     drawCells(clock, cinematic);
     drawWorldCharacters(clock, cinematic);
     stepParticles(dt);
+    shedPlayerParticles();
     drawPlayerFigure(clock);
     closingStage(dt, clock);
     drawDeferredTranslucent();

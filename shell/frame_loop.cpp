@@ -33,7 +33,9 @@
 #include "ui/smithing_window.h"
 #include "ui/wilderness_overlay.h"
 #include "world/map.h"
+#include "world/motion.h"
 #include "world/player.h"
+#include "world/player_looks.h"
 #include "world/regions.h"
 #include "world/shops.h"
 #include "world/tick.h"
@@ -232,7 +234,7 @@ void frameUpdate(const FrameInput& in) {
     smoothMotion(frameDt);
     easeLight(frameDt);
     placeCamera(frameDt);
-    P.useT = std::max(0.0f, P.useT - 1.6f * frameDt);
+    ageUseLook(frameDt);
 
     // The windows as this frame's ticks left them, before the mouse is tested against them.
     settleWindows();

@@ -12,7 +12,6 @@
 #include "dialogue/quests.h"
 #include "dialogue/tutorial.h"
 #include "render/draw.h"
-#include "render/skill_visuals.h"
 #include "shell/camera.h"
 #include "shell/frame_hooks.h"
 #include "shell/frame_loop.h"
@@ -66,7 +65,6 @@ void resetGameState() {
     resetNpcBehaviour();
     resetSpecials();
     resetPhantom();
-    resetSkillVisuals();
     resetMusic();
     resetCamera();
     resetOptMenu();

@@ -10,6 +10,7 @@
 #include "world/day_clock.h"
 #include "world/incantations.h"
 #include "world/particles.h"
+#include "world/player_looks.h"
 #include "world/projectiles.h"
 #include "world/shops.h"
 #include "world/tick.h"
@@ -173,7 +174,7 @@ TEST_F(TickTest, BareHandsAndADamagedAutocastAttackEveryFourTicks) {
     P.action = ACTION_ATTACK;
     gameTick();
     EXPECT_EQ(P.attackCd, 3);
-    EXPECT_FALSE(P.casting);
+    EXPECT_FALSE(playerLooks.casting);
 }
 
 TEST_F(TickTest, ABowWithoutArrowsDropsTheTarget) {

@@ -13,6 +13,7 @@
 #include "world/gathering.h"
 #include "world/incantations.h"
 #include "world/offerings.h"
+#include "world/player_looks.h"
 #include "world/smithing.h"
 #include "world/tick.h"
 #include "world/use_item.h"
@@ -39,7 +40,7 @@ TEST_F(SkillTest, WoodcuttingEveryThirdTickAtItsChance) {
     startAt(ACTION_CHOP, 9, 10);
     gatherTick();
     gatherTick();
-    EXPECT_TRUE(P.chopping);
+    EXPECT_TRUE(playerLooks.chopping);
     EXPECT_EQ(bagMisc("Logs"), 0);
     rndScript({40});  // level 1, power 1: success at 39 or less
     gatherTick();
@@ -254,7 +255,7 @@ TEST_F(ContentSkillTest, MiningSmeltingAndSmithingPlatebodies) {
     startAt(ACTION_MINE, 9, 10);
     mineTick();
     mineTick();
-    EXPECT_TRUE(P.mining);
+    EXPECT_TRUE(playerLooks.mining);
     rndScript({1, 0});  // the ore, then the rock is emptied
     mineTick();
     EXPECT_EQ(bagMisc("Oxidite ore"), 1);

@@ -5,7 +5,8 @@
 #include "dialogue/quests.h"
 #include "render/eastern_objects.h"
 #include "render/ground_tiles.h"
-#include "render/skill_visuals.h"
+#include "world/player_looks.h"
+#include "world/skill_swings.h"
 #include "render/world_objects_draw.h"
 #include "render/world_pass.h"
 #include "tests/worldpass_fixtures.h"
@@ -208,17 +209,17 @@ TEST_F(WorldPassTest, StruckTreeAndRockShakeSideways) {
     setCell(61, 30, TILE_GRASS, OBJ_ORE_ROCK);
     auto trunkX = [] { return recordDrawing([] { drawCell(60, 30, 0.0f); })[1].centre.x; };
     auto rockX = [] { return recordDrawing([] { drawCell(61, 30, 0.0f); })[1].centre.x; };
-    treeHitX = 60;
-    treeHitZ = 30;
-    rockHitX = 61;
-    rockHitZ = 30;
+    playerLooks.treeHitX = 60;
+    playerLooks.treeHitZ = 30;
+    playerLooks.rockHitX = 61;
+    playerLooks.rockHitZ = 30;
     EXPECT_FLOAT_EQ(trunkX(), 60.5f);  // no shake time left: unshaken
     EXPECT_FLOAT_EQ(rockX(), 61.5f);
-    treeHitT = 0.1f;
-    rockHitT = 0.1f;
+    playerLooks.treeHitT = 0.1f;
+    playerLooks.rockHitT = 0.1f;
     EXPECT_NEAR(trunkX(), 60.5f + 0.25f * 0.1f * std::sin(6.0f), 1e-5);
     EXPECT_NEAR(rockX() - 61.5f, 0.12f * 0.1f * std::sin(7.0f), 1e-3);
-    treeHitX = 59;  // another tree does not shake
+    playerLooks.treeHitX = 59;  // another tree does not shake
     EXPECT_FLOAT_EQ(trunkX(), 60.5f);
 }
 

@@ -4,7 +4,8 @@
 
 #include "content/metals.h"
 #include "render/projectile_drawing.h"
-#include "render/skill_visuals.h"
+#include "world/player_looks.h"
+#include "world/skill_swings.h"
 #include "render/world_pass.h"
 #include "tests/worldpass_fixtures.h"
 #include "world/day_clock.h"
@@ -21,7 +22,7 @@ namespace {
 void startChopping(int x, int z, int tree) {
     setCell(x, z, TILE_GRASS, tree);
     P.action = ACTION_CHOP;
-    P.chopping = true;
+    playerLooks.chopping = true;
     P.actionX = x;
     P.actionZ = z;
 }
@@ -41,25 +42,25 @@ int frames(int n, float dt) {
 
 TEST_F(WorldPassTest, AxeStrokesAfterAFirstPauseThenEveryInterval) {
     stepSkillSwings(0.01f);  // idle: the timer waits at its first value
-    EXPECT_FLOAT_EQ(P.chopSwingT, 0.15f);
+    EXPECT_FLOAT_EQ(playerLooks.chopSwingT, 0.15f);
     startChopping(30, 30, OBJ_TREE);
     // Frames of 0.01 s: the stroke falls on the 15th (or, by rounding, the 16th) frame.
     EXPECT_EQ(frames(14, 0.01f), 0);
     EXPECT_EQ(frames(2, 0.01f), 1);
-    EXPECT_NEAR(P.chopSwingT, 0.48f, 0.0101f);
-    EXPECT_EQ(treeHitX, 30);
-    EXPECT_EQ(treeHitZ, 30);
-    EXPECT_NEAR(treeHitT, 0.3f, 0.0201f);
-    EXPECT_TRUE(P.toolSwing);
+    EXPECT_NEAR(playerLooks.chopSwingT, 0.48f, 0.0101f);
+    EXPECT_EQ(playerLooks.treeHitX, 30);
+    EXPECT_EQ(playerLooks.treeHitZ, 30);
+    EXPECT_NEAR(playerLooks.treeHitT, 0.3f, 0.0201f);
+    EXPECT_TRUE(playerLooks.toolSwing);
     EXPECT_EQ(frames(46, 0.01f), 0);
     EXPECT_EQ(frames(3, 0.01f), 1);
     // A long frame fires once and restarts; no catching up.
     EXPECT_EQ(frames(1, 2.0f), 1);
-    EXPECT_FLOAT_EQ(P.chopSwingT, 0.48f);
+    EXPECT_FLOAT_EQ(playerLooks.chopSwingT, 0.48f);
     // Stopping resets the wait of the next start.
-    P.chopping = false;
+    playerLooks.chopping = false;
     stepSkillSwings(0.01f);
-    EXPECT_FLOAT_EQ(P.chopSwingT, 0.15f);
+    EXPECT_FLOAT_EQ(playerLooks.chopSwingT, 0.15f);
 }
 
 TEST_F(WorldPassTest, AxeStrokeChipsAndLeaves) {
@@ -67,7 +68,7 @@ TEST_F(WorldPassTest, AxeStrokeChipsAndLeaves) {
         parts.clear();
         startChopping(30, 30, tree);
         P.yaw = 0;
-        P.chopSwingT = 0.001f;
+        playerLooks.chopSwingT = 0.001f;
         rndScript({-100, 80, 100, 0, 90, 0, 0, 100, 0, 0, 180, 0, /*leaf*/ 0, 40, -30});
         stepSkillSwings(0.01f);
         EXPECT_EQ(rndScriptLeft(), 0);
@@ -89,7 +90,7 @@ TEST_F(WorldPassTest, AxeStrokeChipsAndLeaves) {
     }
     // Two chances in three there is no leaf.
     parts.clear();
-    P.chopSwingT = 0.001f;
+    playerLooks.chopSwingT = 0.001f;
     rndScript({0, 80, 0, 0, 80, 0, 0, 80, 0, 0, 80, 0, 2});
     stepSkillSwings(0.01f);
     EXPECT_EQ(parts.size(), 4u);
@@ -99,12 +100,12 @@ TEST_F(WorldPassTest, MiningChipsTakeTheRocksMetal) {
     setCell(200, 10, TILE_GRAVEL, OBJ_ORE_ROCK);
     oreKind[cellIdx(200, 10)] = 4;
     P.action = ACTION_MINE;
-    P.mining = true;
+    playerLooks.mining = true;
     P.actionX = 200;
     P.actionZ = 10;
-    P.mining = false;
+    playerLooks.mining = false;
     stepSkillSwings(0.0f);  // the idle frames before the first stroke set its wait
-    P.mining = true;
+    playerLooks.mining = true;
     int n = 0;
     while (parts.empty() && n < 100) {
         stepSkillSwings(0.01f);
@@ -113,9 +114,9 @@ TEST_F(WorldPassTest, MiningChipsTakeTheRocksMetal) {
     EXPECT_GE(n, 20);  // 0.2 s, give or take the rounding of the frame times
     EXPECT_LE(n, 21);
     ASSERT_EQ(parts.size(), 6u);
-    EXPECT_EQ(rockHitX, 200);
-    EXPECT_FLOAT_EQ(rockHitT, 0.25f - 0.01f);  // the decay runs after the stroke in the same frame
-    EXPECT_FLOAT_EQ(P.mineSwingT, 0.6f);
+    EXPECT_EQ(playerLooks.rockHitX, 200);
+    EXPECT_FLOAT_EQ(playerLooks.rockHitT, 0.25f - 0.01f);  // the decay runs after the stroke in the same frame
+    EXPECT_FLOAT_EQ(playerLooks.mineSwingT, 0.6f);
     EXPECT_TRUE(sameRgb(parts[0].col, 255, 230, 150));
     EXPECT_TRUE(sameColor(parts[1].col, METALS[4].col));
     EXPECT_TRUE(sameRgb(parts[2].col, 120, 112, 105));
@@ -126,35 +127,35 @@ TEST_F(WorldPassTest, MiningChipsTakeTheRocksMetal) {
 
 TEST_F(WorldPassTest, StrokeAnimationFallsFasterForTools) {
     startChopping(30, 30, OBJ_TREE);
-    P.chopSwingT = 0.001f;
+    playerLooks.chopSwingT = 0.001f;
     stepSkillSwings(0.01f);
-    EXPECT_NEAR(P.swingAnim, 1.0f - 4.5f * 0.01f, 1e-6);  // a tool stroke lasts 0.22 s
+    EXPECT_NEAR(playerLooks.swingAnim, 1.0f - 4.5f * 0.01f, 1e-6);  // a tool stroke lasts 0.22 s
     // While fishing the cast clears the tool flag: the normal rate of 3.
-    P.chopping = false;
+    playerLooks.chopping = false;
     P.action = ACTION_FISH;
-    P.fishing = true;
-    P.fishCastT = 0.001f;
+    playerLooks.fishing = true;
+    playerLooks.fishCastT = 0.001f;
     stepSkillSwings(0.01f);
-    EXPECT_TRUE(P.casting);
-    EXPECT_FALSE(P.toolSwing);
-    EXPECT_FLOAT_EQ(P.fishCastT, 2.4f);
-    EXPECT_NEAR(P.swingAnim, 1.0f - 3.0f * 0.01f, 1e-6);
+    EXPECT_TRUE(playerLooks.casting);
+    EXPECT_FALSE(playerLooks.toolSwing);
+    EXPECT_FLOAT_EQ(playerLooks.fishCastT, 2.4f);
+    EXPECT_NEAR(playerLooks.swingAnim, 1.0f - 3.0f * 0.01f, 1e-6);
     stepSkillSwings(1.0f);
-    EXPECT_FLOAT_EQ(P.swingAnim, 0.0f);
-    P.fishing = false;
+    EXPECT_FLOAT_EQ(playerLooks.swingAnim, 0.0f);
+    playerLooks.fishing = false;
     stepSkillSwings(0.01f);
-    EXPECT_FLOAT_EQ(P.fishCastT, 0.2f);
+    EXPECT_FLOAT_EQ(playerLooks.fishCastT, 0.2f);
 }
 
 TEST_F(WorldPassTest, ShakesDecayToNothing) {
-    treeHitT = 0.3f;
-    rockHitT = 0.25f;
+    playerLooks.treeHitT = 0.3f;
+    playerLooks.rockHitT = 0.25f;
     stepSkillSwings(0.2f);
-    EXPECT_NEAR(treeHitT, 0.1f, 1e-6);
-    EXPECT_NEAR(rockHitT, 0.05f, 1e-6);
+    EXPECT_NEAR(playerLooks.treeHitT, 0.1f, 1e-6);
+    EXPECT_NEAR(playerLooks.rockHitT, 0.05f, 1e-6);
     stepSkillSwings(0.2f);
-    EXPECT_FLOAT_EQ(treeHitT, 0.0f);
-    EXPECT_FLOAT_EQ(rockHitT, 0.0f);
+    EXPECT_FLOAT_EQ(playerLooks.treeHitT, 0.0f);
+    EXPECT_FLOAT_EQ(playerLooks.rockHitT, 0.0f);
     EXPECT_FLOAT_EQ(treeShake(0.0f), 0.0f);
 }
 
@@ -166,8 +167,8 @@ TEST_F(WorldPassTest, ParticlesAddedBeforeTheParticleStageAreDrawnThatFrame) {
     setCell(50, 50, TILE_GRASS, OBJ_GLOWCAP_MUSHROOMS);
     dayTick = 300;
     P.action = ACTION_FEED;
-    P.useT = 0.5f;
-    P.useCol = rgba(1, 2, 3);
+    playerLooks.useT = 0.5f;
+    playerLooks.useCol = rgba(1, 2, 3);
     rndScript({0, 0, 0, /*crumb*/ 0, 0, 0});
     auto prims = recordDrawing([] { drawWorldScene(0.016f, 0.0f, false); });
     ASSERT_EQ(parts.size(), 2u);

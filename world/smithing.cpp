@@ -17,6 +17,7 @@
 #include "world/offerings.h"
 #include "world/particles.h"
 #include "world/player.h"
+#include "world/player_looks.h"
 #include "world/quest_progress.h"
 #include "world/tick.h"
 
@@ -38,7 +39,7 @@ int bestPickaxe() {
 }
 
 void mineTick() {
-    P.mining = false;
+    playerLooks.mining = false;
     if (P.action != ACTION_MINE || !atActionCell()) return;
     faceCell(P.actionX, P.actionZ);
     int c = cellIdx(P.actionX, P.actionZ);
@@ -63,7 +64,7 @@ void mineTick() {
         endAction();
         return;
     }
-    P.mining = true;
+    playerLooks.mining = true;
     if (++P.skillTicks % 3 != 0) return;
     int chance = std::clamp(7 * pick + 2 * level - 2 * metal.mineLevel + 28, 12, 90);
     if (rnd(1, 100) > chance) return;
@@ -116,9 +117,9 @@ void smeltTick() {
     if (metal.essence > 0) spendStack(ITEM_ESSENCE, metal.essence, 0);
     giveXp(SKILL_SMITHING, metal.smeltXp);
     say(TextFormat("You smelt a %s bar.", metal.name), BROWN_TEXT);
-    P.swingAnim = 1.0f;
-    P.toolSwing = false;
-    P.casting = false;
+    playerLooks.swingAnim = 1.0f;
+    playerLooks.toolSwing = false;
+    playerLooks.casting = false;
     sfx("smelt", 0.1f);
     for (int i = 0; i < 10; i++) {
         float vx = rnd(-60, 60) / 100.0f;
@@ -192,9 +193,9 @@ void smithTick() {
         return;
     }
     if (++P.skillTicks % 2 != 0) return;
-    P.swingAnim = 1.0f;
-    P.toolSwing = false;
-    P.casting = false;
+    playerLooks.swingAnim = 1.0f;
+    playerLooks.toolSwing = false;
+    playerLooks.casting = false;
     sfx("smith", 0.06f);
     if (P.skillTicks % 4 != 0) return;
     SmithJob j = smithJob(P.smithMetal, P.smithCol);

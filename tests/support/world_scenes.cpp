@@ -8,7 +8,6 @@
 #include "core/camera_shake.h"
 #include "core/lighting.h"
 #include "render/draw.h"
-#include "render/skill_visuals.h"
 #include "render/world_pass.h"
 #include "shell/camera.h"
 #include "shell/startup.h"
@@ -21,7 +20,9 @@
 #include "world/particles.h"
 #include "world/phantom.h"
 #include "world/player.h"
+#include "world/player_looks.h"
 #include "world/projectiles.h"
+#include "world/skill_swings.h"
 #include "world/special_attacks.h"
 
 const WorldScene WORLD_SCENES[WORLD_SCENE_COUNT] = {
@@ -67,6 +68,7 @@ void dress(const SceneKit& kit) {
 
 void placePlayer(int x, int z, float yaw) {
     P = PlayerState{};
+    playerLooks = PlayerLooks{};
     P.tileX = x;
     P.tileZ = z;
     P.pos = {x + 0.5f, 0, z + 0.5f};
@@ -81,7 +83,7 @@ void clearEffects() {
     resetProjectiles();
     phantom = Phantom{};
     specBannerT = 0;
-    resetSkillVisuals();
+    playerLooks = PlayerLooks{};
 }
 
 void placeView(const WorldScene& s, bool night) {
@@ -124,7 +126,7 @@ void stageFight() {
     n.aggressive = true;
     P.action = ACTION_ATTACK;
     P.target = g;
-    P.swingAnim = 0.55f;
+    playerLooks.swingAnim = 0.55f;
     P.combatT = 8;
     P.hp = 7;
     addSplat(g, 4);
