@@ -32,6 +32,7 @@
 #include "ui/side_panel.h"
 #include "ui/smithing_window.h"
 #include "ui/wilderness_overlay.h"
+#include "world/frame_step.h"
 #include "world/map.h"
 #include "world/motion.h"
 #include "world/player.h"
@@ -274,6 +275,10 @@ void frameUpdate(const FrameInput& in) {
     // shows no frame of that tab, and a window a conversation's answer opened shows its top.
     settleWindows();
     tutorialUpdate(sideTab);
+    // Last, what moves at frame rate in the world and the pass shows: strokes, the looks of the
+    // cells and characters in the window, particles, projectiles and their hits, effects, the
+    // phantom.
+    stepWorldFrame(frameDt, animClock, cinematic);
 }
 
 static void drawRegionBanner() {
@@ -336,8 +341,9 @@ void drawInterface(const FrameInput& in) {
 }
 
 void drawFrame(const FrameInput& in) {
-    drawTalkHead(animClock);
-    drawWorldPass(camera, frameDt, animClock, cinematic, cinematic ? 0 : panelX);  // the side panel covers the rest
+    drawTalkHead(animClock);  // into its own picture, before the frame opens
+    BeginDrawing();
+    drawWorldPass(camera, animClock, cinematic, cinematic ? 0 : panelX);  // the side panel covers the rest
     if (cinematic) {
         if (frameHooks.drawOverlays) frameHooks.drawOverlays(in.screenW, in.screenH);
     } else {

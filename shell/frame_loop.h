@@ -1,7 +1,8 @@
 // frame_loop.h -- the frame loop of play: one iteration per displayed frame until the window is
 // asked to close. It takes the frame time, handles the global keys, drives the rules in fixed
-// ticks of 0.6 s, smooths what is drawn, finds what the mouse points at, routes exactly one
-// click, draws the 3D world and then the 2D interface.
+// ticks of 0.6 s, eases the drawn positions, finds what the mouse points at, routes exactly one
+// click and steps what moves at frame rate (frameUpdate: every change of a frame), then draws the
+// 3D world and the 2D interface (drawFrame: nothing but the picture).
 //
 // The decisions of a frame live in functions that take their inputs (FrameInput), so a whole
 // frame's logic runs in tests without a window; playFrame only gathers the input and calls them.
@@ -111,7 +112,8 @@ void pickWorld(const Ray& ray);
 // first picture; what has run out is removed before the frame is drawn.
 void ageInterfaceTimers(float dt);
 
-// Every step of a frame up to the drawing, in order.
+// Every step of a frame, in order, before anything is drawn: the last of them is the world's
+// frame-rate step (world/frame_step.h).
 void frameUpdate(const FrameInput& in);
 
 // The 2D interface over the finished 3D scene, in its fixed order from the quest markers to the
@@ -120,8 +122,9 @@ void frameUpdate(const FrameInput& in);
 // still, drawn straight in a frame in which anything they draw changed.
 void drawInterface(const FrameInput& in);
 
-// The talking head, then the 3D pass and the 2D interface of a frame between BeginDrawing and
-// EndDrawing.
+// The frame's picture, opened and closed here: the talking head into its own picture, then
+// between BeginDrawing and EndDrawing the 3D pass and the 2D interface (or a capture mode's
+// overlays) and the frame-drawn hook.
 void drawFrame(const FrameInput& in);
 
 // The end of a frame: the options are released, the interface drawn is remembered for the next

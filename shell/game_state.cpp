@@ -20,6 +20,7 @@
 #include "ui/main_menu.h"
 #include "ui/option_menu.h"
 #include "ui/smithing_window.h"
+#include "world/character_looks.h"
 #include "world/combat.h"
 #include "world/day_clock.h"
 #include "world/effect_shapes.h"
@@ -65,6 +66,7 @@ void resetGameState() {
     resetNpcBehaviour();
     resetSpecials();
     resetPhantom();
+    resetCharacterLooks();
     resetMusic();
     resetCamera();
     resetOptMenu();

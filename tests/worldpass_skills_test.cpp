@@ -4,17 +4,18 @@
 
 #include "content/metals.h"
 #include "render/projectile_drawing.h"
-#include "world/player_looks.h"
-#include "world/skill_swings.h"
 #include "render/world_pass.h"
 #include "tests/worldpass_fixtures.h"
 #include "world/day_clock.h"
 #include "world/effect_shapes.h"
+#include "world/frame_step.h"
 #include "world/npc.h"
 #include "world/particles.h"
 #include "world/phantom.h"
 #include "world/player.h"
+#include "world/player_looks.h"
 #include "world/projectiles.h"
+#include "world/skill_swings.h"
 #include "world/spells.h"
 
 namespace {
@@ -170,7 +171,8 @@ TEST_F(WorldPassTest, ParticlesAddedBeforeTheParticleStageAreDrawnThatFrame) {
     playerLooks.useT = 0.5f;
     playerLooks.useCol = rgba(1, 2, 3);
     rndScript({0, 0, 0, /*crumb*/ 0, 0, 0});
-    auto prims = recordDrawing([] { drawWorldScene(0.016f, 0.0f, false); });
+    stepWorldFrame(0.016f, 0.0f, false);
+    auto prims = recordDrawing([] { drawWorldScene(0.0f, false); });
     ASSERT_EQ(parts.size(), 2u);
     int sporeCubes = 0, crumbCubes = 0;
     for (const Prim& p : prims) {
@@ -189,8 +191,10 @@ TEST_F(WorldPassTest, ClosingStageDrawsWhatIsStillFlying) {
     projs.push_back({{50.5f, 1.0f, 50.5f}, 0, 3, ~0, 0.2f});   // an arrow in flight
     projs.push_back({{50.5f, 1.0f, 50.5f}, 0, 3, 0, -0.5f});   // a spell still waiting
     projs.push_back({{50.5f, 1.0f, 50.5f}, 0, 0, ~0, 0.999f}); // landing this frame
-    auto prims = recordDrawing([] { drawWorldScene(0.01f, 0.0f, false); });
-    EXPECT_EQ(projs.size(), 2u);
+    stepWorldFrame(0.01f, 0.0f, false);
+    auto prims = recordDrawing([] { drawWorldScene(0.0f, false); });
+    ASSERT_EQ(projs.size(), 3u);
+    EXPECT_TRUE(projs[2].landed);  // drawn this once more: the next step removes it
     int shafts = 0, jade = 0;
     for (const Prim& p : prims) {
         shafts += sameRgb(p.col, 150, 110, 60);
@@ -198,17 +202,21 @@ TEST_F(WorldPassTest, ClosingStageDrawsWhatIsStillFlying) {
     }
     EXPECT_EQ(shafts, 2);  // the landing one drawn at its target once more; the waiting one not yet
     EXPECT_EQ(jade, 2);
+    stepWorldFrame(0.0f, 0.0f, false);
+    EXPECT_EQ(projs.size(), 2u);
     // Without a phantom out, its update does not run at all.
     long long before = rndCalls();
     projs.clear();
     parts.clear();
-    recordDrawing([] { drawWorldScene(0.01f, 0.0f, false); });
+    stepWorldFrame(0.01f, 0.0f, false);
+    recordDrawing([] { drawWorldScene(0.0f, false); });
     EXPECT_EQ(rndCalls(), before);
     phantom.active = true;
     phantom.life = 50;
     phantom.pos = {50, 0, 50};
     rndScript({0, 0, 0});
-    int withPhantom = (int)recordDrawing([] { drawWorldScene(0.01f, 0.0f, false); }).size();
+    stepWorldFrame(0.01f, 0.0f, false);
+    int withPhantom = (int)recordDrawing([] { drawWorldScene(0.0f, false); }).size();
     EXPECT_EQ(parts.size(), 1u);  // one shed particle a frame at most, not one from each half
     EXPECT_GT(withPhantom, 20);
 }

@@ -78,6 +78,22 @@ void stepProjectiles(float dt) {
     advance(dt);
 }
 
+bool projectilesInFlight() {
+    return std::any_of(projs.begin(), projs.end(), [](const Proj& p) { return !p.landed; });
+}
+
+bool projectileShown(const Proj& p) { return p.t >= 0 && p.npc >= 0 && p.npc < (int)npcs.size(); }
+
+void scatterStormSparks() {
+    for (Proj& p : projs) {
+        if (!projectileShown(p) || p.kind < 0 || p.kind >= SPELL_COUNT || spells[p.kind].kind != SPELL_STORM) continue;
+        for (Vector3& s : p.sparks) {
+            float dx = rnd(-15, 15) / 100.0f, dy = rnd(-15, 15) / 100.0f, dz = rnd(-15, 15) / 100.0f;
+            s = {dx, dy, dz};
+        }
+    }
+}
+
 // Fighters that area effects can strike: alive, awake, and no townsfolk.
 static bool fighter(const NPC& c) { return c.alive && c.faintT == 0 && c.type >= 0 && c.type <= 36; }
 

@@ -51,6 +51,7 @@
 #include "shell/frame_loop.h"
 #include "shell/game_state.h"
 #include "tests/support/world_scenes.h"
+#include "world/frame_step.h"
 
 namespace {
 
@@ -104,14 +105,16 @@ void worldFrame() {
     frameNo++;
     if (!opt.interface) {
         BeginDrawing();
-        drawSceneFrame({camera, W, H}, DT, clockNow);
+        playSceneFrame({camera, W, H}, DT, clockNow);
     } else {
-        // The frame of play: the interface's timers, the world pass (which opens the frame), then
-        // the whole interface.
+        // The frame of play: the interface's timers and the world's frame step, then the frame
+        // opened, the world pass and the whole interface.
         frameDt = DT;
         animClock = clockNow;
         ageInterfaceTimers(DT);
-        drawWorldPass(camera, DT, clockNow, false, panelX);
+        stepWorldFrame(DT, clockNow, false);
+        BeginDrawing();
+        drawWorldPass(camera, clockNow, false, panelX);
         drawInterface(playInput());
     }
     EndDrawing();
@@ -169,7 +172,8 @@ std::vector<Prim> recordFrame() {
     // The view, narrowed as in play to the part left of the side panel.
     setDrawView(opt.interface ? leftPartOf(frustumOfCamera(camera, W, H), (float)panelX / W) : frustumOfCamera(camera, W, H));
     clockNow += DT;
-    drawWorldScene(DT, clockNow, false);
+    stepWorldFrame(DT, clockNow, false);
+    drawWorldScene(clockNow, false);
     stopRecording();
     return drawRec.prims;
 }
@@ -212,9 +216,11 @@ void shoot(const char* name, const WorldScene* s, bool night) {
     // The same frame as worldFrame, read back before it is shown.
     if (!opt.interface) {
         BeginDrawing();
-        drawSceneFrame({camera, W, H}, DT, clockNow);
+        playSceneFrame({camera, W, H}, DT, clockNow);
     } else {
-        drawWorldPass(camera, DT, clockNow, false, panelX);
+        stepWorldFrame(DT, clockNow, false);
+        BeginDrawing();
+        drawWorldPass(camera, clockNow, false, panelX);
         drawInterface(playInput());
     }
     Image img = resolvedPicture();

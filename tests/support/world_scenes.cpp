@@ -16,13 +16,13 @@
 #include "world/day_clock.h"
 #include "world/effect_shapes.h"
 #include "world/experience.h"
+#include "world/frame_step.h"
 #include "world/npc.h"
 #include "world/particles.h"
 #include "world/phantom.h"
 #include "world/player.h"
 #include "world/player_looks.h"
 #include "world/projectiles.h"
-#include "world/skill_swings.h"
 #include "world/special_attacks.h"
 
 const WorldScene WORLD_SCENES[WORLD_SCENE_COUNT] = {
@@ -144,11 +144,11 @@ void stageFight() {
     placeCamera(0.0f);
 }
 
-void drawSceneFrame(const OverlayView& view, float dt, float clock) {
-    stepSkillSwings(dt);
+void playSceneFrame(const OverlayView& view, float dt, float clock) {
+    stepWorldFrame(dt, clock, false);
     clearFrame(skyColour(light));
     BeginMode3D(view.cam);
-    drawWorldScene(dt, clock, false);
+    drawWorldScene(clock, false);
     EndMode3D();
     int panel = view.w - 250;
     drawNpcHealthBars(view);
@@ -158,7 +158,7 @@ void drawSceneFrame(const OverlayView& view, float dt, float clock) {
     drawDayLine(panel, clock);
     drawWildHud(panel, view.h, clock);
     drawXpDrops(panel);
-    // The staged frame is its own update too: what it showed runs down by the frame time.
+    // What the picture showed of the interface runs down by the frame time, ready for the next.
     ageSpecBanner(dt);
     ageSplats(dt);
     ageXpDrops(dt);
