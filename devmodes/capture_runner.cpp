@@ -195,7 +195,7 @@ static bool startsWith(const std::string& s, const std::string& prefix) { return
 
 void prepareShot(const std::string& prefix) {
     captureMode = CAPTURE_SHOT;
-    captureRun = true;
+    loop.captureRun = true;
     shotActive = true;
     shotPrefix = prefix;
     shotFrames = 0;
@@ -242,7 +242,7 @@ static void raiseSkills(int level) {
 }
 
 void prepareSceneModes() {
-    captureRun = true;
+    loop.captureRun = true;
     godMode = true;
     tut = 99;
     raiseSkills(CAPTURE_LEVEL_FLOOR);
@@ -286,7 +286,7 @@ static bool startTrailer() {
     // The frame loop's first frame, drawn before shot 0 is set up, shows the game as loaded:
     // it stays black, as the splash ended and as shot 0 begins.
     fadeAlpha = 1.0f;
-    cinematic = true;
+    loop.cinematic = true;
     return true;
 }
 
@@ -300,7 +300,7 @@ bool prepareScenes(int mode) {
         case CAPTURE_COVER:
             if (IsWindowReady()) SetWindowSize(CAPTURE_W, CAPTURE_H);
             scenes = coverScenes();
-            cinematic = true;
+            loop.cinematic = true;
             return true;
         case CAPTURE_TRAILER:
             if (IsWindowReady()) SetWindowSize(CAPTURE_W, CAPTURE_H);

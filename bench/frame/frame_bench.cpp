@@ -87,7 +87,7 @@ int frameNo = 0;
 Vector2 frameMouse() {
     if (!mouseMoves) return {-1000, -1000};
     int step = frameNo % 400;
-    return {(float)(panelX + 60 + step % 7), (float)(262 + step)};
+    return {(float)(loop.panelX + 60 + step % 7), (float)(262 + step)};
 }
 
 // The frame of play's interface input.
@@ -109,12 +109,12 @@ void worldFrame() {
     } else {
         // The frame of play: the interface's timers and the world's frame step, then the frame
         // opened, the world pass and the whole interface.
-        frameDt = DT;
-        animClock = clockNow;
+        loop.frameDt = DT;
+        loop.animClock = clockNow;
         ageInterfaceTimers(DT);
         stepWorldFrame(DT, clockNow, false);
         BeginDrawing();
-        drawWorldPass(camera, clockNow, false, panelX);
+        drawWorldPass(camera, clockNow, false, loop.panelX);
         drawInterface(playInput());
     }
     EndDrawing();
@@ -170,7 +170,7 @@ Timing timeFrames(F frame) {
 std::vector<Prim> recordFrame() {
     startRecording(true);
     // The view, narrowed as in play to the part left of the side panel.
-    setDrawView(opt.interface ? leftPartOf(frustumOfCamera(camera, W, H), (float)panelX / W) : frustumOfCamera(camera, W, H));
+    setDrawView(opt.interface ? leftPartOf(frustumOfCamera(camera, W, H), (float)loop.panelX / W) : frustumOfCamera(camera, W, H));
     clockNow += DT;
     stepWorldFrame(DT, clockNow, false);
     drawWorldScene(clockNow, false);
@@ -211,8 +211,8 @@ void shoot(const char* name, const WorldScene* s, bool night) {
     else stageFight();
     clockNow += DT;
     frameNo++;
-    frameDt = DT;
-    animClock = clockNow;
+    loop.frameDt = DT;
+    loop.animClock = clockNow;
     // The same frame as worldFrame, read back before it is shown.
     if (!opt.interface) {
         BeginDrawing();
@@ -220,7 +220,7 @@ void shoot(const char* name, const WorldScene* s, bool night) {
     } else {
         stepWorldFrame(DT, clockNow, false);
         BeginDrawing();
-        drawWorldPass(camera, clockNow, false, panelX);
+        drawWorldPass(camera, clockNow, false, loop.panelX);
         drawInterface(playInput());
     }
     Image img = resolvedPicture();

@@ -11,6 +11,7 @@
 #include "render/world_pass.h"
 #include "shell/camera.h"
 #include "shell/startup.h"
+#include "ui/side_panel.h"
 #include "ui/wilderness_overlay.h"
 #include "world/combat.h"
 #include "world/day_clock.h"
@@ -150,7 +151,7 @@ void playSceneFrame(const OverlayView& view, float dt, float clock) {
     BeginMode3D(view.cam);
     drawWorldScene(clock, false);
     EndMode3D();
-    int panel = view.w - 250;
+    int panel = view.w - PANEL_W;
     drawNpcHealthBars(view);
     drawSpecBanner(view);
     drawPlayerHealthBar(view);

@@ -33,6 +33,6 @@ void stageFight();
 
 // One frame of the staged world: the world's frame step, then its picture into the current target
 // (the screen or a render texture of view.w x view.h): the sky, the 3D pass and the world overlays
-// of the 2D interface, with a side panel edge 250 pixels from the right; last the timers of those
+// of the 2D interface, with a side panel edge PANEL_W pixels from the right; last the timers of those
 // overlays run down by dt, as the next frame of play would begin.
 void playSceneFrame(const OverlayView& view, float dt, float clock);
