@@ -32,13 +32,9 @@
 #include "render/world_objects_draw.h"
 #include "render/world_pass_hooks.h"
 #include "world/day_clock.h"
-#include "world/effect_shapes.h"
 #include "world/map.h"
-#include "world/particles.h"
-#include "world/phantom.h"
 #include "world/player.h"
 #include "world/player_looks.h"
-#include "world/projectiles.h"
 #include "world/skill_swings.h"
 
 Color skyColour(float light) {
