@@ -34,7 +34,7 @@ struct FrameLoop {
     float tickAcc = 0.0f;                 // frame time not yet run as ticks
     float autosaveT = 0.0f;               // frame time since the last autosave
     float bannerT = 0.0f;                 // seconds the region banner still shows
-    const char* prevRegion = nullptr;     // last frame's region, compared by identity; null before the first frame
+    const char* prevRegion = nullptr;     // last frame's region, compared by identity (null at first)
     std::vector<Opt> opts;                // the options under the mouse, rebuilt every frame
     bool overUi = false;                  // the mouse is over the interface
     int pickNpc = -1, pickX = -1, pickY = -1;  // the character and the ground cell under the mouse
@@ -76,8 +76,8 @@ void takePlayPress(FrameInput& in);
 
 FrameInput readFrameInput();
 
-// Adds dt to loop.tickAcc and runs tick once for every whole 0.6 s in it, without limit; returns the
-// number of ticks run.
+// Adds dt to loop.tickAcc and runs tick once for every whole 0.6 s in it, without limit; returns
+// the number of ticks run.
 int runTicks(float dt, void (*tick)());
 
 // Adds dt to the autosave timer; true (and the timer back to 0) once 60 s have gathered. Never
