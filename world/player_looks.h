@@ -43,8 +43,8 @@ extern PlayerLooks playerLooks;
 // The eating or drinking animation run down by one frame of dt seconds.
 void ageUseLook(float dt);
 
-// Whether any of the player's worn pieces is of the blood tier: one chance in 41 each, per frame,
-// of a blood drop at his side.
+// For each worn piece of the blood tier, one frame's chance (one in 41) of a blood drop at the
+// player's side.
 void bloodDrips();
 
 // One frame's chance of a particle from a cape of the element, with its trim colour.
