@@ -143,8 +143,8 @@ int runGame(int argc, const char* const* argv) {
     while (playFrame()) {
     }
     closeGameWindow();
-    if (!closingSaveFailure.empty()) {  // the chat that said so has closed with the window
-        fprintf(stderr, "The game could not be saved: %s.\n", closingSaveFailure.c_str());
+    if (!loop.closingSaveFailure.empty()) {  // the chat that said so has closed with the window
+        fprintf(stderr, "The game could not be saved: %s.\n", loop.closingSaveFailure.c_str());
         return 1;
     }
     return captureExit >= 0 ? captureExit : 0;

@@ -53,10 +53,11 @@ void heaviestPlayer() {
 }
 
 FigureCall typeCall(int type, bool breath = false) {
+    static const BreathFire fire;
     FigureCall c;
     c.type = type;
     c.walk = 0.5f;
-    c.breath = breath;
+    c.breath = breath ? &fire : nullptr;
     return c;
 }
 

@@ -9,6 +9,7 @@
 #include "shell/camera.h"
 #include "shell/game_state.h"
 #include "tests/support/world_scenes.h"
+#include "world/frame_step.h"
 
 namespace {
 
@@ -28,7 +29,8 @@ void worldPassScene(benchmark::State& state) {
         startRecording(false);
         setDrawView(frustumOfCamera(camera, 1280, 760));
         clock += 1.0f / 60;
-        drawWorldScene(1.0f / 60, clock, false);
+        stepWorldFrame(1.0f / 60, clock, false);
+        drawWorldScene(clock, false);
         stopRecording();
         prims = drawRec.count;
         verts = drawRec.verts;

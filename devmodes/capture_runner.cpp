@@ -189,7 +189,7 @@ static bool startsWith(const std::string& s, const std::string& prefix) { return
 
 void prepareShot(const std::string& prefix) {
     captureMode = CAPTURE_SHOT;
-    captureRun = true;
+    loop.captureRun = true;
     shotActive = true;
     shotPrefix = prefix;
     shotFrames = 0;
@@ -231,7 +231,7 @@ static void raiseSkills(int level) {
 }
 
 void prepareSceneModes() {
-    captureRun = true;
+    loop.captureRun = true;
     godMode = true;
     tutorial.tut = TUT_FINISHED;
     raiseSkills(CAPTURE_LEVEL_FLOOR);
@@ -275,7 +275,7 @@ static bool startTrailer() {
     // The frame loop's first frame, drawn before shot 0 is set up, shows the game as loaded:
     // it stays black, as the splash ended and as shot 0 begins.
     fadeAlpha = 1.0f;
-    cinematic = true;
+    loop.cinematic = true;
     return true;
 }
 
@@ -289,7 +289,7 @@ bool prepareScenes(int mode) {
         case CAPTURE_COVER:
             if (IsWindowReady()) SetWindowSize(CAPTURE_W, CAPTURE_H);
             scenes = coverScenes();
-            cinematic = true;
+            loop.cinematic = true;
             return true;
         case CAPTURE_TRAILER:
             if (IsWindowReady()) SetWindowSize(CAPTURE_W, CAPTURE_H);

@@ -13,7 +13,6 @@
 #include "dialogue/dialog.h"
 #include "dialogue/quests.h"
 #include "raylib.h"
-#include "render/draw.h"
 #include "world/combat.h"
 #include "world/map.h"
 #include "world/npc.h"
@@ -118,26 +117,7 @@ void stCalmCreatures(int ticks) {
 
 void stEffectFrames(int n, const std::function<void(float dt)>& update) {
     const float dt = 0.05f;
-    bool window = IsWindowReady();
-    if (!window) {
-        startRecording(false);
-        for (int i = 0; i < n; i++) update(dt);
-        stopRecording();
-        return;
-    }
-    Camera3D cam = {};
-    cam.position = {0.0f, 10.0f, 10.0f};
-    cam.target = {0.0f, 0.0f, 0.0f};
-    cam.up = {0.0f, 1.0f, 0.0f};
-    cam.fovy = 45.0f;
-    cam.projection = CAMERA_PERSPECTIVE;
-    for (int i = 0; i < n; i++) {
-        BeginDrawing();
-        BeginMode3D(cam);
-        update(dt);
-        EndMode3D();
-        EndDrawing();
-    }
+    for (int i = 0; i < n; i++) update(dt);
 }
 
 // ---- The bag -------------------------------------------------------------------------------
@@ -201,9 +181,6 @@ bool stKill(int type, int dx, int dz) {
 int runSelfTest() {
     selfTest.failures = 0;
     selfTest.checks = 0;
-    // The frames drawn here only give the effects their time; nothing needs them paced.
-    if (IsWindowReady()) SetTargetFPS(0);
-
     stWorldPlaces();        // 1-30
     stAdminList();          // 31
     stWorldRules();         // 32-35

@@ -89,8 +89,8 @@ void stTicksOneTo(int action, int n);
 // creatures round a check keep out of what it judges.
 void stCalmCreatures(int ticks);
 
-// n frames of 0.05 s in which update runs inside a fixed 3D camera. With a window they are
-// drawn frames; without one the drawing goes to the recorder, so the same updates run headless.
+// n frames of 0.05 s of a frame-rate step (world/frame_step.h): the steps only advance, so they
+// run the same with a window or without one, and nothing is drawn.
 void stEffectFrames(int n, const std::function<void(float dt)>& update);
 
 // Bag helpers: emptying (quietly, entry by entry from the end) and trimming to n entries.

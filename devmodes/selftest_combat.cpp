@@ -10,12 +10,12 @@
 #include "content/possessions.h"
 #include "devmodes/selftest.h"
 #include "dialogue/quests.h"
-#include "render/world_pass.h"
 #include "world/combat.h"
 #include "world/death_loot.h"
 #include "world/effect_shapes.h"
 #include "world/effects_update.h"
 #include "world/experience.h"
+#include "world/frame_step.h"
 #include "world/incantations.h"
 #include "world/map.h"
 #include "world/npc.h"
@@ -83,8 +83,8 @@ void spellProjectiles() {
             stDetail("   spell %s refused\n", spells[i].name);
             continue;
         }
-        stEffectFrames(15, updateProjectiles);
-        if (projs.empty()) {
+        stEffectFrames(15, stepProjectileFrame);
+        if (!projectilesInFlight()) {
             landed++;
         } else {
             stDetail("   spell %s: projectile did not land\n", spells[i].name);
@@ -108,7 +108,7 @@ void phantomHaunts() {
         summoned = phantom.active;
         int frame = 0;
         stEffectFrames(30, [&frame](float dt) {
-            if (phantom.active) updatePhantom(dt, 0.05f * frame);
+            if (phantom.active) stepPhantom(dt, 0.05f * frame);
             frame++;
         });
         for (int i = 0; i < 40; i++) {
@@ -142,7 +142,7 @@ void specialsFire() {
                 toggleSpec();
             else
                 doSpec(*d, selfTest.dummy);
-            stEffectFrames(20, updateSpecFx);
+            stEffectFrames(20, stepEffectFrame);
             ok = P.specEnergy == 100 - w->specCost && pendingHits.empty();
             took = 500 - d->hp;
         }
@@ -214,7 +214,7 @@ void bowsShoot() {
         stCalmCreatures(40);
         d->bindT = 40;
         stTicks(40);
-        stEffectFrames(15, updateProjectiles);
+        stEffectFrames(15, stepProjectileFrame);
         int after = arrowsHeld(type);
         bool ok = after < before && cheb(P.tileX, P.tileZ, d->tileX, d->tileZ) >= 2;
         if (ok)
@@ -237,8 +237,8 @@ void jadeVolley() {
         d->hp = 500;
         P.specEnergy = 100;
         doSpec(*d, selfTest.dummy);
-        stEffectFrames(20, updateProjectiles);
-        ok = P.specEnergy == 50 && before - arrowsHeld(6) <= 2 && projs.empty();
+        stEffectFrames(20, stepProjectileFrame);
+        ok = P.specEnergy == 50 && before - arrowsHeld(6) <= 2 && !projectilesInFlight();
     }
     stReport(ok, "Jade Volley spec looses two jade arrows and they land");
 }
@@ -354,8 +354,8 @@ void newSpecials() {
         besideDummy(*d, 1);
         P.specEnergy = 100;
         doSpec(*d, selfTest.dummy);
-        stEffectFrames(50, updateSpecFx);
-        if (P.specEnergy == 100 - w.specCost && pendingHits.empty() && specFx.empty())
+        stEffectFrames(50, stepEffectFrame);
+        if (P.specEnergy == 100 - w.specCost && pendingHits.empty() && !effectShapesRunning())
             clean++;
         else
             stDetail("   spec %s (%s) didn't finish cleanly\n", w.name.c_str(), w.specKey.c_str());

@@ -6,10 +6,8 @@
 
 #include <cmath>
 
-#include "core/random.h"
 #include "render/colour.h"
 #include "render/draw.h"
-#include "world/particles.h"
 
 namespace {
 
@@ -262,14 +260,4 @@ void drawWraith(Vector3 pos, float t) {
     drawBox({pos.x, 1.56f + b, pos.z + 0.18f}, 0.26f, 0.24f, 0.05f, glowRgb(20, 30, 50));
     drawBox({pos.x - 0.06f, 1.6f + b, pos.z + 0.21f}, 0.05f, 0.03f, 0.01f, glowRgb(150, 240, 255));
     drawBox({pos.x + 0.06f, 1.6f + b, pos.z + 0.21f}, 0.05f, 0.03f, 0.01f, glowRgb(150, 240, 255));
-    if (rnd(0, 5) == 0) {
-        Part p;
-        p.pos = {pos.x, 0.4f + b, pos.z};
-        p.vel.x = rnd(-30, 30) / 100.0f;
-        p.vel.y = -0.2f;
-        p.vel.z = rnd(-30, 30) / 100.0f;
-        p.life = 0.6f;
-        p.col = rgb(230, 245, 255);
-        parts.push_back(p);
-    }
 }

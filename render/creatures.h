@@ -7,12 +7,14 @@
 #pragma once
 
 #include "raylib.h"
+#include "world/character_looks.h"
 
 void drawGator(Vector3 pos, float yaw, float walk, float t, float scale);
 void drawChicken(Vector3 pos, float yaw, float walk, float t);
 void drawHound(Vector3 pos, float yaw, float walk, float t);
 void drawScorpion(Vector3 pos, float yaw, float walk, float t);
-void drawDragon(Vector3 pos, float yaw, float walk, float t, bool breath);
+// breath: this frame's fire while it breathes, null while it does not.
+void drawDragon(Vector3 pos, float yaw, float walk, float t, const BreathFire* breath);
 void drawBat(Vector3 pos, float yaw, float t);
 void drawWisp(Vector3 pos, Color colour, float t);
 void drawBeast(Vector3 pos, float yaw, float walk, float t, Color fur, Color eyes, float scale, bool cat);
@@ -30,7 +32,7 @@ float dragonThroatGlow(float t);
 
 // What a character looks like, independent of the character record: its type (NpcType), drawn
 // position, facing, walk phase, own colour, home column (the animation offset) and whether it lies
-// fainted. clock is the frame loop's running clock; breath is the dragon's breath.
+// fainted. clock is the frame loop's running clock; breath is the dragon's fire while it breathes.
 struct FigureCall {
     int type = 0;
     Vector3 pos = {0, 0, 0};
@@ -39,7 +41,7 @@ struct FigureCall {
     Color colour = {255, 255, 255, 255};
     int homeX = 0;
     bool fainted = false;
-    bool breath = false;
+    const BreathFire* breath = nullptr;
 };
 
 // Draws the character by its type; returns false and draws nothing for an unknown type.

@@ -1,24 +1,24 @@
 // dragon.cpp -- the Scorchwing: body, legs, swaying neck and head, tail, flapping wings and,
-// while it breathes, a cone of fire puffs from its mouth toward the ground ahead.
+// while it breathes, a cone of fire puffs from its mouth toward the ground ahead, scattered as
+// the frame step scattered them (world/character_looks.h).
 #include <cmath>
 
-#include "core/random.h"
 #include "render/colour.h"
 #include "render/creatures.h"
 #include "render/draw.h"
 
 namespace {
 
-void breathFire(float h, float t) {
-    for (int i = 0; i < 16; i++) {
+void breathFire(float h, float t, const BreathFire& fire) {
+    for (int i = 0; i < BREATH_PUFFS; i++) {
         float f = i / 15.0f;
         float e = 0.12f + 0.75f * f;
         Color c = f < 0.25f ? Color{255, 245, 170, 230} : f < 0.6f ? Color{255, 160, 30, 210}
                                                                     : Color{220, 50, 10, (unsigned char)(int)(200 - 120 * f)};
         for (int k = 0; k < 2; k++) {
-            float r1 = rnd(-100, 100) / 100.0f;
-            float r2 = rnd(-100, 100) / 100.0f;
-            float m = (0.7f + rnd(0, 60) / 100.0f) * e;
+            float r1 = fire.sideways[2 * i + k];
+            float r2 = fire.upward[2 * i + k];
+            float m = (0.7f + fire.grow[2 * i + k]) * e;
             Vector3 at = {h + 1.2f * f * std::sin(23.0f * t + i) + 0.4f * e * r1, 1.9f - 1.5f * f + 0.4f * e * r2, 2.45f + 3.0f * f};
             drawBox(at, m, m, 0.8f * m, glow(c));
         }
@@ -27,7 +27,7 @@ void breathFire(float h, float t) {
 
 }  // namespace
 
-void drawDragon(Vector3 pos, float yaw, float walk, float t, bool breath) {
+void drawDragon(Vector3 pos, float yaw, float walk, float t, const BreathFire* breath) {
     const Color bodyRaw = {140, 25, 20, 255};
     const Paint bodyC = lit(bodyRaw), dark = litRgb(80, 12, 12);
     matPush();
@@ -62,7 +62,7 @@ void drawDragon(Vector3 pos, float yaw, float walk, float t, bool breath) {
     if (breath) {
         drawBox({h, 1.6f, 1.35f}, 0.26f, 0.2f, 0.26f, glowRgb(255, 170, 40));
         drawBox({h, 1.93f, 2.37f}, 0.22f, 0.12f, 0.12f, glowRgb(255, 220, 90));
-        breathFire(h, t);
+        breathFire(h, t, *breath);
     } else {
         drawBox({h, 1.6f, 1.35f}, 0.26f, 0.2f, 0.26f, ColorLerp(lit(bodyRaw), Color{255, 170, 40, 255}, dragonThroatGlow(t)));
     }

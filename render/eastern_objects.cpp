@@ -6,10 +6,8 @@
 
 #include <cmath>
 
-#include "core/random.h"
 #include "render/colour.h"
 #include "render/draw.h"
-#include "world/particles.h"
 
 namespace {
 
@@ -43,14 +41,6 @@ void oreRock(int x, Vector3 pos, float time, const ObjCell& c) {
     drawBox(at(pos, 0.12f, 0.93f, -0.05f), 0.22f, 0.06f, 0.2f, crystal);
     if (c.metal == 6) {
         drawSphere(at(pos, 0, 0.5f, 0), 0.5f + 0.12f * p, 6, 8, glow(ColorAlpha(rgb(255, 20, 50), 0.18f + 0.12f * p)));
-        if (rnd(0, 8) == 0) {
-            Part s;
-            s.pos = at(pos, rnd(-30, 30) / 100.0f, 0.8f, 0);
-            s.vel = {0, 1.6f, 0};
-            s.life = 0.7f;
-            s.col = rgb(255, 40, 70);
-            parts.push_back(s);
-        }
     }
 }
 

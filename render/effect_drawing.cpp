@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/random.h"
 #include "render/draw.h"
 #include "world/effect_shapes.h"
 #include "world/particles.h"
@@ -95,8 +94,8 @@ void lightning(const SpecFx& f, float p) {
     pts[7] = {f.to.x, 1.1f, f.to.z};
     for (int k = 1; k < 7; k++) {
         float u = k / 7.0f;
-        float dx = rnd(-30, 30) / 100.0f, dy = rnd(-30, 30) / 100.0f, dz = rnd(-30, 30) / 100.0f;
-        pts[k] = {f.from.x + (f.to.x - f.from.x) * u + dx, 1.1f + dy, f.from.z + (f.to.z - f.from.z) * u + dz};
+        const Vector3& d = f.kinks[k - 1];
+        pts[k] = {f.from.x + (f.to.x - f.from.x) * u + d.x, 1.1f + d.y, f.from.z + (f.to.z - f.from.z) * u + d.z};
     }
     jagged(pts, 8, 0.07f, 0.025f, f.col, 1 - p);
 }
@@ -104,13 +103,8 @@ void lightning(const SpecFx& f, float p) {
 }  // namespace
 
 void drawParticles() {
-    for (const Part& p : parts) drawCube(p.pos, particleSize(p), glow(p.col));
-}
-
-void stepParticles(float dt) {
-    moveParticles(dt);
-    drawParticles();
-    compactParticles();
+    for (const Part& p : parts)
+        if (p.moved) drawCube(p.pos, particleSize(p), glow(p.col));
 }
 
 void drawSpecFx(const SpecFx& fx) {
@@ -127,13 +121,12 @@ void drawSpecFx(const SpecFx& fx) {
     }
 }
 
-void drawBolt(float x, float z, float life, Color col) {
+void drawBolt(const Bolt& b) {
+    float x = b.pos.x, z = b.pos.z, life = b.life;
+    Color col = b.col;
     Vector3 pts[10];
     pts[0] = {x, 9.0f, z};
-    for (int k = 1; k < 9; k++) {
-        float dx = rnd(-35, 35) / 100.0f, dz = rnd(-35, 35) / 100.0f;
-        pts[k] = {x + dx, 9.0f - k, z + dz};
-    }
+    for (int k = 1; k < 9; k++) pts[k] = {x + b.kinks[k - 1].x, 9.0f - k, z + b.kinks[k - 1].y};
     pts[9] = {x, 0, z};
     jagged(pts, 10, 0.09f, 0.035f, col, 1.0f);
     float w = std::max(2.7f * life, 0.0f);
@@ -145,4 +138,10 @@ void drawRing(float x, float z, float radius, float t, Color col) {
         float r = radius * t - 0.12f * i;
         if (r > 0) drawCircle({x, 0.05f + 0.03f * i, z}, r, {1, 0, 0}, 90.0f, glow(faded(col, t)));  // inner rings appear as it grows
     }
+}
+
+void drawEffects() {
+    for (const Bolt& b : bolts) drawBolt(b);
+    for (const Ring& r : rings) drawRing(r.pos.x, r.pos.z, r.radius, r.t, r.col);
+    for (const SpecFx& f : specFx) drawSpecFx(f);
 }

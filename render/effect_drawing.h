@@ -5,17 +5,20 @@
 #include "raylib.h"
 #include "world/effect_shapes.h"
 #include "world/particles.h"
+#include "world/projectiles.h"
 
-// Draws every particle as a glowing cube of edge particleSize at its position.
+// Draws every particle the frame step has moved as a glowing cube of edge particleSize at its
+// position (one born since waits for its first move).
 void drawParticles();
 
-// The frame loop's particle step: move, draw, then drop the spent ones.
-void stepParticles(float dt);
-
-// Draws one shape by its kind at progress min(t / dur, 1). Lightning draws fresh random offsets.
+// Draws one shape by its kind at progress min(t / dur, 1); lightning bends as the frame step
+// scattered it.
 void drawSpecFx(const SpecFx& fx);
 
-// The short-lived marks of landing spells: a lightning column at (x, z) with life left, and
-// a ground ring of the given radius at growth t (0..1).
-void drawBolt(float x, float z, float life, Color col);
+// The short-lived marks of landing spells: a lightning column with its life left, bent as the
+// frame step scattered it, and a ground ring of the given radius at growth t (0..1).
+void drawBolt(const Bolt& b);
 void drawRing(float x, float z, float radius, float t, Color col);
+
+// Every lightning column, ground ring and special-attack shape of the effect lists, in that order.
+void drawEffects();

@@ -33,8 +33,6 @@ void tileBox(float x, float y, float z, int sides, Paint p) {
     drawTileFaces({x + 0.5f, y, z + 0.5f}, 1.0f, 0.1f, 1.0f, sides, p);
 }
 
-bool isWater(int code) { return code < 0 || code >= TILE_CODE_COUNT || code == TILE_WATER; }
-
 void flowers(int x, int z, float t) {
     for (int i = 0; i < 4; i++) {
         int m = (31 * x + 17 * z + 7 * i) % 100;
@@ -92,8 +90,6 @@ Color groundColour(int code, int x, int z, float t) {
     }
 }
 
-int waterShade(int x, int z, float t) { return (int)(10 * std::sin(2 * t + 0.7f * x + 0.5f * z)); }
-
 bool lavaSparkAt(int x, int z, float t) { return ((int)(2 * t) + 13 * x + 7 * z) % 23 == 0; }
 
 float tileCentreY(int code) {
@@ -135,8 +131,6 @@ bool drawGroundTile(int x, int z, float t, int sides) {
         return false;
     default: break;
     }
-    bool water = isWater(code);
-    if (water) shadeV[i] = waterShade(x, z, t);
     Color c = groundColour(code, x, z, t);
     tileBox((float)x, tileCentreY(code), (float)z, sides, lit(shadeC(c, shadeV[i])));
     if (code == TILE_DARK_GRASS) flowers(x, z, t);

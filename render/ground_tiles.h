@@ -4,6 +4,7 @@
 
 #include "raylib.h"
 #include "render/draw.h"
+#include "world/cell_looks.h"
 
 // The four petal colours of the garden flowers.
 extern const Color PETALS[4];
@@ -11,9 +12,6 @@ extern const Color PETALS[4];
 // The colour of a plain tile box before the cell's shade and the night are applied. Lava, the bog
 // and the blood river draw their own boxes; any code the ground does not know is water.
 Color groundColour(int code, int x, int z, float t);
-
-// The water shimmer written into a water cell's shade each frame: 10 sin(2t + 0.7x + 0.5z).
-int waterShade(int x, int z, float t);
 
 // Whether a lava cell shows its rising spark at clock t (about one cell in 23 at a time).
 bool lavaSparkAt(int x, int z, float t);

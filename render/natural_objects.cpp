@@ -5,13 +5,11 @@
 // row, so neighbours differ while every cell looks the same from frame to frame.
 #include <algorithm>
 
-#include "core/random.h"
 #include "render/object_shapes.h"
 #include "render/world_objects_draw.h"
 #include "world/day_clock.h"
 #include "world/gathering.h"
 #include "world/map.h"
-#include "world/particles.h"
 
 namespace {
 
@@ -148,16 +146,6 @@ void glowcaps(const CellAt& c, int x, int z, float t) {
         c.box(dx, H + 0.04f, dz, w, 0.08f, w, cap);
         c.box(dx, H - 0.013f, dz, 0.16f, 0.02f, 0.16f, shine);  // the glow hangs just under the cap
     }
-    if (night && rnd(0, 90) == 0) {  // a spore drifts up now and then
-        Part p;
-        p.pos = {c.X, 0.5f, c.Z};
-        p.vel.x = rnd(-20, 20) / 100.0f;
-        p.vel.y = 2.5f;
-        p.vel.z = rnd(-20, 20) / 100.0f;
-        p.life = 0.8f;
-        p.col = g;
-        parts.push_back(p);
-    }
 }
 
 void palmTree(const CellAt& c, int x, int z, float t) {
@@ -205,10 +193,6 @@ void drawStump(int code, float X, float Z) {
     Paint bark = code == OBJ_BLOODWOOD_TREE ? litRgb(110, 30, 30) : litRgb(95, 68, 40);
     drawCylinder({X, 0, Z}, 0.2f, 0.24f, 0.25f, 7, bark);
     drawCylinder({X, 0.25f, Z}, 0.19f, 0.19f, 0.01f, 7, litRgb(185, 150, 100));
-}
-
-Color glowcapColour(int x, int z, float t) {
-    return ColorLerp({70, 160, 255, 255}, {200, 100, 255, 255}, 0.5f + 0.5f * std::sin(0.6f * t + 1.3f * x + z));
 }
 
 float glowcapBrightness(bool night) { return night ? 1.0f : 0.55f; }

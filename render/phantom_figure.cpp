@@ -35,3 +35,7 @@ void drawPhantomBody(Vector3 pos, float fade, float yaw, int life, float time) {
     for (int i = -3; i <= 3; i++) drawBox({0.06f * i, 0.14f, 0.303f}, 0.012f, 0.12f, 0.01f, glowRgb(60, 20, 90, a));
     matPop();
 }
+
+void drawPhantom(float time) {
+    if (phantom.active) drawPhantomBody(phantom.pos, phantom.fade, phantom.yaw, phantom.life, time);
+}

@@ -11,3 +11,6 @@ int phantomAlpha(int life);
 
 // Draws the phantom's body at pos, raised to phantomHeight (fade, time).
 void drawPhantomBody(Vector3 pos, float fade, float yaw, int life, float time);
+
+// The phantom ally's figure while it is out (time is the animation clock).
+void drawPhantom(float time);

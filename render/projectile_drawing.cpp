@@ -8,7 +8,6 @@
 #include <cmath>
 
 #include "content/items.h"
-#include "core/random.h"
 #include "raymath.h"
 #include "render/colour.h"
 #include "render/draw.h"
@@ -54,8 +53,8 @@ void drawSpell(const Proj& p, float T) {
         break;
     case SPELL_STORM:
         for (int j = 0; j < 3; j++) {
-            float dx = rnd(-15, 15) / 100.0f, dy = rnd(-15, 15) / 100.0f, dz = rnd(-15, 15) / 100.0f;
-            drawCube({H.x + dx, H.y + dy, H.z + dz}, 0.12f, glow(j == 0 ? WHITE : s.col));
+            const Vector3& d = p.sparks[j];
+            drawCube({H.x + d.x, H.y + d.y, H.z + d.z}, 0.12f, glow(j == 0 ? WHITE : s.col));
         }
         break;
     case SPELL_VOID:
@@ -75,7 +74,7 @@ Vector3 arrowDirection(const Proj& p, float c) {
 }
 
 void drawProjectile(const Proj& p, float T) {
-    if (p.t < 0 || p.npc < 0 || p.npc >= (int)npcs.size()) return;
+    if (!projectileShown(p)) return;
     if (p.kind < 0) drawArrow(p);
     else if (p.kind < SPELL_COUNT) drawSpell(p, T);
 }

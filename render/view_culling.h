@@ -5,8 +5,9 @@
 // cell changes: its tile or object, the object's depletion (a felled tree, a mined rock, a fire
 // burning down), a struck tree's or rock's shake, the night, the summoning rings. A cell with no
 // bounds yet, or whose bounds were just renewed, is drawn. A cell whose bounds lie outside the
-// view is still walked, hidden: nothing reaches the graphics library, but its drawing keeps every
-// side effect it has (the water's shimmer, spores, sparks and the random draws they take).
+// view is still walked, hidden: nothing reaches the graphics library, and its bounds are kept.
+// Drawing changes nothing of the world, so what a hidden cell does (the water's shimmer, spores,
+// sparks) is the frame step's, seen or not (world/cell_looks.h).
 //
 // Characters keep their bounds the same way, relative to where they stand and widened to a square
 // round them so that turning cannot carry a part out of them; they are renewed when the

@@ -1,31 +1,17 @@
-// world_characters.cpp -- which characters the 3D pass draws, and their status marks.
-//
-// The volcano's interior is a world of its own: from inside it nothing outside is drawn and from
-// outside nothing inside, so the walls never show the people beyond them.
+// world_characters.cpp -- the characters the 3D pass draws (world/view_window.h), and their
+// status marks.
 #include "render/world_characters.h"
 
 #include <cmath>
 #include <cstdlib>
 
-#include "core/random.h"
 #include "render/colour.h"
 #include "render/creatures.h"
 #include "render/draw.h"
 #include "render/view_culling.h"
 #include "render/world_figures.h"
 #include "render/world_pass.h"
-#include "world/npc_behaviour.h"
-#include "world/particles.h"
 #include "world/player.h"
-
-bool inCinderInterior(int x, int z) { return x >= 2 && x <= 46 && z >= 66 && z <= 94; }
-
-bool npcDrawn(const NPC& n, int px, int pz, bool cinematic) {
-    if (!n.alive) return false;
-    int R = cinematic ? VIEW_RADIUS_CINEMATIC : VIEW_RADIUS;
-    if (std::abs(n.tileX - px) >= R || std::abs(n.tileZ - pz) >= R) return false;
-    return inCinderInterior(n.tileX, n.tileZ) == inCinderInterior(px, pz);
-}
 
 namespace {
 
@@ -40,9 +26,9 @@ void lantern(const NPC& n, float t) {
 
 }  // namespace
 
-void drawCharacter(const NPC& n, float t) {
+void drawCharacter(const NPC& n, float t, const BreathFire* breath) {
     FigureCall c = figureCallOf(n);
-    c.breath = n.type == NPC_SCORCHWING && dragonBreathT > 0;
+    c.breath = n.type == NPC_SCORCHWING ? breath : nullptr;
     drawFigureOf(c, t);
     if (n.type == NPC_YSOLDE) lantern(n, t);
 }
@@ -71,7 +57,6 @@ void drawStatusMarks(const NPC& n, float t) {
         }
     }
     if (n.curseT > 0) drawCircle({x, 0.03f, z}, 0.45f + 0.06f * std::sin(4 * t), {1, 0, 0}, 90.0f, glowRgb(120, 0, 40));
-    if (n.dotT > 0 && rnd(0, 6) == 0) parts.push_back({{x, 1.0f, z}, {0, -0.5f, 0}, 0.5f, {120, 150, 40, 255}});
 }
 
 void drawWorldCharacters(float t, bool cinematic) {
@@ -80,11 +65,11 @@ void drawWorldCharacters(float t, bool cinematic) {
         if (!npcDrawn(n, P.tileX, P.tileZ, cinematic)) continue;
         // A character's bounds stand for its kind and what changes its shape: fainting, the
         // dragon's breath and the status marks round it.
-        bool breath = n.type == NPC_SCORCHWING && dragonBreathT > 0;
-        int key[SEEN_KEY_LEN] = {n.type,     n.faintT > 0, breath, n.stunT > 0 || n.confuseT > 0,
+        const BreathFire* breath = n.type == NPC_SCORCHWING ? breathFireOf(k) : nullptr;
+        int key[SEEN_KEY_LEN] = {n.type,     n.faintT > 0, breath != nullptr, n.stunT > 0 || n.confuseT > 0,
                                  n.bindT > 0, n.curseT > 0};
         drawSeen(characterSeen(k), key, n.pos, 0.3f, true, [&] {
-            drawCharacter(n, t);
+            drawCharacter(n, t, breath);
             drawStatusMarks(n, t);
         });
     }

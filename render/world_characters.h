@@ -2,20 +2,18 @@
 // figures and the small marks of their status: stunned, bound, confused, cursed, burning.
 #pragma once
 
+#include "world/character_looks.h"
 #include "world/npc.h"
+#include "world/view_window.h"
 
-// The block of cells inside Mount Cinder: x 2..46, z 66..94.
-bool inCinderInterior(int x, int z);
+// The figure of one character, with the lamplighter's lantern; a Scorchwing breathes breath (the
+// frame step's scatter of its fire, world/character_looks.h), none while it is null.
+void drawCharacter(const NPC& n, float t, const BreathFire* breath = nullptr);
 
-// Whether the character is drawn this frame for a player on (px, pz): alive, strictly closer
-// than the window radius in both axes, and on the same side of the Mount Cinder walls.
-bool npcDrawn(const NPC& n, int px, int pz, bool cinematic);
-
-// The figure of one character, with the lamplighter's lantern.
-void drawCharacter(const NPC& n, float t);
-
-// The status marks of one character, drawn after its figure; may add a rot particle.
+// The status marks of one character, drawn after its figure (a rotting one's drops are the frame
+// step's).
 void drawStatusMarks(const NPC& n, float t);
 
-// Stage 3 of the pass: every character that npcDrawn lets through, in list order.
+// Stage 3 of the pass: every character that npcDrawn lets through, in list order, the Scorchwing
+// with the fire the frame step scattered for it.
 void drawWorldCharacters(float t, bool cinematic);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "raylib.h"
+#include "world/cell_looks.h"
 
 // A tree of any of the seven tree codes shows only its stump while its cell is depleted.
 bool showsStump(int code, int depleteT);
@@ -26,8 +27,8 @@ float fireStrength(int depleteT);
 // The height of flame tongue i (0..5) of a fire of strength k at cell row z and clock t.
 float flameHeight(float k, int i, int z, float t);
 
-// The glowcaps' glow colour at cell (x, z), and their brightness: 1 by night, 0.55 by day.
-Color glowcapColour(int x, int z, float t);
+// The glowcaps' brightness: 1 by night, 0.55 by day (their colour is the cells' looks',
+// world/cell_looks.h).
 float glowcapBrightness(bool night);
 
 // Fountains between columns 30 and 167 hold water; the others hold blood.

@@ -1,5 +1,6 @@
-// world_pass.cpp -- the frame of the 3D pass, the cell window and the dispatch of each cell's
-// object to its recipe, and the closing stage of frame-rate effects.
+// world_pass.cpp -- the 3D pass, the dispatch of each cell's object to its recipe, and the
+// closing stage of projectiles and effects. It only draws: what moves at frame rate was moved by
+// the frame step before (world/frame_step.h).
 //
 // Stages in order: the cells (ground, decorations, object), the characters, the particles, the
 // player, then projectiles, special-attack effects, the phantom and the tutorial's guide arrow.
@@ -10,9 +11,9 @@
 // render/draw.h); the frame is cleared, depth and stencil with the colour, in one go.
 //
 // Cells and characters the view cannot see are walked hidden (render/view_culling.h): the same
-// drawing code runs, with its side effects, but sends nothing. In play the side panel covers the
-// screen's right part: the pass draws under a scissor left of it and culls to that part of the
-// view.
+// drawing code runs, which only keeps their bounds, and sends nothing. In play the side panel
+// covers the screen's right part: the pass draws under a scissor left of it and culls to that part
+// of the view.
 #include "render/world_pass.h"
 
 #include <algorithm>
@@ -25,30 +26,16 @@
 #include "render/phantom_figure.h"
 #include "render/player_figure.h"
 #include "render/projectile_drawing.h"
-#include "render/skill_visuals.h"
 #include "render/view_culling.h"
 #include "render/world_characters.h"
 #include "render/world_figures.h"
 #include "render/world_objects_draw.h"
 #include "render/world_pass_hooks.h"
 #include "world/day_clock.h"
-#include "world/effect_shapes.h"
-#include "world/effects_update.h"
 #include "world/map.h"
-#include "world/particles.h"
-#include "world/phantom.h"
 #include "world/player.h"
-#include "world/projectiles.h"
-
-CellWindow cellWindow(int px, int pz, bool cinematic) {
-    int R = cinematic ? VIEW_RADIUS_CINEMATIC : VIEW_RADIUS;
-    CellWindow w;
-    w.x0 = std::max(0, px - R);
-    w.x1 = std::min(px + R, MAP_W);
-    w.z0 = std::max(0, pz - R);
-    w.z1 = std::min(pz + R, MAP_H);
-    return w;
-}
+#include "world/player_looks.h"
+#include "world/skill_swings.h"
 
 Color skyColour(float light) {
     float s = (light - 0.42f) / 0.58f;
@@ -64,7 +51,8 @@ void drawCell(int x, int z, float clock, const CellWindow& shown) {
     int code = objT[i];
     if (code == OBJ_NONE) return;
     float X = x + 0.5f, Z = z + 0.5f;
-    if (x == treeHitX && z == treeHitZ) X += treeShake(treeHitT);
+    const PlayerLooks& L = playerLooks;
+    if (x == L.treeHitX && z == L.treeHitZ) X += treeShake(L.treeHitT);
     if (showsStump(code, depleteT[i])) {
         drawStump(code, X, Z);
         return;
@@ -76,7 +64,7 @@ void drawCell(int x, int z, float clock, const CellWindow& shown) {
     if (drawNaturalObject(code, x, z, X, Z, clock) || drawBuiltObject(code, x, z, X, Z, clock)) return;
     // Empty and filler cells below the eastern codes draw nothing, so they skip the call.
     if (code < OBJ_ORE_ROCK) return;
-    if (x == rockHitX && z == rockHitZ) X += rockShake(rockHitT);
+    if (x == L.rockHitX && z == L.rockHitZ) X += rockShake(L.rockHitT);
     drawObjEast(code, x, z, {X, 0, Z}, clock);
 }
 
@@ -95,7 +83,8 @@ namespace {
 // What a cell's drawing stands for: when any of it changes, the bounds it drew are renewed.
 void cellKey(int x, int z, bool summoning, int (&key)[SEEN_KEY_LEN]) {
     int i = cellIdx(x, z);
-    int shake = (x == treeHitX && z == treeHitZ && treeHitT > 0 ? 1 : 0) | (x == rockHitX && z == rockHitZ && rockHitT > 0 ? 2 : 0);
+    const PlayerLooks& L = playerLooks;
+    int shake = (x == L.treeHitX && z == L.treeHitZ && L.treeHitT > 0 ? 1 : 0) | (x == L.rockHitX && z == L.rockHitZ && L.rockHitT > 0 ? 2 : 0);
     key[0] = tileT[i];
     key[1] = objT[i];
     key[2] = depleteT[i];
@@ -119,67 +108,45 @@ void drawCells(float clock, bool cinematic) {
         }
 }
 
-void updateProjectiles(float dt) {
-    stepProjectiles(dt);
-    drawProjectiles((float)animTime());
-    removeLandedProjectiles();
-}
-
-void updateSpecFx(float dt) {
-    stepSpecFx(dt);
-    for (const Bolt& b : bolts) drawBolt(b.pos.x, b.pos.z, b.life, b.col);
-    for (const Ring& r : rings) drawRing(r.pos.x, r.pos.z, r.radius, r.t, r.col);
-    for (const SpecFx& f : specFx) drawSpecFx(f);
-    removeExpiredEffects();
-}
-
-void updatePhantom(float dt, float clock) {
-    if (!phantom.active) return;
-    stepPhantom(dt, clock);
-    drawPhantomBody(phantom.pos, phantom.fade, phantom.yaw, phantom.life, clock);
-}
-
 namespace {
 
-// Projectiles, delayed hits and effect records move (and land their hits) at frame rate, are
-// drawn, and what landed or ran out is removed; then the phantom and the tutorial's arrow.
-void closingStage(float dt, float clock) {
-    updateProjectiles(dt);
-    updateSpecFx(dt);
-    updatePhantom(dt, clock);
+// Projectiles (one that landed this frame at its target), the delayed hits' and special attacks'
+// effect records, the phantom and the tutorial's arrow.
+void closingStage(float clock) {
+    drawProjectiles((float)animTime());
+    drawEffects();
+    drawPhantom(clock);
     if (worldPassHooks.drawGuideArrow) worldPassHooks.drawGuideArrow(clock);
 }
 
 // The stages; on screen, only the left share of the screen counts as seen.
-void drawStages(float dt, float clock, bool cinematic, float shownShare) {
+void drawStages(float clock, bool cinematic, float shownShare) {
     // On screen the view is the open 3D mode's; under the recorder it is the one the caller set.
     bool onScreen = !drawRec.on;
     if (onScreen) setDrawView(leftPartOf(frustumOfOpenMode(), shownShare));
     beginTranslucentDeferral();
     drawCells(clock, cinematic);
     drawWorldCharacters(clock, cinematic);
-    stepParticles(dt);
+    drawParticles();
     drawPlayerFigure(clock);
-    closingStage(dt, clock);
+    closingStage(clock);
     drawDeferredTranslucent();
     if (onScreen) setDrawView(ViewFrustum{});
 }
 
 }  // namespace
 
-void drawWorldScene(float dt, float clock, bool cinematic) { drawStages(dt, clock, cinematic, 1.0f); }
+void drawWorldScene(float clock, bool cinematic) { drawStages(clock, cinematic, 1.0f); }
 
-void drawWorldPass(const Camera3D& cam, float dt, float clock, bool cinematic, int shownW) {
-    stepSkillSwings(dt);
+void drawWorldPass(const Camera3D& cam, float clock, bool cinematic, int shownW) {
     keepFrameMemory();
-    BeginDrawing();
     clearFrame(skyColour(light));
     BeginMode3D(cam);
     // Right of shownW the interface covers the world: nothing is drawn or sent there.
     int w = GetScreenWidth(), h = GetScreenHeight();
     bool part = shownW > 0 && shownW < w;
     if (part) BeginScissorMode(0, 0, shownW, h);
-    drawStages(dt, clock, cinematic, part ? (float)shownW / (float)w : 1.0f);
+    drawStages(clock, cinematic, part ? (float)shownW / (float)w : 1.0f);
     if (part) EndScissorMode();
     EndMode3D();
 }

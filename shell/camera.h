@@ -1,5 +1,5 @@
-// camera.h -- the orbiting camera behind the player, the easing of drawn positions toward the
-// cells the rules put things on, the light level's easing, and picking what lies under the mouse.
+// camera.h -- the orbiting camera behind the player, the light level's easing, and picking what
+// lies under the mouse.
 //
 // Everything here runs once per frame in the frame loop; the functions take their inputs (keys,
 // mouse, frame time, screen size) as arguments so that the maths can be tested without a window.
@@ -36,14 +36,6 @@ struct CameraInput {
 
 // Turns, tilts and zooms the camera; the pitch and distance are clamped every frame.
 void cameraInput(const CameraInput& in, float dt);
-
-// Moves one drawn position toward the centre of its cell by at most step: jumps there from
-// more than 3 cells away, faces the way it walks and advances the walk phase while it moves,
-// and stands (walk phase 0) once within 0.01.
-void easeToward(Vector3& pos, float& yaw, float& walkPhase, bool& moving, int cellX, int cellZ, float step, float dt);
-
-// The player's drawn position, then every character's, eased toward their cells.
-void smoothMotion(float dt);
 
 // The light level eased toward day (1.0) or night (0.42), or forced by lightOverride.
 void easeLight(float dt);

@@ -36,26 +36,17 @@
 #include "ui/smithing_window.h"
 #include "ui/tutorial_draw.h"
 #include "ui/wilderness_overlay.h"
+#include "world/frame_step.h"
 #include "world/map.h"
 #include "world/open_windows.h"
+#include "world/motion.h"
 #include "world/player.h"
+#include "world/player_looks.h"
 #include "world/regions.h"
 #include "world/shops.h"
 #include "world/tick.h"
 
-float frameDt = 0.0f;
-float animClock = 0.0f;
-int panelX = 1280 - 250;
-float tickAcc = 0.0f;
-float autosaveT = 0.0f;
-float bannerT = 0.0f;
-const char* prevRegion = nullptr;
-std::vector<Opt> opts;
-bool overUi = false;
-int pickNpc = -1, pickX = -1, pickY = -1;
-bool cinematic = false;
-bool captureRun = false;
-std::string closingSaveFailure;
+FrameLoop loop;
 
 float frameTime(float measured) { return recordingFrames() ? RECORD_DT : measured; }
 
@@ -108,10 +99,10 @@ void takePlayPress(FrameInput& in) {
 }
 
 int runTicks(float dt, void (*tick)()) {
-    tickAcc += dt;
+    loop.tickAcc += dt;
     int n = 0;
-    while (tickAcc >= TICK_SECONDS) {
-        tickAcc -= TICK_SECONDS;
+    while (loop.tickAcc >= TICK_SECONDS) {
+        loop.tickAcc -= TICK_SECONDS;
         tick();
         n++;
     }
@@ -119,10 +110,10 @@ int runTicks(float dt, void (*tick)()) {
 }
 
 bool autosaveDue(float dt) {
-    if (captureRun) return false;
-    autosaveT += dt;
-    if (autosaveT < AUTOSAVE_SECONDS) return false;
-    autosaveT = 0.0f;  // the excess is dropped
+    if (loop.captureRun) return false;
+    loop.autosaveT += dt;
+    if (loop.autosaveT < AUTOSAVE_SECONDS) return false;
+    loop.autosaveT = 0.0f;  // the excess is dropped
     return true;
 }
 
@@ -135,7 +126,7 @@ void escapeCloses() {
 
 void regionStep() {
     const char* region = regionName(P.tileX, P.tileZ);
-    if (prevRegion && region != prevRegion) bannerT = 3.5f;
+    if (loop.prevRegion && region != loop.prevRegion) loop.bannerT = 3.5f;
 }
 
 static bool anvilNearPlayer() {
@@ -153,41 +144,38 @@ void settleWindows() {
 
 bool mouseOverUi(Vector2 m, int screenH) {
     bool inWindow = false;
-    if (windows.bank || windows.shop) {
-        Rectangle r = {(panelX - 520) / 2.0f, 46, 520, 400};
-        inWindow = inWindow || CheckCollisionPointRec(m, r);
-    }
-    if (adminOpen) inWindow = inWindow || CheckCollisionPointRec(m, adminRect(panelX));
-    if (windows.smith) inWindow = inWindow || CheckCollisionPointRec(m, smithRect(panelX));
-    bool over = m.x > panelX || overChatBox(m, screenH) || inWindow;
+    if (windows.bank || windows.shop) inWindow = inWindow || CheckCollisionPointRec(m, tradeWindowRect(loop.panelX));
+    if (adminOpen) inWindow = inWindow || CheckCollisionPointRec(m, adminRect(loop.panelX));
+    if (windows.smith) inWindow = inWindow || CheckCollisionPointRec(m, smithRect(loop.panelX));
+    bool over = m.x > loop.panelX || overChatBox(m, screenH) || inWindow;
     if (!over && inTutorial()) over = CheckCollisionPointRec(m, tutorialBox(screenH));
     return over;
 }
 
 void pickWorld(const Ray& ray) {
-    if (overUi) {
-        pickNpc = pickX = pickY = -1;
+    if (loop.overUi) {
+        loop.pickNpc = loop.pickX = loop.pickY = -1;
         return;
     }
-    pickNpc = pickCharacter(ray);
-    pickGround(ray, pickX, pickY);
+    loop.pickNpc = pickCharacter(ray);
+    pickGround(ray, loop.pickX, loop.pickY);
 }
 
 void ageInterfaceTimers(float dt) {
-    if (cinematic) return;  // the interface is not shown: nothing of it runs out
+    if (loop.cinematic) return;  // the interface is not shown: nothing of it runs out
     ageSpecBanner(dt);
     ageSplats(dt);
     ageClickMark(dt);
-    if (bannerT > 0.0f && !windows.bank) bannerT -= dt;
+    if (loop.bannerT > 0.0f && !windows.bank) loop.bannerT -= dt;
     ageQuestPopup(dt);
     ageXpDrops(dt);
 }
 
 void frameUpdate(const FrameInput& in) {
-    frameDt = in.dt;
-    animClock += frameDt;
-    panelX = in.screenW - 250;
-    ageInterfaceTimers(frameDt);
+    loop.frameDt = in.dt;
+    loop.animClock += loop.frameDt;
+    loop.panelX = in.screenW - PANEL_W;
+    ageInterfaceTimers(loop.frameDt);
 
     CameraInput cin;
     cin.left = in.left;
@@ -199,35 +187,35 @@ void frameUpdate(const FrameInput& in) {
     cin.wheel = in.wheel;
     // The top part under the mouse takes the wheel: the cheat panel, an open window's list, the
     // music tab's track list, the quest journal, the chat box; else the camera zooms.
-    cin.wheelTaken = adminWheel(in.wheel, in.mouse, panelX) || tradeWheel(in.wheel, in.mouse, panelX) ||
-                     musicWheel(in.wheel, in.mouse, panelX) || questWheel(in.wheel, in.mouse, panelX, in.screenH) ||
+    cin.wheelTaken = adminWheel(in.wheel, in.mouse, loop.panelX) || tradeWheel(in.wheel, in.mouse, loop.panelX) ||
+                     musicWheel(in.wheel, in.mouse, loop.panelX) || questWheel(in.wheel, in.mouse, loop.panelX, in.screenH) ||
                      chatWheel(in.wheel, in.mouse, in.screenH);
-    cameraInput(cin, frameDt);
+    cameraInput(cin, loop.frameDt);
 
     if (in.keyR) toggleRun();
-    if (autosaveDue(frameDt)) saveGame();
+    if (autosaveDue(loop.frameDt)) saveGame();
     if (in.keyF1) adminToggle();
     if (in.keyEscape) escapeCloses();
     regionStep();
     if (in.keyF5) giveDevKit();
-    updateMusic(frameDt, regionName(P.tileX, P.tileZ));
-    runTicks(frameDt, gameTick);
+    updateMusic(loop.frameDt, regionName(P.tileX, P.tileZ));
+    runTicks(loop.frameDt, gameTick);
 
-    smoothMotion(frameDt);
-    easeLight(frameDt);
-    placeCamera(frameDt);
-    P.useT = std::max(0.0f, P.useT - 1.6f * frameDt);
+    smoothMotion(loop.frameDt);
+    easeLight(loop.frameDt);
+    placeCamera(loop.frameDt);
+    ageUseLook(loop.frameDt);
 
     // The windows as this frame's ticks left them, before the mouse is tested against them.
     settleWindows();
-    overUi = mouseOverUi(in.mouse, in.screenH);
+    loop.overUi = mouseOverUi(in.mouse, in.screenH);
     pickWorld(mouseRay(in.mouse, camera, in.screenW, in.screenH));
-    opts = buildOpts(pickNpc, pickX, pickY);
+    loop.opts = buildOpts(loop.pickNpc, loop.pickX, loop.pickY);
 
     bool dialogueTook = false;  // the press went to the conversation and nowhere else
     if (dlg.open) {
         DialogueInput din;
-        din.dt = frameDt;
+        din.dt = loop.frameDt;
         din.screenH = in.screenH;
         // The option menu is drawn over the box: while it is open the conversation sees no mouse.
         din.mouse = menu.open ? Vector2{-1, -1} : in.mouse;
@@ -247,22 +235,26 @@ void frameUpdate(const FrameInput& in) {
     // The ticks of this frame may have opened or closed a window or a conversation and switched
     // the tab since the picture the player pressed on: a press whose meaning they changed is
     // dropped rather than spent on what the player did not see there.
-    bool unseen = !pressAsDrawn(in.mouse, panelX, in.pressAge);
+    bool unseen = !pressAsDrawn(in.mouse, loop.panelX, in.pressAge);
     bool left = in.leftPressed && !dialogueTook && !unseen;
     bool right = in.rightPressed && !unseen;
-    if (clickBranch({in.mouse, left, right, in.screenH}, opts, overUi, panelX))
+    if (clickBranch({in.mouse, left, right, in.screenH}, loop.opts, loop.overUi, loop.panelX))
         interfaceClick(in.mouse, left, right, in.screenW, in.screenH);
     // Settled again before the frame is drawn: a press on another tab beside the bank or a shop
     // shows no frame of that tab, and a window a conversation's answer opened shows its top.
     settleWindows();
     tutorialUpdate(sideTab);
+    // Last, what moves at frame rate in the world and the pass shows: strokes, the looks of the
+    // cells and characters in the window, particles, projectiles and their hits, effects, the
+    // phantom.
+    stepWorldFrame(loop.frameDt, loop.animClock, loop.cinematic);
 }
 
 static void drawRegionBanner() {
-    if (bannerT <= 0.0f || windows.bank || cinematic) return;
-    unsigned char a = (unsigned char)(int)(std::min(bannerT, 1.0f) * 255);
+    if (loop.bannerT <= 0.0f || windows.bank || loop.cinematic) return;
+    unsigned char a = (unsigned char)(int)(std::min(loop.bannerT, 1.0f) * 255);
     const char* name = regionName(P.tileX, P.tileZ);
-    int x = (panelX - textWidth(name, 36)) / 2;
+    int x = (loop.panelX - textWidth(name, 36)) / 2;
     DrawText(name, x + 2, 92, 36, {0, 0, 0, a});
     DrawText(name, x, 90, 36, {255, 220, 140, a});
 }
@@ -272,37 +264,37 @@ static void drawRegionBanner() {
 static void drawOverWorld(const FrameInput& in) {
     OverlayView view{camera, in.screenW, in.screenH};
     drawNpcHealthBars(view);
-    drawQuestMarkers(camera, in.screenW, in.screenH, animClock);
+    drawQuestMarkers(camera, in.screenW, in.screenH, loop.animClock);
     drawSpecBanner(view);
     drawWardOverlay(camera, in.screenW, in.screenH);
     drawPlayerHealthBar(view);
     drawHitSplats(view);
     drawClickMark();
-    bool hover = !menu.open && !overUi;
-    if (hover) drawHoverLine(opts);
-    drawDayLine(panelX, animClock, hover ? hoverLineEnd(opts) : 0);
+    bool hover = !menu.open && !loop.overUi;
+    if (hover) drawHoverLine(loop.opts);
+    drawDayLine(loop.panelX, loop.animClock, hover ? hoverLineEnd(loop.opts) : 0);
 }
 
 // Then the panels: the region banner, the chat and dialogue boxes, the windows, the tutorial box,
 // the cheat panel, the quest pop-up and the side panel with the minimap, the orbs and the tabs.
 static void drawPanels(const FrameInput& in, Vector2 under) {
     drawRegionBanner();
-    drawWildHud(panelX, in.screenH, animClock);
+    drawWildHud(loop.panelX, in.screenH, loop.animClock);
     drawChatBox(in.screenH);
     drawDialogueBox(under, in.screenH);
     if (windows.bank)
-        drawBankWindow(under, panelX);
+        drawBankWindow(under, loop.panelX);
     else if (windows.shop)
-        drawShopWindow(under, panelX);
+        drawShopWindow(under, loop.panelX);
     else if (windows.smith)
-        drawSmith(under, panelX);
-    tutorialDrawUI(under, in.screenH, animClock);
-    if (adminOpen) adminDraw(under, panelX);
-    drawQuestPopup(panelX);
-    drawSidePanelFrame(panelX, in.screenH);
-    drawMinimap(panelX);
-    drawOrbs(panelX);
-    drawTabs(panelX, under, in.screenW, in.screenH, animClock);
+        drawSmith(under, loop.panelX);
+    tutorialDrawUI(under, in.screenH, loop.animClock);
+    if (adminOpen) adminDraw(under, loop.panelX);
+    drawQuestPopup(loop.panelX);
+    drawSidePanelFrame(loop.panelX, in.screenH);
+    drawMinimap(loop.panelX);
+    drawOrbs(loop.panelX);
+    drawTabs(loop.panelX, under, in.screenW, in.screenH, loop.animClock);
 }
 
 void drawInterface(const FrameInput& in) {
@@ -313,14 +305,15 @@ void drawInterface(const FrameInput& in) {
     // The panels are drawn straight in a frame in which anything of them changed, else they come
     // from the texture that keeps them; the rising experience drops and the option menu go over.
     drawThroughInterfaceLayer(in.screenW, in.screenH, [&] { drawPanels(in, under); });
-    drawXpDrops(panelX);
+    drawXpDrops(loop.panelX);
     drawOptMenu(in.mouse);
 }
 
 void drawFrame(const FrameInput& in) {
-    drawTalkHead(animClock);
-    drawWorldPass(camera, frameDt, animClock, cinematic, cinematic ? 0 : panelX);  // the side panel covers the rest
-    if (cinematic) {
+    drawTalkHead(loop.animClock);  // into its own picture, before the frame opens
+    BeginDrawing();
+    drawWorldPass(camera, loop.animClock, loop.cinematic, loop.cinematic ? 0 : loop.panelX);  // the side panel covers the rest
+    if (loop.cinematic) {
         if (frameHooks.drawOverlays) frameHooks.drawOverlays(in.screenW, in.screenH);
     } else {
         drawInterface(in);
@@ -330,17 +323,17 @@ void drawFrame(const FrameInput& in) {
 }
 
 void frameEnd() {
-    opts.clear();
+    loop.opts.clear();
     rememberDrawn();
-    prevRegion = regionName(P.tileX, P.tileZ);
+    loop.prevRegion = regionName(P.tileX, P.tileZ);
 }
 
 bool playFrame() {
     if (closeRequested()) {  // the window's close button, or SIGTERM / SIGINT / SIGHUP
-        if (captureRun) {
+        if (loop.captureRun) {
             if (frameHooks.closed) frameHooks.closed();  // a capture mode never writes the save file
         } else if (std::string cause; !saveGame(&cause)) {
-            closingSaveFailure = cause;  // the chat closes with the window: the program says it
+            loop.closingSaveFailure = cause;  // the chat closes with the window: the program says it
         }
         return false;
     }
@@ -353,19 +346,7 @@ bool playFrame() {
 }
 
 void resetFrameLoop() {
-    frameDt = 0.0f;
-    animClock = 0.0f;
-    panelX = 1280 - 250;
-    tickAcc = 0.0f;
-    autosaveT = 0.0f;
-    bannerT = 0.0f;
-    prevRegion = nullptr;
-    opts.clear();
-    overUi = false;
-    pickNpc = pickX = pickY = -1;
-    cinematic = false;
-    captureRun = false;
-    closingSaveFailure.clear();
+    loop = FrameLoop{};
     sideTab = TAB_SKILLS;
     forgetDrawn();
     dropPresses();

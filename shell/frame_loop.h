@@ -1,7 +1,8 @@
 // frame_loop.h -- the frame loop of play: one iteration per displayed frame until the window is
 // asked to close. It takes the frame time, handles the global keys, drives the rules in fixed
-// ticks of 0.6 s, smooths what is drawn, finds what the mouse points at, routes exactly one
-// click, draws the 3D world and then the 2D interface.
+// ticks of 0.6 s, eases the drawn positions, finds what the mouse points at, routes exactly one
+// click and steps what moves at frame rate (frameUpdate: every change of a frame), then draws the
+// 3D world and the 2D interface (drawFrame: nothing but the picture).
 //
 // The decisions of a frame live in functions that take their inputs (FrameInput), so a whole
 // frame's logic runs in tests without a window; playFrame only gathers the input and calls them.
@@ -12,6 +13,7 @@
 
 #include "raylib.h"
 #include "ui/options.h"
+#include "ui/side_panel.h"
 
 constexpr float TICK_SECONDS = 0.6f;
 constexpr float AUTOSAVE_SECONDS = 60.0f;
@@ -23,21 +25,26 @@ constexpr float AUTOSAVE_SECONDS = 60.0f;
 constexpr int MIN_SCREEN_W = 1024;
 constexpr int MIN_SCREEN_H = 720;
 
-// State shared by the code that draws or takes input during play.
-extern float frameDt;    // the current frame's time
-extern float animClock;  // seconds of frame time since play began
-extern int panelX;       // left edge of the side panel: screen width - 250
-extern float tickAcc;    // frame time not yet run as ticks
-extern float autosaveT;  // frame time since the last autosave
-extern float bannerT;    // seconds the region banner still shows
-extern const char* prevRegion;  // last frame's region, compared by identity; null before the first frame
-extern std::vector<Opt> opts;   // the options under the mouse, rebuilt every frame
-extern bool overUi;             // the mouse is over the interface
-extern int pickNpc, pickX, pickY;
-extern bool cinematic;   // a capture mode hides the 2D interface
-extern bool captureRun;  // a capture mode runs: no autosave, and closing does not save
-// Why the save at the close request failed; empty when it was written (or none was due).
-extern std::string closingSaveFailure;
+// The frame loop's state, read by the code that draws or takes input during play. The loop owns
+// it; resetFrameLoop puts it back by assigning a fresh record.
+struct FrameLoop {
+    float frameDt = 0.0f;                 // the current frame's time
+    float animClock = 0.0f;               // seconds of frame time since play began
+    int panelX = 1280 - PANEL_W;          // left edge of the side panel: the screen width less PANEL_W
+    float tickAcc = 0.0f;                 // frame time not yet run as ticks
+    float autosaveT = 0.0f;               // frame time since the last autosave
+    float bannerT = 0.0f;                 // seconds the region banner still shows
+    const char* prevRegion = nullptr;     // last frame's region, compared by identity (null at first)
+    std::vector<Opt> opts;                // the options under the mouse, rebuilt every frame
+    bool overUi = false;                  // the mouse is over the interface
+    int pickNpc = -1, pickX = -1, pickY = -1;  // the character and the ground cell under the mouse
+    bool cinematic = false;               // a capture mode hides the 2D interface
+    bool captureRun = false;              // a capture mode runs: no autosave, and closing does not save
+    // Why the save at the close request failed; empty when it was written (or none was due).
+    std::string closingSaveFailure;
+};
+
+extern FrameLoop loop;
 
 // One frame's input, read from the window by readFrameInput. A frame has at most one press, of
 // a mouse button or of one of the keys below (shell/press_queue.h).
@@ -69,8 +76,8 @@ void takePlayPress(FrameInput& in);
 
 FrameInput readFrameInput();
 
-// Adds dt to tickAcc and runs tick once for every whole 0.6 s in it, without limit; returns the
-// number of ticks run.
+// Adds dt to loop.tickAcc and runs tick once for every whole 0.6 s in it, without limit; returns
+// the number of ticks run.
 int runTicks(float dt, void (*tick)());
 
 // Adds dt to the autosave timer; true (and the timer back to 0) once 60 s have gathered. Never
@@ -106,7 +113,8 @@ void pickWorld(const Ray& ray);
 // first picture; what has run out is removed before the frame is drawn.
 void ageInterfaceTimers(float dt);
 
-// Every step of a frame up to the drawing, in order.
+// Every step of a frame, in order, before anything is drawn: the last of them is the world's
+// frame-rate step (world/frame_step.h).
 void frameUpdate(const FrameInput& in);
 
 // The 2D interface over the finished 3D scene, in its fixed order from the quest markers to the
@@ -115,8 +123,9 @@ void frameUpdate(const FrameInput& in);
 // still, drawn straight in a frame in which anything they draw changed.
 void drawInterface(const FrameInput& in);
 
-// The talking head, then the 3D pass and the 2D interface of a frame between BeginDrawing and
-// EndDrawing.
+// The frame's picture, opened and closed here: the talking head into its own picture, then
+// between BeginDrawing and EndDrawing the 3D pass and the 2D interface (or a capture mode's
+// overlays) and the frame-drawn hook.
 void drawFrame(const FrameInput& in);
 
 // The end of a frame: the options are released, the interface drawn is remembered for the next
@@ -125,8 +134,9 @@ void frameEnd();
 
 // One whole frame; false when the window was asked to close (the game is then saved unless a
 // capture mode runs, and the caller closes the window; a save that fails leaves its cause in
-// closingSaveFailure) or when a capture mode has ended.
+// loop.closingSaveFailure) or when a capture mode has ended.
 bool playFrame();
 
-// The loop state back to the start of play.
+// The loop's state back to the start of play: a fresh record, the Skills tab, no window seen,
+// nothing drawn remembered, no press waiting, every list at its top.
 void resetFrameLoop();

@@ -12,7 +12,6 @@
 #include "dialogue/quests.h"
 #include "dialogue/tutorial.h"
 #include "render/draw.h"
-#include "render/skill_visuals.h"
 #include "shell/camera.h"
 #include "shell/frame_hooks.h"
 #include "shell/frame_loop.h"
@@ -21,6 +20,7 @@
 #include "ui/main_menu.h"
 #include "ui/option_menu.h"
 #include "ui/smithing_window.h"
+#include "world/character_looks.h"
 #include "world/combat.h"
 #include "world/day_clock.h"
 #include "world/effect_shapes.h"
@@ -67,7 +67,7 @@ void resetGameState() {
     resetNpcBehaviour();
     resetSpecials();
     resetPhantom();
-    resetSkillVisuals();
+    resetCharacterLooks();
     resetMusic();
     resetCamera();
     resetOptMenu();

@@ -66,7 +66,7 @@ protected:
 
 TEST_F(CaptureTest, RunnerOrderOfSetupsTicksAndPictures) {
     scenes = {scene("a", 2, true), scene("b", 1, false)};
-    captureRun = true;
+    loop.captureRun = true;
     std::vector<int> codes;
     for (int i = 0; i < 4; i++) codes.push_back(frame());
     // The first frame shows the game as loaded; each scene then shows exactly its frames, its
@@ -91,7 +91,7 @@ TEST_F(CaptureTest, OrdinaryPlayNeverRunsTheRunner) {
 
 TEST_F(CaptureTest, ShotSavesItsPictureAfterFortyFiveFrames) {
     prepareShot("Blood");
-    EXPECT_TRUE(captureRun);
+    EXPECT_TRUE(loop.captureRun);
     for (int i = 1; i < SHOT_FRAMES; i++) ASSERT_EQ(frame(), -1) << i;
     EXPECT_TRUE(pictures.empty());
     EXPECT_EQ(frame(), 0);
@@ -197,7 +197,7 @@ TEST_F(CaptureTest, RecorderPipeAndClock) {
 // as made.
 TEST_F(CaptureTest, EncoderFailureEndsTheModeWithOne) {
     scenes = {scene("a", 5, false)};
-    captureRun = true;
+    loop.captureRun = true;
     ASSERT_TRUE(openRecorder(sh("cat > /dev/null"), 4, 4));
     EXPECT_EQ(frame(), -1);
     recFailed = true;  // as a short write leaves it
@@ -257,7 +257,7 @@ TEST_F(CaptureTest, StalledEncoderEndsTheRecordingWithinItsBound) {
         SCOPED_TRACE(c.encoder);
         resetCapture();
         scenes = {scene("a", 1, false)};
-        captureRun = true;
+        loop.captureRun = true;
         ASSERT_TRUE(openRecorder(sh(c.encoder), w, h));
         for (int i = 0; i < c.framesFed; i++) ASSERT_TRUE(recordPixels(px.data(), w, h));
         if (c.framesFed == 0) {
@@ -328,7 +328,7 @@ TEST_F(CaptureTest, CaptureModesNeverAutosave) {
     for (int mode : {CAPTURE_TOUR, CAPTURE_COVER}) {
         resetGameState();
         prepareScenes(mode);
-        EXPECT_TRUE(captureRun);
+        EXPECT_TRUE(loop.captureRun);
         for (int i = 0; i < 5; i++) EXPECT_FALSE(autosaveDue(100.0f)) << mode;
     }
     resetGameState();

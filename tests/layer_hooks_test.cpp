@@ -72,12 +72,12 @@ TEST_F(LayerHooks, TheWorldPassDrawsWithoutTheTutorialAndWithItsArrowOnceConnect
     ASSERT_EQ(arrow.size(), 7u);
 
     worldPassHooks = WorldPassHooks{};
-    std::vector<Prim> pass = recorded([] { drawWorldScene(0.0f, 0.0f, false); });
+    std::vector<Prim> pass = recorded([] { drawWorldScene(0.0f, false); });
     EXPECT_FALSE(pass.empty());  // the world is drawn all the same
     EXPECT_FALSE(drewArrow(pass, arrow));
 
     connectLayers();
-    EXPECT_TRUE(drewArrow(recorded([] { drawWorldScene(0.0f, 0.0f, false); }), arrow));
+    EXPECT_TRUE(drewArrow(recorded([] { drawWorldScene(0.0f, false); }), arrow));
     resetGameState();  // resetting keeps the hook
     EXPECT_NE(worldPassHooks.drawGuideArrow, nullptr);
 }

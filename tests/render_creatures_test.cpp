@@ -10,6 +10,7 @@
 #include "render/humanoid.h"
 #include "render/phantom_figure.h"
 #include "tests/render_fixtures.h"
+#include "world/character_looks.h"
 #include "world/effect_shapes.h"
 #include "world/particles.h"
 
@@ -39,11 +40,12 @@ FigureCall call(int type) {
 }  // namespace
 
 TEST_F(RenderTest, EveryFigureFunctionLeavesTheStackBalanced) {
+    const BreathFire fire;
     for (int type = 0; type <= 60; type++) {
         FigureCall c = call(type);
         for (bool fainted : {false, true}) {
             c.fainted = fainted;
-            c.breath = fainted;
+            c.breath = fainted ? &fire : nullptr;
             EXPECT_GT(balanced([&] { EXPECT_TRUE(drawFigureOf(c, 3.0f)); }, "type " + std::to_string(type)), 0);
         }
     }
@@ -104,8 +106,9 @@ TEST(CreaturePoses, ChickenPecksOnlyStandingAndGatorSnapsBriefly) {
 }
 
 TEST_F(RenderTest, DragonBreathesThirtyTwoPuffs) {
-    auto calm = recordDrawing([] { drawDragon({0, 0, 0}, 0, 0, 1.0f, false); });
-    auto breathing = recordDrawing([] { drawDragon({0, 0, 0}, 0, 0, 1.0f, true); });
+    const BreathFire fire;
+    auto calm = recordDrawing([] { drawDragon({0, 0, 0}, 0, 0, 1.0f, nullptr); });
+    auto breathing = recordDrawing([&] { drawDragon({0, 0, 0}, 0, 0, 1.0f, &fire); });
     EXPECT_EQ(breathing.size() - calm.size(), 33u);  // 32 fire cubes and the mouth glow
     EXPECT_GT(countGlowing(breathing) - countGlowing(calm), 32);
 }
@@ -155,13 +158,17 @@ TEST_F(RenderTest, WispDrawsItsCoreBeforeItsShells) {
 
 TEST_F(RenderTest, WraithShedsFrost) {
     rndScript({0, 10, -20});
-    recordDrawing([] { drawWraith({4, 0, 6}, 0.0f); });
+    wraithWisp({4, 0, 6}, 0.0f);
     ASSERT_EQ(parts.size(), 1u);
     EXPECT_FLOAT_EQ(parts[0].vel.x, 0.1f);
     EXPECT_FLOAT_EQ(parts[0].vel.y, -0.2f);
     EXPECT_FLOAT_EQ(parts[0].vel.z, -0.2f);
     EXPECT_FLOAT_EQ(parts[0].life, 0.6f);
     rndScript({3});
+    wraithWisp({4, 0, 6}, 0.0f);
+    EXPECT_EQ(parts.size(), 1u);
+    long long before = rndCalls();  // its figure sheds nothing and takes no draw
     recordDrawing([] { drawWraith({4, 0, 6}, 0.0f); });
+    EXPECT_EQ(rndCalls(), before);
     EXPECT_EQ(parts.size(), 1u);
 }

@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "render/chathead.h"
 #include "render/creatures.h"
+#include "render/effect_drawing.h"
 #include "render/projectile_drawing.h"
 #include "render/world_pass.h"
 #include "tests/render_geometry.h"
@@ -14,6 +15,7 @@
 #include "ui/overlays.h"
 #include "world/effect_shapes.h"
 #include "world/effects_update.h"
+#include "world/frame_step.h"
 #include "world/npc.h"
 #include "world/particles.h"
 #include "world/player.h"
@@ -61,7 +63,8 @@ TEST_F(WorldPassTest, TranslucentPartsAreDrawnAfterEverythingOpaque) {
     spawn(NPC_BANKER, 52, 49);
     spawn(NPC_WISP, 48, 50);
     for (NPC& n : npcs) n.pos = {n.tileX + 0.5f, 0, n.tileZ + 0.5f};
-    auto prims = recordDrawing([] { drawWorldScene(0.016f, 1.0f, false); });
+    stepWorldFrame(0.016f, 1.0f, false);
+    auto prims = recordDrawing([] { drawWorldScene(1.0f, false); });
     int firstTranslucent = -1, lastOpaque = -1, glass = 0, halo = 0, shells = 0;
     for (int i = 0; i < (int)prims.size(); i++) {
         const Prim& p = prims[i];
@@ -143,9 +146,11 @@ TEST_F(WorldPassTest, AProjectileIsDrawnAtItsTargetInTheFrameItLands) {
     npcs[0].pos = {53.5f, 0, 50.5f};
     npcs[0].hp = npcs[0].maxHp = 10;
     projs.push_back({{50.5f, 1.15f, 50.5f}, 0, 3, ~0, 0.99f});
-    auto prims = recordDrawing([] { updateProjectiles(0.02f); });
-    EXPECT_EQ(npcs[0].hp, 7);  // landed once, in this frame
-    EXPECT_TRUE(projs.empty());
+    stepProjectileFrame(0.02f);
+    auto prims = recordDrawing([] { drawProjectiles(0.0f); });
+    EXPECT_EQ(npcs[0].hp, 7);  // landed once, in this frame's step
+    ASSERT_EQ(projs.size(), 1u);
+    EXPECT_TRUE(projs[0].landed);  // kept for this frame's picture only
     int heads = 0;
     for (const Prim& p : prims)
         if (p.kind == PRIM_CYLINDER_EX && p.size.y == 0) {
@@ -154,8 +159,10 @@ TEST_F(WorldPassTest, AProjectileIsDrawnAtItsTargetInTheFrameItLands) {
             EXPECT_NEAR(p.centre.y, 1.0f, 1e-3);
         }
     EXPECT_EQ(heads, 1);
-    // The next frame neither draws it nor lands it again.
-    prims = recordDrawing([] { updateProjectiles(0.02f); });
+    // The next frame's step removes it: it is neither drawn nor landed again.
+    stepProjectileFrame(0.02f);
+    EXPECT_TRUE(projs.empty());
+    prims = recordDrawing([] { drawProjectiles(0.0f); });
     EXPECT_TRUE(prims.empty());
     EXPECT_EQ(npcs[0].hp, 7);
     // A step without the frame's removal never lands a projectile twice either.
@@ -171,7 +178,8 @@ TEST_F(WorldPassTest, BoltsRingsAndShapesAreDrawnInTheFrameTheyRunOut) {
     rings.push_back({{10, 0, 10}, 0.99f, 2.0f, {255, 0, 0, 255}});
     addFx(FX_CLONE, {10, 0, 10}, {11, 0, 10}, 0.5f, {200, 30, 60, 255});
     specFx.back().t = 0.49f;
-    auto prims = recordDrawing([] { updateSpecFx(0.02f); });
+    stepEffectFrame(0.02f);
+    auto prims = recordDrawing([] { drawEffects(); });
     int column = 0, clone = 0;
     for (const Prim& p : prims) {
         column += p.kind == PRIM_CYLINDER_EX && sameRgb(p.col, 150, 180, 255);
@@ -179,10 +187,12 @@ TEST_F(WorldPassTest, BoltsRingsAndShapesAreDrawnInTheFrameTheyRunOut) {
     }
     EXPECT_EQ(column, 9);
     EXPECT_EQ(clone, 3);
+    // All three ran out in that step: the next one removes them before anything is drawn again.
+    stepEffectFrame(0.02f);
     EXPECT_TRUE(bolts.empty());
     EXPECT_TRUE(rings.empty());
     EXPECT_TRUE(specFx.empty());
-    EXPECT_TRUE(recordDrawing([] { updateSpecFx(0.02f); }).empty());
+    EXPECT_TRUE(recordDrawing([] { drawEffects(); }).empty());
 }
 
 TEST_F(RenderTest, EveryTalkingHeadFitsItsPortrait) {

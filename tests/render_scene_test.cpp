@@ -127,11 +127,14 @@ TEST(EasternObjects, SkullPostEyes) {
 TEST_F(RenderTest, ParticlesDrawOnceMoreAtEdgeZero) {
     parts.push_back({{0, 1, 0}, {0, 0, 0}, 0.1f, RED});
     parts.push_back({{0, 1, 0}, {0, 0, 0}, 1.0f, BLUE});
-    auto prims = recordDrawing([] { stepParticles(0.1f); });
+    EXPECT_TRUE(recordDrawing([] { drawParticles(); }).empty());  // none drawn before its first move
+    stepParticles(0.1f);
+    auto prims = recordDrawing([] { drawParticles(); });
     ASSERT_EQ(prims.size(), 2u);
     EXPECT_FLOAT_EQ(prims[0].size.x, 0.0f);
     EXPECT_NEAR(prims[1].size.x, 0.081f, 1e-6);
     EXPECT_TRUE(prims[0].glow);
+    stepParticles(0.0f);  // the next frame's step drops the spent one
     ASSERT_EQ(parts.size(), 1u);
     EXPECT_TRUE(sameRgb(parts[0].col, 0, 121, 241));
 }

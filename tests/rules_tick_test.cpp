@@ -11,6 +11,7 @@
 #include "world/incantations.h"
 #include "world/open_windows.h"
 #include "world/particles.h"
+#include "world/player_looks.h"
 #include "world/projectiles.h"
 #include "world/shops.h"
 #include "world/tick.h"
@@ -174,7 +175,7 @@ TEST_F(TickTest, BareHandsAndADamagedAutocastAttackEveryFourTicks) {
     P.action = ACTION_ATTACK;
     gameTick();
     EXPECT_EQ(P.attackCd, 3);
-    EXPECT_FALSE(P.casting);
+    EXPECT_FALSE(playerLooks.casting);
 }
 
 TEST_F(TickTest, ABowWithoutArrowsDropsTheTarget) {

@@ -35,8 +35,8 @@ protected:
     void TearDown() override {
         saveFolderOpened = nullptr;
         termSignal = 0;
-        captureRun = false;
-        closingSaveFailure.clear();
+        loop.captureRun = false;
+        loop.closingSaveFailure.clear();
         unlockSaveFolder();
         SaveOnDisk::TearDown();
     }
@@ -52,7 +52,7 @@ TEST_F(SaveGuard, AFailedClosingSaveHandsBackItsCause) {
     termSignal = SIGTERM;  // a close request, as the window's close button makes it
 
     EXPECT_FALSE(playFrame());
-    EXPECT_EQ(closingSaveFailure, "");
+    EXPECT_EQ(loop.closingSaveFailure, "");
     EXPECT_EQ(lastLine(readFile(savePath)), "end");
 
     // The scratch file's name is taken by a folder: the save fails for everyone, root too. An
@@ -63,13 +63,13 @@ TEST_F(SaveGuard, AFailedClosingSaveHandsBackItsCause) {
     EXPECT_EQ(cause, "a folder named save.txt.tmp is in the way");
     inv = {{ITEM_COINS, 0, 99}};
     EXPECT_FALSE(playFrame());
-    EXPECT_EQ(closingSaveFailure, "a folder named save.txt.tmp is in the way");
+    EXPECT_EQ(loop.closingSaveFailure, "a folder named save.txt.tmp is in the way");
 
     // A capture mode saves nothing at the close, so nothing can fail.
-    closingSaveFailure.clear();
-    captureRun = true;
+    loop.closingSaveFailure.clear();
+    loop.captureRun = true;
     EXPECT_FALSE(playFrame());
-    EXPECT_EQ(closingSaveFailure, "");
+    EXPECT_EQ(loop.closingSaveFailure, "");
 }
 
 TEST_F(SaveGuard, AReadOnlyFolderFailsTheClosingSave) {
@@ -79,7 +79,7 @@ TEST_F(SaveGuard, AReadOnlyFolderFailsTheClosingSave) {
     int r = withoutWriteRights(dir, [&] {
         termSignal = SIGHUP;
         inv = {{ITEM_COINS, 0, 99}};
-        return !playFrame() && closingSaveFailure == "the game has no permission to write in its folder" ? 0 : 1;
+        return !playFrame() && loop.closingSaveFailure == "the game has no permission to write in its folder" ? 0 : 1;
     });
     if (r < 0) GTEST_SKIP() << "no user without write rights";
     EXPECT_EQ(r, 0);

@@ -31,20 +31,20 @@ void countTick() { ticks++; }
 TEST_F(FrameLoopTest, FixedTicksCatchUpWithoutLimit) {
     ticks = 0;
     EXPECT_EQ(runTicks(2.5f, countTick), 4);
-    EXPECT_NEAR(tickAcc, 0.1f, 1e-5);
-    tickAcc = 0;
+    EXPECT_NEAR(loop.tickAcc, 0.1f, 1e-5);
+    loop.tickAcc = 0;
     EXPECT_EQ(runTicks(0.5f, countTick), 0);
     EXPECT_EQ(runTicks(0.2f, countTick), 1);
-    EXPECT_NEAR(tickAcc, 0.1f, 1e-5);
-    tickAcc = 0;
+    EXPECT_NEAR(loop.tickAcc, 0.1f, 1e-5);
+    loop.tickAcc = 0;
     EXPECT_EQ(runTicks(60.0f, countTick), 100);  // a long stall runs every tick that is due
     EXPECT_EQ(ticks, 105);
     // Sixty frames of 1/60 s make one second: one tick, 0.4 s left over.
-    tickAcc = 0;
+    loop.tickAcc = 0;
     int n = 0;
     for (int i = 0; i < 60; i++) n += runTicks(1 / 60.0f, countTick);
     EXPECT_EQ(n, 1);
-    EXPECT_NEAR(tickAcc, 0.4f, 1e-4);
+    EXPECT_NEAR(loop.tickAcc, 0.4f, 1e-4);
 }
 
 TEST_F(FrameLoopTest, RunToggle) {
@@ -65,10 +65,10 @@ TEST_F(FrameLoopTest, AutosaveEveryMinuteOfFrameTime) {
     EXPECT_EQ(saves, 0);
     for (int i = 0; i < 3; i++) saves += autosaveDue(1 / 60.0f);
     EXPECT_EQ(saves, 1);
-    EXPECT_LT(autosaveT, 0.05f);  // the excess is dropped
+    EXPECT_LT(loop.autosaveT, 0.05f);  // the excess is dropped
     EXPECT_TRUE(autosaveDue(70.0f));
-    EXPECT_FLOAT_EQ(autosaveT, 0.0f);
-    captureRun = true;
+    EXPECT_FLOAT_EQ(loop.autosaveT, 0.0f);
+    loop.captureRun = true;
     EXPECT_FALSE(autosaveDue(100.0f));
     EXPECT_FALSE(autosaveDue(100.0f));
 }
@@ -86,10 +86,10 @@ TEST_F(FrameLoopTest, EscapeClosesWithoutRunningTheEndAction) {
 
 TEST_F(FrameLoopTest, RegionBanner) {
     regionStep();  // the first frame: no banner, even though there was no region before
-    EXPECT_FLOAT_EQ(bannerT, 0.0f);
+    EXPECT_FLOAT_EQ(loop.bannerT, 0.0f);
     frameEnd();
     regionStep();
-    EXPECT_FLOAT_EQ(bannerT, 0.0f);
+    EXPECT_FLOAT_EQ(loop.bannerT, 0.0f);
     // Find a cell of another region and step into it.
     const char* home = regionName(P.tileX, P.tileZ);
     int x = P.tileX;
@@ -97,9 +97,9 @@ TEST_F(FrameLoopTest, RegionBanner) {
     ASSERT_NE(regionName(x, P.tileZ), home);
     P.tileX = x;
     regionStep();
-    EXPECT_FLOAT_EQ(bannerT, 3.5f);
+    EXPECT_FLOAT_EQ(loop.bannerT, 3.5f);
     frameEnd();
-    EXPECT_EQ(prevRegion, regionName(x, P.tileZ));
+    EXPECT_EQ(loop.prevRegion, regionName(x, P.tileZ));
 }
 
 // The interface's timers run in the frame's update, drawn or not: each loses the frame's time
@@ -112,7 +112,7 @@ TEST_F(FrameLoopTest, TheInterfaceTimersRunInTheUpdate) {
         addSplat(-1, 3);
         splats.push_back({-1, 1, 0.05f, 0});  // runs out in this frame
         clickMark.life = 0.4f;
-        bannerT = 3.5f;
+        loop.bannerT = 3.5f;
         qPopup.timer = 6.0f;
         xpDrops.clear();
         xpDrops.push_back({"Attack +16", 1.6f});
@@ -129,7 +129,7 @@ TEST_F(FrameLoopTest, TheInterfaceTimersRunInTheUpdate) {
     ASSERT_EQ(splats.size(), 1u);
     EXPECT_NEAR(splats[0].life, 0.9f, 1e-5);
     EXPECT_NEAR(clickMark.life, 0.3f, 1e-5);
-    EXPECT_NEAR(bannerT, 3.4f, 1e-5);
+    EXPECT_NEAR(loop.bannerT, 3.4f, 1e-5);
     EXPECT_NEAR(qPopup.timer, 5.9f, 1e-5);
     ASSERT_EQ(xpDrops.size(), 1u);
     EXPECT_NEAR(xpDrops[0].life, 1.5f, 1e-5);
@@ -138,24 +138,24 @@ TEST_F(FrameLoopTest, TheInterfaceTimersRunInTheUpdate) {
     arm();
     windows.bank = true;
     frameUpdate(in);
-    EXPECT_FLOAT_EQ(bannerT, 3.5f);  // not counted down behind the bank
+    EXPECT_FLOAT_EQ(loop.bannerT, 3.5f);  // not counted down behind the bank
     EXPECT_NEAR(specBannerT, 1.1f, 1e-5);
     frameEnd();
     windows.bank = false;
 
     arm();
-    cinematic = true;
+    loop.cinematic = true;
     frameUpdate(in);
     EXPECT_FLOAT_EQ(specBannerT, 1.2f);
     EXPECT_EQ(splats.size(), 2u);
     EXPECT_FLOAT_EQ(clickMark.life, 0.4f);
-    EXPECT_FLOAT_EQ(bannerT, 3.5f);
+    EXPECT_FLOAT_EQ(loop.bannerT, 3.5f);
     EXPECT_FLOAT_EQ(qPopup.timer, 6.0f);
     EXPECT_FLOAT_EQ(xpDrops[0].life, 1.6f);
 }
 
 TEST_F(FrameLoopTest, MouseOverTheInterface) {
-    panelX = 1030;
+    loop.panelX = 1030;
     const int h = 760;
     struct Case {
         Vector2 m;
@@ -189,10 +189,10 @@ TEST_F(FrameLoopTest, MouseOverTheInterface) {
 }
 
 TEST_F(FrameLoopTest, AskingWhetherTheMouseIsOverTheInterfaceChangesNothing) {
-    panelX = 1030;
+    loop.panelX = 1030;
     sideTab = TAB_SKILLS;
     windows.bank = windows.shop = windows.smith = true;  // and no anvil near the player
-    Rectangle r = smithRect(panelX);
+    Rectangle r = smithRect(loop.panelX);
     for (Vector2 m : {Vector2{0, 0}, Vector2{r.x + 5, r.y + 5}, Vector2{1100, 300}}) mouseOverUi(m, 760);
     EXPECT_TRUE(windows.bank && windows.shop && windows.smith);
     EXPECT_EQ(sideTab, TAB_SKILLS);
@@ -204,9 +204,9 @@ TEST_F(FrameLoopTest, AskingWhetherTheMouseIsOverTheInterfaceChangesNothing) {
 }
 
 TEST_F(FrameLoopTest, SmithingWindowClosesAwayFromTheAnvil) {
-    panelX = 1030;
+    loop.panelX = 1030;
     windows.smith = true;
-    Rectangle r = smithRect(panelX);
+    Rectangle r = smithRect(loop.panelX);
     Vector2 inside = {r.x + 5, r.y + 5};
     settleWindows();
     EXPECT_FALSE(mouseOverUi(inside, 760));  // no anvil near: closed, not interface
@@ -254,7 +254,7 @@ TEST_F(FrameLoopTest, ClickingTheGroundWalksThePlayer) {
     EXPECT_EQ(P.tileX, 12);
     EXPECT_EQ(P.tileZ, 9);
     EXPECT_NEAR(P.pos.x, 12.5f, 0.011f);
-    EXPECT_NEAR(animClock, 362 / 60.0f, 1e-3);
+    EXPECT_NEAR(loop.animClock, 362 / 60.0f, 1e-3);
 }
 
 TEST_F(FrameLoopTest, OverTheInterfaceNothingIsPicked) {
@@ -262,14 +262,14 @@ TEST_F(FrameLoopTest, OverTheInterfaceNothingIsPicked) {
     in.dt = 1 / 60.0f;
     in.mouse = {1100, 300};
     frameUpdate(in);
-    EXPECT_TRUE(overUi);
-    EXPECT_EQ(pickNpc, -1);
-    EXPECT_EQ(pickX, -1);
-    EXPECT_EQ(pickY, -1);
-    ASSERT_EQ(opts.size(), 1u);
-    EXPECT_EQ(opts[0].label, "Cancel");
+    EXPECT_TRUE(loop.overUi);
+    EXPECT_EQ(loop.pickNpc, -1);
+    EXPECT_EQ(loop.pickX, -1);
+    EXPECT_EQ(loop.pickY, -1);
+    ASSERT_EQ(loop.opts.size(), 1u);
+    EXPECT_EQ(loop.opts[0].label, "Cancel");
     frameEnd();
-    EXPECT_TRUE(opts.empty());
+    EXPECT_TRUE(loop.opts.empty());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "world/incantations.h"
 #include "world/offerings.h"
 #include "world/open_windows.h"
+#include "world/player_looks.h"
 #include "world/smithing.h"
 #include "world/tick.h"
 #include "world/use_item.h"
@@ -40,7 +41,7 @@ TEST_F(SkillTest, WoodcuttingEveryThirdTickAtItsChance) {
     startAt(ACTION_CHOP, 9, 10);
     gatherTick();
     gatherTick();
-    EXPECT_TRUE(P.chopping);
+    EXPECT_TRUE(playerLooks.chopping);
     EXPECT_EQ(bagMisc("Logs"), 0);
     rndScript({40});  // level 1, power 1: success at 39 or less
     gatherTick();
@@ -255,7 +256,7 @@ TEST_F(ContentSkillTest, MiningSmeltingAndSmithingPlatebodies) {
     startAt(ACTION_MINE, 9, 10);
     mineTick();
     mineTick();
-    EXPECT_TRUE(P.mining);
+    EXPECT_TRUE(playerLooks.mining);
     rndScript({1, 0});  // the ore, then the rock is emptied
     mineTick();
     EXPECT_EQ(bagMisc("Oxidite ore"), 1);

@@ -248,7 +248,7 @@ TEST_F(CheatPanel, TheWheelOverThePanelNeverZooms) {
     frameEnd();
     EXPECT_FLOAT_EQ(camDist, dist);
     EXPECT_EQ(adminScroll, 2);
-    EXPECT_TRUE(overUi);  // the panel counts as interface
+    EXPECT_TRUE(loop.overUi);  // the panel counts as interface
     in.mouse = {5, 5};
     frameUpdate(in);
     frameEnd();

@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         textWidth = halfSizeWidth;
-        panelX = UI_PX;
+        loop.panelX = UI_PX;
     }
     void TearDown() override {
         textWidth = MeasureText;

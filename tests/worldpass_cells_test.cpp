@@ -5,13 +5,14 @@
 #include "dialogue/quests.h"
 #include "render/eastern_objects.h"
 #include "render/ground_tiles.h"
-#include "render/skill_visuals.h"
 #include "render/world_objects_draw.h"
 #include "render/world_pass.h"
 #include "tests/worldpass_fixtures.h"
 #include "world/day_clock.h"
 #include "world/particles.h"
 #include "world/player.h"
+#include "world/player_looks.h"
+#include "world/skill_swings.h"
 
 TEST(WorldPassWindow, CellsRoundThePlayerClippedToTheMap) {
     struct Case {
@@ -82,6 +83,7 @@ TEST_F(WorldPassTest, WaterAndUnknownTilesShimmerThroughTheirShade) {
     for (int code : {(int)TILE_WATER, 24, -1}) {
         setCell(10, 10, code);
         shadeV[cellIdx(10, 10)] = 99;
+        stepCellLook(10, 10, 1.3f);  // the frame step's shimmer, which the tile is drawn with
         auto prims = recordDrawing([] { EXPECT_TRUE(drawGroundTile(10, 10, 1.3f)); });
         int s = (int)(10 * std::sin(2 * 1.3f + 7.0f + 5.0f));
         EXPECT_EQ(shadeV[cellIdx(10, 10)], s) << code;
@@ -91,8 +93,12 @@ TEST_F(WorldPassTest, WaterAndUnknownTilesShimmerThroughTheirShade) {
     }
     setCell(11, 10, TILE_GRASS);
     shadeV[cellIdx(11, 10)] = 7;
+    stepCellLook(11, 10, 1.3f);
     recordDrawing([] { drawGroundTile(11, 10, 1.3f); });
     EXPECT_EQ(shadeV[cellIdx(11, 10)], 7);  // only water rewrites it
+    shadeV[cellIdx(10, 10)] = 99;
+    recordDrawing([] { drawGroundTile(10, 10, 1.3f); });
+    EXPECT_EQ(shadeV[cellIdx(10, 10)], 99);  // and the drawing never
 }
 
 TEST_F(WorldPassTest, TilesThatCarryNoObjects) {
@@ -208,17 +214,17 @@ TEST_F(WorldPassTest, StruckTreeAndRockShakeSideways) {
     setCell(61, 30, TILE_GRASS, OBJ_ORE_ROCK);
     auto trunkX = [] { return recordDrawing([] { drawCell(60, 30, 0.0f); })[1].centre.x; };
     auto rockX = [] { return recordDrawing([] { drawCell(61, 30, 0.0f); })[1].centre.x; };
-    treeHitX = 60;
-    treeHitZ = 30;
-    rockHitX = 61;
-    rockHitZ = 30;
+    playerLooks.treeHitX = 60;
+    playerLooks.treeHitZ = 30;
+    playerLooks.rockHitX = 61;
+    playerLooks.rockHitZ = 30;
     EXPECT_FLOAT_EQ(trunkX(), 60.5f);  // no shake time left: unshaken
     EXPECT_FLOAT_EQ(rockX(), 61.5f);
-    treeHitT = 0.1f;
-    rockHitT = 0.1f;
+    playerLooks.treeHitT = 0.1f;
+    playerLooks.rockHitT = 0.1f;
     EXPECT_NEAR(trunkX(), 60.5f + 0.25f * 0.1f * std::sin(6.0f), 1e-5);
     EXPECT_NEAR(rockX() - 61.5f, 0.12f * 0.1f * std::sin(7.0f), 1e-3);
-    treeHitX = 59;  // another tree does not shake
+    playerLooks.treeHitX = 59;  // another tree does not shake
     EXPECT_FLOAT_EQ(trunkX(), 60.5f);
 }
 
@@ -308,11 +314,15 @@ TEST_F(WorldPassTest, GlowcapsKeepTheirColourAtNightAndSporeOnlyThen) {
     dayTick = 250;
     light = 0.42f;
     rndScript({5});  // no spore this frame
+    stepCellLook(64, 71, t);
+    long long drawn = rndCalls();
     Prim night = caps();
+    EXPECT_EQ(rndCalls(), drawn);  // the drawing rolls nothing: the spores are the frame step's
     EXPECT_TRUE(sameRgb(night.col, g.r, g.g, g.b));
     EXPECT_TRUE(night.glow);
+    EXPECT_TRUE(parts.empty());
     rndScript({0, -20, 20});
-    caps();
+    stepCellLook(64, 71, t);
     ASSERT_EQ(parts.size(), 1u);
     EXPECT_FLOAT_EQ(parts[0].vel.x, -0.2f);
     EXPECT_FLOAT_EQ(parts[0].vel.y, 2.5f);
@@ -321,6 +331,7 @@ TEST_F(WorldPassTest, GlowcapsKeepTheirColourAtNightAndSporeOnlyThen) {
     light = 1.0f;
     parts.clear();
     long long before = rndCalls();
+    stepCellLook(64, 71, t);
     Prim day = caps();
     EXPECT_EQ(rndCalls(), before);  // by day no spore is even rolled
     EXPECT_TRUE(parts.empty());

@@ -1,9 +1,11 @@
 // Characters in the world pass: who is drawn (the window and the Mount Cinder walls), the dead,
-// fainted villagers, the lamplighter's lantern and the status marks.
+// fainted villagers, the lamplighter's lantern and the status marks, and what the frame step
+// sheds and scatters for them (the dragon's fire, the rot's drops).
 #include <cmath>
 
 #include "render/world_characters.h"
 #include "tests/worldpass_fixtures.h"
+#include "world/character_looks.h"
 #include "world/npc_behaviour.h"
 #include "world/particles.h"
 #include "world/player.h"
@@ -92,11 +94,20 @@ TEST_F(WorldPassTest, LamplighterCarriesAGlowingLantern) {
 }
 
 TEST_F(WorldPassTest, ScorchwingBreathesWhileTheBreathLasts) {
-    NPC d = at(NPC_SCORCHWING, 10, 10);
-    int calm = (int)recordDrawing([&] { drawCharacter(d, 1.0f); }).size();
+    P.tileX = P.tileZ = 12;
+    npcs = {at(NPC_SCORCHWING, 10, 10)};
+    stepCharacterLooks(1.0f, false);
+    EXPECT_EQ(breathFireOf(0), nullptr);
+    int calm = (int)recordDrawing([&] { drawCharacter(npcs[0], 1.0f, breathFireOf(0)); }).size();
     dragonBreathT = 0.5f;
-    int breathing = (int)recordDrawing([&] { drawCharacter(d, 1.0f); }).size();
+    long long before = rndCalls();
+    stepCharacterLooks(1.0f, false);  // the frame step scatters the fire: three draws a puff
+    EXPECT_EQ(rndCalls() - before, 3 * 2 * BREATH_PUFFS);
+    ASSERT_NE(breathFireOf(0), nullptr);
+    before = rndCalls();
+    int breathing = (int)recordDrawing([&] { drawCharacter(npcs[0], 1.0f, breathFireOf(0)); }).size();
     EXPECT_GT(breathing, calm);
+    EXPECT_EQ(rndCalls(), before);  // and the drawing takes none
 }
 
 TEST_F(WorldPassTest, StatusMarksShowTogether) {
@@ -125,12 +136,16 @@ TEST_F(WorldPassTest, RottingCharactersDripOneFrameInSeven) {
     NPC n = at(NPC_GOBLIN, 10, 10);
     n.dotT = 5;
     rndScript({3, 0});
-    recordDrawing([&] { drawStatusMarks(n, 0.0f); });
+    rotDrop(n);
     EXPECT_TRUE(parts.empty());
-    recordDrawing([&] { drawStatusMarks(n, 0.0f); });
+    rotDrop(n);
     ASSERT_EQ(parts.size(), 1u);
     EXPECT_FLOAT_EQ(parts[0].pos.y, 1.0f);
     EXPECT_FLOAT_EQ(parts[0].vel.y, -0.5f);
     EXPECT_FLOAT_EQ(parts[0].life, 0.5f);
     EXPECT_TRUE(sameRgb(parts[0].col, 120, 150, 40));
+    long long before = rndCalls();  // the marks drawn round it shed nothing and take no draw
+    recordDrawing([&] { drawStatusMarks(n, 0.0f); });
+    EXPECT_EQ(rndCalls(), before);
+    EXPECT_EQ(parts.size(), 1u);
 }

@@ -8,6 +8,7 @@
 #include "tests/worldpass_fixtures.h"
 #include "world/particles.h"
 #include "world/player.h"
+#include "world/player_looks.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ TEST_F(WorldPassTest, PoseModeFollowsTheAction) {
     };
     for (const Case& c : cases) {
         P.action = c.action;
-        P.toolSwing = c.toolSwing;
+        playerLooks.toolSwing = c.toolSwing;
         eqItem = Item{};
         if (c.wielded) wield(dagger);
         EXPECT_EQ(buildPoseFx().mode, c.mode) << "action " << c.action;
@@ -43,7 +44,7 @@ TEST_F(WorldPassTest, PoseModeFollowsTheAction) {
 }
 
 TEST_F(WorldPassTest, CastingIsDroppedWhileChoppingOrMining) {
-    P.casting = true;
+    playerLooks.casting = true;
     for (int action : {ACTION_IDLE, ACTION_ATTACK, ACTION_FISH}) {
         P.action = action;
         EXPECT_TRUE(buildPoseFx().casting) << action;
@@ -109,9 +110,9 @@ TEST_F(WorldPassTest, RobesTomeCapeAndUseAreCopiedIn) {
     armours[cape].trim = rgba(250, 120, 20);
     armours[cape].element = ELEMENT_FLAME;
     for (int a : {hood, tome, cape}) wear(a);
-    P.useT = 0.8f;
-    P.drinking = true;
-    P.useCol = rgba(10, 200, 30);
+    playerLooks.useT = 0.8f;
+    playerLooks.drinking = true;
+    playerLooks.useCol = rgba(10, 200, 30);
     PoseFx fx = buildPoseFx();
     EXPECT_TRUE(sameRgb(fx.robeCol[SLOT_HEAD], 84, 42, 28));  // lit at night
     EXPECT_EQ(fx.robeCol[SLOT_BODY].a, 0);
@@ -159,6 +160,8 @@ TEST_F(WorldPassTest, GearColoursAndTheBloodTierPulse) {
     Color gear[ARMOUR_SLOT_COUNT];
     rndScript({0, -25, 80, 7});  // the body drips, the legs do not
     playerGearColours(gear, 0.0f);
+    EXPECT_EQ(rndScriptLeft(), 4);  // the colours take no draw: the drops are the frame step's
+    bloodDrips();
     EXPECT_TRUE(sameRgb(gear[SLOT_HEAD], 100, 100, 100));
     EXPECT_EQ(gear[SLOT_HANDS].a, 0);
     Color half = ColorLerp(rgba(100, 100, 100), rgba(255, 40, 70), 0.35f);  // sin 0 = 0: halfway pulse
@@ -223,7 +226,7 @@ TEST_F(WorldPassTest, CapeParticlesPerElement) {
 }
 
 TEST_F(WorldPassTest, CrumbsOnlyMidwayThroughEatingFood) {
-    P.useCol = rgba(200, 150, 100);
+    playerLooks.useCol = rgba(200, 150, 100);
     struct Case {
         float useT;
         bool drinking;
@@ -234,9 +237,9 @@ TEST_F(WorldPassTest, CrumbsOnlyMidwayThroughEatingFood) {
         parts.clear();
         rndScriptClear();
         rndScript({0, 50, -50});
-        P.useT = c.useT;
-        P.drinking = c.drinking;
-        recordDrawing([] { drawPlayerFigure(0.0f); });
+        playerLooks.useT = c.useT;
+        playerLooks.drinking = c.drinking;
+        shedPlayerParticles();
         int crumbs = 0;
         for (const Part& p : parts) crumbs += sameRgb(p.col, 200, 150, 100);
         EXPECT_EQ(crumbs, c.crumb ? 1 : 0) << c.useT << " " << c.drinking;
@@ -254,7 +257,7 @@ TEST_F(WorldPassTest, FeedingPoursABloodStream) {
 
 TEST_F(WorldPassTest, RodOnlyAtLureSpots) {
     P.action = ACTION_FISH;
-    P.fishing = true;
+    playerLooks.fishing = true;
     P.actionX = 12;
     P.actionZ = 9;
     for (int kind : {SPOT_SHRIMP, SPOT_TROUT, SPOT_LOBSTER, SPOT_RAINBOW, SPOT_KOI}) {
@@ -269,6 +272,6 @@ TEST_F(WorldPassTest, RodOnlyAtLureSpots) {
             EXPECT_NEAR(line.end.y, -0.02f, 1e-6);
         }
     }
-    P.fishing = false;
+    playerLooks.fishing = false;
     EXPECT_EQ(countKind(recordDrawing([] { drawPlayerFigure(0.0f); }), PRIM_LINE), 0);
 }

@@ -4,16 +4,18 @@
 
 #include "content/metals.h"
 #include "render/projectile_drawing.h"
-#include "render/skill_visuals.h"
 #include "render/world_pass.h"
 #include "tests/worldpass_fixtures.h"
 #include "world/day_clock.h"
 #include "world/effect_shapes.h"
+#include "world/frame_step.h"
 #include "world/npc.h"
 #include "world/particles.h"
 #include "world/phantom.h"
 #include "world/player.h"
+#include "world/player_looks.h"
 #include "world/projectiles.h"
+#include "world/skill_swings.h"
 #include "world/spells.h"
 
 namespace {
@@ -21,7 +23,7 @@ namespace {
 void startChopping(int x, int z, int tree) {
     setCell(x, z, TILE_GRASS, tree);
     P.action = ACTION_CHOP;
-    P.chopping = true;
+    playerLooks.chopping = true;
     P.actionX = x;
     P.actionZ = z;
 }
@@ -41,25 +43,25 @@ int frames(int n, float dt) {
 
 TEST_F(WorldPassTest, AxeStrokesAfterAFirstPauseThenEveryInterval) {
     stepSkillSwings(0.01f);  // idle: the timer waits at its first value
-    EXPECT_FLOAT_EQ(P.chopSwingT, 0.15f);
+    EXPECT_FLOAT_EQ(playerLooks.chopSwingT, 0.15f);
     startChopping(30, 30, OBJ_TREE);
     // Frames of 0.01 s: the stroke falls on the 15th (or, by rounding, the 16th) frame.
     EXPECT_EQ(frames(14, 0.01f), 0);
     EXPECT_EQ(frames(2, 0.01f), 1);
-    EXPECT_NEAR(P.chopSwingT, 0.48f, 0.0101f);
-    EXPECT_EQ(treeHitX, 30);
-    EXPECT_EQ(treeHitZ, 30);
-    EXPECT_NEAR(treeHitT, 0.3f, 0.0201f);
-    EXPECT_TRUE(P.toolSwing);
+    EXPECT_NEAR(playerLooks.chopSwingT, 0.48f, 0.0101f);
+    EXPECT_EQ(playerLooks.treeHitX, 30);
+    EXPECT_EQ(playerLooks.treeHitZ, 30);
+    EXPECT_NEAR(playerLooks.treeHitT, 0.3f, 0.0201f);
+    EXPECT_TRUE(playerLooks.toolSwing);
     EXPECT_EQ(frames(46, 0.01f), 0);
     EXPECT_EQ(frames(3, 0.01f), 1);
     // A long frame fires once and restarts; no catching up.
     EXPECT_EQ(frames(1, 2.0f), 1);
-    EXPECT_FLOAT_EQ(P.chopSwingT, 0.48f);
+    EXPECT_FLOAT_EQ(playerLooks.chopSwingT, 0.48f);
     // Stopping resets the wait of the next start.
-    P.chopping = false;
+    playerLooks.chopping = false;
     stepSkillSwings(0.01f);
-    EXPECT_FLOAT_EQ(P.chopSwingT, 0.15f);
+    EXPECT_FLOAT_EQ(playerLooks.chopSwingT, 0.15f);
 }
 
 TEST_F(WorldPassTest, AxeStrokeChipsAndLeaves) {
@@ -67,7 +69,7 @@ TEST_F(WorldPassTest, AxeStrokeChipsAndLeaves) {
         parts.clear();
         startChopping(30, 30, tree);
         P.yaw = 0;
-        P.chopSwingT = 0.001f;
+        playerLooks.chopSwingT = 0.001f;
         rndScript({-100, 80, 100, 0, 90, 0, 0, 100, 0, 0, 180, 0, /*leaf*/ 0, 40, -30});
         stepSkillSwings(0.01f);
         EXPECT_EQ(rndScriptLeft(), 0);
@@ -89,7 +91,7 @@ TEST_F(WorldPassTest, AxeStrokeChipsAndLeaves) {
     }
     // Two chances in three there is no leaf.
     parts.clear();
-    P.chopSwingT = 0.001f;
+    playerLooks.chopSwingT = 0.001f;
     rndScript({0, 80, 0, 0, 80, 0, 0, 80, 0, 0, 80, 0, 2});
     stepSkillSwings(0.01f);
     EXPECT_EQ(parts.size(), 4u);
@@ -99,12 +101,12 @@ TEST_F(WorldPassTest, MiningChipsTakeTheRocksMetal) {
     setCell(200, 10, TILE_GRAVEL, OBJ_ORE_ROCK);
     oreKind[cellIdx(200, 10)] = 4;
     P.action = ACTION_MINE;
-    P.mining = true;
+    playerLooks.mining = true;
     P.actionX = 200;
     P.actionZ = 10;
-    P.mining = false;
+    playerLooks.mining = false;
     stepSkillSwings(0.0f);  // the idle frames before the first stroke set its wait
-    P.mining = true;
+    playerLooks.mining = true;
     int n = 0;
     while (parts.empty() && n < 100) {
         stepSkillSwings(0.01f);
@@ -113,9 +115,9 @@ TEST_F(WorldPassTest, MiningChipsTakeTheRocksMetal) {
     EXPECT_GE(n, 20);  // 0.2 s, give or take the rounding of the frame times
     EXPECT_LE(n, 21);
     ASSERT_EQ(parts.size(), 6u);
-    EXPECT_EQ(rockHitX, 200);
-    EXPECT_FLOAT_EQ(rockHitT, 0.25f - 0.01f);  // the decay runs after the stroke in the same frame
-    EXPECT_FLOAT_EQ(P.mineSwingT, 0.6f);
+    EXPECT_EQ(playerLooks.rockHitX, 200);
+    EXPECT_FLOAT_EQ(playerLooks.rockHitT, 0.25f - 0.01f);  // the decay runs after the stroke in the same frame
+    EXPECT_FLOAT_EQ(playerLooks.mineSwingT, 0.6f);
     EXPECT_TRUE(sameRgb(parts[0].col, 255, 230, 150));
     EXPECT_TRUE(sameColor(parts[1].col, METALS[4].col));
     EXPECT_TRUE(sameRgb(parts[2].col, 120, 112, 105));
@@ -126,35 +128,35 @@ TEST_F(WorldPassTest, MiningChipsTakeTheRocksMetal) {
 
 TEST_F(WorldPassTest, StrokeAnimationFallsFasterForTools) {
     startChopping(30, 30, OBJ_TREE);
-    P.chopSwingT = 0.001f;
+    playerLooks.chopSwingT = 0.001f;
     stepSkillSwings(0.01f);
-    EXPECT_NEAR(P.swingAnim, 1.0f - 4.5f * 0.01f, 1e-6);  // a tool stroke lasts 0.22 s
+    EXPECT_NEAR(playerLooks.swingAnim, 1.0f - 4.5f * 0.01f, 1e-6);  // a tool stroke lasts 0.22 s
     // While fishing the cast clears the tool flag: the normal rate of 3.
-    P.chopping = false;
+    playerLooks.chopping = false;
     P.action = ACTION_FISH;
-    P.fishing = true;
-    P.fishCastT = 0.001f;
+    playerLooks.fishing = true;
+    playerLooks.fishCastT = 0.001f;
     stepSkillSwings(0.01f);
-    EXPECT_TRUE(P.casting);
-    EXPECT_FALSE(P.toolSwing);
-    EXPECT_FLOAT_EQ(P.fishCastT, 2.4f);
-    EXPECT_NEAR(P.swingAnim, 1.0f - 3.0f * 0.01f, 1e-6);
+    EXPECT_TRUE(playerLooks.casting);
+    EXPECT_FALSE(playerLooks.toolSwing);
+    EXPECT_FLOAT_EQ(playerLooks.fishCastT, 2.4f);
+    EXPECT_NEAR(playerLooks.swingAnim, 1.0f - 3.0f * 0.01f, 1e-6);
     stepSkillSwings(1.0f);
-    EXPECT_FLOAT_EQ(P.swingAnim, 0.0f);
-    P.fishing = false;
+    EXPECT_FLOAT_EQ(playerLooks.swingAnim, 0.0f);
+    playerLooks.fishing = false;
     stepSkillSwings(0.01f);
-    EXPECT_FLOAT_EQ(P.fishCastT, 0.2f);
+    EXPECT_FLOAT_EQ(playerLooks.fishCastT, 0.2f);
 }
 
 TEST_F(WorldPassTest, ShakesDecayToNothing) {
-    treeHitT = 0.3f;
-    rockHitT = 0.25f;
+    playerLooks.treeHitT = 0.3f;
+    playerLooks.rockHitT = 0.25f;
     stepSkillSwings(0.2f);
-    EXPECT_NEAR(treeHitT, 0.1f, 1e-6);
-    EXPECT_NEAR(rockHitT, 0.05f, 1e-6);
+    EXPECT_NEAR(playerLooks.treeHitT, 0.1f, 1e-6);
+    EXPECT_NEAR(playerLooks.rockHitT, 0.05f, 1e-6);
     stepSkillSwings(0.2f);
-    EXPECT_FLOAT_EQ(treeHitT, 0.0f);
-    EXPECT_FLOAT_EQ(rockHitT, 0.0f);
+    EXPECT_FLOAT_EQ(playerLooks.treeHitT, 0.0f);
+    EXPECT_FLOAT_EQ(playerLooks.rockHitT, 0.0f);
     EXPECT_FLOAT_EQ(treeShake(0.0f), 0.0f);
 }
 
@@ -166,10 +168,11 @@ TEST_F(WorldPassTest, ParticlesAddedBeforeTheParticleStageAreDrawnThatFrame) {
     setCell(50, 50, TILE_GRASS, OBJ_GLOWCAP_MUSHROOMS);
     dayTick = 300;
     P.action = ACTION_FEED;
-    P.useT = 0.5f;
-    P.useCol = rgba(1, 2, 3);
+    playerLooks.useT = 0.5f;
+    playerLooks.useCol = rgba(1, 2, 3);
     rndScript({0, 0, 0, /*crumb*/ 0, 0, 0});
-    auto prims = recordDrawing([] { drawWorldScene(0.016f, 0.0f, false); });
+    stepWorldFrame(0.016f, 0.0f, false);
+    auto prims = recordDrawing([] { drawWorldScene(0.0f, false); });
     ASSERT_EQ(parts.size(), 2u);
     int sporeCubes = 0, crumbCubes = 0;
     for (const Prim& p : prims) {
@@ -188,8 +191,10 @@ TEST_F(WorldPassTest, ClosingStageDrawsWhatIsStillFlying) {
     projs.push_back({{50.5f, 1.0f, 50.5f}, 0, 3, ~0, 0.2f});   // an arrow in flight
     projs.push_back({{50.5f, 1.0f, 50.5f}, 0, 3, 0, -0.5f});   // a spell still waiting
     projs.push_back({{50.5f, 1.0f, 50.5f}, 0, 0, ~0, 0.999f}); // landing this frame
-    auto prims = recordDrawing([] { drawWorldScene(0.01f, 0.0f, false); });
-    EXPECT_EQ(projs.size(), 2u);
+    stepWorldFrame(0.01f, 0.0f, false);
+    auto prims = recordDrawing([] { drawWorldScene(0.0f, false); });
+    ASSERT_EQ(projs.size(), 3u);
+    EXPECT_TRUE(projs[2].landed);  // drawn this once more: the next step removes it
     int shafts = 0, jade = 0;
     for (const Prim& p : prims) {
         shafts += sameRgb(p.col, 150, 110, 60);
@@ -197,17 +202,21 @@ TEST_F(WorldPassTest, ClosingStageDrawsWhatIsStillFlying) {
     }
     EXPECT_EQ(shafts, 2);  // the landing one drawn at its target once more; the waiting one not yet
     EXPECT_EQ(jade, 2);
+    stepWorldFrame(0.0f, 0.0f, false);
+    EXPECT_EQ(projs.size(), 2u);
     // Without a phantom out, its update does not run at all.
     long long before = rndCalls();
     projs.clear();
     parts.clear();
-    recordDrawing([] { drawWorldScene(0.01f, 0.0f, false); });
+    stepWorldFrame(0.01f, 0.0f, false);
+    recordDrawing([] { drawWorldScene(0.0f, false); });
     EXPECT_EQ(rndCalls(), before);
     phantom.active = true;
     phantom.life = 50;
     phantom.pos = {50, 0, 50};
     rndScript({0, 0, 0});
-    int withPhantom = (int)recordDrawing([] { drawWorldScene(0.01f, 0.0f, false); }).size();
+    stepWorldFrame(0.01f, 0.0f, false);
+    int withPhantom = (int)recordDrawing([] { drawWorldScene(0.0f, false); }).size();
     EXPECT_EQ(parts.size(), 1u);  // one shed particle a frame at most, not one from each half
     EXPECT_GT(withPhantom, 20);
 }

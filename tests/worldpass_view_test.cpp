@@ -14,6 +14,7 @@
 #include "shell/camera.h"
 #include "tests/worldpass_fixtures.h"
 #include "world/day_clock.h"
+#include "world/frame_step.h"
 #include "world/npc.h"
 #include "world/particles.h"
 #include "world/player.h"
@@ -127,14 +128,17 @@ TEST_F(WorldPassViewTest, ACellsBoundsAreRenewedWhenWhatStandsOnItChanges) {
     EXPECT_FALSE(tilesDrawn(frame()).count({54, 50}));
 }
 
-TEST_F(WorldPassViewTest, HiddenCellsKeepTheSideEffectsOfTheirDrawing) {
+TEST_F(WorldPassViewTest, HiddenCellsLiveOnAsTheSeenOnes) {
     setCell(44, 50, TILE_WATER);
     setCell(44, 52, TILE_GRASS, OBJ_GLOWCAP_MUSHROOMS);
     dayTick = 300;  // spores by night
     recordSeen(east, [] { drawCells(0.3f, false); });
     parts.clear();
     rndScript({0, 0, 0});  // the glowcaps' spore and its drift
+    stepCellLooks(0.7f, false);
+    long long before = rndCalls();
     auto prims = recordSeen(east, [] { drawCells(0.7f, false); });
+    EXPECT_EQ(rndCalls(), before);  // the cells' drawing, hidden or not, rolls nothing
     EXPECT_FALSE(tilesDrawn(prims).count({44, 50}));
     EXPECT_FALSE(tilesDrawn(prims).count({44, 52}));
     EXPECT_EQ(shadeV[cellIdx(44, 50)], waterShade(44, 50, 0.7f));  // the shimmer still moves
@@ -232,7 +236,8 @@ TEST_F(WorldPassViewTest, AtAShoreTheWaterShowsItsSidesFacingTheLandAndNoOthers)
 TEST_F(WorldPassViewTest, OpaquePartsUnblendedAndColourOnlyTranslucentOnesBlendedAndLast) {
     setCell(52, 50, TILE_GRASS, OBJ_BANK_BOOTH);  // its glass is translucent
     setCell(53, 50, TILE_GRASS, OBJ_TREE);
-    auto prims = recordDrawing([] { drawWorldScene(0.016f, 1.0f, false); });
+    stepWorldFrame(0.016f, 1.0f, false);
+    auto prims = recordDrawing([] { drawWorldScene(1.0f, false); });
     int opaque = 0, translucent = 0, lastOpaque = -1, firstTranslucent = (int)prims.size();
     for (int i = 0; i < (int)prims.size(); i++) {
         const Prim& p = prims[i];

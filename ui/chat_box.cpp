@@ -37,7 +37,10 @@ void scrollTo(int first) {
 
 Rectangle chatBoxRect(int screenH) { return {0, (float)(screenH - 160), 600, 160}; }
 
-bool overChatBox(Vector2 m, int screenH) { return m.y > screenH - 160 && m.x < 600; }
+bool overChatBox(Vector2 m, int screenH) {
+    Rectangle r = chatBoxRect(screenH);
+    return m.y > r.y && m.x < r.x + r.width;  // the bottom and the left edge are the screen's
+}
 
 ScrollBar chatBar(int screenH) {
     return {{591, (float)(screenH - 152), 6, 18 * CHAT_BOX_ROWS - 2}, (int)logRows().size(), CHAT_BOX_ROWS};

@@ -7,6 +7,7 @@
 #include "core/palette.h"
 #include "dialogue/dialog.h"
 #include "render/chathead.h"
+#include "ui/chat_box.h"
 #include "world/npc.h"
 
 RenderTexture2D talkHead = {};
@@ -14,7 +15,7 @@ RenderTexture2D talkHead = {};
 constexpr float REVEAL_PER_SECOND = 45.0f;
 constexpr int TEXT_COLUMN_W = 420;
 
-bool mouseInDialogueBox(Vector2 m, int screenH) { return m.y > screenH - 160 && m.x < 600; }
+bool mouseInDialogueBox(Vector2 m, int screenH) { return overChatBox(m, screenH); }  // it covers the chat box
 
 int dialogueOptionAt(Vector2 m, int screenH) {
     for (int i = 0; i < (int)dlg.opts.size(); i++)

@@ -25,6 +25,7 @@ struct SpecFx {
     float dur = 0.0f;
     Color col = {0, 0, 0, 0};
     float seed = 0.0f;  // 0.00..10.00, varies the animation
+    Vector3 kinks[6] = {};  // lightning: this frame's offsets of its six bends, 0.3 at most
 };
 
 extern std::vector<SpecFx> specFx;
@@ -33,3 +34,6 @@ extern std::vector<SpecFx> specFx;
 void resetEffectShapes();
 
 void addFx(int kind, Vector3 from, Vector3 to, float dur, Color col);
+
+// Whether any special-attack shape still runs (one that ran out waits only for its last picture).
+bool effectShapesRunning();

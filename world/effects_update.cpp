@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "audio/sounds.h"
+#include "core/random.h"
 #include "world/combat.h"
 #include "world/effect_shapes.h"
 #include "world/npc.h"
@@ -44,6 +45,26 @@ void removeExpiredEffects() {
     std::erase_if(bolts, [](const Bolt& b) { return b.life <= 0.0f; });
     std::erase_if(rings, [](const Ring& r) { return r.t >= 1.0f; });
     std::erase_if(specFx, [](const SpecFx& f) { return f.t >= f.dur; });
+}
+
+void scatterBolt(Bolt& b) {
+    for (Vector2& k : b.kinks) {
+        float dx = rnd(-35, 35) / 100.0f, dz = rnd(-35, 35) / 100.0f;
+        k = {dx, dz};
+    }
+}
+
+void scatterLightningShape(SpecFx& f) {
+    for (Vector3& k : f.kinks) {
+        float dx = rnd(-30, 30) / 100.0f, dy = rnd(-30, 30) / 100.0f, dz = rnd(-30, 30) / 100.0f;
+        k = {dx, dy, dz};
+    }
+}
+
+void scatterLightning() {
+    for (Bolt& b : bolts) scatterBolt(b);
+    for (SpecFx& f : specFx)
+        if (f.kind == FX_LIGHTNING) scatterLightningShape(f);
 }
 
 void stepSpecFx(float dt) {

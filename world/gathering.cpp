@@ -19,6 +19,7 @@
 #include "world/offerings.h"
 #include "world/particles.h"
 #include "world/player.h"
+#include "world/player_looks.h"
 #include "world/regions.h"
 #include "world/tick.h"
 
@@ -127,8 +128,8 @@ static void tapStep() {
         return;
     }
     if (++P.skillTicks % 3 != 0) return;
-    P.swingAnim = 1.0f;
-    P.casting = false;
+    playerLooks.swingAnim = 1.0f;
+    playerLooks.casting = false;
     if (rnd(1, 100) > std::min(2 * level + 35 - need, 90)) return;
     if (geyser) {
         giveEssence(rnd(3, 6));
@@ -178,7 +179,7 @@ static void chopStep() {
         endAction();
         return;
     }
-    P.chopping = true;
+    playerLooks.chopping = true;
     if (++P.skillTicks % 3 != 0) return;
     if (rnd(1, 100) > std::min(2 * (level + 4 * axe + 15) - t.level, 92)) return;
     if (appendMisc(t.logs)) say(std::string("You get some ") + t.logs + ".", {90, 60, 20, 255});
@@ -217,7 +218,7 @@ static void fishStep() {
         endAction();
         return;
     }
-    P.fishing = true;
+    playerLooks.fishing = true;
     if (++P.skillTicks % 4 != 0) return;
     int f = b;
     if (k == SPOT_TROUT && level >= 30 && rnd(1, 100) <= 45) f = 2;
@@ -269,9 +270,9 @@ static void cookStep() {
         return;
     }
     if (++P.skillTicks % 3 != 0) return;
-    P.toolSwing = false;
-    P.swingAnim = 1.0f;
-    P.casting = false;
+    playerLooks.toolSwing = false;
+    playerLooks.swingAnim = 1.0f;
+    playerLooks.casting = false;
     int burn = std::clamp(2 * (FISH[f].cookLevel + 30 - level) - (range ? 10 : 0), 0, 60);
     bool cooks = rnd(1, 100) > burn;
     // A content file without the result item leaves the raw fish where it is.
@@ -331,9 +332,9 @@ static void firemakeStep() {
         return;
     }
     if (++P.skillTicks % 2 != 0) return;
-    P.toolSwing = false;
-    P.casting = false;
-    P.swingAnim = 1.0f;
+    playerLooks.toolSwing = false;
+    playerLooks.casting = false;
+    playerLooks.swingAnim = 1.0f;
     for (int i = 0; i < 5; i++) {
         float vx = rnd(-60, 60) / 100.0f;
         float vy = rnd(60, 140) / 100.0f;
@@ -356,8 +357,8 @@ static void firemakeStep() {
 }
 
 void gatherTick() {
-    P.chopping = false;
-    P.fishing = false;
+    playerLooks.chopping = false;
+    playerLooks.fishing = false;
     switch (P.action) {
         case ACTION_HARVEST: tapStep(); break;
         case ACTION_CHOP: chopStep(); break;

@@ -11,6 +11,7 @@
 #include "world/map.h"
 #include "world/particles.h"
 #include "world/player.h"
+#include "world/player_looks.h"
 #include "world/quest_progress.h"
 #include "world/tick.h"
 
@@ -52,9 +53,9 @@ bool useBones(int slot) {
     std::string buried = name;
     removeInv(slot);
     giveXp(SKILL_INCANTATIONS, x);
-    P.toolSwing = false;
-    P.swingAnim = 1.0f;
-    P.casting = false;
+    playerLooks.toolSwing = false;
+    playerLooks.swingAnim = 1.0f;
+    playerLooks.casting = false;
     say("You dig a hole and bury the " + buried + ".", {90, 60, 40, 255});
     sfx("bury", 0.1f);
     return true;
@@ -86,8 +87,8 @@ void offerTick() {
             say("That's ten offerings. Sister Morwen will want to know.", BLUE_TEXT);
         }
     }
-    P.casting = true;
-    P.swingAnim = 1.0f;
+    playerLooks.casting = true;
+    playerLooks.swingAnim = 1.0f;
     sfx("pray", 0.1f);
     aroundPlayerObjects(OBJ_BLOOD_ALTAR, [](int x, int z) {
         for (int k = 0; k < 14; k++) {

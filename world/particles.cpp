@@ -46,11 +46,17 @@ void moveParticles(float dt) {
         p.pos.z += p.vel.z * dt;
         p.vel.y -= 7.0f * dt;
         p.life -= dt;
+        p.moved = true;
     }
 }
 
 void compactParticles() {
     parts.erase(std::remove_if(parts.begin(), parts.end(), [](const Part& p) { return p.life <= 0.0f; }), parts.end());
+}
+
+void stepParticles(float dt) {
+    compactParticles();
+    moveParticles(dt);
 }
 
 float particleSize(const Part& p) { return 0.09f * std::max(p.life, 0.0f); }

@@ -1,12 +1,15 @@
 // player.cpp -- the player record and its companions.
 #include "world/player.h"
 
+#include "world/player_looks.h"
+
 PlayerState P;
 bool godMode = false;
 int sunWard = 0;
 
 void resetPlayer() {
     P = PlayerState{};
+    playerLooks = PlayerLooks{};
     godMode = false;
     sunWard = 0;
 }

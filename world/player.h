@@ -1,7 +1,9 @@
 // player.h -- the player record P and the two player-wide globals beside it.
 //
-// The record is plain data with constant start values; every subsystem reads and writes its
-// fields directly. P = PlayerState{} puts it back to the start of a game.
+// The record is the rules' state of the player: plain data with constant start values, which
+// every subsystem reads and writes directly. P = PlayerState{} puts it back to the start of a
+// game. How his figure looks (the walk, the swings, eating) is kept apart, in the player's looks
+// (world/player_looks.h), which resetPlayer resets with it.
 #pragma once
 
 #include <vector>
@@ -35,9 +37,8 @@ enum ActionState : int {
 struct PlayerState {
     int tileX = CASTLE_X;
     int tileZ = CASTLE_Z;
-    Vector3 pos = {CASTLE_X + 0.5f, 0.0f, CASTLE_Z + 0.5f};
-    float yaw = 0.0f;        // facing (sin yaw, cos yaw)
-    float walkPhase = 0.0f;  // kept by the frame loop
+    Vector3 pos = {CASTLE_X + 0.5f, 0.0f, CASTLE_Z + 0.5f};  // the drawn position, eased toward the cell (world/motion.h)
+    float yaw = 0.0f;                                        // facing (sin yaw, cos yaw)
     std::vector<Cell> path;  // cells still to walk, the current cell excluded
     int target = -1;         // index into npcs, -1 none
     int action = ACTION_IDLE;
@@ -50,28 +51,15 @@ struct PlayerState {
     int attackStyle = 0;  // 0 accurate, 1 aggressive, 2 defensive
     int combatT = 0;      // in-combat ticks left
     bool running = false;
-    bool moving = false;
     int specEnergy = 100;
     bool specArmed = false;
-    float swingAnim = 0.0f;
     float runEnergy = 100.0f;
     int autocast = -1;  // index into spells, -1 none
     int actionObj = 0;  // object code used by ACTION_OBJECT
-    float useT = 0.0f;
-    bool drinking = false;
-    Color useCol = {255, 255, 255, 255};
     int skillTicks = 0;
     int coffinCallCd = 0;
-    bool toolSwing = false;
-    bool chopping = false;
-    float chopSwingT = 0.0f;
     int logItem = -1;
-    bool fishing = false;
-    float fishCastT = 0.0f;
     int cookItem = -1;
-    bool casting = false;
-    bool mining = false;
-    float mineSwingT = 0.0f;
     int smithMetal = -1;
     int smithCol = -1;
     int smithLeft = 0;
@@ -82,7 +70,7 @@ extern PlayerState P;
 extern bool godMode;  // the player takes no damage
 extern int sunWard;   // ticks of protection from the sun left
 
-// The player record as a game starts, with god mode off and no sun ward.
+// The player record and his looks as a game starts, with god mode off and no sun ward.
 void resetPlayer();
 
 // The player's instant move: onto cell (x, z) and drawn at its centre at once, standing still with

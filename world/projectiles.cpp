@@ -78,6 +78,22 @@ void stepProjectiles(float dt) {
     advance(dt);
 }
 
+bool projectilesInFlight() {
+    return std::any_of(projs.begin(), projs.end(), [](const Proj& p) { return !p.landed; });
+}
+
+bool projectileShown(const Proj& p) { return p.t >= 0 && p.npc >= 0 && p.npc < (int)npcs.size(); }
+
+void scatterStormSparks() {
+    for (Proj& p : projs) {
+        if (!projectileShown(p) || p.kind < 0 || p.kind >= SPELL_COUNT || spells[p.kind].kind != SPELL_STORM) continue;
+        for (Vector3& s : p.sparks) {
+            float dx = rnd(-15, 15) / 100.0f, dy = rnd(-15, 15) / 100.0f, dz = rnd(-15, 15) / 100.0f;
+            s = {dx, dy, dz};
+        }
+    }
+}
+
 // Runs hit(o, j) on every other fighter within r cells of n (index idx), in list order.
 template <typename Hit>
 static void aroundTarget(const NPC& n, int idx, int r, Hit hit) {

@@ -1,9 +1,9 @@
 // projectiles.h -- arrows and spell bolts in flight, and the two short-lived ground effects that
 // landings and special attacks leave behind: expanding rings and lightning columns.
 //
-// Once per frame in the 3D pass the projectiles are stepped (moved, and landed when they arrive),
-// drawn, and those that landed are removed: a projectile is drawn at its target in the frame it
-// lands. The step needs no window.
+// Once per frame the frame step moves the projectiles (and lands those that arrive), and the pass
+// draws them: a projectile is drawn at its target in the frame it lands, and removed by the next
+// step. The step needs no window.
 #pragma once
 
 #include <vector>
@@ -17,6 +17,7 @@ struct Proj {
     int kind = 0;             // 0 and up: index into spells; below 0: ~arrow type index
     float t = 0.0f;           // below 0 waiting, 0..1 flying, 1 and up landed
     bool landed = false;      // landed this frame: drawn once more, then removed
+    Vector3 sparks[3] = {};   // a storm bolt's sparks round its head this frame (0.15 at most)
 };
 
 struct Ring {
@@ -26,10 +27,13 @@ struct Ring {
     Color col = {0, 0, 0, 0};
 };
 
+constexpr int BOLT_KINKS = 8;  // the lightning column's bends between the sky and the ground
+
 struct Bolt {
     Vector3 pos = {0, 0, 0};
     float life = 0.0f;  // seconds left
     Color col = {0, 0, 0, 0};
+    Vector2 kinks[BOLT_KINKS] = {};  // this frame's sideways offsets (x, z) of the bends, 0.35 at most
 };
 
 extern std::vector<Proj> projs;
@@ -45,9 +49,17 @@ Vector3 projPoint(const Proj& p, float u);
 // earlier step are removed first, so none lands twice.
 void stepProjectiles(float dt);
 
-// Removes the projectiles that landed, keeping the order of the others; the frame calls it once
-// they have been drawn.
+// Removes the projectiles that landed, keeping the order of the others.
 void removeLandedProjectiles();
+
+// Whether any projectile is still on its way (waiting or flying; one that landed is not).
+bool projectilesInFlight();
+
+// Whether the pass draws the projectile: it has set off and its target is a character.
+bool projectileShown(const Proj& p);
+
+// The frame's scatter of every shown storm bolt's sparks, in list order.
+void scatterStormSparks();
 
 // The arrival of one projectile at its target.
 void landProj(const Proj& p);

@@ -18,6 +18,7 @@
 #include "world/open_windows.h"
 #include "world/particles.h"
 #include "world/player.h"
+#include "world/player_looks.h"
 #include "world/quest_progress.h"
 #include "world/tick.h"
 
@@ -35,7 +36,7 @@ int bestPickaxe() {
 }
 
 void mineTick() {
-    P.mining = false;
+    playerLooks.mining = false;
     if (P.action != ACTION_MINE || !atActionCell()) return;
     faceCell(P.actionX, P.actionZ);
     int c = cellIdx(P.actionX, P.actionZ);
@@ -60,7 +61,7 @@ void mineTick() {
         endAction();
         return;
     }
-    P.mining = true;
+    playerLooks.mining = true;
     if (++P.skillTicks % 3 != 0) return;
     int chance = std::clamp(7 * pick + 2 * level - 2 * metal.mineLevel + 28, 12, 90);
     if (rnd(1, 100) > chance) return;
@@ -113,9 +114,9 @@ void smeltTick() {
     if (metal.essence > 0) spendStack(ITEM_ESSENCE, metal.essence, 0);
     giveXp(SKILL_SMITHING, metal.smeltXp);
     say(TextFormat("You smelt a %s bar.", metal.name), BROWN_TEXT);
-    P.swingAnim = 1.0f;
-    P.toolSwing = false;
-    P.casting = false;
+    playerLooks.swingAnim = 1.0f;
+    playerLooks.toolSwing = false;
+    playerLooks.casting = false;
     sfx("smelt", 0.1f);
     for (int i = 0; i < 10; i++) {
         float vx = rnd(-60, 60) / 100.0f;
@@ -189,9 +190,9 @@ void smithTick() {
         return;
     }
     if (++P.skillTicks % 2 != 0) return;
-    P.swingAnim = 1.0f;
-    P.toolSwing = false;
-    P.casting = false;
+    playerLooks.swingAnim = 1.0f;
+    playerLooks.toolSwing = false;
+    playerLooks.casting = false;
     sfx("smith", 0.06f);
     if (P.skillTicks % 4 != 0) return;
     SmithJob j = smithJob(P.smithMetal, P.smithCol);

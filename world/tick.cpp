@@ -25,6 +25,7 @@
 #include "world/pathfind.h"
 #include "world/phantom.h"
 #include "world/player.h"
+#include "world/player_looks.h"
 #include "world/quest_progress.h"
 #include "world/shops.h"
 #include "world/smithing.h"
@@ -132,10 +133,10 @@ static bool attackStep(NPC& n, int idx) {
     if (autocastSpell() >= 0) {
         castSpell(n, idx);
         P.attackCd = (w && w->mag != 0) ? w->speed : 5;
-        P.casting = true;
-        P.swingAnim = 1.0f;
+        playerLooks.casting = true;
+        playerLooks.swingAnim = 1.0f;
     } else if (w && w->bowTier != 0) {
-        P.casting = false;
+        playerLooks.casting = false;
         if (arrowSlot() < 0) {
             say(TextFormat("You have no arrows your %s can fire.", w->name.c_str()), BLACK_TEXT);
             P.specArmed = false;
@@ -144,24 +145,24 @@ static bool attackStep(NPC& n, int idx) {
         }
         if (!trySpec(*w, n, idx)) fireArrow(n, idx, 1.0f, 1.0f, 0.0f);
         P.attackCd = w->speed;
-        P.swingAnim = 1.0f;
+        playerLooks.swingAnim = 1.0f;
     } else if (w) {
-        P.casting = false;
+        playerLooks.casting = false;
         if (!trySpec(*w, n, idx)) {
             playerAttack(n, idx, 1.0f, 1.0f, false);
             if (w->anim == ANIM_LASH) sfx("crack", 0.12f);
         }
         P.attackCd = w->speed;
-        P.swingAnim = 1.0f;
+        playerLooks.swingAnim = 1.0f;
     } else {
-        P.casting = false;
+        playerLooks.casting = false;
         if (P.specArmed) {
             noEnergy();
             P.specArmed = false;
         }
         playerAttack(n, idx, 1.0f, 1.0f, false);
         P.attackCd = 4;
-        P.swingAnim = 1.0f;
+        playerLooks.swingAnim = 1.0f;
     }
     return false;
 }

@@ -17,6 +17,7 @@
 #include "world/map.h"
 #include "world/offerings.h"
 #include "world/player.h"
+#include "world/player_looks.h"
 
 static bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
@@ -59,9 +60,9 @@ static void eat(int slot, const Misc& m) {
     P.hp = std::min(P.hp + m.heal, lvl(SKILL_HITPOINTS));
     P.blood = std::clamp(P.blood + m.blood, 0, 100);
     P.attackCd = std::max(P.attackCd, 2);
-    P.useT = 1.0f;
-    P.drinking = false;
-    P.useCol = {190, 130, 70, 255};
+    playerLooks.useT = 1.0f;
+    playerLooks.drinking = false;
+    playerLooks.useCol = {190, 130, 70, 255};
     std::string line = "You eat the " + m.name + ".";
     if (m.blood < 0) say(line + " It burns going down!", {180, 60, 0, 255});
     else if (m.blood > 0) say(line + " Oh, that's the good stuff.", BLACK_TEXT);
@@ -121,9 +122,9 @@ static void boostSkill(int skill, int amount) {
 
 static void drink(int slot) {
     const Potion& p = potions[inv[slot].id];
-    P.useT = 1.0f;
-    P.drinking = true;
-    P.useCol = p.col;
+    playerLooks.useT = 1.0f;
+    playerLooks.drinking = true;
+    playerLooks.useCol = p.col;
     if (p.effect == "str") boostSkill(SKILL_STRENGTH, p.amount);
     else if (p.effect == "atk") boostSkill(SKILL_ATTACK, p.amount);
     else if (p.effect == "def") boostSkill(SKILL_DEFENCE, p.amount);

@@ -51,6 +51,7 @@
 #include "shell/frame_loop.h"
 #include "shell/game_state.h"
 #include "tests/support/world_scenes.h"
+#include "world/frame_step.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ int frameNo = 0;
 Vector2 frameMouse() {
     if (!mouseMoves) return {-1000, -1000};
     int step = frameNo % 400;
-    return {(float)(panelX + 60 + step % 7), (float)(262 + step)};
+    return {(float)(loop.panelX + 60 + step % 7), (float)(262 + step)};
 }
 
 // The frame of play's interface input.
@@ -104,14 +105,16 @@ void worldFrame() {
     frameNo++;
     if (!opt.interface) {
         BeginDrawing();
-        drawSceneFrame({camera, W, H}, DT, clockNow);
+        playSceneFrame({camera, W, H}, DT, clockNow);
     } else {
-        // The frame of play: the interface's timers, the world pass (which opens the frame), then
-        // the whole interface.
-        frameDt = DT;
-        animClock = clockNow;
+        // The frame of play: the interface's timers and the world's frame step, then the frame
+        // opened, the world pass and the whole interface.
+        loop.frameDt = DT;
+        loop.animClock = clockNow;
         ageInterfaceTimers(DT);
-        drawWorldPass(camera, DT, clockNow, false, panelX);
+        stepWorldFrame(DT, clockNow, false);
+        BeginDrawing();
+        drawWorldPass(camera, clockNow, false, loop.panelX);
         drawInterface(playInput());
     }
     EndDrawing();
@@ -167,9 +170,10 @@ Timing timeFrames(F frame) {
 std::vector<Prim> recordFrame() {
     startRecording(true);
     // The view, narrowed as in play to the part left of the side panel.
-    setDrawView(opt.interface ? leftPartOf(frustumOfCamera(camera, W, H), (float)panelX / W) : frustumOfCamera(camera, W, H));
+    setDrawView(opt.interface ? leftPartOf(frustumOfCamera(camera, W, H), (float)loop.panelX / W) : frustumOfCamera(camera, W, H));
     clockNow += DT;
-    drawWorldScene(DT, clockNow, false);
+    stepWorldFrame(DT, clockNow, false);
+    drawWorldScene(clockNow, false);
     stopRecording();
     return drawRec.prims;
 }
@@ -207,14 +211,16 @@ void shoot(const char* name, const WorldScene* s, bool night) {
     else stageFight();
     clockNow += DT;
     frameNo++;
-    frameDt = DT;
-    animClock = clockNow;
+    loop.frameDt = DT;
+    loop.animClock = clockNow;
     // The same frame as worldFrame, read back before it is shown.
     if (!opt.interface) {
         BeginDrawing();
-        drawSceneFrame({camera, W, H}, DT, clockNow);
+        playSceneFrame({camera, W, H}, DT, clockNow);
     } else {
-        drawWorldPass(camera, DT, clockNow, false, panelX);
+        stepWorldFrame(DT, clockNow, false);
+        BeginDrawing();
+        drawWorldPass(camera, clockNow, false, loop.panelX);
         drawInterface(playInput());
     }
     Image img = resolvedPicture();

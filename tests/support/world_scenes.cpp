@@ -8,19 +8,21 @@
 #include "core/camera_shake.h"
 #include "core/lighting.h"
 #include "render/draw.h"
-#include "render/skill_visuals.h"
 #include "render/world_pass.h"
 #include "shell/camera.h"
 #include "shell/startup.h"
+#include "ui/side_panel.h"
 #include "ui/wilderness_overlay.h"
 #include "world/combat.h"
 #include "world/day_clock.h"
 #include "world/effect_shapes.h"
 #include "world/experience.h"
+#include "world/frame_step.h"
 #include "world/npc.h"
 #include "world/particles.h"
 #include "world/phantom.h"
 #include "world/player.h"
+#include "world/player_looks.h"
 #include "world/projectiles.h"
 #include "world/special_attacks.h"
 
@@ -67,6 +69,7 @@ void dress(const SceneKit& kit) {
 
 void placePlayer(int x, int z, float yaw) {
     P = PlayerState{};
+    playerLooks = PlayerLooks{};
     P.tileX = x;
     P.tileZ = z;
     P.pos = {x + 0.5f, 0, z + 0.5f};
@@ -81,7 +84,7 @@ void clearEffects() {
     resetProjectiles();
     phantom = Phantom{};
     specBannerT = 0;
-    resetSkillVisuals();
+    playerLooks = PlayerLooks{};
 }
 
 void placeView(const WorldScene& s, bool night) {
@@ -124,7 +127,7 @@ void stageFight() {
     n.aggressive = true;
     P.action = ACTION_ATTACK;
     P.target = g;
-    P.swingAnim = 0.55f;
+    playerLooks.swingAnim = 0.55f;
     P.combatT = 8;
     P.hp = 7;
     addSplat(g, 4);
@@ -142,13 +145,13 @@ void stageFight() {
     placeCamera(0.0f);
 }
 
-void drawSceneFrame(const OverlayView& view, float dt, float clock) {
-    stepSkillSwings(dt);
+void playSceneFrame(const OverlayView& view, float dt, float clock) {
+    stepWorldFrame(dt, clock, false);
     clearFrame(skyColour(light));
     BeginMode3D(view.cam);
-    drawWorldScene(dt, clock, false);
+    drawWorldScene(clock, false);
     EndMode3D();
-    int panel = view.w - 250;
+    int panel = view.w - PANEL_W;
     drawNpcHealthBars(view);
     drawSpecBanner(view);
     drawPlayerHealthBar(view);
@@ -156,7 +159,7 @@ void drawSceneFrame(const OverlayView& view, float dt, float clock) {
     drawDayLine(panel, clock);
     drawWildHud(panel, view.h, clock);
     drawXpDrops(panel);
-    // The staged frame is its own update too: what it showed runs down by the frame time.
+    // What the picture showed of the interface runs down by the frame time, ready for the next.
     ageSpecBanner(dt);
     ageSplats(dt);
     ageXpDrops(dt);

@@ -31,7 +31,8 @@ void stageScene(const WorldScene& s, bool night);
 // a miss on the player, the special-attack banner, an arrow in flight and experience drops.
 void stageFight();
 
-// Draws one frame of the staged world into the current target (the screen or a render texture
-// of view.w x view.h): the sky, the 3D pass and the world overlays of the 2D interface, with a
-// side panel edge 250 pixels from the right.
-void drawSceneFrame(const OverlayView& view, float dt, float clock);
+// One frame of the staged world: the world's frame step, then its picture into the current target
+// (the screen or a render texture of view.w x view.h): the sky, the 3D pass and the world overlays
+// of the 2D interface, with a side panel edge PANEL_W pixels from the right; last the timers of those
+// overlays run down by dt, as the next frame of play would begin.
+void playSceneFrame(const OverlayView& view, float dt, float clock);

@@ -33,6 +33,7 @@
 #include "world/npc.h"
 #include "world/particles.h"
 #include "world/player.h"
+#include "world/frame_step.h"
 #include "world/projectiles.h"
 
 namespace {
@@ -173,7 +174,10 @@ TEST_F(LookGallery, WhatStandsBehindGlassShellsAndHalosShows) {
     for (float x : xs) {
         Shot s;
         s.cam = lookAt({x, 1.0f, 50.5f}, 4.5f, 0.15f, 0);
-        s.draw3d = [] { drawWorldScene(0.0f, 1.0f, false); };
+        s.draw3d = [] {
+            stepWorldFrame(0.0f, 1.0f, false);
+            drawWorldScene(1.0f, false);
+        };
         shots.push_back(s);
     }
     Image img = renderShots("gallery_translucent.png", 3, 260, shots, skyColour(1.0f));
@@ -257,10 +261,14 @@ TEST_F(LookGallery, ArrowsAtNightAndAtTheirTarget) {
                          ground();
                          projs = {Proj{{48.5f, 1.15f, 50.5f}, 0, 3, ~0, 0.99f}};
                          drawFigureOf(figureCallOf(npcs[0]), 1.0f);
-                         updateProjectiles(0.02f);  // lands, is drawn at the goblin, is removed
+                         stepProjectileFrame(0.02f);  // lands, and is drawn at the goblin
+                         drawProjectiles(0.0f);
                      },
                      nullptr});
     Image img = renderShots("gallery_arrows.png", 4, 240, shots);
+    ASSERT_EQ(projs.size(), 1u);
+    EXPECT_TRUE(projs[0].landed);
+    stepProjectileFrame(0.02f);  // the next frame's step removes it
     EXPECT_TRUE(projs.empty());
     EXPECT_LT(npcs[g].hp, 50);
     UnloadImage(img);

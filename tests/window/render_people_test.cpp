@@ -104,7 +104,9 @@ TEST_F(Gallery, EveryCharacterType) {
         c.colour = {140, 90, 60, 255};
         c.walk = 0.5f;
         c.homeX = i;
-        c.breath = i == 20;
+        BreathFire fire;
+        if (i == 20) fire = scatterBreath(i);  // the fire of a frame, scattered as the frame step does
+        c.breath = i == 20 ? &fire : nullptr;
         float s = fitScale(i);
         matPush();
         matScale(s);

@@ -16,6 +16,7 @@
 #include "shell/game_state.h"
 #include "tests/window/render_gallery.h"
 #include "world/effect_shapes.h"
+#include "world/effects_update.h"
 #include "world/particles.h"
 
 namespace {
@@ -121,7 +122,7 @@ TEST(SceneGallery, CreaturesPhantomAndShapes) {
         switch (i) {
         case 0: drawPhantomBody({0, 0, 0}, 1.0f, 0.6f, 60, 0.5f); break;
         case 1: drawWisp({0, 0, 0}, {90, 170, 255, 255}, 0.3f); break;
-        case 2: drawWraith({0, 0, 0}, 0.4f); break;
+        case 2: drawWraith({0, 0, 0}, 0.4f); break;  // (its falling wisps are the frame step's)
         case 3: drawBat({0, 0, 0}, 0.5f, 0.05f); break;
         default: {
             SpecFx fx{i - 4, {0, 0, 0}, {2.0f, 0, -1.5f}, 0.35f, 1.0f, {200, 30, 60, 255}, 1.7f};
@@ -130,9 +131,12 @@ TEST(SceneGallery, CreaturesPhantomAndShapes) {
             if (fx.kind == FX_LIGHTNING) fx.col = {150, 180, 255, 255};
             if (fx.kind == FX_CLONE) fx.to = {0.6f, 0, -0.4f};
             if (i == 11) {
-                drawBolt(0, 0, 0.3f, {170, 200, 255, 255});
+                Bolt b{{0, 0, 0}, 0.3f, {170, 200, 255, 255}};
+                scatterBolt(b);  // bent as a frame's step bends it
+                drawBolt(b);
                 drawRing(0, 0, 1.5f, 0.5f, {255, 80, 80, 255});
             } else {
+                if (fx.kind == FX_LIGHTNING) scatterLightningShape(fx);
                 drawSpecFx(fx);
             }
         }

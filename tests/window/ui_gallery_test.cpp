@@ -92,8 +92,8 @@ protected:
         tutorial.tut = TUT_FINISHED;
         light = 1.0f;
         placeCamera(0);
-        animClock = 1.0f;
-        panelX = W - 250;
+        loop.animClock = 1.0f;
+        loop.panelX = W - PANEL_W;
     }
 
     // Draws one frame's interface with the mouse at m and writes ui_<name>.png; the picture is
@@ -106,11 +106,11 @@ protected:
         in.screenW = w;
         in.screenH = h;
         in.mouse = m;
-        frameDt = 0.0f;
-        panelX = w - 250;
+        loop.frameDt = 0.0f;
+        loop.panelX = w - PANEL_W;
         settleWindows();
-        overUi = mouseOverUi(m, h);
-        drawTalkHead(animClock);
+        loop.overUi = mouseOverUi(m, h);
+        drawTalkHead(loop.animClock);
         RenderTexture2D target = w == W && h == H ? rt : LoadRenderTexture(w, h);
         BeginTextureMode(target);
         ClearBackground({40, 60, 45, 255});
@@ -118,7 +118,7 @@ protected:
         EndTextureMode();
         Image img = LoadImageFromTexture(target.texture);
         if (target.id != rt.id) UnloadRenderTexture(target);
-        panelX = W - 250;
+        loop.panelX = W - PANEL_W;
         ImageFlipVertical(&img);
         save(img, name);
         return img;
@@ -467,7 +467,7 @@ TEST_F(UiGallery, TheSmallestWindow) {
     windows.smith = true;
     sideTab = TAB_ITEMS;
     tutorial.tut = 2;
-    panelX = px;
+    loop.panelX = px;
     Rectangle smith = smithRect(px);
     Image img = shootAt("min_size_smithing", {smith.x + 30, smith.y + 100}, w, h);
     EXPECT_TRUE(windows.smith);
@@ -625,9 +625,9 @@ TEST_F(UiGallery, HoverAndDayLinesApartWithTheLongestHover) {
     const Vector2 world = {300, 400};
     for (int tick : {0, 300}) {
         dayTick = tick;
-        opts = longest;
+        loop.opts = longest;
         Image img = shootAt(tick == 0 ? "hover_day_min" : "hover_night_min", world, w, h);
-        ASSERT_FALSE(overUi);
+        ASSERT_FALSE(loop.overUi);
         int y = dayLineY(px, hoverLineEnd(longest));
         int dw = MeasureText(dayLineText(tick), 20);
         Rectangle day = {(float)(px - dw) / 2, (float)y, (float)dw, 20};
@@ -639,9 +639,9 @@ TEST_F(UiGallery, HoverAndDayLinesApartWithTheLongestHover) {
         UnloadImage(img);
     }
     // A short hover line leaves the day line at the top.
-    opts = buildOpts(-1, P.tileX + 1, P.tileZ);
-    EXPECT_EQ(dayLineY(px, hoverLineEnd(opts)), 10);
-    opts.clear();
+    loop.opts = buildOpts(-1, P.tileX + 1, P.tileZ);
+    EXPECT_EQ(dayLineY(px, hoverLineEnd(loop.opts)), 10);
+    loop.opts.clear();
 }
 
 // Every spell and incantation label of the book and the tab fits its cell's 52 pixels, whole or
@@ -781,7 +781,7 @@ TEST_F(UiGallery, QuestPopupAndMarkers) {
 TEST_F(UiGallery, TutorialFlashAndOptionMenu) {
     tutorial.tut = 2;  // Gear up: the Items tab flashes
     sideTab = TAB_SKILLS;
-    animClock = 0.2f;
+    loop.animClock = 0.2f;
     Rectangle slot = invSlot(PX, 0);
     sideTab = TAB_ITEMS;
     invRightClick({slot.x + 30, slot.y + 20}, PX, W, H);

@@ -52,8 +52,8 @@ protected:
         spawnAll();
         tutorial.tut = TUT_FINISHED;
         placeCamera(0);
-        animClock = 1.0f;
-        panelX = W - 250;
+        loop.animClock = 1.0f;
+        loop.panelX = W - PANEL_W;
         releaseInterfaceLayer();
     }
     void TearDown() override { releaseInterfaceLayer(); }
@@ -64,8 +64,8 @@ protected:
         in.screenW = W;
         in.screenH = H;
         in.mouse = mouse;
-        panelX = W - 250;
-        drawTalkHead(animClock);
+        loop.panelX = W - PANEL_W;
+        drawTalkHead(loop.animClock);
         BeginDrawing();
         ClearBackground({40, 60, 45, 255});
         drawInterface(in);
@@ -125,7 +125,7 @@ TEST_F(InterfaceLayer, AChangeShowsInTheFrameItIsMade) {
              tutorial.tut = TUT_GEAR_UP;  // the tutorial's flashing Items tab
              sideTab = TAB_SKILLS;
          },
-         [] { animClock += 0.1f; },
+         [] { loop.animClock += 0.1f; },
          tutorialBox(H)},  // its hint at size 13
     };
     for (const Case& c : cases) {
@@ -157,7 +157,7 @@ TEST_F(InterfaceLayer, ATalkingHeadDrawnAgainIsShownAgain) {
     talk(0, {{1, "Hello, master. The coffin is warm."}}, {}, nullptr);
     UnloadImage(frame());
     int straight = interfaceLayerStraight();
-    animClock += 0.2f;
+    loop.animClock += 0.2f;
     UnloadImage(frame());
     UnloadImage(frame());
     EXPECT_EQ(interfaceLayerStraight(), straight + 2);  // drawn again every frame: straight

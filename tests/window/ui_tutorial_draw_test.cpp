@@ -87,7 +87,7 @@ Vector3 arrowAtTheCastle(int step, const char* file, const Camera3D* cam) {
     const Camera3D view = cam ? *cam : camera;
     const float clock = 3.0f;
     Image img = renderToFile(file, [&] {
-        drawSceneFrame({view, W, H}, 1.0f / 60, clock);
+        playSceneFrame({view, W, H}, 1.0f / 60, clock);
         tutorialDrawUI({0, 0}, H, clock);
     });
     float shaft = at.y + 0.25f + 0.15f * std::sin(4.0f * clock) + 0.62f;

@@ -9,6 +9,7 @@
 #include "render/world_pass.h"
 #include "shell/game_state.h"
 #include "tests/window/render_gallery.h"
+#include "world/cell_looks.h"
 #include "world/day_clock.h"
 #include "world/map.h"
 
@@ -70,6 +71,8 @@ TEST(WorldObjectsGallery, EveryRecipe) {
         int c = cellIdx(x, z);
         objT[c] = s.code < OBJ_CODE_COUNT ? s.code : OBJ_NONE;
         depleteT[c] = s.deplete;
+        for (int dx = -2; dx <= 2; dx++)  // the patch's looks (the water's shimmer), as a frame steps them
+            for (int dz = -2; dz <= 2; dz++) stepCellLook(x + dx, z + dz, 1.3f);
         matPush();
         matTranslate(-(x + 0.5f), 0, -(z + 0.5f));
         for (int dx = -2; dx <= 2; dx++)

@@ -15,6 +15,7 @@
 #include "render/world_pass.h"
 #include "tests/support/world_scenes.h"
 #include "world/day_clock.h"
+#include "world/frame_step.h"
 #include "world/player.h"
 
 namespace {
@@ -28,7 +29,7 @@ Image renderScene(const std::string& path, int w = W, int h = H) {
     for (int f = 0; f < 12; f++) {
         clock += 1.0f / 60;
         BeginTextureMode(rt);
-        drawSceneFrame({camera, w, h}, 1.0f / 60, clock);
+        playSceneFrame({camera, w, h}, 1.0f / 60, clock);
         EndTextureMode();
     }
     Image img = LoadImageFromTexture(rt.texture);
@@ -104,7 +105,9 @@ TEST_F(WorldScenes, InPlayTheWorldIsDrawnOnlyLeftOfTheSidePanel) {
     int sw = GetScreenWidth() * 3 / 4, sh = GetScreenHeight();
     Color sky = skyColour(light);
     auto nonSky = [&](int shownW, int x0, int x1) {
-        drawWorldPass(camera, 1.0f / 60, 3.0f, false, shownW);
+        stepWorldFrame(1.0f / 60, 3.0f, false);
+        BeginDrawing();
+        drawWorldPass(camera, 3.0f, false, shownW);
         Image img = LoadImageFromScreen();
         EndDrawing();
         int n = 0;

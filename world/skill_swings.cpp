@@ -1,9 +1,9 @@
-// skill_visuals.cpp -- stroke timers, chips, leaves and shakes of woodcutting, mining and
+// skill_swings.cpp -- stroke timers, chips, leaves and shakes of woodcutting, mining and
 // fishing.
 //
 // A timer that runs out in a long frame fires one stroke and restarts from its full interval; it
 // never catches up on strokes it missed.
-#include "render/skill_visuals.h"
+#include "world/skill_swings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,20 +14,7 @@
 #include "world/map.h"
 #include "world/particles.h"
 #include "world/player.h"
-
-int treeHitX = -1;
-int treeHitZ = -1;
-float treeHitT = 0.0f;
-int rockHitX = -1;
-int rockHitZ = -1;
-float rockHitT = 0.0f;
-
-void resetSkillVisuals() {
-    treeHitX = treeHitZ = -1;
-    treeHitT = 0.0f;
-    rockHitX = rockHitZ = -1;
-    rockHitT = 0.0f;
-}
+#include "world/player_looks.h"
 
 namespace {
 
@@ -49,16 +36,17 @@ Vector3 strikePoint(float back, float y) {
 }
 
 void startStroke() {
-    P.toolSwing = true;
-    P.casting = false;
-    P.swingAnim = 1.0f;
+    playerLooks.toolSwing = true;
+    playerLooks.casting = false;
+    playerLooks.swingAnim = 1.0f;
 }
 
 void axeStroke() {
-    P.chopSwingT = CHOP_INTERVAL;
-    treeHitX = P.actionX;
-    treeHitZ = P.actionZ;
-    treeHitT = 0.3f;
+    PlayerLooks& L = playerLooks;
+    L.chopSwingT = CHOP_INTERVAL;
+    L.treeHitX = P.actionX;
+    L.treeHitZ = P.actionZ;
+    L.treeHitT = 0.3f;
     startStroke();
     Vector3 o = strikePoint(0.3f, 0.75f);
     for (int i = 0; i < 4; i++) chip(o, 80, 180, 0.5f, {175, 130, 80, 255});
@@ -80,11 +68,12 @@ Color rockMetal() {
 }
 
 void pickaxeStroke() {
+    PlayerLooks& L = playerLooks;
     startStroke();
-    rockHitX = P.actionX;
-    rockHitZ = P.actionZ;
-    P.mineSwingT = MINE_INTERVAL;
-    rockHitT = 0.25f;
+    L.rockHitX = P.actionX;
+    L.rockHitZ = P.actionZ;
+    L.mineSwingT = MINE_INTERVAL;
+    L.rockHitT = 0.25f;
     Vector3 o = strikePoint(0.35f, 0.5f);
     const Color colours[3] = {{255, 230, 150, 255}, rockMetal(), {120, 112, 105, 255}};  // sparks, ore, stone
     for (int i = 0; i < 6; i++) chip(o, 80, 200, 0.45f, colours[i % 3]);
@@ -103,10 +92,11 @@ bool strokeDue(bool running, float& timer, float first, float dt) {
 }
 
 void rodCast() {
-    P.fishCastT = CAST_INTERVAL;
-    P.casting = true;
-    P.toolSwing = false;
-    P.swingAnim = 1.0f;
+    PlayerLooks& L = playerLooks;
+    L.fishCastT = CAST_INTERVAL;
+    L.casting = true;
+    L.toolSwing = false;
+    L.swingAnim = 1.0f;
 }
 
 }  // namespace
@@ -115,11 +105,12 @@ float treeShake(float h) { return h > 0 ? 0.25f * h * std::sin(60 * h) : 0.0f; }
 float rockShake(float h) { return h > 0 ? 0.12f * h * std::sin(70 * h) : 0.0f; }
 
 void stepSkillSwings(float dt) {
-    if (strokeDue(P.chopping && P.action == ACTION_CHOP, P.chopSwingT, CHOP_FIRST, dt)) axeStroke();
-    if (strokeDue(P.mining && P.action == ACTION_MINE, P.mineSwingT, MINE_FIRST, dt)) pickaxeStroke();
-    rockHitT = std::max(rockHitT - dt, 0.0f);
-    if (strokeDue(P.fishing && P.action == ACTION_FISH, P.fishCastT, CAST_FIRST, dt)) rodCast();
-    treeHitT = std::max(treeHitT - dt, 0.0f);
-    bool toolStroke = P.toolSwing && (P.action == ACTION_CHOP || P.action == ACTION_MINE);
-    P.swingAnim = std::max(P.swingAnim - (toolStroke ? 4.5f : 3.0f) * dt, 0.0f);
+    PlayerLooks& L = playerLooks;
+    if (strokeDue(L.chopping && P.action == ACTION_CHOP, L.chopSwingT, CHOP_FIRST, dt)) axeStroke();
+    if (strokeDue(L.mining && P.action == ACTION_MINE, L.mineSwingT, MINE_FIRST, dt)) pickaxeStroke();
+    L.rockHitT = std::max(L.rockHitT - dt, 0.0f);
+    if (strokeDue(L.fishing && P.action == ACTION_FISH, L.fishCastT, CAST_FIRST, dt)) rodCast();
+    L.treeHitT = std::max(L.treeHitT - dt, 0.0f);
+    bool toolStroke = L.toolSwing && (P.action == ACTION_CHOP || P.action == ACTION_MINE);
+    L.swingAnim = std::max(L.swingAnim - (toolStroke ? 4.5f : 3.0f) * dt, 0.0f);
 }
