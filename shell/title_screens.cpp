@@ -42,9 +42,10 @@ int runSplash(bool capture) {
         }
         float amp = splashShake(t, impacted);
         Vector2 shake = {rnd(-100, 100) / 100.0f * amp, rnd(-100, 100) / 100.0f * amp};
+        stepSparks(show, dt);
 
         BeginDrawing();
-        drawSplash(show, t, dt, impacted, shake, sw, sh);
+        drawSplash(show, t, impacted, shake, sw, sh);
         if (capture) {
             int shot = splashShotDue(t, taken);
             if (shot >= 0) {
@@ -94,8 +95,9 @@ bool runMainMenu() {
             return result == 1;
         }
         T += dt;
+        stepEmbers(embers, T, dt, sw, sh);
         BeginDrawing();
-        drawMainMenu(T, dt, sw, sh, embers, hovered, saveExists);
+        drawMainMenu(T, sw, sh, embers, hovered, saveExists);
         bool shot = menuShot && T > 1.0f;
         if (shot) menuShotSaved = saveScreen("menu.png");
         EndDrawing();

@@ -232,6 +232,35 @@ TEST_F(StartupTest, SplashShardsAndLayout) {
     }
 }
 
+// The title screens move their embers and sparks in their own step, before the frame is drawn.
+TEST_F(StartupTest, TheMenusEmbersAndTheSplashsSparksMoveInTheirStep) {
+    std::vector<Ember> embers(2);
+    embers[0].pos = {100, 300};
+    embers[0].speed = 30;
+    embers[1].pos = {200, -9.5f};  // about to leave the top
+    embers[1].speed = 60;
+    stepEmbers(embers, 0.0f, 0.5f, 1280, 760);
+    EXPECT_FLOAT_EQ(embers[0].pos.y, 300 - 15);
+    EXPECT_NEAR(embers[0].pos.x, 100 + sinf(embers[0].phase) * 6, 1e-4);
+    EXPECT_FLOAT_EQ(embers[1].pos.y, 760 + 10.0f);  // back in at the bottom
+    EXPECT_GE(embers[1].pos.x, 0);
+    EXPECT_LE(embers[1].pos.x, 1280);
+
+    SplashShow show;
+    Spark s;
+    s.pos = {10, 20};
+    s.vel = {100, -50};
+    s.life = 1.0f;
+    show.sparks = {s};
+    stepSparks(show, 0.1f);
+    const Spark& m = show.sparks[0];
+    EXPECT_FLOAT_EQ(m.pos.x, 20);
+    EXPECT_FLOAT_EQ(m.pos.y, 15);
+    EXPECT_FLOAT_EQ(m.vel.y, 0);  // falling at 500 pixels a second each second
+    EXPECT_FLOAT_EQ(m.life, 0.9f);
+    EXPECT_FLOAT_EQ(m.rot, 0.9f);
+}
+
 TEST_F(StartupTest, TheWindowOpensAtItsSizeWhereItFitsElseAsLargeAsFitsOnTheWorkArea) {
     struct Case {
         const char* what;

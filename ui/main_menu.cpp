@@ -64,7 +64,7 @@ static void triangleBoth(Vector2 a, Vector2 b, Vector2 c, Color col) {
     DrawTriangle(a, c, b, col);
 }
 
-static void drawScene(float T, float dt, int sw, int sh, std::vector<Ember>& embers) {
+static void drawScene(float T, int sw, int sh, const std::vector<Ember>& embers) {
     ClearBackground(BACKGROUND);
     Vector2 moon = {sw / 2.0f, 0.3f * sh};
     for (int n = 1; n <= 6; n++)
@@ -80,15 +80,8 @@ static void drawScene(float T, float dt, int sw, int sh, std::vector<Ember>& emb
     DrawRectangle(cx - 150, sh - 150, 300, 150, NIGHT_SHAPE);
     for (int k = 0; k < 6; k++) DrawRectangle(cx - 150 + 54 * k, sh - 175, 30, 30, NIGHT_SHAPE);
     DrawRectangleRec(menuCastleWindow(sw, sh), {255, 180, 60, (unsigned char)(int)(sinf(7 * T) * 60 + 150)});
-    for (Ember& e : embers) {
-        e.pos.x += sinf(e.phase + T) * 12 * dt;
-        e.pos.y -= e.speed * dt;
-        if (e.pos.y < -10) {
-            e.pos.y = sh + 10.0f;
-            e.pos.x = (float)rnd(0, sw);
-        }
+    for (const Ember& e : embers)
         DrawCircleV(e.pos, e.radius, Fade({200, 30, 50, 255}, sinf(2 * T + e.phase) * 0.25f + 0.35f));
-    }
 }
 
 static void drawTitle(int sw, int sh) {
@@ -141,8 +134,19 @@ std::vector<Ember> makeEmbers(int sw, int sh) {
     return embers;
 }
 
-void drawMainMenu(float T, float dt, int sw, int sh, std::vector<Ember>& embers, int hovered, bool saveExists) {
-    drawScene(T, dt, sw, sh, embers);
+void stepEmbers(std::vector<Ember>& embers, float T, float dt, int sw, int sh) {
+    for (Ember& e : embers) {
+        e.pos.x += sinf(e.phase + T) * 12 * dt;
+        e.pos.y -= e.speed * dt;
+        if (e.pos.y < -10) {
+            e.pos.y = sh + 10.0f;
+            e.pos.x = (float)rnd(0, sw);
+        }
+    }
+}
+
+void drawMainMenu(float T, int sw, int sh, const std::vector<Ember>& embers, int hovered, bool saveExists) {
+    drawScene(T, sw, sh, embers);
     drawTitle(sw, sh);
     drawButtons(sw, sh, hovered, saveExists);
 }

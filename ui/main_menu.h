@@ -43,6 +43,10 @@ struct Ember {
 // The scene's 70 embers, strewn over a screen of sw x sh.
 std::vector<Ember> makeEmbers(int sw, int sh);
 
-// One frame of the menu at time T over a screen of sw x sh: the night scene with its embers
-// (moved on by dt), the title, and the buttons with the hovered one lit.
-void drawMainMenu(float T, float dt, int sw, int sh, std::vector<Ember>& embers, int hovered, bool saveExists);
+// Moves the embers on by dt at time T: they drift up, swaying, and one that leaves the top comes
+// back in at the bottom of a screen of sw x sh.
+void stepEmbers(std::vector<Ember>& embers, float T, float dt, int sw, int sh);
+
+// One frame of the menu at time T over a screen of sw x sh: the night scene with its embers, the
+// title, and the buttons with the hovered one lit.
+void drawMainMenu(float T, int sw, int sh, const std::vector<Ember>& embers, int hovered, bool saveExists);

@@ -131,13 +131,18 @@ void makeSparks(SplashShow& show) {
     }
 }
 
-static void stepAndDrawSparks(std::vector<Spark>& sparks, float dt) {
-    for (Spark& s : sparks) {
+void stepSparks(SplashShow& show, float dt) {
+    for (Spark& s : show.sparks) {
         s.pos.x += s.vel.x * dt;
         s.pos.y += s.vel.y * dt;
         s.vel.y += 500.0f * dt;
         s.life -= dt;
         s.rot += 9.0f * dt;
+    }
+}
+
+static void drawSparks(const std::vector<Spark>& sparks) {
+    for (const Spark& s : sparks) {
         if (s.life <= 0.0f) continue;
         float r = 7.0f * s.life;
         triangleBoth(around(s.pos, s.rot, r), around(s.pos, s.rot + 2.1f, r), around(s.pos, s.rot + 4.2f, r),
@@ -162,7 +167,7 @@ SplashShow startSplash(int sw, int sh) {
     return show;
 }
 
-void drawSplash(SplashShow& show, float t, float dt, bool impacted, Vector2 shake, int sw, int sh) {
+void drawSplash(const SplashShow& show, float t, bool impacted, Vector2 shake, int sw, int sh) {
     const SplashLayout& l = show.layout;
     int h = show.logoH;
     ClearBackground(BG);
@@ -177,7 +182,7 @@ void drawSplash(SplashShow& show, float t, float dt, bool impacted, Vector2 shak
                      Fade({230, 60, 90, 255}, 1 - u));
         }
     }
-    stepAndDrawSparks(show.sparks, dt);
+    drawSparks(show.sparks);
     if (t >= 2.2f) {
         int size = (int)(1.1f * l.px);
         const char* word = "P R E S E N T S";

@@ -72,6 +72,9 @@ SplashShow startSplash(int sw, int sh);
 // The impact's 140 sparks, each flying from a random shard's place.
 void makeSparks(SplashShow& show);
 
+// Moves the impact's sparks on by dt: they fly, fall and burn down.
+void stepSparks(SplashShow& show, float dt);
+
 // One frame at time t over a screen of sw x sh: the background, the shards moved by shake, after
-// the impact its flash and ring, the sparks (moved on by dt), "P R E S E N T S" and the fade.
-void drawSplash(SplashShow& show, float t, float dt, bool impacted, Vector2 shake, int sw, int sh);
+// the impact its flash and ring, the sparks, "P R E S E N T S" and the fade.
+void drawSplash(const SplashShow& show, float t, bool impacted, Vector2 shake, int sw, int sh);
