@@ -584,12 +584,15 @@ namespace {
 
 // The colour-only shader: the vertex colour as it comes, no texture fetched. The library's own
 // shader multiplies the colour by its white default texture, which changes nothing in an opaque
-// colour; skipping the fetch saves it on every sample.
+// colour; skipping the fetch saves it on every sample. Every primitive of this layer has one
+// colour at all its corners, so the colour is taken flat from one corner instead of being
+// interpolated across the triangle: the same colour, without the per-pixel interpolation (the
+// software renderer's fragments cost about a twentieth less). GLSL 1.20 has no flat qualifier.
 const char* const COLOUR_VS_330 = "#version 330\n"
-                                  "in vec3 vertexPosition; in vec4 vertexColor; out vec4 fragColor; uniform mat4 mvp;\n"
+                                  "in vec3 vertexPosition; in vec4 vertexColor; flat out vec4 fragColor; uniform mat4 mvp;\n"
                                   "void main() { fragColor = vertexColor; gl_Position = mvp * vec4(vertexPosition, 1.0); }\n";
 const char* const COLOUR_FS_330 = "#version 330\n"
-                                  "in vec4 fragColor; out vec4 finalColor;\n"
+                                  "flat in vec4 fragColor; out vec4 finalColor;\n"
                                   "void main() { finalColor = fragColor; }\n";
 const char* const COLOUR_VS_120 = "#version 120\n"
                                   "attribute vec3 vertexPosition; attribute vec4 vertexColor; varying vec4 fragColor;\n"
