@@ -155,8 +155,13 @@ void lay(const std::vector<Rectangle>& quads) {
         DrawTextureRec(layer.tex.texture, {q.x, layer.h - q.y - q.height, q.width, -q.height}, {q.x, q.y}, WHITE);
 }
 
+// The tiles are whole pixels on the screen's grid, so every sample of a pixel they touch is
+// covered: laid with multisampling off, each pixel takes the texel in all its samples, the same
+// picture, while the renderer skips testing each sample against the tiles' edges.
 void layOver() {
     rlDrawRenderBatchActive();
+    bool multisampled = glIsEnabled(GL_MULTISAMPLE);
+    if (multisampled) glDisable(GL_MULTISAMPLE);
     rlDisableColorBlend();
     lay(layer.opaque);
     rlDrawRenderBatchActive();
@@ -164,6 +169,8 @@ void layOver() {
     BeginBlendMode(BLEND_ALPHA_PREMULTIPLY);
     lay(layer.blended);
     EndBlendMode();
+    rlDrawRenderBatchActive();
+    if (multisampled) glEnable(GL_MULTISAMPLE);
 }
 
 }  // namespace

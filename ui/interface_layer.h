@@ -12,7 +12,8 @@
 // of 16 pixels, is laid over the frame, and shows what drawing the calls directly would have (the
 // texture holds the colours already weighted by their coverage, and is laid with that blending;
 // tiles that hold only opaque pixels are laid without blending, which spares reading the screen
-// under them).
+// under them; being whole pixels, all tiles are laid without multisampling, which spares testing
+// each sample against their edges).
 //
 // The texture is multisampled as the window is and resolved after each drawing, so the panels'
 // edges stay smoothed. Without a window, or while another target than the screen is drawn into

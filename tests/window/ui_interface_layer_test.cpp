@@ -8,6 +8,9 @@
 #include <functional>
 #include <string>
 
+#define GL_GLEXT_PROTOTYPES
+#include <GL/gl.h>
+
 #include "content/items.h"
 #include "core/chat.h"
 #include "core/side_tabs.h"
@@ -102,6 +105,17 @@ TEST_F(InterfaceLayer, AFrameWithoutChangesDrawsNothingAnew) {
     EXPECT_GT(interfaceLayerQuads(), 0);  // the panel is laid over the frame all the same
     UnloadImage(a);
     UnloadImage(b);
+}
+
+// The kept panels are laid without multisampling; what is drawn after them (the experience drops,
+// the option menu, the next frame's world) is multisampled again.
+TEST_F(InterfaceLayer, LayingTheKeptPanelsLeavesMultisamplingOn) {
+    for (int k = 0; k < 4; k++) UnloadImage(frame());
+    int straight = interfaceLayerStraight();
+    UnloadImage(frame());
+    ASSERT_EQ(interfaceLayerStraight(), straight);  // laid from the texture
+    ASSERT_GT(interfaceLayerQuads(), 0);
+    EXPECT_TRUE(glIsEnabled(GL_MULTISAMPLE));
 }
 
 // Each change, made between two frames, shows in the second, drawn straight: its picture differs
