@@ -6,6 +6,7 @@
 #include <GL/glext.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "core/draw2d.h"
@@ -25,6 +26,9 @@ struct Layer {
     bool held = false;                 // tex holds last's picture
     int straight = 0;                  // frames drawn straight onto the screen
     std::vector<Rectangle> opaque, blended;  // the tiles drawn on, joined into rectangles
+    std::vector<unsigned char> touched;      // per tile: whether the record's calls reach it
+    std::vector<Rectangle> touchedRects;     // those tiles joined, within the screen
+    std::vector<unsigned char> px;           // the texture's pixels read back, bottom row first
     int redraws = 0;
 };
 Layer layer;
@@ -65,28 +69,6 @@ void make(int w, int h) {
     }
 }
 
-// The record replayed into the texture, over transparent black. Colours go in weighted by their
-// alpha and the alpha gathers as coverage, so that laying the texture with (1, 1 - alpha) gives
-// what the calls would have drawn on the screen.
-void redraw() {
-    RenderTexture2D target = layer.tex;
-    if (layer.samples > 0) target = RenderTexture2D{layer.msFbo, {0, layer.w, layer.h, 1, layer.tex.texture.format}, {}};
-    BeginTextureMode(target);
-    ClearBackground({0, 0, 0, 0});
-    rlSetBlendFactorsSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_FUNC_ADD, GL_FUNC_ADD);
-    BeginBlendMode(BLEND_CUSTOM_SEPARATE);
-    replayDrawing(layer.last);
-    EndBlendMode();
-    EndTextureMode();
-    if (layer.samples > 0) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, layer.msFbo);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, layer.tex.id);
-        glBlitFramebuffer(0, 0, layer.w, layer.h, 0, 0, layer.w, layer.h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    }
-    layer.redraws++;
-}
-
 // Rectangles of the tiles of one kind, joined along rows and then down equal runs.
 std::vector<Rectangle> joinTiles(const std::vector<unsigned char>& kind, int cols, int rows, unsigned char want) {
     std::vector<Rectangle> done, open;  // open: runs of the rows above, still growing down
@@ -116,23 +98,88 @@ std::vector<Rectangle> joinTiles(const std::vector<unsigned char>& kind, int col
     return done;
 }
 
-// Sorts the texture's tiles by what they hold, read back from it: nothing (left out), only
-// opaque pixels (laid without blending, which spares reading the screen under them) or anything
-// else (blended).
+// Rectangles of the tiles of one kind, cut to the screen: the last column and row end at its edge.
+std::vector<Rectangle> joinTilesOnScreen(const std::vector<unsigned char>& kind, int cols, int rows, unsigned char want) {
+    std::vector<Rectangle> quads = joinTiles(kind, cols, rows, want);
+    for (Rectangle& q : quads) {
+        q.width = std::min(q.width, (float)layer.w - q.x);
+        q.height = std::min(q.height, (float)layer.h - q.y);
+    }
+    return quads;
+}
+
+// The tiles the record's calls can reach, by their bounds: only those are resolved, read back and
+// sorted; the others hold nothing.
+void markTouched(int cols, int rows) {
+    layer.touched.assign((size_t)cols * rows, 0);
+    for (const Draw2dCall& c : layer.last.calls) {
+        Rectangle b = callBounds(layer.last, c);
+        if (b.width <= 0 || b.height <= 0) continue;
+        int x0 = std::max(0, (int)std::floor(b.x / TILE)), x1 = std::min(cols - 1, (int)std::floor((b.x + b.width) / TILE));
+        int y0 = std::max(0, (int)std::floor(b.y / TILE)), y1 = std::min(rows - 1, (int)std::floor((b.y + b.height) / TILE));
+        for (int y = y0; y <= y1; y++)
+            for (int x = x0; x <= x1; x++) layer.touched[(size_t)y * cols + x] = 1;
+    }
+    layer.touchedRects = joinTilesOnScreen(layer.touched, cols, rows, 1);
+}
+
+// The record replayed into the texture, over transparent black. Colours go in weighted by their
+// alpha and the alpha gathers as coverage, so that laying the texture with (1, 1 - alpha) gives
+// what the calls would have drawn on the screen.
+void redraw() {
+    RenderTexture2D target = layer.tex;
+    if (layer.samples > 0) target = RenderTexture2D{layer.msFbo, {0, layer.w, layer.h, 1, layer.tex.texture.format}, {}};
+    BeginTextureMode(target);
+    ClearBackground({0, 0, 0, 0});
+    rlSetBlendFactorsSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_FUNC_ADD, GL_FUNC_ADD);
+    BeginBlendMode(BLEND_CUSTOM_SEPARATE);
+    replayDrawing(layer.last);
+    EndBlendMode();
+    EndTextureMode();
+    markTouched((layer.w + TILE - 1) / TILE, (layer.h + TILE - 1) / TILE);
+    if (layer.samples > 0) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, layer.msFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, layer.tex.id);
+        for (const Rectangle& q : layer.touchedRects) {  // the texture's rows go bottom up
+            int x0 = (int)q.x, y0 = layer.h - (int)(q.y + q.height), x1 = (int)(q.x + q.width), y1 = layer.h - (int)q.y;
+            glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    layer.redraws++;
+}
+
+// Sorts the tiles the record reaches by what they hold, read back from the texture: nothing (left
+// out), only opaque pixels (laid without blending, which spares reading the screen under them) or
+// anything else (blended).
 void sortTiles() {
     int w = layer.w, h = layer.h;
-    std::vector<unsigned char> px((size_t)w * h * 4);
+    layer.px.resize((size_t)w * h * 4);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, layer.tex.id);
-    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    GLint alignment = 4;
+    glGetIntegerv(GL_PACK_ALIGNMENT, &alignment);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glPixelStorei(GL_PACK_ROW_LENGTH, w);
+    for (const Rectangle& q : layer.touchedRects) {  // each into its place in the whole picture
+        int x0 = (int)q.x, y0 = h - (int)(q.y + q.height);
+        glPixelStorei(GL_PACK_SKIP_PIXELS, x0);
+        glPixelStorei(GL_PACK_SKIP_ROWS, y0);
+        glReadPixels(x0, y0, (int)q.width, (int)q.height, GL_RGBA, GL_UNSIGNED_BYTE, layer.px.data());
+    }
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
+    glPixelStorei(GL_PACK_SKIP_ROWS, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, alignment);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     int cols = (w + TILE - 1) / TILE, rows = (h + TILE - 1) / TILE;
     constexpr unsigned char EMPTY = 0, OPAQUE = 1, BLENDED = 2;
     std::vector<unsigned char> kind((size_t)cols * rows, EMPTY);
     for (int ty = 0; ty < rows; ty++)
         for (int tx = 0; tx < cols; tx++) {
+            if (!layer.touched[(size_t)ty * cols + tx]) continue;
             bool any = false, all = true;
             for (int y = ty * TILE; y < std::min(h, (ty + 1) * TILE); y++) {
-                const unsigned char* row = px.data() + ((size_t)(h - 1 - y) * w) * 4;  // read bottom up
+                const unsigned char* row = layer.px.data() + ((size_t)(h - 1 - y) * w) * 4;  // read bottom up
                 for (int x = tx * TILE; x < std::min(w, (tx + 1) * TILE); x++) {
                     unsigned char a = row[x * 4 + 3];
                     any = any || a != 0;
@@ -141,13 +188,8 @@ void sortTiles() {
             }
             kind[(size_t)ty * cols + tx] = !any ? EMPTY : all ? OPAQUE : BLENDED;
         }
-    layer.opaque = joinTiles(kind, cols, rows, OPAQUE);
-    layer.blended = joinTiles(kind, cols, rows, BLENDED);
-    for (std::vector<Rectangle>* list : {&layer.opaque, &layer.blended})
-        for (Rectangle& q : *list) {  // the last column and row end at the screen's edge
-            q.width = std::min(q.width, (float)w - q.x);
-            q.height = std::min(q.height, (float)h - q.y);
-        }
+    layer.opaque = joinTilesOnScreen(kind, cols, rows, OPAQUE);
+    layer.blended = joinTilesOnScreen(kind, cols, rows, BLENDED);
 }
 
 void lay(const std::vector<Rectangle>& quads) {

@@ -9,7 +9,8 @@
 // shows in that very frame and something that changes every frame costs no more than before. A
 // record the same as the last frame's is drawn from the texture, which is drawn anew from it
 // first when it holds an older picture: the part of the texture anything was drawn on, in tiles
-// of 16 pixels, is laid over the frame, and shows what drawing the calls directly would have (the
+// of 16 pixels (only the tiles the calls' bounds reach are resolved and read back to find it), is
+// laid over the frame, and shows what drawing the calls directly would have (the
 // texture holds the colours already weighted by their coverage, and is laid with that blending;
 // tiles that hold only opaque pixels are laid without blending, which spares reading the screen
 // under them; being whole pixels, all tiles are laid without multisampling, which spares testing

@@ -24,6 +24,7 @@
 #include "shell/startup.h"
 #include "ui/dialogue_box.h"
 #include "ui/interface_layer.h"
+#include "ui/minimap.h"
 #include "ui/side_panel.h"
 #include "world/experience.h"
 #include "world/map.h"
@@ -116,6 +117,34 @@ TEST_F(InterfaceLayer, LayingTheKeptPanelsLeavesMultisamplingOn) {
     ASSERT_EQ(interfaceLayerStraight(), straight);  // laid from the texture
     ASSERT_GT(interfaceLayerQuads(), 0);
     EXPECT_TRUE(glIsEnabled(GL_MULTISAMPLE));
+}
+
+// What stands alone on the screen, with no panel under it (a banner's text, a turned icon, a ring),
+// is laid from the texture as it was drawn straight.
+TEST_F(InterfaceLayer, WhatStandsAloneIsKeptWhole) {
+    auto draw = [] {
+        DrawText("Grimrock", 12, 40, 36, {255, 220, 140, 200});
+        DrawRing({250, 170}, 14, 22, 0, 360, 24, {200, 40, 40, 255});
+        DrawTexturePro(minimapTexture(), {0, 0, 8, 8}, {90, 170, 40, 24}, {20, 12}, 35, WHITE);
+        DrawLineEx({10, 230}, {120, 200}, 3, {240, 240, 255, 255});
+    };
+    auto shot = [&] {
+        BeginDrawing();
+        ClearBackground({40, 60, 45, 255});
+        drawThroughInterfaceLayer(W, H, draw);
+        rlDrawRenderBatchActive();
+        Image img = LoadImageFromScreen();
+        EndDrawing();
+        return img;
+    };
+    UnloadImage(frame());  // the minimap's texture is made
+    Image straight = shot();
+    int redraws = interfaceLayerRedraws();
+    Image kept = shot();
+    ASSERT_EQ(interfaceLayerRedraws(), redraws + 1);  // laid from the texture drawn anew
+    EXPECT_EQ(differing(straight, kept), 0);
+    UnloadImage(straight);
+    UnloadImage(kept);
 }
 
 // Each change, made between two frames, shows in the second, drawn straight: its picture differs
