@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <unordered_map>
 
@@ -104,35 +105,44 @@ bool sameDrawing(const Draw2dRecord& a, const Draw2dRecord& b) {
     return true;
 }
 
+bool sameCall(const Draw2dRecord& a, const Draw2dCall& x, const Draw2dRecord& b, const Draw2dCall& y) {
+    if (std::memcmp(&x, &y, offsetof(Draw2dCall, text)) != 0) return false;  // all but the text's and font's places
+    if ((x.text < 0) != (y.text < 0) || std::strcmp(textOf(a, x), textOf(b, y)) != 0) return false;
+    if ((x.font < 0) != (y.font < 0)) return false;
+    return x.font < 0 || sameFont(a.fonts[x.font], b.fonts[y.font]);
+}
+
 void replayDrawing(const Draw2dRecord& r) {
-    for (const Draw2dCall& c : r.calls) {
-        const int* i = c.i;
-        const float* f = c.f;
-        switch (c.kind) {
-        case D2_TEXT: __real_DrawText(textOf(r, c), i[0], i[1], i[2], c.col); break;
-        case D2_TEXT_EX: __real_DrawTextEx(r.fonts[c.font], textOf(r, c), v2(f), f[2], f[3], c.col); break;
-        case D2_RECT: __real_DrawRectangle(i[0], i[1], i[2], i[3], c.col); break;
-        case D2_RECT_REC: __real_DrawRectangleRec(rect(f), c.col); break;
-        case D2_RECT_LINES: __real_DrawRectangleLines(i[0], i[1], i[2], i[3], c.col); break;
-        case D2_RECT_LINES_EX: __real_DrawRectangleLinesEx(rect(f), f[4], c.col); break;
-        case D2_CIRCLE: __real_DrawCircle(i[0], i[1], f[0], c.col); break;
-        case D2_CIRCLE_V: __real_DrawCircleV(v2(f), f[2], c.col); break;
-        case D2_RING: __real_DrawRing(v2(f), f[2], f[3], f[4], f[5], i[0], c.col); break;
-        case D2_POLY: __real_DrawPoly(v2(f), i[0], f[2], f[3], c.col); break;
-        case D2_TRIANGLE: __real_DrawTriangle(v2(f), v2(f + 2), v2(f + 4), c.col); break;
-        case D2_TRIANGLE_LINES: __real_DrawTriangleLines(v2(f), v2(f + 2), v2(f + 4), c.col); break;
-        case D2_LINE: __real_DrawLine(i[0], i[1], i[2], i[3], c.col); break;
-        case D2_LINE_EX: __real_DrawLineEx(v2(f), v2(f + 2), f[4], c.col); break;
-        case D2_TEXTURE: __real_DrawTexture(c.tex, i[0], i[1], c.col); break;
-        case D2_TEXTURE_EX: __real_DrawTextureEx(c.tex, v2(f), f[2], f[3], c.col); break;
-        case D2_TEXTURE_REC: __real_DrawTextureRec(c.tex, rect(f), v2(f + 4), c.col); break;
-        case D2_TEXTURE_PRO: __real_DrawTexturePro(c.tex, rect(f), rect(f + 4), v2(f + 8), f[10], c.col); break;
-        case D2_SCISSOR_BEGIN: __real_BeginScissorMode(i[0], i[1], i[2], i[3]); break;
-        case D2_SCISSOR_END: __real_EndScissorMode(); break;
-        case D2_TEXTURE_FILTER: __real_SetTextureFilter(c.tex, i[0]); break;
-        case D2_FLUSH: __real_rlDrawRenderBatchActive(); break;
-        default: break;
-        }
+    for (const Draw2dCall& c : r.calls) replayCall(r, c);
+}
+
+void replayCall(const Draw2dRecord& r, const Draw2dCall& c) {
+    const int* i = c.i;
+    const float* f = c.f;
+    switch (c.kind) {
+    case D2_TEXT: __real_DrawText(textOf(r, c), i[0], i[1], i[2], c.col); break;
+    case D2_TEXT_EX: __real_DrawTextEx(r.fonts[c.font], textOf(r, c), v2(f), f[2], f[3], c.col); break;
+    case D2_RECT: __real_DrawRectangle(i[0], i[1], i[2], i[3], c.col); break;
+    case D2_RECT_REC: __real_DrawRectangleRec(rect(f), c.col); break;
+    case D2_RECT_LINES: __real_DrawRectangleLines(i[0], i[1], i[2], i[3], c.col); break;
+    case D2_RECT_LINES_EX: __real_DrawRectangleLinesEx(rect(f), f[4], c.col); break;
+    case D2_CIRCLE: __real_DrawCircle(i[0], i[1], f[0], c.col); break;
+    case D2_CIRCLE_V: __real_DrawCircleV(v2(f), f[2], c.col); break;
+    case D2_RING: __real_DrawRing(v2(f), f[2], f[3], f[4], f[5], i[0], c.col); break;
+    case D2_POLY: __real_DrawPoly(v2(f), i[0], f[2], f[3], c.col); break;
+    case D2_TRIANGLE: __real_DrawTriangle(v2(f), v2(f + 2), v2(f + 4), c.col); break;
+    case D2_TRIANGLE_LINES: __real_DrawTriangleLines(v2(f), v2(f + 2), v2(f + 4), c.col); break;
+    case D2_LINE: __real_DrawLine(i[0], i[1], i[2], i[3], c.col); break;
+    case D2_LINE_EX: __real_DrawLineEx(v2(f), v2(f + 2), f[4], c.col); break;
+    case D2_TEXTURE: __real_DrawTexture(c.tex, i[0], i[1], c.col); break;
+    case D2_TEXTURE_EX: __real_DrawTextureEx(c.tex, v2(f), f[2], f[3], c.col); break;
+    case D2_TEXTURE_REC: __real_DrawTextureRec(c.tex, rect(f), v2(f + 4), c.col); break;
+    case D2_TEXTURE_PRO: __real_DrawTexturePro(c.tex, rect(f), rect(f + 4), v2(f + 8), f[10], c.col); break;
+    case D2_SCISSOR_BEGIN: __real_BeginScissorMode(i[0], i[1], i[2], i[3]); break;
+    case D2_SCISSOR_END: __real_EndScissorMode(); break;
+    case D2_TEXTURE_FILTER: __real_SetTextureFilter(c.tex, i[0]); break;
+    case D2_FLUSH: __real_rlDrawRenderBatchActive(); break;
+    default: break;
     }
 }
 
