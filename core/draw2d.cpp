@@ -1,6 +1,9 @@
 // draw2d.cpp -- the 2D drawing calls' way to the library, or into a record.
 #include "core/draw2d.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <unordered_map>
 
@@ -102,35 +105,105 @@ bool sameDrawing(const Draw2dRecord& a, const Draw2dRecord& b) {
     return true;
 }
 
+bool sameCall(const Draw2dRecord& a, const Draw2dCall& x, const Draw2dRecord& b, const Draw2dCall& y) {
+    if (std::memcmp(&x, &y, offsetof(Draw2dCall, text)) != 0) return false;  // all but the text's and font's places
+    if ((x.text < 0) != (y.text < 0) || std::strcmp(textOf(a, x), textOf(b, y)) != 0) return false;
+    if ((x.font < 0) != (y.font < 0)) return false;
+    return x.font < 0 || sameFont(a.fonts[x.font], b.fonts[y.font]);
+}
+
 void replayDrawing(const Draw2dRecord& r) {
-    for (const Draw2dCall& c : r.calls) {
-        const int* i = c.i;
-        const float* f = c.f;
-        switch (c.kind) {
-        case D2_TEXT: __real_DrawText(textOf(r, c), i[0], i[1], i[2], c.col); break;
-        case D2_TEXT_EX: __real_DrawTextEx(r.fonts[c.font], textOf(r, c), v2(f), f[2], f[3], c.col); break;
-        case D2_RECT: __real_DrawRectangle(i[0], i[1], i[2], i[3], c.col); break;
-        case D2_RECT_REC: __real_DrawRectangleRec(rect(f), c.col); break;
-        case D2_RECT_LINES: __real_DrawRectangleLines(i[0], i[1], i[2], i[3], c.col); break;
-        case D2_RECT_LINES_EX: __real_DrawRectangleLinesEx(rect(f), f[4], c.col); break;
-        case D2_CIRCLE: __real_DrawCircle(i[0], i[1], f[0], c.col); break;
-        case D2_CIRCLE_V: __real_DrawCircleV(v2(f), f[2], c.col); break;
-        case D2_RING: __real_DrawRing(v2(f), f[2], f[3], f[4], f[5], i[0], c.col); break;
-        case D2_POLY: __real_DrawPoly(v2(f), i[0], f[2], f[3], c.col); break;
-        case D2_TRIANGLE: __real_DrawTriangle(v2(f), v2(f + 2), v2(f + 4), c.col); break;
-        case D2_TRIANGLE_LINES: __real_DrawTriangleLines(v2(f), v2(f + 2), v2(f + 4), c.col); break;
-        case D2_LINE: __real_DrawLine(i[0], i[1], i[2], i[3], c.col); break;
-        case D2_LINE_EX: __real_DrawLineEx(v2(f), v2(f + 2), f[4], c.col); break;
-        case D2_TEXTURE: __real_DrawTexture(c.tex, i[0], i[1], c.col); break;
-        case D2_TEXTURE_EX: __real_DrawTextureEx(c.tex, v2(f), f[2], f[3], c.col); break;
-        case D2_TEXTURE_REC: __real_DrawTextureRec(c.tex, rect(f), v2(f + 4), c.col); break;
-        case D2_TEXTURE_PRO: __real_DrawTexturePro(c.tex, rect(f), rect(f + 4), v2(f + 8), f[10], c.col); break;
-        case D2_SCISSOR_BEGIN: __real_BeginScissorMode(i[0], i[1], i[2], i[3]); break;
-        case D2_SCISSOR_END: __real_EndScissorMode(); break;
-        case D2_TEXTURE_FILTER: __real_SetTextureFilter(c.tex, i[0]); break;
-        case D2_FLUSH: __real_rlDrawRenderBatchActive(); break;
-        default: break;
-        }
+    for (const Draw2dCall& c : r.calls) replayCall(r, c);
+}
+
+void replayCall(const Draw2dRecord& r, const Draw2dCall& c) {
+    const int* i = c.i;
+    const float* f = c.f;
+    switch (c.kind) {
+    case D2_TEXT: __real_DrawText(textOf(r, c), i[0], i[1], i[2], c.col); break;
+    case D2_TEXT_EX: __real_DrawTextEx(r.fonts[c.font], textOf(r, c), v2(f), f[2], f[3], c.col); break;
+    case D2_RECT: __real_DrawRectangle(i[0], i[1], i[2], i[3], c.col); break;
+    case D2_RECT_REC: __real_DrawRectangleRec(rect(f), c.col); break;
+    case D2_RECT_LINES: __real_DrawRectangleLines(i[0], i[1], i[2], i[3], c.col); break;
+    case D2_RECT_LINES_EX: __real_DrawRectangleLinesEx(rect(f), f[4], c.col); break;
+    case D2_CIRCLE: __real_DrawCircle(i[0], i[1], f[0], c.col); break;
+    case D2_CIRCLE_V: __real_DrawCircleV(v2(f), f[2], c.col); break;
+    case D2_RING: __real_DrawRing(v2(f), f[2], f[3], f[4], f[5], i[0], c.col); break;
+    case D2_POLY: __real_DrawPoly(v2(f), i[0], f[2], f[3], c.col); break;
+    case D2_TRIANGLE: __real_DrawTriangle(v2(f), v2(f + 2), v2(f + 4), c.col); break;
+    case D2_TRIANGLE_LINES: __real_DrawTriangleLines(v2(f), v2(f + 2), v2(f + 4), c.col); break;
+    case D2_LINE: __real_DrawLine(i[0], i[1], i[2], i[3], c.col); break;
+    case D2_LINE_EX: __real_DrawLineEx(v2(f), v2(f + 2), f[4], c.col); break;
+    case D2_TEXTURE: __real_DrawTexture(c.tex, i[0], i[1], c.col); break;
+    case D2_TEXTURE_EX: __real_DrawTextureEx(c.tex, v2(f), f[2], f[3], c.col); break;
+    case D2_TEXTURE_REC: __real_DrawTextureRec(c.tex, rect(f), v2(f + 4), c.col); break;
+    case D2_TEXTURE_PRO: __real_DrawTexturePro(c.tex, rect(f), rect(f + 4), v2(f + 8), f[10], c.col); break;
+    case D2_SCISSOR_BEGIN: __real_BeginScissorMode(i[0], i[1], i[2], i[3]); break;
+    case D2_SCISSOR_END: __real_EndScissorMode(); break;
+    case D2_TEXTURE_FILTER: __real_SetTextureFilter(c.tex, i[0]); break;
+    case D2_FLUSH: __real_rlDrawRenderBatchActive(); break;
+    default: break;
+    }
+}
+
+namespace {
+
+// The box of two corners, grown by pad on every side.
+Rectangle box(float x0, float y0, float x1, float y1, float pad) {
+    return {std::min(x0, x1) - pad, std::min(y0, y1) - pad, std::fabs(x1 - x0) + 2 * pad, std::fabs(y1 - y0) + 2 * pad};
+}
+Rectangle around(float x, float y, float radius) { return box(x - radius, y - radius, x + radius, y + radius, 0); }
+Rectangle rectBox(const float* f, float pad) { return box(f[0], f[1], f[0] + f[2], f[1] + f[3], pad); }
+
+// A text's measure from its top left corner, as the library lays it out, with a size's margin.
+Rectangle textBox(Font font, const char* text, float x, float y, float size, float spacing) {
+    Vector2 m = MeasureTextEx(font, text, size, spacing);
+    return box(x, y, x + m.x, y + std::max(m.y, size), size);
+}
+
+// A texture of w x h drawn at (x, y) (its origin's place), turned by rotation about that place
+// around the origin (ox, oy) within it.
+Rectangle textureBox(float x, float y, float w, float h, float ox, float oy, float rotation) {
+    constexpr float PAD = 2;
+    w = std::fabs(w), h = std::fabs(h);
+    if (rotation == 0) return box(x - ox, y - oy, x - ox + w, y - oy + h, PAD);
+    float rx = std::max(std::fabs(ox), std::fabs(w - ox)), ry = std::max(std::fabs(oy), std::fabs(h - oy));
+    return around(x, y, std::sqrt(rx * rx + ry * ry) + PAD);
+}
+
+}  // namespace
+
+Rectangle callBounds(const Draw2dRecord& r, const Draw2dCall& c) {
+    constexpr float PAD = 2;  // a smoothed edge's spill
+    const int* i = c.i;
+    const float* f = c.f;
+    switch (c.kind) {
+    case D2_TEXT: {
+        int size = std::max(i[2], 10);  // as the library draws the default font
+        return textBox(GetFontDefault(), textOf(r, c), (float)i[0], (float)i[1], (float)size, (float)(size / 10));
+    }
+    case D2_TEXT_EX: return textBox(r.fonts[c.font], textOf(r, c), f[0], f[1], f[2], f[3]);
+    case D2_RECT:
+    case D2_RECT_LINES: return box((float)i[0], (float)i[1], (float)(i[0] + i[2]), (float)(i[1] + i[3]), PAD);
+    case D2_RECT_REC: return rectBox(f, PAD);
+    case D2_RECT_LINES_EX: return rectBox(f, PAD + std::fabs(f[4]));
+    case D2_CIRCLE: return around((float)i[0], (float)i[1], std::fabs(f[0]) + PAD);
+    case D2_CIRCLE_V: return around(f[0], f[1], std::fabs(f[2]) + PAD);
+    case D2_RING: return around(f[0], f[1], std::max(std::fabs(f[2]), std::fabs(f[3])) + PAD);
+    case D2_POLY: return around(f[0], f[1], std::fabs(f[2]) + PAD);
+    case D2_TRIANGLE:
+    case D2_TRIANGLE_LINES: {
+        float x0 = std::min({f[0], f[2], f[4]}), x1 = std::max({f[0], f[2], f[4]});
+        float y0 = std::min({f[1], f[3], f[5]}), y1 = std::max({f[1], f[3], f[5]});
+        return box(x0, y0, x1, y1, PAD);
+    }
+    case D2_LINE: return box((float)i[0], (float)i[1], (float)i[2], (float)i[3], PAD + 1);
+    case D2_LINE_EX: return box(f[0], f[1], f[2], f[3], PAD + std::fabs(f[4]));
+    case D2_TEXTURE: return textureBox((float)i[0], (float)i[1], (float)c.tex.width, (float)c.tex.height, 0, 0, 0);
+    case D2_TEXTURE_EX: return textureBox(f[0], f[1], c.tex.width * f[3], c.tex.height * f[3], 0, 0, f[2]);
+    case D2_TEXTURE_REC: return textureBox(f[4], f[5], f[2], f[3], 0, 0, 0);
+    case D2_TEXTURE_PRO: return textureBox(f[4], f[5], f[6], f[7], f[8], f[9], f[10]);
+    default: return {0, 0, 0, 0};
     }
 }
 

@@ -85,6 +85,17 @@ bool sameDrawing(const Draw2dRecord& a, const Draw2dRecord& b);
 
 // Draws the record's calls, in order, into the current target.
 void replayDrawing(const Draw2dRecord& r);
+// Draws one call of the record.
+void replayCall(const Draw2dRecord& r, const Draw2dCall& c);
+
+// Whether call x of record a and call y of record b are the same call with the same arguments,
+// text, font and texture contents, wherever their texts lie in their records.
+bool sameCall(const Draw2dRecord& a, const Draw2dCall& x, const Draw2dRecord& b, const Draw2dCall& y);
+
+// A rectangle that holds all the call draws, with room to spare (never less: a text's measure, a
+// turned texture's whole circle, a line's thickness and a margin around each); an empty one for a
+// call that draws nothing itself (a scissor, a filter, a flush).
+Rectangle callBounds(const Draw2dRecord& r, const Draw2dCall& c);
 
 // The times the texture of this id has been written or drawn into since the program began.
 unsigned textureGeneration(unsigned id);

@@ -8,6 +8,9 @@
 #include <functional>
 #include <string>
 
+#define GL_GLEXT_PROTOTYPES
+#include <GL/gl.h>
+
 #include "content/items.h"
 #include "core/chat.h"
 #include "core/side_tabs.h"
@@ -21,6 +24,7 @@
 #include "shell/startup.h"
 #include "ui/dialogue_box.h"
 #include "ui/interface_layer.h"
+#include "ui/minimap.h"
 #include "ui/side_panel.h"
 #include "world/experience.h"
 #include "world/map.h"
@@ -104,9 +108,62 @@ TEST_F(InterfaceLayer, AFrameWithoutChangesDrawsNothingAnew) {
     UnloadImage(b);
 }
 
-// Each change, made between two frames, shows in the second, drawn straight: its picture differs
-// from the first and is what a texture drawn afresh shows. The frame after it, unchanged, draws
-// the texture anew and shows the same.
+// The kept panels are laid without multisampling; what is drawn after them (the experience drops,
+// the option menu, the next frame's world) is multisampled again.
+TEST_F(InterfaceLayer, LayingTheKeptPanelsLeavesMultisamplingOn) {
+    for (int k = 0; k < 4; k++) UnloadImage(frame());
+    int straight = interfaceLayerStraight();
+    UnloadImage(frame());
+    ASSERT_EQ(interfaceLayerStraight(), straight);  // laid from the texture
+    ASSERT_GT(interfaceLayerQuads(), 0);
+    EXPECT_TRUE(glIsEnabled(GL_MULTISAMPLE));
+}
+
+// What stands alone on the screen, with no panel under it (a banner's text, a turned icon, a ring),
+// is laid from the texture as it was drawn straight; moved, it is drawn straight where it was and
+// where it is, and nothing of it stays behind.
+TEST_F(InterfaceLayer, WhatStandsAloneIsKeptWhole) {
+    const char* banner = "Grimrock";
+    int bannerX = 12;
+    auto draw = [&] {
+        DrawText(banner, bannerX, 40, 36, {255, 220, 140, 200});
+        DrawRing({250, 170}, 14, 22, 0, 360, 24, {200, 40, 40, 255});
+        DrawTexturePro(minimapTexture(), {0, 0, 8, 8}, {90, 170, 40, 24}, {20, 12}, 35, WHITE);
+        DrawLineEx({10, 230}, {120, 200}, 3, {240, 240, 255, 255});
+    };
+    auto shot = [&] {
+        BeginDrawing();
+        ClearBackground({40, 60, 45, 255});
+        drawThroughInterfaceLayer(W, H, draw);
+        rlDrawRenderBatchActive();
+        Image img = LoadImageFromScreen();
+        EndDrawing();
+        return img;
+    };
+    UnloadImage(frame());  // the minimap's texture is made
+    Image straight = shot();
+    int redraws = interfaceLayerRedraws();
+    Image kept = shot();
+    ASSERT_EQ(interfaceLayerRedraws(), redraws + 1);  // laid from the texture drawn anew
+    EXPECT_EQ(differing(straight, kept), 0);
+    banner = "Noxhaven";
+    bannerX = 30;
+    int partly = interfaceLayerPartly();
+    Image moved = shot();
+    EXPECT_EQ(interfaceLayerPartly(), partly + 1);
+    releaseInterfaceLayer();
+    Image movedStraight = shot();  // the first frame of a fresh texture is drawn straight
+    EXPECT_GT(differing(kept, moved), 0);
+    EXPECT_EQ(differing(moved, movedStraight), 0);
+    UnloadImage(straight);
+    UnloadImage(kept);
+    UnloadImage(moved);
+    UnloadImage(movedStraight);
+}
+
+// Each change, made between two frames, shows in the second, drawn straight (where it is in one
+// place, only there): its picture differs from the first and is what a texture drawn afresh
+// shows. The frame after it, unchanged, draws the texture anew and shows the same.
 TEST_F(InterfaceLayer, AChangeShowsInTheFrameItIsMade) {
     struct Case {
         const char* what;
@@ -114,12 +171,15 @@ TEST_F(InterfaceLayer, AChangeShowsInTheFrameItIsMade) {
         // Where straight and kept pictures may differ by a texel: text scaled from the font's
         // grid, sampled point by point, can land a texel apart drawn into a texture.
         Rectangle scaledText = {0, 0, 0, 0};
+        // Drawn straight only where it changed, the rest of the panels laid from the texture.
+        bool partly = false;
     };
     const Case cases[] = {
         {"a number on an orb", [] {}, [] { P.hp = 4; }},
-        {"a chat line", [] {}, [] { say("The bats are restless tonight.", {0, 0, 0, 255}); }},
+        {"a chat line", [] {}, [] { say("The bats are restless tonight.", {0, 0, 0, 255}); }, {0, 0, 0, 0}, true},
         {"the open tab", [] {}, [] { sideTab = TAB_ITEMS; }},
-        {"a minimap cell (its texture's contents)", [] {}, [] { tileT[cellIdx(P.tileX + 3, P.tileZ + 2)] = TILE_LAVA; }},
+        {"a minimap cell (its texture's contents)", [] {}, [] { tileT[cellIdx(P.tileX + 3, P.tileZ + 2)] = TILE_LAVA; },
+         {0, 0, 0, 0}, true},
         {"a pulse of the animation clock",
          [] {
              tutorial.tut = TUT_GEAR_UP;  // the tutorial's flashing Items tab
@@ -133,10 +193,13 @@ TEST_F(InterfaceLayer, AChangeShowsInTheFrameItIsMade) {
         c.before();
         for (int k = 0; k < 3; k++) UnloadImage(frame());
         Image a = frame();
-        int redraws = interfaceLayerRedraws(), straight = interfaceLayerStraight();
+        int redraws = interfaceLayerRedraws(), straight = interfaceLayerStraight(), partly = interfaceLayerPartly();
         c.change();
         Image b = frame();
         EXPECT_EQ(interfaceLayerStraight(), straight + 1) << c.what;
+        if (c.partly) {
+            EXPECT_EQ(interfaceLayerPartly(), partly + 1) << c.what;
+        }
         EXPECT_GT(differing(a, b), 0) << c.what;
         Image settled = frame();
         EXPECT_EQ(interfaceLayerRedraws(), redraws + 1) << c.what;
