@@ -23,7 +23,7 @@
 // In the scenes the mouse is off the window, so the interface's panels stay as they are from
 // frame to frame and are drawn once (ui/interface_layer.h). The scene "fight_tooltip" is the
 // staged fight with the mouse moving down the skills tab, a tooltip following it: there the
-// panels change, and are drawn anew, in every frame.
+// panels change in every frame, and what changed is drawn anew.
 //
 // Usage: umbravale_frame_bench [--plain | --no-msaa | --no-interface] [--no-bare] [--warmup N] [--frames N] [--shots DIR]
 // [--only NAME]; run from the build folder (the content files are read from the working folder),
