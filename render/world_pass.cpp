@@ -13,7 +13,8 @@
 // Cells and characters the view cannot see are walked hidden (render/view_culling.h): the same
 // drawing code runs, which only keeps their bounds, and sends nothing. In play the side panel
 // covers the screen's right part: the pass draws under a scissor left of it and culls to that part
-// of the view.
+// of the view. On screen the stages are drawn through a viewport wider than the picture
+// (render/wide_viewport.h), so the software renderer seldom has to clip a triangle.
 #include "render/world_pass.h"
 
 #include <algorithm>
@@ -27,6 +28,7 @@
 #include "render/player_figure.h"
 #include "render/projectile_drawing.h"
 #include "render/view_culling.h"
+#include "render/wide_viewport.h"
 #include "render/world_characters.h"
 #include "render/world_figures.h"
 #include "render/world_objects_draw.h"
@@ -123,7 +125,10 @@ void closingStage(float clock) {
 void drawStages(float clock, bool cinematic, float shownShare) {
     // On screen the view is the open 3D mode's; under the recorder it is the one the caller set.
     bool onScreen = !drawRec.on;
-    if (onScreen) setDrawView(leftPartOf(frustumOfOpenMode(), shownShare));
+    if (onScreen) {
+        setDrawView(leftPartOf(frustumOfOpenMode(), shownShare));  // read before the viewport widens
+        beginWideViewport();
+    }
     beginTranslucentDeferral();
     drawCells(clock, cinematic);
     drawWorldCharacters(clock, cinematic);
@@ -131,7 +136,10 @@ void drawStages(float clock, bool cinematic, float shownShare) {
     drawPlayerFigure(clock);
     closingStage(clock);
     drawDeferredTranslucent();
-    if (onScreen) setDrawView(ViewFrustum{});
+    if (onScreen) {
+        endWideViewport();
+        setDrawView(ViewFrustum{});
+    }
 }
 
 }  // namespace
