@@ -15,6 +15,7 @@ ViewFrustum frustumOfMatrices(Matrix view, Matrix proj, int h) {
     float r[4][4] = {{m.m0, m.m4, m.m8, m.m12}, {m.m1, m.m5, m.m9, m.m13}, {m.m2, m.m6, m.m10, m.m14}, {m.m3, m.m7, m.m11, m.m15}};
     ViewFrustum v;
     v.on = true;
+    v.clip = m;
     for (int k = 0; k < 3; k++) {
         for (int s = 0; s < 2; s++) {
             float sign = s == 0 ? 1.0f : -1.0f;
@@ -42,6 +43,37 @@ ViewFrustum frustumOfOpenMode() {
     return frustumOfMatrices(rlGetMatrixModelview(), rlGetMatrixProjection(), rlGetFramebufferHeight());
 }
 
+ViewFrustum coveredBy(ViewFrustum v, Rectangle r, int w, int h) {
+    constexpr float EDGE = 1.5f;  // pixels kept inside each inner edge
+    if (!v.on || w <= 0 || h <= 0 || r.width <= 2 * EDGE || r.height <= 2 * EDGE) return v;
+    constexpr float FAR = 1e30f;
+    float left = r.x, right = r.x + r.width, top = r.y, bottom = r.y + r.height;
+    v.covered = true;
+    v.coverX0 = left <= 0 ? -FAR : 2 * (left + EDGE) / (float)w - 1;
+    v.coverX1 = right >= (float)w ? FAR : 2 * (right - EDGE) / (float)w - 1;
+    v.coverY0 = bottom >= (float)h ? -FAR : 1 - 2 * (bottom - EDGE) / (float)h;
+    v.coverY1 = top <= 0 ? FAR : 1 - 2 * (top + EDGE) / (float)h;
+    return v;
+}
+
+namespace {
+
+// Whether every corner of b lies in front of the eye and shows within the covered part.
+bool behindCover(const ViewFrustum& v, BoundingBox b) {
+    const Matrix& m = v.clip;
+    for (int k = 0; k < 8; k++) {
+        float x = (k & 1) ? b.max.x : b.min.x, y = (k & 2) ? b.max.y : b.min.y, z = (k & 4) ? b.max.z : b.min.z;
+        float cw = m.m3 * x + m.m7 * y + m.m11 * z + m.m15;
+        if (cw <= 1e-6f) return false;  // at or behind the eye: its picture has no bound
+        float nx = (m.m0 * x + m.m4 * y + m.m8 * z + m.m12) / cw;
+        float ny = (m.m1 * x + m.m5 * y + m.m9 * z + m.m13) / cw;
+        if (nx < v.coverX0 || nx > v.coverX1 || ny < v.coverY0 || ny > v.coverY1) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool boxInView(const ViewFrustum& v, BoundingBox b) {
     if (!v.on) return true;
     for (const Vector4& p : v.planes) {
@@ -51,5 +83,6 @@ bool boxInView(const ViewFrustum& v, BoundingBox b) {
         float z = p.z >= 0 ? b.max.z : b.min.z;
         if (p.x * x + p.y * y + p.z * z + p.w < 0) return false;
     }
-    return true;
+    // The picture of a box lies within the hull of its corners' pictures.
+    return !(v.covered && behindCover(v, b));
 }

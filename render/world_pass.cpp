@@ -121,12 +121,14 @@ void closingStage(float clock) {
     if (worldPassHooks.drawGuideArrow) worldPassHooks.drawGuideArrow(clock);
 }
 
-// The stages; on screen, only the left share of the screen counts as seen.
-void drawStages(float clock, bool cinematic, float shownShare) {
+// The stages; on screen, only the left share of the screen counts as seen, less what the covered
+// rectangle (screen pixels, none when empty) will hide.
+void drawStages(float clock, bool cinematic, float shownShare, Rectangle covered = {0, 0, 0, 0}) {
     // On screen the view is the open 3D mode's; under the recorder it is the one the caller set.
     bool onScreen = !drawRec.on;
     if (onScreen) {
-        setDrawView(leftPartOf(frustumOfOpenMode(), shownShare));  // read before the viewport widens
+        ViewFrustum seen = leftPartOf(frustumOfOpenMode(), shownShare);  // read before the viewport widens
+        setDrawView(coveredBy(seen, covered, GetScreenWidth(), GetScreenHeight()));
         beginWideViewport();
     }
     beginTranslucentDeferral();
@@ -146,7 +148,7 @@ void drawStages(float clock, bool cinematic, float shownShare) {
 
 void drawWorldScene(float clock, bool cinematic) { drawStages(clock, cinematic, 1.0f); }
 
-void drawWorldPass(const Camera3D& cam, float clock, bool cinematic, int shownW) {
+void drawWorldPass(const Camera3D& cam, float clock, bool cinematic, int shownW, Rectangle covered) {
     keepFrameMemory();
     clearFrame(skyColour(light));
     BeginMode3D(cam);
@@ -154,7 +156,7 @@ void drawWorldPass(const Camera3D& cam, float clock, bool cinematic, int shownW)
     int w = GetScreenWidth(), h = GetScreenHeight();
     bool part = shownW > 0 && shownW < w;
     if (part) BeginScissorMode(0, 0, shownW, h);
-    drawStages(clock, cinematic, part ? (float)shownW / (float)w : 1.0f);
+    drawStages(clock, cinematic, part ? (float)shownW / (float)w : 1.0f, covered);
     if (part) EndScissorMode();
     EndMode3D();
 }

@@ -43,5 +43,7 @@ void drawWorldScene(float clock, bool cinematic);
 // width of the screen's left part the world shows in (the rest is covered by the opaque side
 // panel, drawn later): the world is drawn there only, under a scissor, and the view's culling is
 // narrowed to it. 0, or the screen's width, draws the whole screen, as while a cover or trailer
-// scene runs.
-void drawWorldPass(const Camera3D& cam, float clock, bool cinematic, int shownW);
+// scene runs. covered is a rectangle of the screen (pixels from the top left) that an opaque panel
+// drawn later covers, as the chat box does in play: cells and characters wholly behind it are not
+// drawn. An empty one covers nothing.
+void drawWorldPass(const Camera3D& cam, float clock, bool cinematic, int shownW, Rectangle covered = {0, 0, 0, 0});

@@ -312,7 +312,11 @@ void drawInterface(const FrameInput& in) {
 void drawFrame(const FrameInput& in) {
     drawTalkHead(loop.animClock);  // into its own picture, before the frame opens
     BeginDrawing();
-    drawWorldPass(camera, loop.animClock, loop.cinematic, loop.cinematic ? 0 : loop.panelX);  // the side panel covers the rest
+    // The side panel covers the screen right of panelX, the chat box its bottom left.
+    if (loop.cinematic)
+        drawWorldPass(camera, loop.animClock, true, 0);
+    else
+        drawWorldPass(camera, loop.animClock, false, loop.panelX, chatBoxRect(in.screenH));
     if (loop.cinematic) {
         if (frameHooks.drawOverlays) frameHooks.drawOverlays(in.screenW, in.screenH);
     } else {

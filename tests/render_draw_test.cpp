@@ -97,6 +97,42 @@ TEST(ViewFrustum, KeepsWhatTheCameraFacesAndDropsTheRest) {
     EXPECT_TRUE(boxInView(ViewFrustum{}, {{-11, 4, -1}, {-9, 6, 1}}));  // no view: everything counts
 }
 
+TEST(ViewFrustum, WhatAPanelCoversWholeIsUnseen) {
+    // Looking along +x on a 1280 x 760 screen; a box 10 ahead, as thin as a card, whose picture is
+    // the pixel rectangle x0..x1, y0..y1 (from the top left).
+    ViewFrustum v = viewFrom({0, 5, 0}, {10, 5, 0});
+    const float t = std::tan(22.5f * DEG2RAD) * 10.0f;  // half the height seen at 10
+    auto boxOver = [&](float x0, float y0, float x1, float y1) {
+        auto side = [&](float px) { return (px - 640) / 640 * t * 1280 / 760; };
+        auto up = [&](float py) { return 5 - (py - 380) / 380 * t; };
+        return BoundingBox{{9.999f, up(y1), side(x0)}, {10.001f, up(y0), side(x1)}};
+    };
+    const Rectangle chat = {0, 600, 600, 160};  // the chat box, at the screen's bottom left
+    const Rectangle middle = {400, 200, 400, 300};
+    struct Case {
+        Rectangle cover;
+        BoundingBox box;
+        bool seen;
+        const char* what;
+    };
+    const Case cases[] = {
+        {chat, boxOver(100, 620, 500, 740), false, "wholly behind the chat box"},
+        {chat, boxOver(100, 560, 500, 740), true, "reaching above its top"},
+        {chat, boxOver(100, 620, 640, 740), true, "reaching past its right side"},
+        {chat, boxOver(-300, 620, 500, 740), false, "reaching off the screen's left edge"},
+        {chat, boxOver(100, 620, 500, 900), false, "reaching off the screen's bottom"},
+        {chat, boxOver(100, 600.8f, 500, 740), true, "within a pixel and a half of its top"},
+        {chat, boxOver(100, 602, 500, 740), false, "two pixels below its top"},
+        {middle, boxOver(450, 250, 750, 450), false, "wholly behind a panel in the middle"},
+        {middle, boxOver(350, 250, 750, 450), true, "reaching out of that panel's left side"},
+        {{0, 0, 0, 0}, boxOver(100, 620, 500, 740), true, "with nothing covering"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(boxInView(coveredBy(v, c.cover, 1280, 760), c.box), c.seen) << c.what;
+    // Behind the eye a box has no bounded picture: the cover never takes it, the planes do.
+    ViewFrustum wide = coveredBy(v, {-10, -10, 1300, 780}, 1280, 760);
+    EXPECT_TRUE(boxInView(wide, {{-1, 4, -1}, {1, 6, 1}}));  // round the eye
+}
+
 TEST(DrawBounds, GatherTheWorldBoxOfWhatIsDrawnHiddenOrNot) {
     startRecording();
     beginBounds();

@@ -51,6 +51,7 @@
 #include "shell/frame_loop.h"
 #include "shell/game_state.h"
 #include "tests/support/world_scenes.h"
+#include "ui/chat_box.h"
 #include "world/frame_step.h"
 
 namespace {
@@ -108,13 +109,14 @@ void worldFrame() {
         playSceneFrame({camera, W, H}, DT, clockNow);
     } else {
         // The frame of play: the interface's timers and the world's frame step, then the frame
-        // opened, the world pass and the whole interface.
+        // opened, the world pass as play draws it (left of the side panel, less what the chat box
+        // covers) and the whole interface.
         loop.frameDt = DT;
         loop.animClock = clockNow;
         ageInterfaceTimers(DT);
         stepWorldFrame(DT, clockNow, false);
         BeginDrawing();
-        drawWorldPass(camera, clockNow, false, loop.panelX);
+        drawWorldPass(camera, clockNow, false, loop.panelX, chatBoxRect(H));
         drawInterface(playInput());
     }
     EndDrawing();
@@ -220,7 +222,7 @@ void shoot(const char* name, const WorldScene* s, bool night) {
     } else {
         stepWorldFrame(DT, clockNow, false);
         BeginDrawing();
-        drawWorldPass(camera, clockNow, false, loop.panelX);
+        drawWorldPass(camera, clockNow, false, loop.panelX, chatBoxRect(H));
         drawInterface(playInput());
     }
     Image img = resolvedPicture();

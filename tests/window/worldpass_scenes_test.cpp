@@ -124,6 +124,35 @@ TEST_F(WorldScenes, InPlayTheWorldIsDrawnOnlyLeftOfTheSidePanel) {
     EXPECT_GT(nonSky(0, sw, GetScreenWidth()), 0);  // the whole width while nothing covers it
 }
 
+TEST_F(WorldScenes, WhatThePanelOverTheWorldCoversWholeIsNotDrawnAndNothingElseChanges) {
+    // The pass as play draws it, with the chat box's place covered and without: outside that
+    // place every pixel is the same, and inside it cells wholly behind the box were left out.
+    stageScene(WORLD_SCENES[0], false);
+    int w = GetScreenWidth(), h = GetScreenHeight();
+    Rectangle box = {0, (float)(h - h / 4), (float)(w / 2), (float)(h / 4)};
+    auto frame = [&](Rectangle covered) {
+        stepWorldFrame(1.0f / 60, 3.0f, false);
+        BeginDrawing();
+        drawWorldPass(camera, 3.0f, false, w, covered);
+        Image img = LoadImageFromScreen();
+        EndDrawing();
+        return img;
+    };
+    Image open = frame({0, 0, 0, 0}), covered = frame(box);
+    int outside = 0, inside = 0;
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++) {
+            Color a = GetImageColor(open, x, y), b = GetImageColor(covered, x, y);
+            bool differs = a.r != b.r || a.g != b.g || a.b != b.b;
+            bool in = CheckCollisionPointRec({x + 0.5f, y + 0.5f}, box);
+            (in ? inside : outside) += differs;
+        }
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(inside, w * h / 50);
+    UnloadImage(open);
+    UnloadImage(covered);
+}
+
 TEST_F(WorldScenes, AtAShoreTheSlotUnderTheLandShowsWaterNotSky) {
     // The coast east of the player on the water at (166, 66) (the Ashfall Isle region), with Port
     // Tamaru's pier, at dawn, close and low, at 1600 x 900. Land ends 0.03 above the water beside
