@@ -1,4 +1,4 @@
-// wide_viewport.cpp -- the viewport widened by half the picture each way, the projection narrowed
+// wide_viewport.cpp -- the viewport widened by twice the picture each way, the projection narrowed
 // to match.
 //
 // A pixel at normalised x lands at vx + (x + 1) w / 2. With the viewport (vx - m, w + 2m) and x
@@ -33,8 +33,8 @@ void beginWideViewport() {
     glGetIntegerv(GL_VIEWPORT, vp);
     glGetIntegerv(GL_MAX_VIEWPORT_DIMS, most);
     int w = vp[2], h = vp[3];
-    int mx = std::max(0, std::min(w / 2, (most[0] - w) / 2));
-    int my = std::max(0, std::min(h / 2, (most[1] - h) / 2));
+    int mx = std::max(0, std::min(2 * w, (most[0] - w) / 2));
+    int my = std::max(0, std::min(2 * h, (most[1] - h) / 2));
     if (w <= 0 || h <= 0 || (mx == 0 && my == 0)) return;
     saved.open = true;
     std::copy(vp, vp + 4, saved.viewport);

@@ -2,8 +2,8 @@
 //
 // The software renderer clips, on the main thread, every triangle that leaves the viewport, and
 // once one triangle of a batch needs it the whole batch takes its slow path. The world's edges
-// always leave the window, so while the world is drawn the viewport reaches half the picture
-// beyond each side and the projection is narrowed by the same factor: every point lands on the
+// always leave the window, so while the world is drawn the viewport reaches twice the picture's
+// size beyond each side and the projection is narrowed by the same factor: every point lands on the
 // pixel it did before, and only triangles that reach beyond the margin are clipped.
 #pragma once
 

@@ -8,6 +8,7 @@
 
 #include "content/items.h"
 #include "core/lighting.h"
+#include "core/rec_clock.h"
 #include "content/possessions.h"
 #include "raylib.h"
 #include "shell/camera.h"
@@ -125,13 +126,15 @@ TEST_F(WorldScenes, InPlayTheWorldIsDrawnOnlyLeftOfTheSidePanel) {
 }
 
 TEST_F(WorldScenes, WhatThePanelOverTheWorldCoversWholeIsNotDrawnAndNothingElseChanges) {
-    // The pass as play draws it, with the chat box's place covered and without: outside that
-    // place every pixel is the same, and inside it cells wholly behind the box were left out.
+    // The pass as play draws it, with the chat box's place covered and without, both of one
+    // frame's state (drawing changes nothing) and the figures' clock held: outside that place
+    // every pixel is the same, and inside it cells wholly behind the box were left out.
     stageScene(WORLD_SCENES[0], false);
+    recClock = 40.0;
     int w = GetScreenWidth(), h = GetScreenHeight();
     Rectangle box = {0, (float)(h - h / 4), (float)(w / 2), (float)(h / 4)};
+    stepWorldFrame(1.0f / 60, 3.0f, false);
     auto frame = [&](Rectangle covered) {
-        stepWorldFrame(1.0f / 60, 3.0f, false);
         BeginDrawing();
         drawWorldPass(camera, 3.0f, false, w, covered);
         Image img = LoadImageFromScreen();
@@ -147,6 +150,7 @@ TEST_F(WorldScenes, WhatThePanelOverTheWorldCoversWholeIsNotDrawnAndNothingElseC
             bool in = CheckCollisionPointRec({x + 0.5f, y + 0.5f}, box);
             (in ? inside : outside) += differs;
         }
+    recClock = -1.0;
     EXPECT_EQ(outside, 0);
     EXPECT_GT(inside, w * h / 50);
     UnloadImage(open);
