@@ -12,11 +12,23 @@
 #include "world/map.h"
 #include "world/quest_progress.h"
 
+bool fillsItsCell(int code) { return code == OBJ_CASTLE_WALL || code == OBJ_BANK_WALL || code == OBJ_TOWER_WALL; }
+
 namespace {
+
+// A wall block h high on cell (x, z), its base on the ground: its top and the sides not shared
+// with a block of the same wall, which covers such a side whole; the bottom stands on the ground.
+void wallBlock(const CellAt& c, int x, int z, float h, Paint p) {
+    int code = objT[cellIdx(x, z)];
+    auto open = [&](int nx, int nz) { return !onMap(nx, nz) || objT[cellIdx(nx, nz)] != code; };
+    int sides = (open(x + 1, z) ? SIDE_X_POS : 0) | (open(x - 1, z) ? SIDE_X_NEG : 0) |
+                (open(x, z + 1) ? SIDE_Z_POS : 0) | (open(x, z - 1) ? SIDE_Z_NEG : 0);
+    drawTileFaces({c.X, h / 2, c.Z}, 1, h, 1, sides, p);
+}
 
 void castleWall(const CellAt& c, int x, int z) {
     Paint wall = c.shaded(95, 90, 100);
-    c.box(0, 1.1f, 0, 1, 2.2f, 1, wall);
+    wallBlock(c, x, z, 2.2f, wall);
     c.wires(0, 1.1f, 0, 1, 2.2f, 1, litRgb(60, 56, 66));
     if ((x + z) % 2 == 1) c.box(0, 2.35f, 0, 0.5f, 0.3f, 0.5f, wall);  // alternating battlements
 }
@@ -101,7 +113,7 @@ void house(const CellAt& c) {
 }
 
 void bankWall(const CellAt& c, int x, int z) {
-    c.box(0, 1.25f, 0, 1, 2.5f, 1, lit(shadeC({175, 165, 145, 255}, c.shade / 2)));
+    wallBlock(c, x, z, 2.5f, lit(shadeC({175, 165, 145, 255}, c.shade / 2)));
     Paint trim = litRgb(120, 110, 95);
     c.box(0, 2.45f, 0, 1.04f, 0.14f, 1.04f, trim);
     c.box(0, 0.1f, 0, 1.04f, 0.2f, 1.04f, trim);
@@ -166,7 +178,7 @@ void bench(const CellAt& c) {
 
 void towerWall(const CellAt& c, int x, int z) {
     Paint wall = c.shaded(105, 100, 120);
-    c.box(0, 2.0f, 0, 1, 4, 1, wall);
+    wallBlock(c, x, z, 4, wall);
     c.box(0, 2.6f, 0, 1.03f, 0.12f, 1.03f, glowRgb(180, 40, 60));
     if ((x + z) % 2 == 1) c.box(0, 4.2f, 0, 0.5f, 0.4f, 0.5f, wall);
 }

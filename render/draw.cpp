@@ -139,7 +139,7 @@ int cylinderExVerts(Vector3 a, Vector3 b, float ra, float rb, int sides) {
 int sphereVerts(int rings, int slices) { return (rings + 1) * slices * 6; }
 
 int tileFacesVerts(int sides) {
-    int n = 1;  // the top
+    int n = (sides & TOP_HIDDEN) ? 0 : 1;  // the top
     for (int b = SIDE_X_POS; b <= SIDE_Z_NEG; b <<= 1) n += (sides & b) != 0;
     return 6 * n;
 }
@@ -267,7 +267,9 @@ void boxFaces(Tris& t, float w, float h, float l, bool tile, int sides) {
     // Corners as DrawCube computes them: the half sizes either side of 0.
     float xs[2] = {0.0f - w / 2, 0.0f + w / 2}, ys[2] = {0.0f - h / 2, 0.0f + h / 2}, zs[2] = {0.0f - l / 2, 0.0f + l / 2};
     for (int f = 0; f < 6; f++) {
-        if (tile && (BOX_FACE_SIDE[f] < 0 || (BOX_FACE_SIDE[f] && !(sides & BOX_FACE_SIDE[f])))) continue;
+        if (tile && (BOX_FACE_SIDE[f] < 0 || (BOX_FACE_SIDE[f] && !(sides & BOX_FACE_SIDE[f])) ||
+                     (BOX_FACE_SIDE[f] == 0 && (sides & TOP_HIDDEN))))
+            continue;
         const unsigned char* k = BOX_FACE_CORNERS[f];
         auto corner = [&](int i) { return Vector3{xs[k[i] >> 2], ys[(k[i] >> 1) & 1], zs[k[i] & 1]}; };
         t.add(corner(0), corner(1), corner(2));
@@ -489,7 +491,7 @@ void drawBoxWires(Vector3 centre, float w, float h, float l, Paint p) {
 void drawTileFaces(Vector3 centre, float w, float h, float l, int sides, Paint p) {
     if (!admit({centre.x - w / 2, centre.y - h / 2, centre.z - l / 2}, {centre.x + w / 2, centre.y + h / 2, centre.z + l / 2}))
         return;
-    sides &= SIDES_ALL;
+    sides &= SIDES_ALL | TOP_HIDDEN;
     if (defers(p)) queue(PRIM_TILE, centre, centre, {w, h, l}, p, sides);
     else tileFacesNow(centre, w, h, l, sides, p);
 }

@@ -54,7 +54,8 @@ void drawCylinderEx(Vector3 a, Vector3 b, float ra, float rb, int sides, Paint p
 void drawSphere(Vector3 centre, float radius, int rings, int slices, Paint p);
 // The top face of a box and those of its four sides that the mask names; the bottom never shows.
 // The ground tiles use it: a side that a neighbouring tile covers is never seen, so it is left out.
-enum TileSide : int { SIDE_X_POS = 1, SIDE_X_NEG = 2, SIDE_Z_POS = 4, SIDE_Z_NEG = 8, SIDES_ALL = 15 };
+// TOP_HIDDEN leaves out the top as well, where what stands on the tile covers it whole.
+enum TileSide : int { SIDE_X_POS = 1, SIDE_X_NEG = 2, SIDE_Z_POS = 4, SIDE_Z_NEG = 8, SIDES_ALL = 15, TOP_HIDDEN = 16 };
 void drawTileFaces(Vector3 centre, float w, float h, float l, int sides, Paint p);
 void drawLine(Vector3 a, Vector3 b, Paint p);
 // A circle of lines, turned by degrees about axis (90 about x lays it on the ground).

@@ -21,6 +21,11 @@ bool drawNaturalObject(int code, int x, int z, float X, float Z, float t);
 // and nothing drawn for any other code.
 bool drawBuiltObject(int code, int x, int z, float X, float Z, float t);
 
+// Whether the object is a wall block whose body fills its cell from the ground up (the castle's,
+// the bank's and the tower's walls): the ground tile's top under it is covered whole, and so is a
+// side it shares with a block of the same wall.
+bool fillsItsCell(int code);
+
 // A fire's size from its cell's ticks left: full from 12 ticks up, shrinking to nothing at 0.
 float fireStrength(int depleteT);
 

@@ -197,6 +197,51 @@ TEST_F(WorldPassViewTest, ATileShowsTheSidesFacingALowerTileOrTheWindowsEdge) {
     EXPECT_EQ(tileSidesSeen(0, 0, 0, 26, 0, 26), SIDE_X_NEG | SIDE_Z_NEG);
 }
 
+TEST_F(WorldPassViewTest, AWallBlockLeavesOutWhatItsWallCoversAndTheTopOfTheTileUnderIt) {
+    // A castle wall with blocks east (+x) and south (+z) of (60, 60), a tower wall west of it;
+    // a lone bank wall, a castle wall on water and a tree on grass.
+    setCell(60, 60, TILE_GRASS, OBJ_CASTLE_WALL);
+    setCell(61, 60, TILE_GRASS, OBJ_CASTLE_WALL);
+    setCell(60, 61, TILE_GRASS, OBJ_CASTLE_WALL);
+    setCell(59, 60, TILE_GRASS, OBJ_TOWER_WALL);
+    setCell(66, 60, TILE_STONE_FLOOR, OBJ_BANK_WALL);
+    setCell(70, 60, TILE_WATER, OBJ_CASTLE_WALL);
+    setCell(74, 60, TILE_GRASS, OBJ_TREE);
+    struct Case {
+        int x, z;
+        int tileSides;  // the ground tile's mask (drawn alone, its four sides face the window's edge)
+        int wallSides;  // the wall block's, -1 for none
+        float wallHeight;
+    };
+    const Case cases[] = {
+        {60, 60, SIDES_ALL | TOP_HIDDEN, SIDE_X_NEG | SIDE_Z_NEG, 2.2f},  // the tower's side is not its wall's
+        {61, 60, SIDES_ALL | TOP_HIDDEN, SIDE_X_POS | SIDE_Z_POS | SIDE_Z_NEG, 2.2f},
+        {59, 60, SIDES_ALL | TOP_HIDDEN, SIDES_ALL, 4.0f},
+        {66, 60, SIDES_ALL | TOP_HIDDEN, SIDES_ALL, 2.5f},
+        {70, 60, SIDES_ALL, SIDES_ALL, 2.2f},  // water lies below the block's base: its top shows
+        {74, 60, SIDES_ALL, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.z);
+        auto prims = recordDrawing([&] { drawCell(c.x, c.z, 0.0f); });
+        ASSERT_FALSE(prims.empty());
+        EXPECT_EQ(prims[0].kind, PRIM_TILE);
+        EXPECT_EQ(prims[0].sides, c.tileSides);
+        EXPECT_EQ(prims[0].verts, 6 * ((c.tileSides & TOP_HIDDEN ? 0 : 1) + 4));
+        const Prim* block = nullptr;
+        for (size_t k = 1; k < prims.size(); k++)
+            if (prims[k].kind == PRIM_TILE) block = &prims[k];
+        if (c.wallSides < 0) {
+            EXPECT_EQ(block, nullptr);
+            continue;
+        }
+        ASSERT_NE(block, nullptr);
+        EXPECT_EQ(block->sides, c.wallSides);
+        EXPECT_FLOAT_EQ(block->size.y, c.wallHeight);
+        EXPECT_FLOAT_EQ(block->centre.y, c.wallHeight / 2);  // standing on the ground at 0
+    }
+}
+
 TEST_F(WorldPassViewTest, AtAShoreTheWaterShowsItsSidesFacingTheLandAndNoOthers) {
     // A pier of planks three cells long reaching south into a pond; grass round the pond. Land
     // ends 0.03 above the water's top, so the view slips under the land's edge and meets the
