@@ -12,12 +12,10 @@
 #include "world/map.h"
 #include "world/quest_progress.h"
 
-bool fillsItsCell(int code) { return code == OBJ_CASTLE_WALL || code == OBJ_BANK_WALL || code == OBJ_TOWER_WALL; }
+bool fillsItsCell(int code) {
+    return code == OBJ_CASTLE_WALL || code == OBJ_BANK_WALL || code == OBJ_TOWER_WALL || code == OBJ_HEDGE;
+}
 
-namespace {
-
-// A wall block h high on cell (x, z), its base on the ground: its top and the sides not shared
-// with a block of the same wall, which covers such a side whole; the bottom stands on the ground.
 void wallBlock(const CellAt& c, int x, int z, float h, Paint p) {
     int code = objT[cellIdx(x, z)];
     auto open = [&](int nx, int nz) { return !onMap(nx, nz) || objT[cellIdx(nx, nz)] != code; };
@@ -25,6 +23,8 @@ void wallBlock(const CellAt& c, int x, int z, float h, Paint p) {
                 (open(x, z + 1) ? SIDE_Z_POS : 0) | (open(x, z - 1) ? SIDE_Z_NEG : 0);
     drawTileFaces({c.X, h / 2, c.Z}, 1, h, 1, sides, p);
 }
+
+namespace {
 
 void castleWall(const CellAt& c, int x, int z) {
     Paint wall = c.shaded(95, 90, 100);
@@ -255,7 +255,8 @@ void sunPyramid(const CellAt& c) {
 }
 
 void sandstoneHouse(const CellAt& c) {
-    c.box(0, 1.1f, 0, 2.9f, 2.2f, 2.9f, litRgb(205, 168, 118));
+    // The walls; their top lies under the roof's slab, which covers it whole.
+    drawTileFaces({c.X, 1.1f, c.Z}, 2.9f, 2.2f, 2.9f, SIDES_ALL | TOP_HIDDEN, litRgb(205, 168, 118));
     Paint R = litRgb(160, 125, 85);
     c.box(0, 2.28f, 0, 3.0f, 0.16f, 3.0f, R);
     c.box(-1.45f, 2.5f, 0, 0.1f, 0.3f, 3.0f, R);

@@ -28,8 +28,8 @@ void deadTree(const CellAt& c) {
     c.box(-0.15f, 1.45f, 0.1f, 0.06f, 0.06f, 0.35f, p);
 }
 
-void hedge(const CellAt& c) {
-    c.box(0, 0.45f, 0, 1.0f, 0.9f, 1.0f, c.shaded(35, 75, 30));
+void hedge(const CellAt& c, int x, int z) {
+    wallBlock(c, x, z, 0.9f, c.shaded(35, 75, 30));
     c.box(0, 0.92f, 0, 0.9f, 0.06f, 0.9f, litRgb(50, 95, 40));
 }
 
@@ -204,7 +204,7 @@ bool drawNaturalObject(int code, int x, int z, float X, float Z, float t) {
     switch (code) {
     case OBJ_TREE: tree(c); return true;
     case OBJ_DEAD_TREE: deadTree(c); return true;
-    case OBJ_HEDGE: hedge(c); return true;
+    case OBJ_HEDGE: hedge(c, x, z); return true;
     case OBJ_ROSE_BUSH: roseBush(c, x); return true;
     case OBJ_MOUNT_CINDER: mountCinder(c, t); return true;
     case OBJ_CAVE_MOUTH: caveMouth(c, t); return true;

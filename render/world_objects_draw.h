@@ -21,9 +21,9 @@ bool drawNaturalObject(int code, int x, int z, float X, float Z, float t);
 // and nothing drawn for any other code.
 bool drawBuiltObject(int code, int x, int z, float X, float Z, float t);
 
-// Whether the object is a wall block whose body fills its cell from the ground up (the castle's,
-// the bank's and the tower's walls): the ground tile's top under it is covered whole, and so is a
-// side it shares with a block of the same wall.
+// Whether the object is a block whose body fills its cell from the ground up (the castle's, the
+// bank's and the tower's walls, a hedge): the ground tile's top under it is covered whole, and so
+// is a side it shares with a block of the same object.
 bool fillsItsCell(int code);
 
 // A fire's size from its cell's ticks left: full from 12 ticks up, shrinking to nothing at 0.
