@@ -228,10 +228,6 @@ void layOver(const std::vector<Rectangle>& opaque, const std::vector<Rectangle>&
     if (multisampled) glEnable(GL_MULTISAMPLE);
 }
 
-bool overlaps(const Rectangle& a, const Rectangle& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 // A record that differs from the one the texture holds only in some of its calls, the others the
 // same and in the same order around them: the tiles those calls reach (in either record) are
 // drawn straight, clipped to them, from all of this frame's calls that reach them (and every
@@ -270,7 +266,7 @@ bool drawPartly(const Draw2dRecord& now) {
         BeginScissorMode((int)q.x, (int)q.y, (int)q.width, (int)q.height);
         for (size_t k = 0; k < nn; k++) {
             int kind = now.calls[k].kind;
-            if (kind == D2_TEXTURE_FILTER || kind == D2_FLUSH || overlaps(bounds[k], q)) replayCall(now, now.calls[k]);
+            if (kind == D2_TEXTURE_FILTER || kind == D2_FLUSH || CheckCollisionRecs(bounds[k], q)) replayCall(now, now.calls[k]);
         }
         EndScissorMode();
     }
