@@ -13,15 +13,21 @@
 #include "world/quest_progress.h"
 
 bool fillsItsCell(int code) {
-    return code == OBJ_CASTLE_WALL || code == OBJ_BANK_WALL || code == OBJ_TOWER_WALL || code == OBJ_HEDGE;
+    return code == OBJ_CASTLE_WALL || code == OBJ_BANK_WALL || code == OBJ_TOWER_WALL || code == OBJ_HEDGE ||
+           code == OBJ_GOTHIC_WALL;
 }
 
-void wallBlock(const CellAt& c, int x, int z, float h, Paint p) {
+bool coversItsTile(int code) {
+    // The buildings of 3 x 3 cells stand on their middle cell with a body 2.4 or more wide.
+    return fillsItsCell(code) || code == OBJ_HUT || code == OBJ_HOUSE || code == OBJ_SANDSTONE_HOUSE || code == OBJ_BLACK_SPIRE;
+}
+
+void wallBlock(const CellAt& c, int x, int z, float h, Paint p, int hidden) {
     int code = objT[cellIdx(x, z)];
     auto open = [&](int nx, int nz) { return !onMap(nx, nz) || objT[cellIdx(nx, nz)] != code; };
     int sides = (open(x + 1, z) ? SIDE_X_POS : 0) | (open(x - 1, z) ? SIDE_X_NEG : 0) |
                 (open(x, z + 1) ? SIDE_Z_POS : 0) | (open(x, z - 1) ? SIDE_Z_NEG : 0);
-    drawTileFaces({c.X, h / 2, c.Z}, 1, h, 1, sides, p);
+    drawTileFaces({c.X, h / 2, c.Z}, 1, h, 1, sides | hidden, p);
 }
 
 namespace {

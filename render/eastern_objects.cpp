@@ -8,6 +8,7 @@
 
 #include "render/colour.h"
 #include "render/draw.h"
+#include "render/object_shapes.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ Color rgb(int r, int g, int b, int a = 255) {
     return Color{(unsigned char)r, (unsigned char)g, (unsigned char)b, (unsigned char)a};
 }
 
-float frac(float v) { return v - std::floor(v); }
+float fractional(float v) { return v - std::floor(v); }
 
 // Offsets from pos in x and z, absolute height in y.
 Vector3 at(Vector3 pos, float dx, float y, float dz) { return {pos.x + dx, y, pos.z + dz}; }
@@ -54,7 +55,7 @@ void furnace(int x, Vector3 pos, float time) {
         bool across = s % 2 == 0;
         drawBox(at(pos, 0.48f * std::sin(a), 0.4f, 0.48f * std::cos(a)), across ? 0.4f : 0.02f, 0.35f, across ? 0.02f : 0.4f, fire);
     }
-    float f = frac(0.5f * time + 0.3f * x);
+    float f = fractional(0.5f * time + 0.3f * x);
     drawCube(at(pos, 0, 2.2f + 1.4f * f, -0.15f), 0.25f + 0.4f * f, glowRgb(70, 65, 65, (int)(150 * (1 - f))));
 }
 
@@ -104,7 +105,9 @@ void vinewood(int x, Vector3 pos, float time, int shade) {
 }
 
 void gothicWall(int x, int z, Vector3 pos, const ObjCell& c) {
-    drawBox(at(pos, 0, 1.3f, 0), 1.0f, 2.6f, 1.0f, lit(shadeC(rgb(55, 48, 60), c.shade / 2)));
+    // The body leaves out the sides it shares with the next block of wall, and its top, which the
+    // wider cap lying on it covers whole.
+    wallBlock(CellAt{pos.x, pos.z, c.shade}, x, z, 2.6f, lit(shadeC(rgb(55, 48, 60), c.shade / 2)), TOP_HIDDEN);
     drawBox(at(pos, 0, 2.66f, 0), 1.04f, 0.12f, 1.04f, litRgb(35, 30, 40));
     if ((x + z) % 2 != 0) drawCylinderEx(at(pos, 0, 2.7f, 0), at(pos, 0, 3.2f, 0), 0.08f, 0.0f, 4, litRgb(30, 28, 32));
     // The window band runs through the wall and shows on both faces, whichever way the wall runs.
@@ -188,12 +191,12 @@ void drawFishSpotAt(int x, int z, int spotKind, float time) {
     float cx = x + 0.5f, cz = z + 0.5f;
     Color ring = spotKind == 4 ? rgb(255, 200, 90) : spotKind == 3 ? rgb(200, 160, 255) : rgb(200, 230, 255);
     for (int i = 0; i < 3; i++) {
-        float f = frac(0.7f * time + 0.33f * i + 0.1f * x);
+        float f = fractional(0.7f * time + 0.33f * i + 0.1f * x);
         drawCircle({cx, -0.06f, cz}, 0.1f + 0.45f * f, {1, 0, 0}, 90.0f, glow(ColorAlpha(ring, 1 - f)));
     }
-    float f = frac(1.3f * time + z);
+    float f = fractional(1.3f * time + z);
     drawCube({cx + 0.2f * std::sin(x + time), 0.25f * f - 0.06f, cz + 0.2f * std::cos(1.3f * time)}, 0.05f, glow(ColorAlpha(WHITE, 1 - f)));
-    f = frac(0.25f * time + 0.37f * x + 0.11f * z);
+    f = fractional(0.25f * time + 0.37f * x + 0.11f * z);
     if (f < 0.12f) {
         float u = f / 0.12f;
         Color fish = spotKind == 4 ? rgb(255, 150, 40) : spotKind == 3 ? rgb((int)(120 + 120 * u), 80, 220) : rgb(150, 170, 160);

@@ -34,8 +34,9 @@ struct CellAt {
 
 // A block h high filling cell (x, z) from the ground up (a wall's or a hedge's): its top and the
 // sides not shared with a block of the same object, which covers such a side whole; the bottom
-// stands on the ground.
-void wallBlock(const CellAt& c, int x, int z, float h, Paint p);
+// stands on the ground. hidden (TOP_HIDDEN) leaves out the top too, where a part laid on the
+// block covers it whole.
+void wallBlock(const CellAt& c, int x, int z, float h, Paint p, int hidden = 0);
 
 // The fractional part of v (v is never negative in the recipes).
 inline float frac(float v) { return std::fmod(v, 1.0f); }

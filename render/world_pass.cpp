@@ -50,8 +50,9 @@ void drawCell(int x, int z, float clock) { drawCell(x, z, clock, {x, x + 1, z, z
 void drawCell(int x, int z, float clock, const CellWindow& shown) {
     int i = cellIdx(x, z);
     int sides = tileSidesSeen(x, z, shown.x0, shown.x1, shown.z0, shown.z1);
-    // A wall block stands on the tile's top (at 0, the ground's height) and covers it whole.
-    if (fillsItsCell(objT[i]) && tileCentreY(tileT[i]) == tileCentreY(TILE_GRASS)) sides |= TOP_HIDDEN;
+    // A wall block or a building's body stands on the tile's top (at 0, the ground's height) and
+    // covers it whole.
+    if (coversItsTile(objT[i]) && tileCentreY(tileT[i]) == tileCentreY(TILE_GRASS)) sides |= TOP_HIDDEN;
     if (!drawGroundTile(x, z, clock, sides)) return;
     int code = objT[i];
     if (code == OBJ_NONE) return;

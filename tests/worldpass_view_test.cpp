@@ -199,7 +199,8 @@ TEST_F(WorldPassViewTest, ATileShowsTheSidesFacingALowerTileOrTheWindowsEdge) {
 
 TEST_F(WorldPassViewTest, AWallBlockLeavesOutWhatItsWallCoversAndTheTopOfTheTileUnderIt) {
     // A castle wall with blocks east (+x) and south (+z) of (60, 60), a tower wall west of it;
-    // a lone bank wall, a castle wall on water, a tree on grass, a hedge and a sandstone house.
+    // a lone bank wall, a castle wall on water, a tree on grass, a hedge, a sandstone house, a
+    // gothic wall of two blocks and a house.
     setCell(60, 60, TILE_GRASS, OBJ_CASTLE_WALL);
     setCell(61, 60, TILE_GRASS, OBJ_CASTLE_WALL);
     setCell(60, 61, TILE_GRASS, OBJ_CASTLE_WALL);
@@ -210,6 +211,9 @@ TEST_F(WorldPassViewTest, AWallBlockLeavesOutWhatItsWallCoversAndTheTopOfTheTile
     setCell(80, 60, TILE_GRASS, OBJ_HEDGE);  // a hedge of two blocks
     setCell(81, 60, TILE_GRASS, OBJ_HEDGE);
     setCell(90, 60, TILE_SAND, OBJ_SANDSTONE_HOUSE);
+    setCell(100, 60, TILE_FLOOR, OBJ_GOTHIC_WALL);
+    setCell(101, 60, TILE_FLOOR, OBJ_GOTHIC_WALL);
+    setCell(110, 60, TILE_GRASS, OBJ_HOUSE);
     struct Case {
         int x, z;
         int tileSides;  // the ground tile's mask (drawn alone, its four sides face the window's edge)
@@ -224,8 +228,11 @@ TEST_F(WorldPassViewTest, AWallBlockLeavesOutWhatItsWallCoversAndTheTopOfTheTile
         {70, 60, SIDES_ALL, SIDES_ALL, 2.2f},  // water lies below the block's base: its top shows
         {74, 60, SIDES_ALL, -1, 0},
         {80, 60, SIDES_ALL | TOP_HIDDEN, SIDE_X_NEG | SIDE_Z_POS | SIDE_Z_NEG, 0.9f},
-        // The house's walls leave out their top, under the roof's slab; its ground shows round it.
-        {90, 60, SIDES_ALL, SIDES_ALL | TOP_HIDDEN, 2.2f},
+        // The house's walls leave out their top, under the roof's slab, and cover its middle tile.
+        {90, 60, SIDES_ALL | TOP_HIDDEN, SIDES_ALL | TOP_HIDDEN, 2.2f},
+        // A gothic wall's block leaves out its top too: the wider cap lies on it.
+        {100, 60, SIDES_ALL | TOP_HIDDEN, SIDE_X_NEG | SIDE_Z_POS | SIDE_Z_NEG | TOP_HIDDEN, 2.6f},
+        {110, 60, SIDES_ALL | TOP_HIDDEN, -1, 0},  // a house's body is a whole box over its middle tile
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.z);
