@@ -12,14 +12,12 @@
 #include "world/map.h"
 #include "world/quest_progress.h"
 
-bool fillsItsCell(int code) {
-    return code == OBJ_CASTLE_WALL || code == OBJ_BANK_WALL || code == OBJ_TOWER_WALL || code == OBJ_HEDGE ||
-           code == OBJ_GOTHIC_WALL;
-}
-
 bool coversItsTile(int code) {
-    // The buildings of 3 x 3 cells stand on their middle cell with a body 2.4 or more wide.
-    return fillsItsCell(code) || code == OBJ_HUT || code == OBJ_HOUSE || code == OBJ_SANDSTONE_HOUSE || code == OBJ_BLACK_SPIRE;
+    // The wall blocks fill their cell; the buildings of 3 x 3 cells stand on their middle cell
+    // with a body 2.4 or more wide.
+    return code == OBJ_CASTLE_WALL || code == OBJ_BANK_WALL || code == OBJ_TOWER_WALL || code == OBJ_HEDGE ||
+           code == OBJ_GOTHIC_WALL || code == OBJ_HUT || code == OBJ_HOUSE || code == OBJ_SANDSTONE_HOUSE ||
+           code == OBJ_BLACK_SPIRE;
 }
 
 void wallBlock(const CellAt& c, int x, int z, float h, Paint p, int hidden) {

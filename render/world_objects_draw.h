@@ -21,14 +21,10 @@ bool drawNaturalObject(int code, int x, int z, float X, float Z, float t);
 // and nothing drawn for any other code.
 bool drawBuiltObject(int code, int x, int z, float X, float Z, float t);
 
-// Whether the object is a block whose body fills its cell from the ground up (the castle's, the
-// bank's, the tower's and the gothic walls, a hedge): the ground tile's top under it is covered
-// whole, and so is a side it shares with a block of the same object.
-bool fillsItsCell(int code);
-
 // Whether the object's body covers the whole top of the ground tile of the cell it is drawn from:
-// a block that fills its cell, or a building of 3 x 3 cells (a hut, a house, a sandstone house,
-// the black spire) over its middle cell.
+// a block that fills its cell from the ground up (the castle's, the bank's, the tower's and the
+// gothic walls, a hedge), or a building of 3 x 3 cells (a hut, a house, a sandstone house, the
+// black spire) over its middle cell.
 bool coversItsTile(int code);
 
 // A fire's size from its cell's ticks left: full from 12 ticks up, shrinking to nothing at 0.
