@@ -6,6 +6,7 @@
 #include "render/world_characters.h"
 #include "tests/worldpass_fixtures.h"
 #include "world/character_looks.h"
+#include "world/frame_step.h"
 #include "world/npc_behaviour.h"
 #include "world/particles.h"
 #include "world/player.h"
@@ -108,6 +109,32 @@ TEST_F(WorldPassTest, ScorchwingBreathesWhileTheBreathLasts) {
     int breathing = (int)recordDrawing([&] { drawCharacter(npcs[0], 1.0f, breathFireOf(0)); }).size();
     EXPECT_GT(breathing, calm);
     EXPECT_EQ(rndCalls(), before);  // and the drawing takes none
+}
+
+// The frame step keeps this frame's fire only: one entry for the breathing dragon each frame (not
+// one more), none once the breath has run down, and the dragon drawn without its fire from then on.
+TEST_F(WorldPassTest, TheBreathsFireIsOneEntryAFrameAndGoesOutWithTheBreath) {
+    P.tileX = P.tileZ = 12;
+    npcs = {at(NPC_GOBLIN, 11, 11), at(NPC_SCORCHWING, 10, 10)};
+    auto fireCubes = [](const std::vector<Prim>& prims) {
+        return countColour(prims, 255, 245, 170) + countColour(prims, 255, 160, 30) + countColour(prims, 220, 50, 10);
+    };
+    dragonBreathT = 0.9f;    // as a breath sets it
+    const float dt = 0.25f;  // counted down 0.9, 0.65, 0.4, 0.15: four frames of fire, then out
+    const bool breathing[] = {true, true, true, true, false, false};
+    for (int f = 0; f < 6; f++) {
+        float t = 1.0f + f * dt;
+        stepWorldFrame(dt, t, false);
+        ASSERT_EQ(breathFires.size(), breathing[f] ? 1u : 0u) << "frame " << f;
+        const BreathFire* fire = breathFireOf(1);
+        EXPECT_EQ(fire != nullptr, breathing[f]) << "frame " << f;
+        if (fire) {
+            EXPECT_EQ(fire->npc, 1);
+        }
+        EXPECT_EQ(breathFireOf(0), nullptr);
+        auto prims = recordDrawing([&] { drawWorldCharacters(t, false); });
+        EXPECT_EQ(fireCubes(prims), breathing[f] ? 2 * BREATH_PUFFS : 0) << "frame " << f;
+    }
 }
 
 TEST_F(WorldPassTest, StatusMarksShowTogether) {
