@@ -339,6 +339,43 @@ TEST_F(WorldPassTest, GlowcapsKeepTheirColourAtNightAndSporeOnlyThen) {
     EXPECT_TRUE(sameRgb(day.col, dim.r, dim.g, dim.b));
 }
 
+// Only a standing Mythic Blood rock sparks, one frame in nine; a mined-out one, or a rock of any
+// other metal, neither sparks nor takes the draw.
+TEST_F(WorldPassTest, OnlyAStandingBloodOreRockSparks) {
+    struct Case {
+        int metal, deplete;
+        int roll;   // the spark's one-in-nine draw, scripted; the place's draw after it is 20
+        int taken;  // draws taken
+        bool spark;
+    };
+    const Case cases[] = {
+        {6, 0, 0, 2, true},  // the one in nine
+        {6, 0, 8, 1, false},
+        {6, 1, 0, 0, false},  // the last tick of being mined out
+        {6, 220, 0, 0, false},
+        {5, 0, 0, 0, false},  // Bloodstone glows but never sparks
+        {0, 0, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        parts.clear();
+        setCell(40, 60, TILE_RED_EARTH, OBJ_ORE_ROCK, c.deplete);
+        oreKind[cellIdx(40, 60)] = c.metal;
+        rndScript({c.roll, 20});
+        long long before = rndCalls();
+        stepCellLook(40, 60, 1.0f);
+        EXPECT_EQ(rndCalls() - before, c.taken) << "metal " << c.metal << ", mined out " << c.deplete;
+        ASSERT_EQ(parts.size(), c.spark ? 1u : 0u) << "metal " << c.metal << ", mined out " << c.deplete;
+        if (c.spark) {
+            EXPECT_FLOAT_EQ(parts[0].pos.x, 40.7f);
+            EXPECT_FLOAT_EQ(parts[0].pos.y, 0.8f);
+            EXPECT_FLOAT_EQ(parts[0].vel.y, 1.6f);
+            EXPECT_FLOAT_EQ(parts[0].life, 0.7f);
+            EXPECT_TRUE(sameRgb(parts[0].col, 255, 40, 70));
+        }
+        rndScriptClear();
+    }
+}
+
 TEST_F(WorldPassTest, VolcanicRockIsAWallInsideTheCaveAndABoulderOutside) {
     setCell(10, 70, TILE_CAVE_FLOOR, OBJ_VOLCANIC_ROCK);
     setCell(10, 60, TILE_ASH, OBJ_VOLCANIC_ROCK);
