@@ -40,6 +40,28 @@ TEST_F(MotionTest, WalkingStepTakesItsTime) {
     EXPECT_NEAR(frames / 60.0f, 2 / 3.5f, 0.02f);
 }
 
+// The drawn figure runs only while running is on and the run meter holds something; otherwise it
+// moves at walking pace, 1.75 cells a second.
+TEST_F(MotionTest, RunningPaceNeedsRunEnergy) {
+    struct Case {
+        bool running;
+        float energy;
+        float cellsPerSecond;
+    };
+    const Case cases[] = {
+        {false, 0.0f, 1.75f}, {false, 50.0f, 1.75f}, {true, 0.0f, 1.75f}, {true, 50.0f, 3.5f}, {true, 0.01f, 3.5f},
+    };
+    for (const Case& c : cases) {
+        P.pos = {8.5f, 0, 9.5f};  // a cell west of the player's
+        P.tileX = 9;
+        P.tileZ = 9;
+        P.running = c.running;
+        P.runEnergy = c.energy;
+        smoothMotion(0.1f);
+        EXPECT_NEAR(P.pos.x, 8.5f + 0.1f * c.cellsPerSecond, 1e-5) << "running " << c.running << ", energy " << c.energy;
+    }
+}
+
 TEST_F(MotionTest, JumpsBeyondThreeCells) {
     Vector3 pos = {0.5f, 0, 0.5f};
     float yaw = 1.0f, phase = 2.0f;
