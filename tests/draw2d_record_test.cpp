@@ -75,6 +75,25 @@ TEST(Draw2dRecord, TwoRecordsDifferByAnyArgument) {
     EXPECT_FALSE(sameDrawing(base, later));
 }
 
+// A call's text is its own: two calls that differ only in their string are not the same call,
+// while the same string is, wherever it lies among its record's texts.
+TEST(Draw2dRecord, ACallsTextIsPartOfTheCall) {
+    auto record = [](std::initializer_list<const char*> texts) {
+        Draw2dRecord r;
+        beginDraw2dRecording(r);
+        for (const char* t : texts) DrawText(t, 40, 12, 20, WHITE);
+        endDraw2dRecording();
+        return r;
+    };
+    Draw2dRecord a = record({"17"}), b = record({"18"}), longer = record({"170"}), c = record({"Hitpoints", "17"}),
+                 none = record({""});
+    EXPECT_FALSE(sameCall(a, a.calls[0], b, b.calls[0]));
+    EXPECT_FALSE(sameCall(a, a.calls[0], longer, longer.calls[0]));
+    EXPECT_TRUE(sameCall(a, a.calls[0], c, c.calls[1]));
+    EXPECT_FALSE(sameCall(a, a.calls[0], c, c.calls[0]));
+    EXPECT_FALSE(sameCall(a, a.calls[0], none, none.calls[0]));
+}
+
 // Every drawing call of the interface's code (and of the text helpers under it) is one the
 // recorder keeps: any other would reach the screen while the panels are recorded, out of order,
 // and its changes would not make them drawn anew.

@@ -79,6 +79,17 @@ protected:
         return img;
     }
 
+    // One frame of a drawing of its own through the kept texture, read back before it is shown.
+    static Image through(const std::function<void()>& draw) {
+        BeginDrawing();
+        ClearBackground({40, 60, 45, 255});
+        drawThroughInterfaceLayer(W, H, draw);
+        rlDrawRenderBatchActive();
+        Image img = LoadImageFromScreen();
+        EndDrawing();
+        return img;
+    }
+
     // Pixels that differ by more than the rounding of colours kept weighted by their alpha, skip
     // left out.
     static int differing(const Image& a, const Image& b, Rectangle skip = {0, 0, 0, 0}) {
@@ -131,15 +142,7 @@ TEST_F(InterfaceLayer, WhatStandsAloneIsKeptWhole) {
         DrawTexturePro(minimapTexture(), {0, 0, 8, 8}, {90, 170, 40, 24}, {20, 12}, 35, WHITE);
         DrawLineEx({10, 230}, {120, 200}, 3, {240, 240, 255, 255});
     };
-    auto shot = [&] {
-        BeginDrawing();
-        ClearBackground({40, 60, 45, 255});
-        drawThroughInterfaceLayer(W, H, draw);
-        rlDrawRenderBatchActive();
-        Image img = LoadImageFromScreen();
-        EndDrawing();
-        return img;
-    };
+    auto shot = [&] { return through(draw); };
     UnloadImage(frame());  // the minimap's texture is made
     Image straight = shot();
     int redraws = interfaceLayerRedraws();
@@ -212,6 +215,57 @@ TEST_F(InterfaceLayer, AChangeShowsInTheFrameItIsMade) {
         UnloadImage(b);
         UnloadImage(settled);
         UnloadImage(fresh);
+    }
+}
+
+// A drawing of its own, kept and then changed in one place, shows the change in that frame as the
+// same drawing replayed straight shows it: a number drawn alone (its text the only change, drawn
+// straight only where it is) and one row of a column clipped to a box (which the layer draws
+// straight whole, since clipping only there would drop the drawing's own clip).
+TEST_F(InterfaceLayer, AChangedDrawingShowsAsReplayedStraight) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> draw;
+        const char *before, *after;
+        bool partly;  // drawn straight only where it changed
+    };
+    const Case cases[] = {
+        {"a number drawn alone",
+         [](const std::string& number) {
+             DrawRectangle(20, 20, 120, 40, {30, 25, 20, 255});
+             DrawText(number.c_str(), 60, 30, 20, {255, 255, 255, 255});
+         },
+         "17", "18", true},
+        {"a row of a clipped column",
+         [](const std::string& changed) {
+             BeginScissorMode(20, 20, 100, 80);
+             DrawRectangle(20, 20, 100, 80, {30, 25, 20, 255});
+             for (int row = 0; row < 5; row++) {
+                 std::string text = row == 2 ? changed : "Row " + std::to_string(row) + " runs on past its box";
+                 DrawText(text.c_str(), 24, 24 + 14 * row, 10, {255, 255, 255, 255});
+             }
+             EndScissorMode();
+         },
+         "Row 2 runs on past its box", "Row 2 WWWWWWWWWWWWWWWWWWWWWW", false},
+    };
+    for (const Case& c : cases) {
+        std::string value = c.before;
+        auto shot = [&] { return through([&] { c.draw(value); }); };
+        releaseInterfaceLayer();
+        for (int k = 0; k < 3; k++) UnloadImage(shot());  // drawn straight, kept, laid from the texture
+        Image before = shot();
+        int partly = interfaceLayerPartly(), straight = interfaceLayerStraight();
+        value = c.after;
+        Image after = shot();
+        EXPECT_EQ(interfaceLayerStraight(), straight + 1) << c.what;
+        EXPECT_EQ(interfaceLayerPartly(), partly + (c.partly ? 1 : 0)) << c.what;
+        releaseInterfaceLayer();
+        Image replayed = shot();  // a fresh texture's first frame is drawn straight
+        EXPECT_GT(differing(before, after), 0) << c.what;
+        EXPECT_EQ(differing(after, replayed), 0) << c.what;
+        UnloadImage(before);
+        UnloadImage(after);
+        UnloadImage(replayed);
     }
 }
 
