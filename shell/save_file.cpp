@@ -337,7 +337,6 @@ bool warnIfCannotSave() {
 
 static const char* const MAGIC_LINE = "umbravale 1";
 static const char* const UTF8_BOM = "\xEF\xBB\xBF";  // put before the first line by some editors
-constexpr int FULL_DOSES = 4;                        // a potion holds 1 to 4 doses
 
 static bool isBlank(char c) { return c == ' ' || c == '\t'; }
 

@@ -52,9 +52,10 @@ TEST_F(ShippedSaves, AKitComesBackWhole) {
     Item weapon = eqItem;
     resetGameState();
     std::istringstream in(out.str());
-    int skipped = -1;
-    ASSERT_TRUE(readSave(in, &skipped));
-    EXPECT_EQ(skipped, 0);
+    LoadReport report;
+    ASSERT_TRUE(readSave(in, report));
+    EXPECT_TRUE(report.whole());
+    EXPECT_TRUE(chat.empty());
     EXPECT_EQ(inv, bag);
     EXPECT_EQ(eqItem, weapon);
     EXPECT_EQ(std::vector<Item>(wornItem, wornItem + ARMOUR_SLOT_COUNT), worn);
