@@ -12,9 +12,11 @@
 #include "devmodes/selftest.h"
 #include "raylib.h"
 #include "shell/frame_loop.h"
+#include "shell/display_lost.h"
 #include "shell/press_queue.h"
 #include "shell/save_lock.h"
 #include "shell/startup.h"
+#include "shell/term_signals.h"
 #include "shell/title_screens.h"
 #include "ui/main_menu.h"
 #include "ui/splash.h"
@@ -66,17 +68,40 @@ struct SaveLockHeld {
     ~SaveLockHeld() { unlockSaveFolder(); }
 };
 
-// A close request before play begins (a termination signal during start-up) ends play, the
-// menu and the capture modes at the next step, with 0: nothing is loaded yet, so no save is due.
-// The picture modes see it in their own loops and say what they could not write.
-static bool closedBeforePlay(int mode) {
-    return termSignal != 0 && (writesSave(mode) || captureModeOf(mode) != CAPTURE_NONE);
+// A close before play begins ends play, the menu and the capture modes with 0: nothing is
+// loaded yet, so no save is due. The picture modes say what they could not write.
+static bool closesCleanBeforePlay(int mode) { return writesSave(mode) || captureModeOf(mode) != CAPTURE_NONE; }
+
+// A close request before play begins (a termination signal during start-up) ends those modes
+// at the next step; the picture modes see it in their own loops.
+static bool closedBeforePlay(int mode) { return termSignal != 0 && closesCleanBeforePlay(mode); }
+
+// The status at the end of play: a closing save that failed says so (the chat that said it has
+// closed with the window) and gives 1, a capture mode its own status, play 0.
+static int endOfPlay() {
+    if (!loop.closingSaveFailure.empty()) {
+        fprintf(stderr, "The game could not be saved: %s.\n", loop.closingSaveFailure.c_str());
+        return 1;
+    }
+    return captureExit >= 0 ? captureExit : 0;
+}
+
+// What runs when the display goes away, as a close would: during play the game is saved (or a
+// capture mode ends) and play's status given; once play has ended (the window closing), its
+// status; before play, the status of a close request then.
+static int launchedMode = LAUNCH_MENU;
+static bool playBegun = false, playEnded = false;
+static int closeForLostDisplay() {
+    if (!playBegun) return closesCleanBeforePlay(launchedMode) ? 0 : 1;
+    if (!playEnded) closePlay();
+    return endOfPlay();
 }
 
 int runGame(int argc, const char* const* argv) {
     Launch launch = parseLaunch(argc, argv);
-    // First of all: from here on a termination signal is a close request, whenever it comes.
-    if (modeNeedsWindow(launch.mode)) catchTermSignals();
+    launchedMode = launch.mode;
+    // The modes without a window never ask whether to close: a signal ends them on the spot.
+    if (!modeNeedsWindow(launch.mode)) releaseTermSignals();
     connectLayers();
     routeLibraryLog();
     enterGameFolder();
@@ -102,7 +127,10 @@ int runGame(int argc, const char* const* argv) {
     // Without a window the graphics library warns at every clock read; the modes that work
     // headless report their own failures.
     if (!window) SetTraceLogLevel(LOG_ERROR);
-    if (window) catchWindowPresses();
+    if (window) {
+        watchDisplay(closeForLostDisplay);
+        catchWindowPresses();
+    }
     if (endedEarly()) return 0;
     buildPlayerStart();
     buildSoundsAndMusic(launch.mode == LAUNCH_SFXDUMP);
@@ -130,6 +158,7 @@ int runGame(int argc, const char* const* argv) {
     }
     int capture = captureModeOf(launch.mode);
     beginPlay(capture == CAPTURE_NONE ? LOAD_FOR_PLAY : LOAD_TO_SHOW);
+    playBegun = true;
     if (launch.mode == LAUNCH_SHOT) {
         if (shotPictureName(launch.shotPrefix) == SHOT_DEFAULT_PICTURE && launch.shotPrefix != "shot")
             printf("--shot: the prefix makes no file name of its own; the picture is saved as %s\n",
@@ -142,10 +171,7 @@ int runGame(int argc, const char* const* argv) {
     }
     while (playFrame()) {
     }
+    playEnded = true;
     closeGameWindow();
-    if (!loop.closingSaveFailure.empty()) {  // the chat that said so has closed with the window
-        fprintf(stderr, "The game could not be saved: %s.\n", loop.closingSaveFailure.c_str());
-        return 1;
-    }
-    return captureExit >= 0 ? captureExit : 0;
+    return endOfPlay();
 }

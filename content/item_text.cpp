@@ -109,7 +109,7 @@ Texture2D itemTex(const Item& item) {
     switch (item.kind) {
         case ITEM_WEAPON: return weapons[item.id].tex;
         case ITEM_ARMOUR: return armours[item.id].tex;
-        case ITEM_POTION: return potions[item.id].doseTex[std::clamp(item.count, 1, 4)];
+        case ITEM_POTION: return potions[item.id].doseTex[std::clamp(item.count, 1, FULL_DOSES)];
         case ITEM_COINS: return coinTex;
         case ITEM_ESSENCE: return essenceTex;
         case ITEM_ARROWS: return arrowTypes[item.id].tex;

@@ -158,12 +158,14 @@ struct Misc {
     Icon icon;
 };
 
+constexpr int FULL_DOSES = 4;  // a potion holds 1 to 4 doses, and is bought or found full
+
 struct Potion {
     std::string name;
     std::string effect;  // what a dose does: str, atk, def, heal, blood or sun
     int amount = 0;
     Color col = {0, 0, 0, 0};
-    Texture2D doseTex[5] = {};  // by doses; entry 0 stays empty
+    Texture2D doseTex[FULL_DOSES + 1] = {};  // by doses; entry 0 stays empty
     Icon icon;                  // the four-dose icon
 };
 

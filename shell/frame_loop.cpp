@@ -332,13 +332,17 @@ void frameEnd() {
     loop.prevRegion = regionName(P.tileX, P.tileZ);
 }
 
+void closePlay() {
+    if (loop.captureRun) {
+        if (frameHooks.closed) frameHooks.closed();  // a capture mode never writes the save file
+    } else if (std::string cause; !saveGame(&cause)) {
+        loop.closingSaveFailure = cause;  // the chat closes with the window: the program says it
+    }
+}
+
 bool playFrame() {
     if (closeRequested()) {  // the window's close button, or SIGTERM / SIGINT / SIGHUP
-        if (loop.captureRun) {
-            if (frameHooks.closed) frameHooks.closed();  // a capture mode never writes the save file
-        } else if (std::string cause; !saveGame(&cause)) {
-            loop.closingSaveFailure = cause;  // the chat closes with the window: the program says it
-        }
+        closePlay();
         return false;
     }
     FrameInput in = readFrameInput();

@@ -132,6 +132,11 @@ void drawFrame(const FrameInput& in);
 // frame's press, the region becomes last frame's.
 void frameEnd();
 
+// What closing does to play: a capture mode ends without saving (its closed hook), play saves,
+// and a save that fails leaves its cause in loop.closingSaveFailure. A close request, and a
+// display that goes away, both come here.
+void closePlay();
+
 // One whole frame; false when the window was asked to close (the game is then saved unless a
 // capture mode runs, and the caller closes the window; a save that fails leaves its cause in
 // loop.closingSaveFailure) or when a capture mode has ended.

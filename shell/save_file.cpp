@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <vector>
 
@@ -36,6 +37,7 @@
 #include "world/experience.h"
 #include "world/incantations.h"
 #include "world/player.h"
+#include "world/wake_cell.h"
 
 namespace fs = std::filesystem;
 
@@ -156,7 +158,8 @@ static bool isSaveFile(const std::string& path) {
 //
 // A save the game could not use whole is copied before anything can write over it: to
 // "save.txt.bak", or the first free of "save.txt.bak.1" to "save.txt.bak.9". An existing backup is
-// never written over; with all ten names taken the oldest copy gives way to the new one.
+// never written over; with all ten names taken the oldest copy gives way to the new one. A file
+// that a backup holds byte for byte already is not copied again.
 
 constexpr int BACKUP_NAMES = 10;
 
@@ -210,11 +213,25 @@ static std::string oldestBackup(const std::string& save) {
     return name;
 }
 
+// The backup that already holds exactly these bytes, or empty: a start that ended after its copy
+// and before its first save meets the same file again at the next start.
+static std::string sameBackup(const std::string& save, const std::string& bytes) {
+    for (int i = 0; i < BACKUP_NAMES; i++) {
+        std::string n = backupName(save, i), held;
+        std::error_code ec;
+        if (!fs::is_regular_file(fs::symlink_status(n, ec)) || fs::file_size(n, ec) != bytes.size() || ec) continue;
+        if (readWholeFile(n, held) == 0 && held == bytes) return n;
+    }
+    return {};
+}
+
 // Keeps bytes (the save file as it was read) under a backup name; the name used, or the
-// failure. The copy is written whole under a scratch name first, so that no backup name ever
-// holds a part of a copy.
+// failure. Where a backup holds the same bytes already, that one is the copy. A new copy is
+// written whole under a scratch name first, so that no backup name ever holds a part of a copy.
 static FileError makeBackup(const std::string& bytes, std::string& name) {
     std::string save = SAVE_FILE, scratch = save + ".bak.tmp";
+    name = sameBackup(save, bytes);
+    if (!name.empty()) return {};
     if (FileError e = clearScratch(scratch)) return e;
     if (FileError e = writeNewFile(scratch, bytes)) return e;
     for (int i = 0; i < BACKUP_NAMES; i++) {
@@ -310,6 +327,16 @@ bool warnIfCannotSave() {
 }
 
 // ---- Reading -------------------------------------------------------------------------------
+//
+// The writer writes "umbravale 1" alone on the first line, every plain line with all its fields,
+// one blank between fields and every number in its plain decimal form. What a reader finds
+// otherwise was damaged, unless an older version of the game wrote it so (twelve skills, the old
+// quest keywords, bank lines without copies, bag lines with worn flags, no settings, incant or
+// music line): the damaged line is named in the chat, what can be read of it is loaded, and the
+// file is copied before it is first saved over.
+
+static const char* const MAGIC_LINE = "umbravale 1";
+static const char* const UTF8_BOM = "\xEF\xBB\xBF";  // put before the first line by some editors
 
 static bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -326,6 +353,12 @@ static bool parseWhole(const std::string& w, long long& out) {
     return true;
 }
 
+// Whether a whole number is written as the writer writes it: no "+", no leading zero, no "-0".
+static bool writtenForm(const std::string& w) {
+    size_t digits = w[0] == '-' || w[0] == '+' ? 1 : 0;
+    return w[0] != '+' && (w[digits] != '0' || w == "0");
+}
+
 // An item count or copies field: a number, kept within the int range (a count never passes
 // 2147483647). false for a word that is no number.
 static bool parseCount(const std::string& w, int& out, bool& capped) {
@@ -336,63 +369,105 @@ static bool parseCount(const std::string& w, int& out, bool& capped) {
     return true;
 }
 
-// Walks the fields of one line. A number field that is missing stops the line. One that is
-// present but not a number the variable can hold is damage: the variable keeps its value, the
-// line is marked, and the fields after it are still read.
+// Walks the fields of one line: the keyword at its start, then each field after one blank. A
+// number field that is missing stops the line. One that is present but not a number the variable
+// can hold, a number written otherwise than the writer writes it, blanks anywhere else than one
+// between fields: the line is marked damaged, and the fields after it are still read.
 struct FieldReader {
+    enum Got { MISSING, READ, UNREADABLE };
+
     const std::string& s;
     size_t p = 0;
     bool stopped = false;
     bool damaged = false;
 
-    void skipBlanks() {
+    // To the start of the next word: the keyword has no blank before it, a field one.
+    void toWord() {
+        size_t from = p;
         while (p < s.size() && isBlank(s[p])) p++;
+        bool one = p == from + 1 && s[from] == ' ';
+        if (p == s.size() ? p > from : (from == 0 ? p > 0 : !one)) damaged = true;
     }
     // The next blank-separated word, without consuming it.
-    std::string peekWord() {
-        skipBlanks();
-        size_t e = p;
+    std::string peekWord() const {
+        size_t b = p;
+        while (b < s.size() && isBlank(s[b])) b++;
+        size_t e = b;
         while (e < s.size() && !isBlank(s[e])) e++;
-        return s.substr(p, e - p);
+        return s.substr(b, e - b);
     }
     std::string word() {
-        std::string w = peekWord();
-        p += w.size();
+        toWord();
+        size_t e = p;
+        while (e < s.size() && !isBlank(s[e])) e++;
+        std::string w = s.substr(p, e - p);
+        p = e;
         return w;
     }
+    // The rest of the line after one blank: a name, which may hold blanks (or be empty).
     std::string rest() {
-        skipBlanks();
-        return s.substr(p);
+        size_t from = p;
+        while (p < s.size() && isBlank(s[p])) p++;
+        if (p != from + 1 || s[from] != ' ') damaged = true;
+        std::string r = s.substr(p);
+        p = s.size();
+        return r;
     }
-    // false only when the field is missing.
-    bool num(int& v) {
-        if (stopped) return false;
+    // Something stands after what was read.
+    bool more() const { return p < s.size(); }
+    Got num(int& v) {
+        if (stopped) return MISSING;
         std::string w = word();
         if (w.empty()) {
             stopped = true;
-            return false;
+            return MISSING;
         }
         long long x = 0;
-        if (parseWhole(w, x) && x >= INT_MIN && x <= INT_MAX)
-            v = (int)x;
-        else
+        if (!parseWhole(w, x) || x < INT_MIN || x > INT_MAX) {
             damaged = true;
+            return UNREADABLE;
+        }
+        if (!writtenForm(w)) damaged = true;
+        v = (int)x;
+        return READ;
+    }
+    // An item's count or copies: false when it is missing or no number (out is left as it is).
+    // One beyond the int range is kept within it.
+    bool count(int& out) {
+        std::string w = word();
+        bool capped = false;
+        if (w.empty() || !parseCount(w, out, capped)) {
+            damaged = true;
+            return false;
+        }
+        if (capped || !writtenForm(w)) damaged = true;
         return true;
     }
 };
 
 // A plain line's fields in their order, then what the line puts right. A damaged field keeps
-// the value it had.
+// the value it had. More or fewer fields than any version of the game wrote, or a value that had
+// to be brought into its range, also make the line damaged.
 static void readFields(FieldReader& r, const SaveLine& line) {
+    std::vector<std::pair<const SaveField*, int>> read;  // the fields read, with the number each had
+    int present = 0;
     for (const SaveField& f : line.fields) {
         int v = f.get();
-        if (!r.num(v)) {
+        FieldReader::Got got = r.num(v);
+        if (got == FieldReader::MISSING) {
             if (!line.missingReadsZero) break;
             v = 0;
+        } else {
+            present++;
+            if (got == FieldReader::READ) read.push_back({&f, v});
         }
         f.set(v);
     }
     if (line.fit) line.fit();
+    bool allThere = present == (int)line.fields.size() || (line.olderFields > 0 && present == line.olderFields);
+    if (!allThere || r.more()) r.damaged = true;
+    for (const auto& [f, v] : read)
+        if (f->get() != v) r.damaged = true;
 }
 
 // A bag entry an old save marked as worn: its slot and what stood there when it was read.
@@ -405,6 +480,7 @@ struct WornEntry {
 struct DamagedLine {
     int number;
     std::string words;
+    bool operator<(const DamagedLine& o) const { return number < o.number; }
 };
 
 struct LoadState {
@@ -414,6 +490,9 @@ struct LoadState {
     std::vector<Item> displaced;      // gear that a later line for the same slot took the place of
     std::vector<DamagedLine> damaged;
     std::vector<std::string> toBag, toBank;  // the names of the displaced gear, where each went
+    std::map<const SaveLine*, int> lineOf;   // the number of each plain line read
+    std::vector<std::string> missing;        // the keywords of the plain lines the file lacks
+    WakeCell wake;                           // where the player wakes
 };
 
 // Puts an item on its equipment slot; what a line before it put there is displaced.
@@ -423,8 +502,8 @@ static void wearSaved(const Item& item, LoadState& st) {
 }
 
 // An item line: letter, count, then the copies (bank) or the worn flag (bag and gear), then
-// the name as the rest of the line. Lines naming what no longer exists, or that cannot be made
-// valid, are skipped and counted.
+// the name as the rest of the line. Lines naming what no longer exists are skipped and counted;
+// a count the item cannot have is fitted to it, and the line is damaged.
 static void readItem(FieldReader& r, const std::string& keyword, LoadState& st) {
     std::string letter = r.word();
     int kind = letter.size() == 1 ? kindOf(letter[0]) : -1;
@@ -433,62 +512,63 @@ static void readItem(FieldReader& r, const std::string& keyword, LoadState& st) 
         return;
     }
     int count = 0;
-    bool capped = false;
-    std::string w = r.word();
-    if (!w.empty() && !parseCount(w, count, capped)) r.damaged = true;  // a count that is no number reads as 0
-    if (capped) r.damaged = true;
+    r.count(count);  // a count that is missing or no number reads as 0
     bool isBank = keyword == "bank";
     int copies = 1;
     char worn = '-';
     std::string next = r.peekWord();
+    long long number = 0;
     if (isBank) {
-        // Copies are optional: a name may follow the count directly.
-        bool cappedCopies = false;
-        if (parseCount(next, copies, cappedCopies))
-            r.word();
-        else
-            copies = 1;
+        // Older saves wrote no copies: the name follows the count directly.
+        if (parseWhole(next, number)) r.count(copies);
+        if (copies < 1) r.damaged = true;
+        copies = std::max(copies, 1);
     } else if (next.size() == 1) {
         worn = next[0];
         r.word();
+        if (worn != '-' && worn != 'w' && worn != 'a') r.damaged = true;
     }
     std::string name = r.rest();
     int id = idByName(kind, name);
     if (id < 0) {
-        st.report.skipped++;
+        if (name.empty())
+            r.damaged = true;  // the name is missing, not an item that no longer exists
+        else
+            st.report.skipped++;
         return;
     }
 
     if (keyword == "equip") {
-        if (kind == ITEM_WEAPON) {
-            wearSaved({ITEM_WEAPON, id, 0}, st);
-        } else if (kind == ITEM_ARMOUR) {
-            int slot = armours[id].slot;
-            if (slot >= 0 && slot < ARMOUR_SLOT_COUNT) wearSaved({ITEM_ARMOUR, id, 0}, st);
+        int slot = kind == ITEM_ARMOUR ? armours[id].slot : -1;
+        if (kind == ITEM_WEAPON || (slot >= 0 && slot < ARMOUR_SLOT_COUNT)) {
+            if (count != 0) r.damaged = true;
+            wearSaved({kind, id, 0}, st);
+            return;
         }
-        return;  // other kinds are never worn
+        r.damaged = true;  // what cannot be worn goes to the bag (the bank once the bag is full)
     }
 
     if (stacks(kind)) {
         if (count < 1) {
-            st.report.skipped++;
+            r.damaged = true;  // an empty stack holds nothing to load
             return;
         }
+        if (copies != 1) r.damaged = true;
         copies = 1;  // a stack's amount is its count
-    } else if (kind == ITEM_POTION) {
-        count = std::clamp(count, 1, 4);
     } else {
-        count = 0;
+        int fitted = kind == ITEM_POTION ? std::clamp(count, 1, FULL_DOSES) : 0;
+        if (fitted != count) r.damaged = true;
+        count = fitted;
     }
-    // Coins and essence read the same under any name, so a name that is not theirs tells of a
-    // lost line break: the next line ran into this one.
+    // A coins or essence line under another name tells of a lost line break: the next line ran
+    // into this one.
     if ((kind == ITEM_COINS || kind == ITEM_ESSENCE) && name != baseName({kind, 0, count})) r.damaged = true;
     if (isBank) {
-        restoreBankLine({kind, id, count, std::max(copies, 1)});
+        restoreBankLine({kind, id, count, copies});
         return;
     }
     st.bag.push_back({kind, id, count});
-    if ((worn == 'w' && kind == ITEM_WEAPON) || (worn == 'a' && kind == ITEM_ARMOUR))
+    if (keyword == "inv" && ((worn == 'w' && kind == ITEM_WEAPON) || (worn == 'a' && kind == ITEM_ARMOUR)))
         st.worn.push_back({(int)st.bag.size() - 1, st.bag.back()});
 }
 
@@ -559,6 +639,44 @@ static void sayDamaged(const std::vector<DamagedLine>& damaged) {
         RED_TEXT);
 }
 
+// The plain lines every save holds that this one lacks, by keyword; past three the rest are
+// counted. Their values stay as the game starts them.
+static void sayMissing(const std::vector<std::string>& missing) {
+    const size_t MAX_NAMED = 3;
+    if (missing.empty()) return;
+    size_t named = missing.size() > MAX_NAMED ? MAX_NAMED - 1 : missing.size();
+    std::string which;
+    for (size_t i = 0; i < named; i++) {
+        if (i > 0) which += i + 1 == missing.size() ? " and " : ", ";
+        which += "\"" + missing[i] + "\"";
+    }
+    if (named < missing.size()) which += TextFormat(" and %d more", (int)(missing.size() - named));
+    bool one = missing.size() == 1;
+    say(TextFormat("Your save has no %s line%s, so what %s was not loaded.", which.c_str(), one ? "" : "s",
+                   one ? "it holds" : "they hold"),
+        RED_TEXT);
+}
+
+// Why the player does not wake where the save left him.
+static void sayWake(const WakeCell& w) {
+    std::string what = w.blocker.empty() ? "" : " (" + w.blocker + ")";
+    switch (w.why) {
+        case WAKE_CLOSE_BY:
+            say("The place where you left off is taken now" + what + ", so you wake close by.", BLACK_TEXT);
+            break;
+        case WAKE_BLOCKED:
+            say("The place where you left off cannot be stood on now" + what + ", so you wake in your coffin.",
+                RED_TEXT);
+            break;
+        case WAKE_SHUT_IN:
+            say("The place where you left off is taken now" + what +
+                    " and no free place is close by, so you wake in your coffin.",
+                RED_TEXT);
+            break;
+        default: break;  // where it left him, or off the map: a damaged line, named with the others
+    }
+}
+
 static void sayLoadReport(const LoadState& st) {
     const LoadReport& r = st.report;
     if (r.secondSave)
@@ -580,19 +698,28 @@ static void sayLoadReport(const LoadState& st) {
             RED_TEXT);
     sayDisplaced(st);
     sayDamaged(st.damaged);
+    sayMissing(st.missing);
+    sayWake(st.wake);
 }
 
-static void readLine(const std::string& line, int number, LoadState& st) {
+// Reads one line (or what follows the magic word on the first): true when it is damaged.
+static bool readLineDamaged(const std::string& line, int number, LoadState& st) {
     FieldReader r{line};
     std::string key = r.word();
     if (const SaveLine* plain = saveLineFor(key)) {
+        if (!st.lineOf.emplace(plain, number).second) r.damaged = true;  // a second one: the later one is read
+        st.lineOf[plain] = number;
         readFields(r, *plain);
     } else if (key == "inv" || key == "equip" || key == "bank") {
         readItem(r, key, st);
     } else {
         r.damaged = true;  // a keyword no save has: a changed letter, or a line of noise
     }
-    if (r.damaged) st.damaged.push_back({number, firstWords(line)});
+    return r.damaged;
+}
+
+static void markDamaged(int number, const std::string& line, LoadState& st) {
+    st.damaged.push_back({number, firstWords(line)});
 }
 
 // The file's lines: a line feed, a carriage return and the pair of them each end a line.
@@ -612,6 +739,15 @@ static std::vector<std::string> splitLines(const std::string& bytes) {
 // The first line of a save: the magic word, with anything after it.
 static bool isMagicLine(const std::string& line) { return line.size() > 8 && line.compare(0, 9, MAGIC) == 0; }
 
+// The first line as the writer writes it is the magic line alone. Anything after it is damage; a
+// lost line feed runs the next line into it, so what follows the magic line is read as a line.
+static void readMagicLine(const std::string& line, LoadState& st) {
+    if (line == MAGIC_LINE) return;
+    size_t n = std::strlen(MAGIC_LINE);
+    if (line.size() > n && line.compare(0, n, MAGIC_LINE) == 0) readLineDamaged(line.substr(n), 1, st);
+    markDamaged(1, line, st);
+}
+
 // Equips the bag entries an old save marked as worn, the last first: equipping may take an entry
 // out of the bag, which moves the later ones. An entry that no longer holds what was read there
 // stays in the bag.
@@ -620,14 +756,52 @@ static void equipMarked(LoadState& st) {
         if (it->slot >= 0 && it->slot < (int)st.bag.size() && st.bag[it->slot] == it->item) equipFrom(st.bag, it->slot);
 }
 
+// What is settled once every line is read, as lines come in any order: the Hitpoints level and
+// the Incantations level are known now, and where the player wakes. A value fitted here marks the
+// line it came from.
+static void settleAfterLines(const std::vector<std::string>& lines, LoadState& st) {
+    auto lineOf = [&](const char* keyword) {
+        auto it = st.lineOf.find(saveLineFor(keyword));
+        return it == st.lineOf.end() ? 0 : it->second;
+    };
+    auto fitted = [&](int number) {
+        if (number > 0) markDamaged(number, lines[number - 1], st);
+    };
+    int hpLevel = lvl(SKILL_HITPOINTS);
+    if (P.hp < 1 || P.hp > hpLevel) {
+        P.hp = hpLevel;
+        fitted(lineOf("player"));
+    }
+    float most = (float)incMax();
+    if (incPts > most) {
+        incPts = most;
+        fitted(lineOf("incant"));
+    }
+    st.wake = wakeCell(P.tileX, P.tileZ);
+    if (st.wake.why == WAKE_OFF_MAP) fitted(lineOf("player"));
+    P.tileX = st.wake.x;
+    P.tileZ = st.wake.z;
+    P.pos = {P.tileX + 0.5f, 0.0f, P.tileZ + 0.5f};
+
+    for (const SaveLine& l : saveLines())
+        if (!l.olderSavesLack && !st.lineOf.count(&l)) st.missing.push_back(l.keyword);
+    // Each damaged line once, in file order.
+    std::stable_sort(st.damaged.begin(), st.damaged.end());
+    st.damaged.erase(std::unique(st.damaged.begin(), st.damaged.end(),
+                                 [](const DamagedLine& a, const DamagedLine& b) { return a.number == b.number; }),
+                     st.damaged.end());
+}
+
 bool readSave(std::istream& in, LoadReport& report) {
     report = LoadReport{};
     std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (bytes.compare(0, 3, UTF8_BOM) == 0) bytes.erase(0, 3);
     std::vector<std::string> lines = splitLines(bytes);
     if (lines.empty() || !isMagicLine(lines[0])) return false;
 
     emptyPossessions();
     LoadState st;
+    readMagicLine(lines[0], st);
     bool ended = false;
     for (size_t i = 1; i < lines.size(); i++) {
         const std::string& line = lines[i];
@@ -641,20 +815,19 @@ bool readSave(std::istream& in, LoadReport& report) {
         }
         if (line == END_MARK)
             ended = true;
-        else
-            readLine(line, (int)i + 1, st);
+        else if (readLineDamaged(line, (int)i + 1, st))
+            markDamaged((int)i + 1, line, st);
     }
     st.report.cut = !ended;
     equipMarked(st);
     st.report.overflow = restoreBag(st.bag);  // the lines past the bag's places go to the bank
     storeDisplaced(st);
     questsLoaded();
-    int hpLevel = lvl(SKILL_HITPOINTS);
-    if (P.hp < 1 || P.hp > hpLevel) P.hp = hpLevel;
-    incPts = std::min(incPts, (float)incMax());  // lines come in any order: the level is known now
+    settleAfterLines(lines, st);
 
     st.report.damaged = (int)st.damaged.size();
     st.report.displaced = (int)st.displaced.size();
+    st.report.missing = (int)st.missing.size();
     sayLoadReport(st);
     report = st.report;
     return true;
@@ -692,7 +865,10 @@ bool loadGame(LoadPurpose purpose) {
             RED_TEXT);
         return false;
     }
-    if (bytes.empty()) return false;  // an empty file holds nothing to keep
+    if (bytes.empty()) {  // it holds nothing to keep, but the player should know why all is new
+        say("Your save file is empty, so a new game begins.", RED_TEXT);
+        return false;
+    }
     std::istringstream in(bytes);
     LoadReport report;
     if (!readSave(in, report)) {

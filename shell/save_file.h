@@ -7,7 +7,8 @@
 // SAVE_FILE once at start-up; a file it cannot use whole (foreign, damaged, naming items that no
 // longer exist, more than the bag holds, going on past its end) is first copied to a backup
 // ("save.txt.bak", then "save.txt.bak.1" up to "save.txt.bak.9", each written under a scratch
-// name and renamed), and nothing is saved over it before that copy exists. Items are stored by
+// name and renamed; a file that a backup already holds byte for byte is not copied again), and
+// nothing is saved over it before that copy exists. Items are stored by
 // name, so saves survive content changes. The last line of every save is "end": a file without
 // it was cut short (or is older than the mark) and loads as far as it goes, with a backup.
 #pragma once
@@ -44,20 +45,27 @@ std::string saveFolder();
 // copied before it is first saved over.
 struct LoadReport {
     int skipped = 0;     // item lines naming what no longer exists, or no item at all
-    int damaged = 0;     // lines with a field that is no number (or too large a one), a keyword the
-                         // game does not know, or a coins or essence line under another name
+    int damaged = 0;     // lines the writer could not have written: a field that is no number (or too
+                         // large a one), more or fewer fields, a number written otherwise, a value
+                         // brought into its range, a keyword the game does not know, a coins or
+                         // essence line under another name, gear that cannot be worn, an empty stack
+    int missing = 0;     // plain lines every save holds that this one lacks
     int displaced = 0;   // worn items that shared a slot and went to the bag or bank
     int overflow = 0;    // bag lines past the bag's places, moved to the bank
     bool cut = false;    // the end mark is missing: the file may have lost its last lines
     int afterEnd = 0;    // the first line that was not read: past the end mark, or a second save
     bool secondSave = false;  // that line is a second magic line
-    bool whole() const { return skipped + damaged + displaced + overflow == 0 && !cut && afterEnd == 0; }
+    bool whole() const {
+        return skipped + damaged + missing + displaced + overflow == 0 && !cut && afterEnd == 0;
+    }
 };
 
 // The same over streams, for tests and tools. readSave says in the chat what it skipped,
-// displaced, moved to the bank or found damaged (naming the damaged lines), that the save may be
-// incomplete or goes on past its end, but keeps no backup. A line feed, a carriage return and the
-// pair of them each end a line; reading stops at the end mark and at a second magic line.
+// displaced, moved to the bank or found damaged (naming the damaged lines) or missing, that the
+// save may be incomplete or goes on past its end, and why the player wakes elsewhere than the save
+// left him, but keeps no backup. A line feed, a carriage return and the pair of them each end a
+// line; a UTF-8 byte-order mark before the first is skipped; reading stops at the end mark and at
+// a second magic line.
 void writeSave(std::ostream& out);
 bool readSave(std::istream& in, LoadReport& report);
 bool readSave(std::istream& in, int* skipped = nullptr);

@@ -2,7 +2,9 @@
 //
 // The keywords name what a line holds. The quest lines that came after "quests" were once called
 // "quests2" to "quests6"; their keywords now list the counters they hold, without the counters'
-// "q", and the reader still takes the old ones.
+// "q", and the reader still takes the old ones. Older saves also held twelve skills (before
+// Mining, Smithing and Incantations) and no settings, incant or music line; the reader takes those
+// as they are. Any other shape of a line, and any value the reader has to fit, it reports.
 #include "shell/save_lines.h"
 
 #include <algorithm>
@@ -33,6 +35,9 @@ static int truncated(float v) {
     return (int)(long long)std::clamp(v, -2.0e9f, 2.0e9f);
 }
 
+// Saves from before Mining, Smithing and Incantations hold the first twelve skills.
+constexpr int OLD_SKILL_COUNT = 12;
+
 static std::vector<SaveField> skillFields() {
     std::vector<SaveField> fields;
     for (int s = 0; s < SKILL_COUNT; s++)
@@ -40,13 +45,9 @@ static std::vector<SaveField> skillFields() {
     return fields;
 }
 
-// A player lost off the map or inside a wall wakes at the coffin; the meters and the day clock
-// keep to their ranges.
+// The meters and the day clock keep to their ranges; the drawn position is the cell's centre. Where
+// the player wakes, should the cell be lost or taken, is settled once the whole file is read.
 static void fitPlayer() {
-    if (!onMap(P.tileX, P.tileZ) || blocked[cellIdx(P.tileX, P.tileZ)]) {
-        P.tileX = CASTLE_X;
-        P.tileZ = CASTLE_Z;
-    }
     P.pos = {P.tileX + 0.5f, 0.0f, P.tileZ + 0.5f};
     P.blood = std::clamp(P.blood, 0, 100);
     P.specEnergy = std::clamp(P.specEnergy, 0, 100);
@@ -71,7 +72,7 @@ static void fitAutocast() {
 static std::vector<SaveLine> makeSaveLines() {
     QuestProgress& q = quests;
     return {
-        {"skills", nullptr, skillFields(), true},
+        {"skills", nullptr, skillFields(), true, nullptr, OLD_SKILL_COUNT},
         {"player",
          nullptr,
          {P.tileX, P.tileZ, P.hp, P.blood,
@@ -89,7 +90,7 @@ static std::vector<SaveLine> makeSaveLines() {
          false,
          fitQuests},
         {"tutorial", nullptr, {tutorial.tut}, false, fitTutorial},
-        {"settings", nullptr, {tallBodies}},
+        {"settings", nullptr, {tallBodies}, false, nullptr, 0, true},
         {"wiz-autocast", "quests2", {q.qWiz, q.pageBits, P.autocast}, false, fitAutocast},
         {"wisp-imp-dragon", "quests3", {q.qWisp, q.qImp, q.qDragon}},
         {"khab", "quests4", {q.qKhab}},
@@ -101,13 +102,20 @@ static std::vector<SaveLine> makeSaveLines() {
         {"incant",
          nullptr,
          {{[] { return truncated(incPts); }, [](int v) { incPts = (float)std::max(v, 0); }}},
+         true,
+         nullptr,
+         0,
          true},
         {"music",
          nullptr,
          {musAuto,
           {[] { return (int)std::lround((std::isfinite(musVol) ? std::clamp(musVol, 0.0f, 1.0f) : 0.0f) * 10.0f); },
            [](int tenths) { musVol = std::clamp(tenths, 0, 10) / 10.0f; }},
-          {[] { return musRetro ? 1 : 0; }, [](int v) { setRetro(v != 0); }}}},
+          {[] { return musRetro ? 1 : 0; }, [](int v) { setRetro(v != 0); }}},
+         false,
+         nullptr,
+         0,
+         true},
     };
 }
 

@@ -25,6 +25,8 @@ struct SaveLine {
     std::vector<SaveField> fields;
     bool missingReadsZero = false;  // a missing field reads as 0 (older saves had fewer); else it ends the line
     void (*fit)() = nullptr;        // run after the line: its values brought into the range the game expects
+    int olderFields = 0;            // the fields older saves wrote, when they wrote fewer; 0: always all
+    bool olderSavesLack = false;    // older saves may have no such line; every other line is in every save
 };
 
 // Every plain line, in the order the writer writes them.

@@ -67,20 +67,6 @@ bool modeNeedsWindow(int launchMode) {
     }
 }
 
-volatile std::sig_atomic_t termSignal = 0;
-
-static void onTermSignal(int sig) { termSignal = sig; }
-
-void catchTermSignals() {
-    std::signal(SIGTERM, onTermSignal);
-    // Ctrl+C and a hang-up: a game that was started ignoring one (in the background by a script,
-    // under nohup) keeps to that.
-    if (std::signal(SIGINT, onTermSignal) == SIG_IGN) std::signal(SIGINT, SIG_IGN);
-#ifdef SIGHUP
-    if (std::signal(SIGHUP, onTermSignal) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
-#endif
-}
-
 bool closeRequested() { return termSignal != 0 || WindowShouldClose(); }
 
 void enterGameFolder() { ChangeDirectory(GetApplicationDirectory()); }
@@ -117,6 +103,7 @@ bool openGameWindow() {
     SetWindowMinSize(MIN_SCREEN_W, MIN_SCREEN_H);
     enterGameFolder();
     if (!IsWindowReady()) return false;
+    startSignalWake();
     fitToMonitor();
     ClearWindowState(FLAG_WINDOW_HIDDEN);
     PollInputEvents();  // the fitted size reaches the renderer before the first frame is drawn
@@ -136,6 +123,7 @@ void closeGameWindow() {
     // What was made for this window's drawing goes with it.
     releaseInterfaceLayer();
     releaseDrawShaders();
+    stopSignalWake();
     CloseWindow();
 }
 

@@ -3,11 +3,11 @@
 // (app/run_game.h) runs these in order, then a developer mode or the loop of play.
 #pragma once
 
-#include <csignal>
 #include <string>
 
 #include "raylib.h"
 #include "shell/save_file.h"
+#include "shell/term_signals.h"
 
 // What the first command-line argument asks for.
 enum LaunchMode : int {
@@ -39,16 +39,7 @@ Launch parseLaunch(int argc, const char* const* argv);
 // the weapon sheet, which do their work without a display.
 bool modeNeedsWindow(int launchMode);
 
-// The last termination signal caught (SIGTERM, SIGINT or SIGHUP), 0 while none came.
-extern volatile std::sig_atomic_t termSignal;
-
-// From now on SIGTERM, SIGINT and SIGHUP (a shutdown, Ctrl+C in the terminal, a logout) ask the
-// game to close as the window's close button does: play saves and ends, the splash and the menu
-// end, a capture mode ends without saving. The program installs them before anything else runs. SIGINT and SIGHUP stay ignored when they were at the
-// start (a game run in the background by a script, or under nohup).
-void catchTermSignals();
-
-// The window was asked to close, or a termination signal came.
+// The window was asked to close, or a termination signal came (shell/term_signals.h).
 bool closeRequested();
 
 // The program's own folder becomes the working directory: the save and the content files live
@@ -83,7 +74,7 @@ ScreenRect fitGameWindow(ScreenRect area, WindowFrame frame);
 bool openGameWindow();
 
 // Closes the window if one is open, with the interface's kept texture and the drawing's shader
-// made for it.
+// made for it. While it is open, termination signals wake its wait for events.
 void closeGameWindow();
 
 // The experience table and the player's starting Hitpoints.

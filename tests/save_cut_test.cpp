@@ -9,6 +9,7 @@
 #include "dialogue/quests.h"
 #include "dialogue/tutorial.h"
 #include "save_fixtures.h"
+#include "shell/save_lines.h"
 #include "world/experience.h"
 #include "world/player.h"
 
@@ -54,7 +55,7 @@ TEST_F(SaveFile, EverySaveEndsWithItsEndMark) {
     for (const std::string& tail : {std::string("end\n\n \n"), std::string("end\r\n"), std::string("end")}) {
         SCOPED_TRACE(tail);
         chat.clear();
-        std::istringstream whole("umbravale 1\ntutorial 2\n" + tail);
+        std::istringstream whole(withPlainLines("umbravale 1\ntutorial 2\n" + tail));
         ASSERT_TRUE(readSave(whole, report));
         EXPECT_FALSE(report.cut);
         EXPECT_TRUE(chat.empty());
@@ -83,8 +84,17 @@ TEST_F(SaveOnDisk, ASaveCutAtAnyLineEndLoadsWhatItHoldsAndKeepsACopy) {
         EXPECT_EQ(skXp[SKILL_ATTACK], holds("skills") ? 5000 : 0);
         EXPECT_EQ(tutorial.tut, holds("tutorial") ? 4 : TUT_FINISHED);
         EXPECT_EQ(bank.size(), holds("bank C") ? 2u : holds("bank F") ? 1u : 0u);
-        EXPECT_EQ(chatTexts(), (std::vector<std::string>{
-                                   CUT_LINE, "A copy of the save as it was is kept as " + bak().string() + "."}));
+        // The plain lines cut off are named between the two.
+        std::vector<std::string> said = {CUT_LINE, "A copy of the save as it was is kept as " + bak().string() + "."};
+        std::string firstMissing;
+        for (size_t i = kept; i < lines.size() && firstMissing.empty(); i++) {
+            const SaveLine* l = saveLineFor(lines[i].substr(0, lines[i].find(' ')));
+            if (l && !l->olderSavesLack) firstMissing = l->keyword;
+        }
+        if (!firstMissing.empty()) said.insert(said.begin() + 1, "Your save has no \"" + firstMissing + "\"");
+        std::vector<std::string> got = chatTexts();
+        if (got.size() == 3) got[1] = got[1].substr(0, said[1].size());
+        EXPECT_EQ(got, said);
         EXPECT_EQ(readFile(bak()), cut);
         // The first save over it leaves the copy as it was, and the new save is whole.
         ASSERT_TRUE(saveGame());

@@ -97,7 +97,8 @@ protected:
 // ---- Damaged saves -----------------------------------------------------------------------------
 
 TEST_F(SaveFaults, ADamagedLineKeepsWhatCanBeReadAndABackup) {
-    writeFile(savePath, DAMAGED);
+    const std::string damaged = withPlainLines(DAMAGED);  // whole but for the one damaged line
+    writeFile(savePath, damaged);
     ASSERT_TRUE(loadGame());
     EXPECT_EQ(skXp[SKILL_ATTACK], 5000);
     EXPECT_EQ(skXp[SKILL_DEFENCE], 7000);  // the value after the damaged one is kept
@@ -107,11 +108,11 @@ TEST_F(SaveFaults, ADamagedLineKeepsWhatCanBeReadAndABackup) {
                                "Line 2 of the save was damaged (\"skills 5000 5O00 7000...\"); all that could be "
                                "read of it was loaded.",
                                "A copy of the save as it was is kept as " + bak().string() + "."}));
-    EXPECT_EQ(readFile(bak()), DAMAGED);
+    EXPECT_EQ(readFile(bak()), damaged);
     // The next save replaces save.txt; the copy stays.
     saveGame();
-    EXPECT_NE(readFile(savePath), DAMAGED);
-    EXPECT_EQ(readFile(bak()), DAMAGED);
+    EXPECT_NE(readFile(savePath), damaged);
+    EXPECT_EQ(readFile(bak()), damaged);
     EXPECT_EQ(folder(dir).size(), 2u);
 }
 
@@ -119,7 +120,7 @@ TEST_F(SaveFaults, TwoItemsWornInOneSlotLoseNeither) {
     const std::string text =
         "umbravale 1\nequip W 0 - Shortbow\nequip A 0 - Bronze full helm\nequip W 0 - Rune bow\n"
         "equip A 0 - Iron full helm\nequip A 0 - Steel full helm\nend\n";
-    ASSERT_TRUE(loadText(text));
+    ASSERT_TRUE(loadText(withPlainLines(text)));
     EXPECT_EQ(wieldedName(), "Rune bow");
     EXPECT_EQ(wornName(SLOT_HEAD), "Steel full helm");
     EXPECT_EQ(inv, (std::vector<Item>{{ITEM_WEAPON, weaponIdx("Shortbow"), 0},
@@ -135,7 +136,7 @@ TEST_F(SaveFaults, TwoItemsWornInOneSlotLoseNeither) {
     full += "equip A 0 - Bronze full helm\nequip A 0 - Iron full helm\nequip A 0 - Steel full helm\n"
             "bank A 0 1 Iron full helm\n";
     LoadReport report;
-    std::istringstream in(full);
+    std::istringstream in(withPlainLines(full));
     ASSERT_TRUE(readSave(in, report));
     EXPECT_EQ(report.displaced, 2);
     EXPECT_EQ(inv.size(), (size_t)BAG_SIZE);

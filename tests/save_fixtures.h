@@ -17,6 +17,7 @@
 #include "content_fixtures.h"
 #include "economy_fixtures.h"
 #include "shell/save_file.h"
+#include "shell/save_lines.h"
 
 namespace fs = std::filesystem;
 
@@ -49,6 +50,39 @@ inline std::string saveText() {
     std::ostringstream out;
     writeSave(out);
     return out.str();
+}
+
+// The text with the plain lines it lacks put in, as the writer writes them for the game as it
+// stands: before its end mark, or before a second magic line where that comes first, or at its
+// end. A save that is whole but for what a test put in it; the line numbers before that point
+// stay as they were.
+inline std::string withPlainLines(const std::string& text) {
+    std::vector<std::string> held;  // the first words of the lines before that point
+    size_t at = std::string::npos, start = 0;
+    for (int number = 1; start < text.size(); number++) {
+        size_t end = text.find_first_of("\r\n", start);
+        std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        size_t next = end == std::string::npos ? text.size()
+                                               : end + (text[end] == '\r' && text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+        if (number == 1 && line.rfind("umbravale 1", 0) == 0) line = line.substr(11);  // a line run into it
+        if (number > 1 && (line == "end" || line.rfind("umbravale", 0) == 0)) {
+            at = start;
+            break;
+        }
+        held.push_back(line.substr(0, line.find_first_of(" \t")));
+        start = next;
+    }
+    std::string plain;
+    for (const SaveLine& l : saveLines()) {
+        auto has = [&](const char* k) { return k && std::find(held.begin(), held.end(), k) != held.end(); };
+        if (has(l.keyword) || has(l.oldKeyword)) continue;
+        plain += l.keyword;
+        for (const SaveField& f : l.fields) plain += " " + std::to_string(f.get());
+        plain += "\n";
+    }
+    if (at != std::string::npos) return text.substr(0, at) + plain + text.substr(at);
+    bool open = !text.empty() && text.back() != '\n' && text.back() != '\r';
+    return text + (open ? "\n" : "") + plain;
 }
 
 // Runs body where the test's folder cannot be written: the folder is made read-only, and body

@@ -6,6 +6,7 @@
 #include <random>
 #include <sstream>
 
+#include "core/chat.h"
 #include "economy_fixtures.h"
 #include "shell/save_file.h"
 #include "world/day_clock.h"
@@ -176,9 +177,15 @@ TEST_F(SaveFuzz, RandomAndMutatedSavesLoadSafely) {
         accepted++;
         SCOPED_TRACE(text);
         expectSaneGame();
-        // What was accepted saves and reads back to the very same file.
+        // What was accepted saves and reads back to the very same file, whole: the writer writes
+        // nothing that its reader calls damaged.
         std::string once = saveText();
-        ASSERT_TRUE(loadText(once));
+        chat.clear();
+        LoadReport report;
+        std::istringstream again(once);
+        ASSERT_TRUE(readSave(again, report));
+        ASSERT_TRUE(report.whole());
+        ASSERT_TRUE(chat.empty()) << chat.front().text;
         ASSERT_EQ(saveText(), once);
         if (HasFailure()) return;
     }

@@ -104,10 +104,10 @@ TEST_F(SaveLines, OldKeywordsReadLikeTheReadableOnes) {
         std::string numbers;
         for (size_t f = 0; f < l.fields.size(); f++) numbers += " " + std::to_string(f + 1);
         resetGameState();
-        ASSERT_TRUE(loadText(std::string("umbravale 1\n") + l.keyword + numbers + "\nend\n"));
+        ASSERT_TRUE(loadText(withPlainLines(std::string("umbravale 1\n") + l.keyword + numbers + "\nend\n")));
         std::vector<int> readable = tableValues();
         resetGameState();
-        ASSERT_TRUE(loadText(std::string("umbravale 1\n") + l.oldKeyword + numbers + "\nend\n"));
+        ASSERT_TRUE(loadText(withPlainLines(std::string("umbravale 1\n") + l.oldKeyword + numbers + "\nend\n")));
         EXPECT_TRUE(chat.empty());
         EXPECT_EQ(tableValues(), readable);
         for (size_t f = 0; f < l.fields.size(); f++) EXPECT_EQ(l.fields[f].get(), (int)f + 1) << f;

@@ -6,14 +6,16 @@
 
 #include "content/item_text.h"
 #include "economy_fixtures.h"
+#include "save_fixtures.h"
 #include "shell/save_file.h"
 #include "world/incantations.h"
 #include "world/kits.h"
 
 using ShippedSaves = ShippedEconomy;
 
-// They are older than the end mark too: they load whole, and the chat only says that each may be
-// incomplete.
+// They are older than the end mark too, and hand-written with a few lines only: what older games
+// wrote so (worn flags, twelve skills) is no damage, and the chat says of each only that it may be
+// incomplete and which lines it lacks.
 TEST_F(ShippedSaves, TheOlderFormatsOfTheSelfTest) {
     std::istringstream worn("umbravale 1\ninv A 0 a Bronze full helm\ninv W 0 w Bone dagger\ninv F 0 - Bread\n");
     LoadReport report;
@@ -31,8 +33,11 @@ TEST_F(ShippedSaves, TheOlderFormatsOfTheSelfTest) {
     EXPECT_EQ(skXp[SKILL_MINING], 0);
     EXPECT_EQ(inv.size(), 1u);
     const std::string cut = "Your save ends before its last line, so it may be incomplete: all that it holds was loaded.";
-    ASSERT_EQ(chat.size(), 2u);
-    for (const ChatLine& l : chat) EXPECT_EQ(l.text, cut);
+    ASSERT_EQ(chat.size(), 4u);
+    EXPECT_EQ(chat[0].text, cut);
+    EXPECT_EQ(chat[1].text, "Your save has no \"skills\", \"player\" and 7 more lines, so what they hold was not loaded.");
+    EXPECT_EQ(chat[2].text, cut);
+    EXPECT_EQ(chat[3].text, "Your save has no \"player\", \"quests\" and 6 more lines, so what they hold was not loaded.");
 }
 
 TEST_F(ShippedSaves, AKitComesBackWhole) {
@@ -47,9 +52,10 @@ TEST_F(ShippedSaves, AKitComesBackWhole) {
     Item weapon = eqItem;
     resetGameState();
     std::istringstream in(out.str());
-    int skipped = -1;
-    ASSERT_TRUE(readSave(in, &skipped));
-    EXPECT_EQ(skipped, 0);
+    LoadReport report;
+    ASSERT_TRUE(readSave(in, report));
+    EXPECT_TRUE(report.whole());
+    EXPECT_TRUE(chat.empty());
     EXPECT_EQ(inv, bag);
     EXPECT_EQ(eqItem, weapon);
     EXPECT_EQ(std::vector<Item>(wornItem, wornItem + ARMOUR_SLOT_COUNT), worn);
@@ -80,7 +86,7 @@ TEST_F(ShippedSaves, EveryShippedItemSurvivesBeingSavedByName) {
 // once, a count past the largest stack, an item the files no longer have and more points than
 // the level holds. Everything that can be read is loaded, nothing is lost, and it says so.
 TEST_F(ShippedSaves, ADamagedSaveLosesNothingItCanRead) {
-    std::istringstream in(
+    std::istringstream in(withPlainLines(
         "umbravale 1\n"
         "skills 5000 5O00 7000 1154 0 0 0 0 0 0 0 0 0 0 1154\n"
         "incant 99\n"
@@ -89,11 +95,11 @@ TEST_F(ShippedSaves, ADamagedSaveLosesNothingItCanRead) {
         "equip A 0 - Bronze platebody\n"
         "equip A 0 - Iron platebody\n"
         "bank F 0 2 Bread\n"
-        "end\n");
+        "end\n"));
     LoadReport report;
     ASSERT_TRUE(readSave(in, report));
     EXPECT_EQ(report.skipped, 1);
-    EXPECT_EQ(report.damaged, 2);
+    EXPECT_EQ(report.damaged, 3);
     EXPECT_EQ(report.displaced, 1);
     EXPECT_EQ(skXp[SKILL_ATTACK], 5000);
     EXPECT_EQ(skXp[SKILL_DEFENCE], 7000);
@@ -108,6 +114,6 @@ TEST_F(ShippedSaves, ADamagedSaveLosesNothingItCanRead) {
     EXPECT_EQ(said, (std::vector<std::string>{
                         "1 saved item(s) no longer exist and were skipped.",
                         "Your save had two items worn in one place: the Bronze platebody is in your bag now.",
-                        "2 lines of the save were damaged (line 2 \"skills 5000 5O00 7000...\", line 4 \"inv C "
-                        "99999999999 -...\"); all that could be read of them was loaded."}));
+                        "3 lines of the save were damaged (line 2 \"skills 5000 5O00 7000...\", line 3 \"incant "
+                        "99\", line 4 \"inv C 99999999999 -...\"); all that could be read of them was loaded."}));
 }

@@ -16,6 +16,7 @@
 #include "world/kits.h"
 #include "world/map.h"
 #include "world/player.h"
+#include "world/spells.h"
 
 TEST_F(SaveFile, WritesEveryLineInItsOrder) {
     skXp[SKILL_ATTACK] = 83;
@@ -207,7 +208,8 @@ TEST_F(SaveFile, TheMagicLineDecides) {
     }
 }
 
-// One malformed or out-of-range save each, with what the game must look like after it.
+// One malformed or out-of-range save each, whole but for its lines, with what the game must look
+// like after it.
 TEST_F(SaveFile, MalformedSavesLoadSafely) {
     int bread = findMisc("Bread");
     struct Row {
@@ -216,16 +218,17 @@ TEST_F(SaveFile, MalformedSavesLoadSafely) {
         int skipped;
         std::function<void()> check;
         int damaged = 0;  // lines that cannot be read as written: reported by number, the rest still read
+        const char* woke = nullptr;  // why the player does not wake where the save left him
     };
     const std::vector<Row> rows = {
         {"short skills line", "skills 5 6", 0, [] {
              EXPECT_EQ(skXp[SKILL_ATTACK], 5);
              EXPECT_EQ(skXp[SKILL_DEFENCE], 0);
              EXPECT_EQ(skXp[SKILL_HITPOINTS], 0);
-             EXPECT_EQ(P.hp, 1);  // the Hitpoints level of no experience
-         }},
+             EXPECT_EQ(P.hp, 1);  // the Hitpoints level of no experience: the player line's 10 is fitted
+         }, 2},
         {"long skills line", "skills 1 2 3 1154 5 6 7 8 9 10 11 12 13 14 15 16 17", 0,
-         [] { EXPECT_EQ(skXp[SKILL_INCANTATIONS], 15); }},
+         [] { EXPECT_EQ(skXp[SKILL_INCANTATIONS], 15); }, 1},
         {"word in skills", "skills 1 x 3 1154", 0, [] {
              EXPECT_EQ(skXp[SKILL_ATTACK], 1);
              EXPECT_EQ(skXp[SKILL_STRENGTH], 0);  // kept as it was
@@ -243,13 +246,13 @@ TEST_F(SaveFile, MalformedSavesLoadSafely) {
         {"negative experience", "skills -50 99999999999", 0, [] {
              EXPECT_EQ(skXp[SKILL_ATTACK], 0);
              EXPECT_EQ(skXp[SKILL_STRENGTH], 0);  // too large for a number of the game
-         }, 1},
+         }, 2},
         {"short player line", "player 20 30", 0, [] {
              EXPECT_EQ(P.tileX, 20);
              EXPECT_EQ(P.tileZ, 30);
              EXPECT_EQ(P.hp, 10);
              EXPECT_FLOAT_EQ(P.pos.x, 20.5f);
-         }},
+         }, 1},
         {"word in player line", "player 20 30 5 x 50 50 50", 0, [] {
              EXPECT_EQ(P.hp, 5);
              EXPECT_EQ(P.blood, PlayerState{}.blood);  // kept as it was
@@ -273,59 +276,59 @@ TEST_F(SaveFile, MalformedSavesLoadSafely) {
              EXPECT_EQ(P.tileZ, 9);
              EXPECT_FLOAT_EQ(P.pos.x, 8.5f);
              EXPECT_FLOAT_EQ(P.pos.z, 9.5f);
-         }},
-        {"off the map", "player 248 10 5 50 50 50 50", 0, [] { EXPECT_EQ(P.tileX, 8); }},
-        {"tutorial step it does not have", "tutorial 12", 0, [] { EXPECT_EQ(tutorial.tut, TUT_FINISHED); }},
-        {"negative tutorial step", "tutorial -3", 0, [] { EXPECT_EQ(tutorial.tut, TUT_FINISHED); }},
+         }, 0, "The place where you left off cannot be stood on now, so you wake in your coffin."},
+        {"off the map", "player 248 10 5 50 50 50 50", 0, [] { EXPECT_EQ(P.tileX, 8); }, 1},
+        {"tutorial step it does not have", "tutorial 12", 0, [] { EXPECT_EQ(tutorial.tut, TUT_FINISHED); }, 1},
+        {"negative tutorial step", "tutorial -3", 0, [] { EXPECT_EQ(tutorial.tut, TUT_FINISHED); }, 1},
         {"tutorial step kept", "tutorial 7", 0, [] { EXPECT_EQ(tutorial.tut, 7); }},
-        {"one step past the last", "tutorial 8", 0, [] { EXPECT_EQ(tutorial.tut, TUT_FINISHED); }},
-        {"off the map above", "player 10 -1 5 50 50 50 50", 0, [] { EXPECT_EQ(P.tileZ, 9); }},
+        {"one step past the last", "tutorial 8", 0, [] { EXPECT_EQ(tutorial.tut, TUT_FINISHED); }, 1},
+        {"off the map above", "player 10 -1 5 50 50 50 50", 0, [] { EXPECT_EQ(P.tileZ, 9); }, 1},
         {"meters out of range", "player 20 30 500 150 250 -20 999", 0, [] {
              EXPECT_EQ(P.hp, 10);  // the Hitpoints level
              EXPECT_EQ(P.blood, 100);
              EXPECT_FLOAT_EQ(P.runEnergy, 100);
              EXPECT_EQ(P.specEnergy, 0);
              EXPECT_EQ(dayTick, 399);
-         }},
+         }, 1},
         {"meters below range", "player 20 30 0 -3 -1 200 -5", 0, [] {
              EXPECT_EQ(P.hp, 10);
              EXPECT_EQ(P.blood, 0);
              EXPECT_FLOAT_EQ(P.runEnergy, 0);
              EXPECT_EQ(P.specEnergy, 100);
              EXPECT_EQ(dayTick, 0);
-         }},
+         }, 1},
         {"demon fight in progress", "quests 1 2 1 1 2 4 1 0 7", 0, [] {
              EXPECT_EQ(quests.qDemon, 3);
              EXPECT_EQ(quests.questPoints, 7);
              EXPECT_FALSE(quests.keyBank);
-         }},
+         }, 1},
         {"short quest line", "quests 1 2", 0, [] {
              EXPECT_EQ(quests.batKills, 2);
              EXPECT_EQ(quests.qMort, 0);
-         }},
+         }, 1},
         {"autocast past the table", "quests2 3 7 30", 0, [] {
              EXPECT_EQ(quests.qWiz, 3);
              EXPECT_EQ(P.autocast, -1);
-         }},
-        {"autocast below none", "quests2 3 7 -7", 0, [] { EXPECT_EQ(P.autocast, -1); }},
+         }, 1},
+        {"autocast below none", "quests2 3 7 -7", 0, [] { EXPECT_EQ(P.autocast, -1); }, 1},
         {"last spell", "quests2 3 7 24", 0, [] { EXPECT_EQ(P.autocast, 24); }},
         {"loud music", "music 1 25 1", 0, [] {
              EXPECT_FLOAT_EQ(musVol, 1.0f);
              EXPECT_TRUE(musRetro);
-         }},
+         }, 1},
         {"silent music", "music 0 -3", 0, [] {
              EXPECT_FLOAT_EQ(musVol, 0.0f);
              EXPECT_FALSE(musAuto);
              EXPECT_FALSE(musRetro);
-         }},
+         }, 1},
         {"unknown items", "inv W 0 - Excalibur\nbank A 0 1 Tin hat\nequip F 0 - Nothing\ninv F 0 - Bread", 3,
          [bread] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_MISC, bread, 0}})); }},
         {"unknown letters", "inv X 0 - Bread\ninv 0 - Bread\ninv\nbank FF 0 1 Bread", 4, [] {
              EXPECT_TRUE(inv.empty());
              EXPECT_TRUE(bank.empty());
          }},
-        {"count that is no number", "inv F x - Bread\ninv C", 1,
-         [bread] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_MISC, bread, 0}})); }, 1},
+        {"count that is no number", "inv F x - Bread\ninv C", 0,
+         [bread] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_MISC, bread, 0}})); }, 2},
         {"counts past the largest stack", "inv C 99999999999 - Coins\nbank R 2147483648 1 Iron arrow", 0, [] {
              EXPECT_EQ(inv, (std::vector<Item>{{ITEM_COINS, 0, 2147483647}}));
              EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_ARROWS, 1, 2147483647, 1}}));
@@ -333,39 +336,39 @@ TEST_F(SaveFile, MalformedSavesLoadSafely) {
         {"potion doses", "inv P 0 - Healing potion\ninv P 9 - Healing potion\nbank P -2 1 Blood potion", 0, [] {
              EXPECT_EQ(inv, (std::vector<Item>{{ITEM_POTION, 0, 1}, {ITEM_POTION, 0, 4}}));
              EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_POTION, 3, 1, 1}}));
-         }},
-        {"empty stacks", "inv C 0 - Coins\ninv R -5 - Iron arrow\nbank E 0 1 Blood essence\ninv C 7 - Coins", 3,
-         [] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_COINS, 0, 7}})); }},
+         }, 3},
+        {"empty stacks", "inv C 0 - Coins\ninv R -5 - Iron arrow\nbank E 0 1 Blood essence\ninv C 7 - Coins", 0,
+         [] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_COINS, 0, 7}})); }, 3},
         {"bank copies", "bank W 0 0 Rune bow\nbank W 0 -4 Shortbow\nbank C 50 9 Coins", 0, [] {
              ASSERT_EQ(bank.size(), 3u);
              EXPECT_EQ(bank[0].copies, 1);
              EXPECT_EQ(bank[1].copies, 1);
              EXPECT_EQ(bank[2], (BankEntry{ITEM_COINS, 0, 50, 1}));
-         }},
+         }, 3},
         {"counts on plain items", "inv W 5 - Rune bow\nequip W 9 - Shortbow", 0, [] {
              EXPECT_EQ(inv[0].count, 0);
              EXPECT_EQ(eqItem.count, 0);
-         }},
-        {"coins on an equip line", "equip C 10 - Coins", 0, [] {
+         }, 2},
+        {"coins on an equip line", "equip C 10 - Coins", 0, [] {  // kept in the bag
              EXPECT_EQ(eqItem.kind, ITEM_NONE);
-             EXPECT_TRUE(inv.empty());
-         }},
+             EXPECT_EQ(inv, (std::vector<Item>{{ITEM_COINS, 0, 10}}));
+         }, 1},
         {"coins or essence under another name", "inv C 10 - Gold\ninv E 3", 0,
          [] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_COINS, 0, 10}, {ITEM_ESSENCE, 0, 3}})); }, 2},
         {"unknown keywords and blank lines", "Skills 1 2 3\n\n   \nhello world\ntutorial 4 4 4", 0, [] {
              EXPECT_EQ(skXp[SKILL_ATTACK], 0);
              EXPECT_EQ(tutorial.tut, 4);
-         }, 2},
+         }, 3},
         {"incantation points", "incant 45\nskills 0 0 0 1154 0 0 0 0 0 0 0 0 0 0 " + std::to_string(xpTable[50]), 0,
          [] { EXPECT_FLOAT_EQ(incPts, 45); }},
         {"more points than the level holds", "skills 0 0 0 1154 0 0 0 0 0 0 0 0 0 0 " + std::to_string(xpTable[20]) +
-                                                  "\nincant 45", 0, [] { EXPECT_FLOAT_EQ(incPts, 20); }},
-        {"no incantation points", "incant", 0, [] { EXPECT_FLOAT_EQ(incPts, 0); }},
-        {"negative incantation points", "incant -8", 0, [] { EXPECT_FLOAT_EQ(incPts, 0); }},
+                                                  "\nincant 45", 0, [] { EXPECT_FLOAT_EQ(incPts, 20); }, 1},
+        {"no incantation points", "incant", 0, [] { EXPECT_FLOAT_EQ(incPts, 0); }, 1},
+        {"negative incantation points", "incant -8", 0, [] { EXPECT_FLOAT_EQ(incPts, 0); }, 1},
         {"tabs between fields", "tutorial\t6\ninv\tF\t0\t-\tBread", 0, [bread] {
              EXPECT_EQ(tutorial.tut, 6);
              EXPECT_EQ(inv, (std::vector<Item>{{ITEM_MISC, bread, 0}}));
-         }},
+         }, 2},
         {"name with a trailing blank", "inv F 0 - Bread ", 1, [] { EXPECT_TRUE(inv.empty()); }},
     };
     blocked[cellIdx(50, 50)] = true;
@@ -374,13 +377,18 @@ TEST_F(SaveFile, MalformedSavesLoadSafely) {
         resetGameState();
         blocked[cellIdx(50, 50)] = true;
         LoadReport report;
-        std::istringstream in("umbravale 1\n" + r.lines + "\nend\n");  // a whole file, whatever its lines
+        std::istringstream in(withPlainLines("umbravale 1\n" + r.lines + "\nend\n"));  // whole but for its lines
         ASSERT_TRUE(readSave(in, report));
         EXPECT_EQ(report.skipped, r.skipped);
         EXPECT_EQ(report.damaged, r.damaged);
         std::vector<std::string> said;
         if (r.skipped > 0) said.push_back(TextFormat("%d saved item(s) no longer exist and were skipped.", r.skipped));
         std::vector<std::string> got = chatTexts();
+        if (r.woke) {
+            ASSERT_FALSE(got.empty());
+            EXPECT_EQ(got.back(), r.woke);
+            got.pop_back();
+        }
         // The damaged lines' message names them (its words are pinned by the damaged saves' table).
         if (r.damaged > 0) {
             ASSERT_FALSE(got.empty());
@@ -407,6 +415,47 @@ TEST_F(SaveFile, CarriageReturnsReadLikePlainLineEnds) {
     EXPECT_EQ(saveText(), plain);
     EXPECT_EQ(wieldedName(), "Shortbow");
     EXPECT_EQ(bagCount(ITEM_MISC), 1);
+}
+
+// The line numbers the chat names are the file's own, whichever line end it was written with:
+// the damaged line and the first line after the end mark alike.
+TEST_F(SaveFile, EveryLineEndNumbersTheLinesAlike) {
+    const std::string lf = withPlainLines("umbravale 1\ntutorial 4\nxq 1\ninv F 0 - Bread\nend\n") + "inv F 0 - Bread\n";
+    const int afterEnd = 6 + (int)saveLines().size() - 1;  // the plain lines but the tutorial's go in before the end
+    for (const char* end : {"\n", "\r\n", "\r"}) {
+        SCOPED_TRACE(end[0] == '\r' ? (end[1] ? "CR LF" : "CR") : "LF");
+        std::string text;
+        for (char c : lf) text += c == '\n' ? std::string(end) : std::string(1, c);
+        resetGameState();
+        LoadReport report;
+        std::istringstream in(text);
+        ASSERT_TRUE(readSave(in, report));
+        EXPECT_EQ(report.afterEnd, afterEnd);
+        EXPECT_EQ(chatTexts(), (std::vector<std::string>{
+                                   TextFormat("Your save has lines after its end (from line %d); they were not read.",
+                                              afterEnd),
+                                   "Line 3 of the save was damaged (\"xq 1\"); all that could be read of it was loaded."}));
+        EXPECT_EQ(bagCount(ITEM_MISC), 1);
+    }
+}
+
+// The autocast spell is one of the table's or none (-1): an index at the table's end or past it,
+// or below none, reads as none, and says so.
+TEST_F(SaveFile, AnAutocastPastTheSpellsReadsAsNone) {
+    const struct {
+        int saved, read;
+    } rows[] = {{-2, -1}, {-1, -1}, {0, 0}, {SPELL_COUNT - 1, SPELL_COUNT - 1}, {SPELL_COUNT, -1}, {2147483647, -1}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.saved);
+        resetGameState();
+        P.autocast = 5;
+        LoadReport report;
+        std::istringstream in(withPlainLines(TextFormat("umbravale 1\nwiz-autocast 0 0 %d\nend\n", r.saved)));
+        ASSERT_TRUE(readSave(in, report));
+        EXPECT_EQ(P.autocast, r.read);
+        EXPECT_EQ(report.damaged, r.saved == r.read ? 0 : 1);
+        EXPECT_EQ(report.whole(), r.saved == r.read);
+    }
 }
 
 TEST_F(SaveFile, BagSlotsFlaggedAsWornAreEquippedLastFirst) {
@@ -540,7 +589,10 @@ TEST_F(SaveOnDisk, AnEmptyFileDoesNotReplaceAnEarlierBackup) {
     writeFile(savePath, "");
     EXPECT_FALSE(loadGame());
     EXPECT_EQ(readFile(bak()), "umbravale 1\ntutorial 3\n");
-    EXPECT_TRUE(chat.empty());
+    EXPECT_EQ(folderNames(dir), (std::vector<std::string>{"save.txt", "save.txt.bak"}));
+    // The chat says why all is new before the new game's welcome.
+    EXPECT_EQ(chatTexts(), std::vector<std::string>{"Your save file is empty, so a new game begins."});
+    EXPECT_TRUE(sameColor(lastChat().col, {170, 0, 0, 255}));
     // A folder where the save should be is no save at all, and is left alone.
     fs::remove(savePath);
     fs::create_directory(savePath);
@@ -549,7 +601,7 @@ TEST_F(SaveOnDisk, AnEmptyFileDoesNotReplaceAnEarlierBackup) {
 }
 
 TEST_F(SaveOnDisk, SkippedItemsKeepTheLoadedFile) {
-    const std::string old = "umbravale 1\ninv W 0 - Excalibur\ninv F 0 - Bread\nend\n";
+    const std::string old = withPlainLines("umbravale 1\ninv W 0 - Excalibur\ninv F 0 - Bread\nend\n");
     writeFile(savePath, old);
     ASSERT_TRUE(loadGame());
     EXPECT_EQ(readFile(bak()), old);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "content/item_text.h"
@@ -96,6 +97,45 @@ TEST_F(StartupTest, TerminationSignalsAreCloseRequests) {
     std::signal(SIGTERM, SIG_DFL);
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGHUP, SIG_DFL);
+}
+
+// The modes without a window give the signals back: one ends them as it ends any program, also
+// one that came while it was caught; one ignored at the start stays ignored.
+TEST_F(StartupTest, TheModesWithoutAWindowEndAtASignal) {
+    struct Row {
+        const char* what;
+        int ignored;  // ignored at the start, or 0
+        int sent;
+        bool before;  // sent while caught, before the release
+        int endedBy;  // the signal that ends the child, or 0 when it goes on to exit 3
+    };
+    const Row rows[] = {
+        {"SIGTERM after", 0, SIGTERM, false, SIGTERM},    {"SIGHUP after", 0, SIGHUP, false, SIGHUP},
+        {"SIGINT while caught", 0, SIGINT, true, SIGINT}, {"SIGINT ignored", SIGINT, SIGINT, false, 0},
+        {"SIGHUP ignored", SIGHUP, SIGHUP, true, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        std::fflush(nullptr);
+        pid_t pid = fork();
+        if (pid == 0) {
+            for (int sig : {SIGTERM, SIGINT, SIGHUP}) std::signal(sig, sig == r.ignored ? SIG_IGN : SIG_DFL);
+            termSignal = 0;
+            catchTermSignals();
+            if (r.before) std::raise(r.sent);
+            releaseTermSignals();
+            if (!r.before) std::raise(r.sent);
+            _exit(3);
+        }
+        ASSERT_GT(pid, 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        if (r.endedBy) {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == r.endedBy) << status;
+        } else {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << status;
+        }
+    }
 }
 
 TEST_F(StartupTest, ShotPrefixIsBounded) {

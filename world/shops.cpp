@@ -26,7 +26,6 @@ static const char* const SHOP_TITLES[SHOP_COUNT] = {
 std::vector<Item> shopStock;
 std::string shopTitle = SHOP_TITLES[SHOP_MARLO];
 
-static const int FULL_DOSES = 4;
 static const int ARROW_BUNDLE = 50;
 
 static std::vector<Item>& stockOf(int n) {

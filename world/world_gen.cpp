@@ -10,6 +10,27 @@
 #include "world/map.h"
 #include "world/pathfind.h"
 
+bool scatteredAnew(int code) {
+    switch (code) {
+        case OBJ_TREE:
+        case OBJ_DEAD_TREE:
+        case OBJ_OAK:
+        case OBJ_WILLOW:
+        case OBJ_REEDS:
+        case OBJ_GRAVESTONE:  // the cemetery's rows have gaps drawn anew
+        case OBJ_GLOWCAP_MUSHROOMS:
+        case OBJ_VOLCANIC_ROCK:
+        case OBJ_CACTUS:
+        case OBJ_PALM_TREE:
+        case OBJ_ORE_ROCK:
+        case OBJ_SKULL_POST:
+        case OBJ_ICE_BOULDER:
+        case OBJ_FROSTPINE:
+        case OBJ_VINEWOOD_TREE: return true;
+        default: return false;
+    }
+}
+
 void setBlock(int x, int z, int code) {
     objT[cellIdx(x, z)] = code;
     blocked[cellIdx(x, z)] = true;

@@ -22,6 +22,11 @@ void genQuarry();
 // Coast.
 void genEast();
 
+// Whether objects of the code are scattered anew at every start (trees, bushes, rocks, the
+// desert's cacti and the like): where one stands now, the world may have had open ground when a
+// game was saved. Walls, buildings and the other objects stand where they always stood.
+bool scatteredAnew(int code);
+
 // Puts object code on the cell and blocks it.
 void setBlock(int x, int z, int code);
 // The same object on each of the cells.
