@@ -147,5 +147,5 @@ int runGame(int argc, const char* const* argv) {
         fprintf(stderr, "The game could not be saved: %s.\n", loop.closingSaveFailure.c_str());
         return 1;
     }
-    return captureExit >= 0 ? captureExit : 0;
+    return runner.captureExit >= 0 ? runner.captureExit : 0;
 }

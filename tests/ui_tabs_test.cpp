@@ -267,7 +267,7 @@ using SettingsTab = UiTest;
 // One frame in which the wheel turns with the mouse at m on a screen h high; a list under the
 // mouse takes it, so the camera's zoom stays as it was.
 void wheelInAFrame(Vector2 m, float wheel, int h) {
-    float dist = camDist;
+    float dist = camState.camDist;
     FrameInput in;
     in.dt = 0.001f;
     in.screenH = h;
@@ -275,7 +275,7 @@ void wheelInAFrame(Vector2 m, float wheel, int h) {
     in.wheel = wheel;
     frameUpdate(in);
     frameEnd();
-    EXPECT_FLOAT_EQ(camDist, dist) << "the camera zoomed";
+    EXPECT_FLOAT_EQ(camState.camDist, dist) << "the camera zoomed";
 }
 
 TEST_F(SettingsTab, VolumeStepsStayWithinRange) {
