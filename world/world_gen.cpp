@@ -9,6 +9,7 @@
 #include "core/random.h"
 #include "world/map.h"
 #include "world/pathfind.h"
+#include "world/quarry_east.h"
 
 void setBlock(int x, int z, int code) {
     objT[cellIdx(x, z)] = code;
