@@ -83,7 +83,7 @@ static int endOfPlay() {
         fprintf(stderr, "The game could not be saved: %s.\n", loop.closingSaveFailure.c_str());
         return 1;
     }
-    return captureExit >= 0 ? captureExit : 0;
+    return runner.captureExit >= 0 ? runner.captureExit : 0;
 }
 
 // What runs when the display goes away, as a close would: during play the game is saved (or a

@@ -14,11 +14,8 @@
 #include "audio/retro_filter.h"
 
 std::vector<Track> tracks;
-int curTrack = -1;
-int wantTrack = -1;
-bool musAuto = true;
-float musVol = 0.6f;
-float musFade = 0.0f;
+MusicState musicState;
+bool musRetro = false;
 
 bool trackReady(const Track& t) {
     return IsAudioDeviceReady() && t.music.stream.buffer != nullptr && IsMusicValid(t.music);
@@ -48,9 +45,9 @@ static void unloadTracks() {
         UnloadMusicStream(t.music);  // safe for streams that never opened
     }
     tracks.clear();
-    curTrack = -1;
-    wantTrack = -1;
-    musFade = 0.0f;
+    musicState.curTrack = -1;
+    musicState.wantTrack = -1;
+    musicState.musFade = 0.0f;
 }
 
 void loadMusicFrom(const std::string& folder) {
@@ -121,36 +118,43 @@ static void stopTrack(int i) {
 
 void updateMusic(float dt, const std::string& region) {
     if (tracks.empty()) return;
-    if (musAuto) wantTrack = areaTrack(region);
-    int target = validIndex(wantTrack) ? wantTrack : -1;
+    MusicState& m = musicState;
+    if (m.musAuto) m.wantTrack = areaTrack(region);
+    int target = validIndex(m.wantTrack) ? m.wantTrack : -1;
 
-    if (target == curTrack) {
-        musFade = std::min(musFade + 0.5f * dt, 1.0f);
+    if (target == m.curTrack) {
+        m.musFade = std::min(m.musFade + 0.5f * dt, 1.0f);
         if (target == -1) return;
     } else {
-        musFade = musFade - 1.2f * dt;
-        if (!(curTrack >= 0 && musFade > 0.0f)) {
-            stopTrack(curTrack);  // a stopped stream starts from its beginning when played again
-            curTrack = target;
-            musFade = 0.0f;
+        m.musFade = m.musFade - 1.2f * dt;
+        if (!(m.curTrack >= 0 && m.musFade > 0.0f)) {
+            stopTrack(m.curTrack);  // a stopped stream starts from its beginning when played again
+            m.curTrack = target;
+            m.musFade = 0.0f;
             if (target == -1) return;
             if (trackReady(tracks[target])) PlayMusicStream(tracks[target].music);
         }
     }
 
-    if (!validIndex(curTrack)) return;
-    Track& t = tracks[curTrack];
+    if (!validIndex(m.curTrack)) return;
+    Track& t = tracks[m.curTrack];
     if (!trackReady(t)) return;
-    SetMusicVolume(t.music, musFade * musVol);
+    SetMusicVolume(t.music, m.musFade * m.musVol);
     UpdateMusicStream(t.music);
 }
 
+void setRetro(bool on) {
+    if (on == musRetro) return;
+    musRetro = on;
+    for (Track& t : tracks) {
+        if (!trackReady(t)) continue;  // no device or undecoded file: the stream has no buffer
+        if (on) AttachAudioStreamProcessor(t.music.stream, retroFx);
+        else DetachAudioStreamProcessor(t.music.stream, retroFx);
+    }
+}
+
 void resetMusic() {
-    stopTrack(curTrack);
-    curTrack = -1;
-    wantTrack = -1;
-    musAuto = true;
-    musVol = 0.6f;
-    musFade = 0.0f;
+    stopTrack(musicState.curTrack);
+    musicState = MusicState{};
     setRetro(false);
 }

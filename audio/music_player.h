@@ -13,11 +13,20 @@ struct Track {
 };
 
 extern std::vector<Track> tracks;  // sorted by title; filled once at start-up
-extern int curTrack;               // index of the track now playing, -1 for none
-extern int wantTrack;              // index of the track that should play, -1 for none
-extern bool musAuto;               // the music follows the player's region
-extern float musVol;               // music volume 0..1 chosen by the player
-extern float musFade;              // fade level of the current track 0..1
+
+// What plays and how. The player owns it; resetMusic puts it back by assigning a fresh record.
+struct MusicState {
+    int curTrack = -1;     // index of the track now playing, -1 for none
+    int wantTrack = -1;    // index of the track that should play, -1 for none
+    bool musAuto = true;   // the music follows the player's region
+    float musVol = 0.6f;   // music volume 0..1 chosen by the player
+    float musFade = 0.0f;  // fade level of the current track 0..1
+};
+extern MusicState musicState;
+
+// The retro filter (audio/retro_filter.h) is attached to the tracks' streams; changed only by
+// setRetro, which attaches and detaches it with the flag.
+extern bool musRetro;
 
 // Opens every .mp3, .ogg and .wav file of the "music" folder as a track, sorted by title.
 void loadMusic();
@@ -44,5 +53,10 @@ void updateMusic(float dt, const std::string& region);
 // Tracks that are not ready are kept (they play silence) but never handed to the library.
 bool trackReady(const Track& t);
 
-// Stops the playing track and puts the player's state back to its start (tracks stay).
+// Sets musRetro and attaches the retro filter to (on) or detaches it from (off) every track's
+// stream that can play; does nothing when the value is unchanged.
+void setRetro(bool on);
+
+// Stops the playing track, detaches the retro filter and puts the player's state back to its
+// start (tracks stay).
 void resetMusic();

@@ -5,11 +5,6 @@
 
 #include <cmath>
 
-#include "audio/music_player.h"
-#include "raylib.h"
-
-bool musRetro = false;
-
 static RetroFilter retroState;
 
 void retroRun(RetroFilter& f, float* samples, unsigned int frames) {
@@ -27,13 +22,3 @@ void retroRun(RetroFilter& f, float* samples, unsigned int frames) {
 }
 
 void retroFx(void* buffer, unsigned int frames) { retroRun(retroState, (float*)buffer, frames); }
-
-void setRetro(bool on) {
-    if (on == musRetro) return;
-    musRetro = on;
-    for (Track& t : tracks) {
-        if (!trackReady(t)) continue;  // no device or undecoded file: the stream has no buffer
-        if (on) AttachAudioStreamProcessor(t.music.stream, retroFx);
-        else DetachAudioStreamProcessor(t.music.stream, retroFx);
-    }
-}

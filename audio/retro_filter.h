@@ -1,6 +1,7 @@
 // retro_filter.h -- the retro music filter: holds every fourth frame, quantises the amplitude
 // to steps of 1/24 and smooths the steps. It runs as an audio stream processor on the audio
-// library's mixing thread.
+// library's mixing thread; the music player attaches it to its tracks (setRetro,
+// audio/music_player.h).
 #pragma once
 
 #include <cstdint>
@@ -18,9 +19,3 @@ void retroRun(RetroFilter& f, float* samples, unsigned int frames);
 // The processor the library calls: retroRun over the one filter state of the program, which
 // only the mixing thread touches.
 void retroFx(void* buffer, unsigned int frames);
-
-extern bool musRetro;  // the retro filter is attached to the music
-
-// Sets musRetro and attaches the filter to (on) or detaches it from (off) every track's stream
-// that can play; does nothing when the value is unchanged.
-void setRetro(bool on);

@@ -27,26 +27,14 @@
 #include "world/player.h"
 #include "world/spells.h"
 
-int captureMode = CAPTURE_NONE;
-std::vector<Scene> scenes;
-int sceneIdx = -1;
-int sceneFrame = 0;
-bool shotActive = false;
-std::string shotPrefix;
-int shotFrames = 0;
-int captureExit = -1;
-float letterbox = 0.0f;
-float fadeAlpha = 0.0f;
-Caption caption;
-bool breathA = false, breathB = false;
-int trailerCape = -1;
+CaptureRunner runner;
 
 // A picture that cannot be written ends the mode after this frame, as a failure.
 std::function<void(const std::string&)> captureScreenshot = [](const std::string& name) {
     int err = 0;
     if (saveScreen(name.c_str(), &err)) return;
     fprintf(stderr, "%s could not be written (%s)\n", name.c_str(), writeFailureText(err, name).c_str());
-    captureExit = 1;
+    runner.captureExit = 1;
 };
 
 std::string scenePictureName(int idx, const char* name) {
@@ -79,9 +67,9 @@ float smooth01(float x) {
 
 void setCaption(const std::string& title, const std::string& subtitle, float t, float inStart, float inEnd,
                 float outStart, float outEnd) {
-    caption.title = title;
-    caption.subtitle = subtitle;
-    caption.alpha = std::min(smooth01((t - inStart) / (inEnd - inStart)), 1.0f - smooth01((t - outStart) / (outEnd - outStart)));
+    runner.caption.title = title;
+    runner.caption.subtitle = subtitle;
+    runner.caption.alpha = std::min(smooth01((t - inStart) / (inEnd - inStart)), 1.0f - smooth01((t - outStart) / (outEnd - outStart)));
 }
 
 // ---- Shared set-up steps ----
@@ -92,10 +80,10 @@ void placePlayerFacing(int x, int z, float yaw) {
 }
 
 void setOrbit(float yaw, float pitch, float dist, float height) {
-    camYaw = yaw;
-    camPitch = pitch;
-    camDist = dist;
-    camTargetY = height;
+    camState.camYaw = yaw;
+    camState.camPitch = pitch;
+    camState.camDist = dist;
+    camState.camTargetY = height;
 }
 
 // An armour piece put on; what it takes the place of goes to the bag, or to the bank when the bag
@@ -188,11 +176,11 @@ float yawFacingPlayer(float d) { return PI / 2 - P.yaw + PI + d; }
 static bool startsWith(const std::string& s, const std::string& prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
 
 void prepareShot(const std::string& prefix) {
-    captureMode = CAPTURE_SHOT;
+    runner.captureMode = CAPTURE_SHOT;
     loop.captureRun = true;
-    shotActive = true;
-    shotPrefix = prefix;
-    shotFrames = 0;
+    runner.shotActive = true;
+    runner.shotPrefix = prefix;
+    runner.shotFrames = 0;
 
     quietLoot = true;
     emptyBag();
@@ -220,9 +208,9 @@ void prepareShot(const std::string& prefix) {
     P.pos = {16.5f, 0.0f, 9.5f};
     P.yaw = 0.4f;
     tutorial.tut = TUT_FINISHED;
-    camDist = 4.0f;
-    camPitch = 0.3f;
-    camYaw = wornItem[SLOT_CAPE].kind == ITEM_ARMOUR ? 4.0340705f : 1.5207964f;  // the cape is seen from behind
+    camState.camDist = 4.0f;
+    camState.camPitch = 0.3f;
+    camState.camYaw = wornItem[SLOT_CAPE].kind == ITEM_ARMOUR ? 4.0340705f : 1.5207964f;  // the cape is seen from behind
     light = 1.0f;
 }
 
@@ -251,7 +239,7 @@ static bool startTrailer() {
     raiseSkills(TRAILER_LEVEL_FLOOR);
     quests.qWiz = QWIZ_DONE;
     P.hp = lvl(SKILL_HITPOINTS);
-    scenes = trailerScenes();
+    runner.scenes = trailerScenes();
     for (int i = 0; i < SETTLE_FRAMES; i++) {
         BeginDrawing();
         ClearBackground({0, 0, 0, 255});
@@ -274,21 +262,21 @@ static bool startTrailer() {
     }
     // The frame loop's first frame, drawn before shot 0 is set up, shows the game as loaded:
     // it stays black, as the splash ended and as shot 0 begins.
-    fadeAlpha = 1.0f;
+    runner.fadeAlpha = 1.0f;
     loop.cinematic = true;
     return true;
 }
 
 bool prepareScenes(int mode) {
-    captureMode = mode;
+    runner.captureMode = mode;
     prepareSceneModes();
-    sceneIdx = -1;
-    sceneFrame = 0;
+    runner.sceneIdx = -1;
+    runner.sceneFrame = 0;
     switch (mode) {
-        case CAPTURE_TOUR: scenes = tourScenes(); return true;
+        case CAPTURE_TOUR: runner.scenes = tourScenes(); return true;
         case CAPTURE_COVER:
             if (IsWindowReady()) SetWindowSize(CAPTURE_W, CAPTURE_H);
-            scenes = coverScenes();
+            runner.scenes = coverScenes();
             loop.cinematic = true;
             return true;
         case CAPTURE_TRAILER:
@@ -302,18 +290,18 @@ bool prepareScenes(int mode) {
 
 // Whether the frame being finished is the last one of the running scene or of "--shot".
 static bool pictureDue() {
-    if (!scenes.empty() && sceneIdx >= 0 && sceneIdx < (int)scenes.size())
-        return !recPipe && sceneFrame + 1 >= scenes[sceneIdx].frames;
-    return shotActive && shotFrames + 1 >= SHOT_FRAMES;
+    if (!runner.scenes.empty() && runner.sceneIdx >= 0 && runner.sceneIdx < (int)runner.scenes.size())
+        return !recPipe && runner.sceneFrame + 1 >= runner.scenes[runner.sceneIdx].frames;
+    return runner.shotActive && runner.shotFrames + 1 >= SHOT_FRAMES;
 }
 
 void captureFrameDrawn() {
     recordFrame();
     if (!pictureDue()) return;
-    if (shotActive)
-        captureScreenshot(shotPictureName(shotPrefix));
+    if (runner.shotActive)
+        captureScreenshot(shotPictureName(runner.shotPrefix));
     else
-        captureScreenshot(scenePictureName(sceneIdx, scenes[sceneIdx].name));
+        captureScreenshot(scenePictureName(runner.sceneIdx, runner.scenes[runner.sceneIdx].name));
 }
 
 static int endCapture(int code) {
@@ -328,45 +316,46 @@ static int endCapture(int code) {
             code = 1;
         }
     }
-    captureExit = code;
+    runner.captureExit = code;
     return code;
 }
 
 int captureStep() {
-    if (captureExit >= 0) return captureExit;
+    if (runner.captureExit >= 0) return runner.captureExit;
     if (recPipe && recFailed) {
         closeRecorder();
         reportRecordingFailure("is incomplete");
-        captureExit = 1;
-        return captureExit;
+        runner.captureExit = 1;
+        return runner.captureExit;
     }
-    if (!scenes.empty()) {
-        if (sceneIdx >= 0) {
-            const Scene& s = scenes[sceneIdx];
-            if (s.tick) s.tick((float)sceneFrame / (float)s.frames);
-            sceneFrame++;
-            if (sceneFrame < s.frames) return -1;
+    if (!runner.scenes.empty()) {
+        if (runner.sceneIdx >= 0) {
+            const Scene& s = runner.scenes[runner.sceneIdx];
+            if (s.tick) s.tick((float)runner.sceneFrame / (float)s.frames);
+            runner.sceneFrame++;
+            if (runner.sceneFrame < s.frames) return -1;
         }
-        sceneIdx++;
-        if (sceneIdx >= (int)scenes.size()) return endCapture(0);
-        scenes[sceneIdx].setup();
-        sceneFrame = 0;
+        runner.sceneIdx++;
+        if (runner.sceneIdx >= (int)runner.scenes.size()) return endCapture(0);
+        runner.scenes[runner.sceneIdx].setup();
+        runner.sceneFrame = 0;
     }
-    if (shotActive) {
-        shotFrames++;
-        if (shotFrames >= SHOT_FRAMES) return endCapture(0);
+    if (runner.shotActive) {
+        runner.shotFrames++;
+        if (runner.shotFrames >= SHOT_FRAMES) return endCapture(0);
     }
     return -1;
 }
 
 void captureClosed() {
     if (recPipe) closeRecorder();
-    captureExit = 0;
+    runner.captureExit = 0;
 }
 
 // ---- Overlays ----
 
 static void drawCaption(int w, int h) {
+    const Caption& caption = runner.caption;
     const float a = caption.alpha;
     Font font = GetFontDefault();
     bool sub = !caption.subtitle.empty();
@@ -396,30 +385,18 @@ static void drawCaption(int w, int h) {
 }
 
 void drawCaptureOverlays(int w, int h) {
-    if (letterbox > 0) {
-        int bar = (int)letterbox;
+    if (runner.letterbox > 0) {
+        int bar = (int)runner.letterbox;
         DrawRectangle(0, 0, w, bar, {0, 0, 0, 255});
         DrawRectangle(0, h - bar, w, bar, {0, 0, 0, 255});
     }
-    if (fadeAlpha > 0) DrawRectangle(0, 0, w, h, ColorAlpha({0, 0, 0, 255}, fadeAlpha));
-    if (caption.alpha > 0) drawCaption(w, h);
+    if (runner.fadeAlpha > 0) DrawRectangle(0, 0, w, h, ColorAlpha({0, 0, 0, 255}, runner.fadeAlpha));
+    if (runner.caption.alpha > 0) drawCaption(w, h);
 }
 
 void resetCapture() {
     if (recPipe) closeRecorder();
     recFailed = false;
     recClock = -1.0;
-    captureMode = CAPTURE_NONE;
-    scenes.clear();
-    sceneIdx = -1;
-    sceneFrame = 0;
-    shotActive = false;
-    shotPrefix.clear();
-    shotFrames = 0;
-    captureExit = -1;
-    letterbox = 0.0f;
-    fadeAlpha = 0.0f;
-    caption = Caption{};
-    breathA = breathB = false;
-    trailerCape = -1;
+    runner = CaptureRunner{};
 }

@@ -43,24 +43,26 @@ constexpr int TRAILER_LEVEL_FLOOR = 85;
 // Where the game can be had, named on the trailer's closing card.
 constexpr const char* DOWNLOAD_SITE = "ITCH.IO";
 
-// The runner's state.
-extern int captureMode;
-extern std::vector<Scene> scenes;  // the list of the tour, cover or trailer; empty otherwise
-extern int sceneIdx;               // the running scene; -1 before the first set-up
-extern int sceneFrame;             // frames of the running scene finished so far
-extern bool shotActive;            // the "--shot" mode runs
-extern std::string shotPrefix;     // its name prefix
-extern int shotFrames;             // frames finished in the "--shot" mode
-extern int captureExit;            // the exit code once a mode has ended, else -1
+// The runner's state, which the scenes also write besides the camera. The runner owns it;
+// resetCapture puts it back by assigning a fresh record (after closing a running encoder).
+struct CaptureRunner {
+    int captureMode = CAPTURE_NONE;
+    std::vector<Scene> scenes;  // the list of the tour, cover or trailer; empty otherwise
+    int sceneIdx = -1;          // the running scene; -1 before the first set-up
+    int sceneFrame = 0;         // frames of the running scene finished so far
+    bool shotActive = false;    // the "--shot" mode runs
+    std::string shotPrefix;     // its name prefix
+    int shotFrames = 0;         // frames finished in the "--shot" mode
+    int captureExit = -1;       // the exit code once a mode has ended, else -1
+    float letterbox = 0.0f;     // height of the black bars at the top and bottom, pixels
+    float fadeAlpha = 0.0f;     // opacity of a black layer over the whole screen, 0..1
+    Caption caption;
+    // The trailer's dragon breathes once at each flag (shot 12); the cape last worn by shot 13.
+    bool breathA = false, breathB = false;
+    int trailerCape = -1;
+};
 
-// What the scenes write besides the camera.
-extern float letterbox;  // height of the black bars at the top and bottom, pixels
-extern float fadeAlpha;  // opacity of a black layer over the whole screen, 0..1
-extern Caption caption;
-
-// The trailer's dragon breathes once at each flag (shot 12); the cape last worn by shot 13.
-extern bool breathA, breathB;
-extern int trailerCape;
+extern CaptureRunner runner;
 
 // The scene lists.
 std::vector<Scene> tourScenes();
@@ -115,7 +117,7 @@ void captureClosed();
 void drawCaptureOverlays(int w, int h);
 
 // Screenshots of the runner; tests replace it to see the names without a window. One that
-// cannot be written says so on the standard error output and sets captureExit to 1.
+// cannot be written says so on the standard error output and sets runner.captureExit to 1.
 extern std::function<void(const std::string&)> captureScreenshot;
 
 // The runner back to ordinary play.

@@ -47,7 +47,7 @@ void dragonScene(float pitch, float dist, float height) {
     dress("Bloodlash whip", {"Inferno Dragoon cape", "Dragonfire kiteshield"});
     placePlayerFacing(77, 80, 0.0f);
     dayTick = 300;
-    lightOverride = 0.62f;
+    camState.lightOverride = 0.62f;
     dragonPose(false);
     setOrbit(yawFacingPlayer(1.15f), pitch, dist, height);
 }
@@ -127,7 +127,7 @@ std::vector<Scene> coverScenes() {
              giveArrows("Jade arrows", 200);
              placePlayer(30, 9);
              dayTick = 300;
-             lightOverride = 0.7f;
+             camState.lightOverride = 0.7f;
              goblinTarget();
              setOrbit(0.55f, 0.25f, 4.2f, 1.15f);
          },
@@ -137,7 +137,7 @@ std::vector<Scene> coverScenes() {
              dress("Wispfire whip", {"Inferno Dragoon cape", "Rune kiteshield"});
              placePlayerFacing(57, 76, PI);
              dayTick = 300;
-             lightOverride = 0.5f;
+             camState.lightOverride = 0.5f;
              setOrbit(yawFacingPlayer(0.3f), 0.3f, 6.5f, 1.3f);
          },
          {}},
@@ -147,7 +147,7 @@ std::vector<Scene> coverScenes() {
              giveEssence(500);
              quests.qWiz = QWIZ_DONE;
              placePlayer(32, 80);
-             lightOverride = 0.75f;
+             camState.lightOverride = 0.75f;
              pyrrhaxPose();
              autocastNamed("Blood Barrage");
              setOrbit(3.7416f, 0.33f, 11, 1.8f);
@@ -158,14 +158,14 @@ std::vector<Scene> coverScenes() {
              dress("Duskfang", {"Bloodmoon cape", "Kharzul spirit shield"});
              placePlayerFacing(22, 10, -PI / 2);
              P.autocast = -1;
-             lightOverride = 0.55f;
+             camState.lightOverride = 0.55f;
              setOrbit(yawFacingPlayer(0.35f), 0.42f, 17, 1.5f);
          },
          {}},
         {"cover_wisps", 40,
          [] {
              placePlayerFacing(60, 73, 0.6f);
-             lightOverride = 0.45f;
+             camState.lightOverride = 0.45f;
              setOrbit(PI / 2 - P.yaw + 0.4f, 0.35f, 9, 1.0f);
          },
          {}},
@@ -174,14 +174,14 @@ std::vector<Scene> coverScenes() {
              dress("Desert Scimitar", {"Crimson cloak", "Rune kiteshield"});
              placePlayerFacing(145, 33, PI);
              dayTick = 100;
-             lightOverride = 1.0f;
+             camState.lightOverride = 1.0f;
              setOrbit(yawFacingPlayer(0.5f), 0.38f, 13, 1.2f);
          },
          {}},
         {"cover_pyramid", 40,
          [] {
              placePlayerFacing(156, 21, PI);
-             lightOverride = 1.0f;
+             camState.lightOverride = 1.0f;
              setOrbit(yawFacingPlayer(0.25f), 0.3f, 15, 3.0f);
          },
          {}},
@@ -190,7 +190,7 @@ std::vector<Scene> coverScenes() {
              dress("Eclipse Edge", {"Inferno Dragoon cape", "Dragonfire kiteshield"});
              placePlayerFacing(156, 19, PI);
              dayTick = 100;
-             lightOverride = 1.0f;
+             camState.lightOverride = 1.0f;
              specialPose(NPC_PHARAOH, 156, 17, 0.0f);
              setOrbit(yawFacingPlayer(1.2f), 0.28f, 7, 1.8f);
          },
@@ -206,10 +206,10 @@ std::vector<Scene> coverScenes() {
         {"cover_wexel", 24,
          [] {
              dragonScene(0.22f, 9.5f, 3.4f);
-             caption.y = 0.14f;
-             caption.title = "UMBRAVALE";
-             caption.subtitle = "AN OLD-SCHOOL VAMPIRE RPG";
-             caption.alpha = 1.0f;
+             runner.caption.y = 0.14f;
+             runner.caption.title = "UMBRAVALE";
+             runner.caption.subtitle = "AN OLD-SCHOOL VAMPIRE RPG";
+             runner.caption.alpha = 1.0f;
          },
          {}},
     };

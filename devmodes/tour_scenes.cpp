@@ -20,8 +20,8 @@
 namespace {
 
 void camAt(float dist, float pitch) {
-    camDist = dist;
-    camPitch = pitch;
+    camState.camDist = dist;
+    camState.camPitch = pitch;
 }
 
 void armSpec() {
@@ -56,7 +56,7 @@ void specOnWarg(const char* weapon) {
 
 void goTo(int x, int z, float dist) {
     placePlayer(x, z);
-    camDist = dist;
+    camState.camDist = dist;
 }
 
 }  // namespace
@@ -77,7 +77,7 @@ std::vector<Scene> tourScenes() {
              stageFoe(NPC_GOBLIN, 5);
          },
          {}},
-        {"bow_close", 23, [] { camDist = 5; }, {}},
+        {"bow_close", 23, [] { camState.camDist = 5; }, {}},
         {"jade_spec", 40,
          [] {
              wieldNamed("Emerald jade bow");
@@ -146,7 +146,7 @@ std::vector<Scene> tourScenes() {
              placePlayer(30, 80);
              wieldNamed("Emerald jade bow");
              equipArmourNamed("Aquamirror cape");
-             camDist = 9;
+             camState.camDist = 9;
              stageFoe(NPC_PYRRHAX, 6);
          },
          {}},
@@ -172,7 +172,7 @@ std::vector<Scene> tourScenes() {
          [] {
              placePlayer(70, 72);
              dayTick = 300;
-             camDist = 9;
+             camState.camDist = 9;
              impLineUp();
          },
          {}},

@@ -59,8 +59,8 @@ int trailerFoe(int type, int ox, int oz, int x, int z, int hp, int stun, bool ca
 void orbit(float yaw, float dist, float pitch, float height) { setOrbit(yaw, pitch, dist, height); }
 
 void fixedCam(Vector3 pos, Vector3 target) {
-    camFixedPos = pos;
-    camFixedTarget = target;
+    camState.camFixedPos = pos;
+    camState.camFixedTarget = target;
 }
 
 // One shot: its staging, its camera over the progress, whatever else its tick does, and its
@@ -86,18 +86,18 @@ const Shot SHOTS[] = {
          trailerKit(PRESET_WARRIOR, "Inferno Dragoon cape", "Dragonfire kiteshield");
          placePlayerFacing(16, 9, PI / 2);
          dayTick = 300;
-         lightOverride = 0.55f;
-         camFixed = true;
-         letterbox = 90;
-         fadeAlpha = 1;  // the fade-in starts from black on the shot's first frame
+         camState.lightOverride = 0.55f;
+         camState.camFixed = true;
+         runner.letterbox = 90;
+         runner.fadeAlpha = 1;  // the fade-in starts from black on the shot's first frame
      },
      [](float, float s) { fixedCam({29.5f * s - 4, 30 - 26.6f * s, 42 - 28.5f * s}, {11 + 5.5f * s, 1.3f * s, 11 - 1.5f * s}); },
-     [](float t) { fadeAlpha = 1 - smooth01(t / 0.18f); }, "UMBRAVALE", "AN OLD-SCHOOL VAMPIRE RPG", 0.45f, 0.6f, 0.88f,
+     [](float t) { runner.fadeAlpha = 1 - smooth01(t / 0.18f); }, "UMBRAVALE", "AN OLD-SCHOOL VAMPIRE RPG", 0.45f, 0.6f, 0.88f,
      1.0f},
     {"walk", 120,
      [] {
-         camFixed = false;
-         fadeAlpha = 0;
+         camState.camFixed = false;
+         runner.fadeAlpha = 0;
          placePlayerFacing(15, 9, PI / 2);
          P.path = findPath(15, 9, [](int x, int z) { return x == 31 && z == 9; });
      },
@@ -164,8 +164,8 @@ const Shot SHOTS[] = {
          placePlayer(58, 73);
          P.autocast = -1;
          dayTick = 300;
-         lightOverride = 0.48f;
-         camFixed = true;
+         camState.lightOverride = 0.48f;
+         camState.camFixed = true;
      },
      [](float t, float s) {
          float a = 0.4f + 1.3f * s;
@@ -175,9 +175,9 @@ const Shot SHOTS[] = {
     {"grimrock", 75,
      [] {
          placePlayer(79, 31);
-         caption.alpha = 0;
+         runner.caption.alpha = 0;
          dayTick = 100;
-         lightOverride = 1.0f;
+         camState.lightOverride = 1.0f;
      },
      [](float, float s) { fixedCam({79.5f + 6.5f * s, 1.8f + 10.2f * s, 41 + 2 * s}, {79.5f, 1, 27}); }, nullptr, nullptr,
      nullptr, 0, 0, 0, 0},
@@ -186,10 +186,10 @@ const Shot SHOTS[] = {
      0, 0, 0, 0},
     {"cinder", 105,
      [] {
-         camFixed = false;
+         camState.camFixed = false;
          trailerKit(PRESET_MAGE, "Molten Lava cape", nullptr);
          placePlayer(32, 80);
-         lightOverride = 0.8f;
+         camState.lightOverride = 0.8f;
          autocastNamed("Abyssal Eclipse");
          trailerFoe(NPC_PYRRHAX, 32, 80, 38, 80, 0, 0, false, KEEP, true);
      },
@@ -200,33 +200,33 @@ const Shot SHOTS[] = {
          trailerKit(PRESET_WARRIOR, "Inferno Dragoon cape", "Dragonfire kiteshield");
          placePlayerFacing(77, 79, 0.0f);
          dayTick = 300;
-         lightOverride = 0.6f;
-         camFixed = true;
-         caption.alpha = 0;
+         camState.lightOverride = 0.6f;
+         camState.camFixed = true;
+         runner.caption.alpha = 0;
          trailerFoe(NPC_SCORCHWING, 77, 79, 77, 85, 0, 600, true, PI, false);
-         breathA = breathB = false;
+         runner.breathA = runner.breathB = false;
      },
      [](float, float s) { fixedCam({77.5f - 3.3f * s, 10 - 8 * s, 66 + 9.8f * s}, {77.5f, 2 + 1.2f * s, 83 + 1.5f * s}); },
      [](float t) {
          int d = npcOfType(NPC_SCORCHWING);
          if (d < 0) return;
-         if (!breathA && t > 0.25f) {
-             breathA = true;
+         if (!runner.breathA && t > 0.25f) {
+             runner.breathA = true;
              dragonBreath(npcs[d]);
          }
-         if (!breathB && t > 0.62f) {
-             breathB = true;
+         if (!runner.breathB && t > 0.62f) {
+             runner.breathB = true;
              dragonBreath(npcs[d]);
          }
      },
      "SLAY LEGENDS", "", 0.42f, 0.52f, 0.9f, 1.0f},
     {"capes", 135,
      [] {
-         camFixed = false;
-         caption.alpha = 0;
+         camState.camFixed = false;
+         runner.caption.alpha = 0;
          placePlayerFacing(57, 75, PI);
          dayTick = 300;
-         lightOverride = 0.5f;
+         camState.lightOverride = 0.5f;
          trailerKit(PRESET_WARRIOR, "Inferno Dragoon cape", "Dragonfire kiteshield");
          for (NPC& n : npcs)
              if (n.type == NPC_SCORCHWING) n.stunT = 0;
@@ -237,13 +237,13 @@ const Shot SHOTS[] = {
      },
      [](float t) {
          int k = std::min((int)(3 * t), 2);
-         if (k == trailerCape) return;
+         if (k == runner.trailerCape) return;
          kitWearNamed(SHOT13_CAPES[k]);
-         trailerCape = k;
+         runner.trailerCape = k;
      },
      "CLAIM LEGENDARY GEAR", "", 0.3f, 0.4f, 0.88f, 0.99f},
-    {"end", 165, [] { caption.alpha = 0; }, [](float, float) { camYaw += 0.0025f; },
-     [](float t) { fadeAlpha = 0.72f * smooth01(t / 0.2f) + 0.28f * smooth01((t - 0.82f) / 0.18f); }, "UMBRAVALE",
+    {"end", 165, [] { runner.caption.alpha = 0; }, [](float, float) { camState.camYaw += 0.0025f; },
+     [](float t) { runner.fadeAlpha = 0.72f * smooth01(t / 0.2f) + 0.28f * smooth01((t - 0.82f) / 0.18f); }, "UMBRAVALE",
      nullptr, 0.12f, 0.3f, 0.86f, 1.0f},
 };
 

@@ -128,7 +128,7 @@ void corvinaTalk(int npc) {
 static const Exchange BOUNTY_PAY = {{}, {{ITEM_COINS, "", 6000}, {ITEM_WEAPON, "Voltfang katana"}}, true};
 
 void fennickTalk(int npc) {
-    if (quests.qBounty == QBOUNTY_NOT_STARTED && quests.questPoints > 2) {
+    if (quests.qBounty == QBOUNTY_NOT_STARTED && quests.questPoints >= BOUNTY_QUEST_POINTS) {
         talk(npc,
              {they("Supplies? Sure. Or... you look like you can swing a blade. Ever read a bounty board?"),
               they("Four marks, four corners of the world. A frost troll in Rimeveil. A mummy in the Khabeebia "

@@ -41,7 +41,7 @@ static void freeCrossing() {
 void odoTalk(int npc) {
     bool piece[4];
     for (int i = 0; i < 4; i++) piece[i] = holds(CHARM_ITEMS[i]);
-    if (quests.qCharm == QCHARM_NOT_STARTED && quests.questPoints > 4) {
+    if (quests.qCharm == QCHARM_NOT_STARTED && quests.questPoints >= CHARM_QUEST_POINTS) {
         talk(npc,
              {they("You've been about, haven't you? Desert, jungle, frozen peaks. I can smell it. Mostly the jungle."),
               they("Forty years I've rowed this ferry and the sea's never once been kind. My old gran swore by a "

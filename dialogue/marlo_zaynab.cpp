@@ -34,7 +34,7 @@ static const char* const MARLO_SPARE =
     "You LOST it? Marlo keeps spares of everything. Here. That's coming out of your reward.";
 
 void marloTalk(int npc) {
-    if (quests.qHaul == QHAUL_NOT_STARTED && quests.questPoints > 2) {
+    if (quests.qHaul == QHAUL_NOT_STARTED && quests.questPoints >= HAUL_QUEST_POINTS) {
         talk(npc,
              {they("Ah, my best pale customer! Listen. I've got a deal so big it needs legs. YOUR legs."),
               they("Zaynab in the Khabeebia bazaar owes me spices. I owe Corvina at the Coffin & Candle, out in "

@@ -121,12 +121,12 @@ std::vector<JournalRow> journalRows() {
     r.push_back(row("Venom & Vines", stateFrom(quests.qVenom, QVENOM_DONE),
                     "An herbalist in Port Tamaru, on the jungle coast, needs venom.", venomStatus()));
     r.push_back(row("Marlo's Long Haul", stateFrom(quests.qHaul, QHAUL_DONE),
-                    quests.questPoints <= 2 ? "Marlo wants someone with 3 quest points."
-                                            : "Marlo in Grimrock has a business proposal.",
+                    quests.questPoints < HAUL_QUEST_POINTS ? "Marlo wants someone with 3 quest points."
+                                                           : "Marlo in Grimrock has a business proposal.",
                     haulStatus()));
     r.push_back(row("The Bounty Board", stateFrom(quests.qBounty, QBOUNTY_DONE),
-                    quests.questPoints <= 2 ? "Old Fennick wants a hunter with 3 quest points."
-                                            : "Old Fennick in Batbridge has a bounty board.",
+                    quests.questPoints < BOUNTY_QUEST_POINTS ? "Old Fennick wants a hunter with 3 quest points."
+                                                             : "Old Fennick in Batbridge has a bounty board.",
                     bountyStatus()));
     r.push_back(row("Grevane's Masterwork", stateFrom(quests.qForge, QFORGE_DONE),
                     "Grevane the Smith in Noxhaven wants a smith (Smithing 30).",
@@ -134,8 +134,8 @@ std::vector<JournalRow> journalRows() {
                                gotOrNeed("Rubidian bar"), gotOrNeed("Obsidian bar"), gotOrNeed("Bloodstone bar"),
                                gotOrNeed("Dragon scale"))));
     r.push_back(row("A Charm for the Tide", stateFrom(quests.qCharm, QCHARM_DONE),
-                    quests.questPoints <= 4 ? "Ferryman Odo talks to travellers with 5 quest points."
-                                            : "Ferryman Odo at Riverside Dock is superstitious.",
+                    quests.questPoints < CHARM_QUEST_POINTS ? "Ferryman Odo talks to travellers with 5 quest points."
+                                                            : "Ferryman Odo at Riverside Dock is superstitious.",
                     TextFormat("For Odo: Wisp essence %s, Wraith shard %s, Venom sac %s, Fire imp horn %s.",
                                gotOrNeed("Wisp essence"), gotOrNeed("Wraith shard"), gotOrNeed("Venom sac"),
                                gotOrNeed("Fire imp horn"))));

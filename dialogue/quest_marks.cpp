@@ -52,7 +52,7 @@ const char* questMark(const NPC& n) {
             return offerOrWait(false, quests.qDemon == QDEMON_SEEK_ROLF ||
                                           (quests.qDemon == QDEMON_KEYS_WANTED && quests.keyIgor && quests.keyBank));
         case NPC_MARLO:
-            return offerOrWait(quests.qHaul == QHAUL_NOT_STARTED && quests.questPoints > 2,
+            return offerOrWait(quests.qHaul == QHAUL_NOT_STARTED && quests.questPoints >= HAUL_QUEST_POINTS,
                                quests.qHaul == QHAUL_CARRYING_WINE && holds("Corvina's wine"));
         case NPC_VELKOR: return offerOrWait(quests.qWiz == QWIZ_NOT_STARTED, quests.qWiz == QWIZ_PAGES_FOUND);
         case NPC_APPRENTICE:
@@ -61,7 +61,7 @@ const char* questMark(const NPC& n) {
                 quests.qImp == QIMP_NOT_STARTED,
                 quests.qImp == QIMP_HORNS_WANTED && holdsAll({"Fire imp horn", "Frost imp horn", "Void imp horn"}));
         case NPC_ODO:
-            return offerOrWait(quests.qCharm == QCHARM_NOT_STARTED && quests.questPoints > 4,
+            return offerOrWait(quests.qCharm == QCHARM_NOT_STARTED && quests.questPoints >= CHARM_QUEST_POINTS,
                                quests.qCharm == QCHARM_PIECES_WANTED &&
                                    holdsAll({"Wisp essence", "Wraith shard", "Venom sac", "Fire imp horn"}));
         case NPC_YSOLDE:
@@ -88,7 +88,7 @@ const char* questMarkEast(const NPC& n) {
                                quests.qCount == QCOUNT_HEART_WANTED && holds("Archon's heart"));
         case NPC_CORVINA: return offerOrWait(false, quests.qHaul == QHAUL_CARRYING_SPICES && holds("Khabeebi spices"));
         case NPC_FENNICK:
-            return offerOrWait(quests.qBounty == QBOUNTY_NOT_STARTED && quests.questPoints > 2,
+            return offerOrWait(quests.qBounty == QBOUNTY_NOT_STARTED && quests.questPoints >= BOUNTY_QUEST_POINTS,
                                quests.qBounty == QBOUNTY_ALL_CLAIMED);
         case NPC_MORWEN: return offerOrWait(quests.qBat == QBAT_NOT_STARTED, quests.qBat == QBAT_TEN_OFFERED);
         case NPC_INGRID:

@@ -14,6 +14,12 @@ inline const char* const SPIRIT_SHIELDS[3] = {"Sylvane spirit shield", "Kharzul 
 // The coins every completed quest pays besides its own reward.
 constexpr int QUEST_COINS = 200;
 
+// The quest points a quest-giver waits for before he offers his quest: Marlo's Long Haul and
+// The Bounty Board 3, A Charm for the Tide 5.
+constexpr int HAUL_QUEST_POINTS = 3;
+constexpr int BOUNTY_QUEST_POINTS = 3;
+constexpr int CHARM_QUEST_POINTS = 5;
+
 struct QuestPopup {
     std::string title;
     std::string text;    // the reward text followed by ", 200 coins"

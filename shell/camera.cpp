@@ -13,55 +13,42 @@
 #include "world/npc.h"
 #include "world/player.h"
 
-// The camera as play starts: behind the player, a little above, at middle distance. The
-// definitions below and resetCamera both take these.
-static constexpr float START_YAW = 0.8f;
-static constexpr float START_PITCH = 0.85f;
-static constexpr float START_DIST = 13.0f;
-static constexpr float START_TARGET_Y = 0.8f;
-static constexpr Vector3 ORIGIN = {0, 0, 0};
-static constexpr float NO_LIGHT_OVERRIDE = -1.0f;
-static constexpr Camera3D START_CAMERA = {ORIGIN, ORIGIN, {0, 1, 0}, 45.0f, CAMERA_PERSPECTIVE};
+// The camera as play starts: behind the player, a little above, at middle distance (the
+// start values of CameraState).
+static constexpr Camera3D START_CAMERA = {{0, 0, 0}, {0, 0, 0}, {0, 1, 0}, 45.0f, CAMERA_PERSPECTIVE};
 
-float camYaw = START_YAW;
-float camPitch = START_PITCH;
-float camDist = START_DIST;
-float camTargetY = START_TARGET_Y;
-bool camFixed = false;
-Vector3 camFixedPos = ORIGIN;
-Vector3 camFixedTarget = ORIGIN;
-float lightOverride = NO_LIGHT_OVERRIDE;
+CameraState camState;
 Camera3D camera = START_CAMERA;
 
 void cameraInput(const CameraInput& in, float dt) {
-    if (in.left) camYaw -= 1.8f * dt;
-    if (in.right) camYaw += 1.8f * dt;
-    if (in.up) camPitch += 1.2f * dt;
-    if (in.down) camPitch -= 1.2f * dt;
+    if (in.left) camState.camYaw -= 1.8f * dt;
+    if (in.right) camState.camYaw += 1.8f * dt;
+    if (in.up) camState.camPitch += 1.2f * dt;
+    if (in.down) camState.camPitch -= 1.2f * dt;
     if (in.middleHeld) {
-        camYaw += 0.01f * in.mouseDelta.x;
-        camPitch += 0.01f * in.mouseDelta.y;  // dragging down raises the camera
+        camState.camYaw += 0.01f * in.mouseDelta.x;
+        camState.camPitch += 0.01f * in.mouseDelta.y;  // dragging down raises the camera
     }
-    camPitch = Clamp(camPitch, CAM_PITCH_MIN, CAM_PITCH_MAX);
-    if (!in.wheelTaken) camDist -= 1.2f * in.wheel;
-    camDist = Clamp(camDist, CAM_DIST_MIN, CAM_DIST_MAX);
+    camState.camPitch = Clamp(camState.camPitch, CAM_PITCH_MIN, CAM_PITCH_MAX);
+    if (!in.wheelTaken) camState.camDist -= 1.2f * in.wheel;
+    camState.camDist = Clamp(camState.camDist, CAM_DIST_MIN, CAM_DIST_MAX);
 }
 
 void easeLight(float dt) {
     float target = isDay() ? DAY_LIGHT : NIGHT_LIGHT;
-    if (lightOverride > 0.0f)
-        light = lightOverride;
+    if (camState.lightOverride > 0.0f)
+        light = camState.lightOverride;
     else
         light += (target - light) * fminf(0.8f * dt, 1.0f);
 }
 
 void placeCamera(float dt) {
-    Vector3 target = {P.pos.x, camTargetY, P.pos.z};
-    Vector3 pos = {target.x + cosf(camYaw) * cosf(camPitch) * camDist, camTargetY + sinf(camPitch) * camDist,
-                   target.z + sinf(camYaw) * cosf(camPitch) * camDist};
-    if (camFixed) {
-        pos = camFixedPos;
-        target = camFixedTarget;
+    Vector3 target = {P.pos.x, camState.camTargetY, P.pos.z};
+    Vector3 pos = {target.x + cosf(camState.camYaw) * cosf(camState.camPitch) * camState.camDist, camState.camTargetY + sinf(camState.camPitch) * camState.camDist,
+                   target.z + sinf(camState.camYaw) * cosf(camState.camPitch) * camState.camDist};
+    if (camState.camFixed) {
+        pos = camState.camFixedPos;
+        target = camState.camFixedTarget;
     }
     if (shakeT > 0.0f) {
         float amp = 0.35f * shakeT;
@@ -76,7 +63,7 @@ void placeCamera(float dt) {
     camera.projection = CAMERA_PERSPECTIVE;
 }
 
-Ray mouseRay(Vector2 mouse, const Camera3D& cam, int w, int h) { return GetScreenToWorldRayEx(mouse, cam, w, h); }
+Ray mouseRay(Vector2 mouse, const Camera3D& view, int w, int h) { return GetScreenToWorldRayEx(mouse, view, w, h); }
 
 // Height range and half-width of a character's picking box, by type.
 struct PickShape {
@@ -142,12 +129,6 @@ bool pickGround(const Ray& ray, int& x, int& z) {
 }
 
 void resetCamera() {
-    camYaw = START_YAW;
-    camPitch = START_PITCH;
-    camDist = START_DIST;
-    camTargetY = START_TARGET_Y;
-    camFixed = false;
-    camFixedPos = camFixedTarget = ORIGIN;
-    lightOverride = NO_LIGHT_OVERRIDE;
+    camState = CameraState{};
     camera = START_CAMERA;
 }

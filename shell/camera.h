@@ -14,16 +14,21 @@ constexpr float CAM_PITCH_MAX = 1.35f;
 constexpr float CAM_DIST_MIN = 5.0f;
 constexpr float CAM_DIST_MAX = 24.0f;
 
-// The start values of these are in camera.cpp.
-extern float camYaw;      // radians around the player
-extern float camPitch;    // radians above the ground, kept in CAM_PITCH_MIN..CAM_PITCH_MAX
-extern float camDist;     // world units from the look-at point, kept in CAM_DIST_MIN..CAM_DIST_MAX
-extern float camTargetY;  // height of the look-at point
-extern bool camFixed;     // a developer scene holds the camera at camFixedPos / camFixedTarget
-extern Vector3 camFixedPos;
-extern Vector3 camFixedTarget;
-extern float lightOverride;  // a light level forced by a developer scene; 0 or below for none
-extern Camera3D camera;      // placed every frame by placeCamera
+// Where the camera orbits and what a developer scene forces on it. The camera owns it;
+// resetCamera puts it back by assigning a fresh record.
+struct CameraState {
+    float camYaw = 0.8f;      // radians around the player
+    float camPitch = 0.85f;   // radians above the ground, kept in CAM_PITCH_MIN..CAM_PITCH_MAX
+    float camDist = 13.0f;    // world units from the look-at point, kept in CAM_DIST_MIN..CAM_DIST_MAX
+    float camTargetY = 0.8f;  // height of the look-at point
+    bool camFixed = false;    // a developer scene holds the camera at camFixedPos / camFixedTarget
+    Vector3 camFixedPos = {0, 0, 0};
+    Vector3 camFixedTarget = {0, 0, 0};
+    float lightOverride = -1.0f;  // a light level forced by a developer scene; 0 or below for none
+};
+
+extern CameraState camState;
+extern Camera3D camera;  // placed every frame by placeCamera
 
 // The camera keys and mouse of one frame.
 struct CameraInput {
@@ -37,7 +42,7 @@ struct CameraInput {
 // Turns, tilts and zooms the camera; the pitch and distance are clamped every frame.
 void cameraInput(const CameraInput& in, float dt);
 
-// The light level eased toward day (1.0) or night (0.42), or forced by lightOverride.
+// The light level eased toward day (1.0) or night (0.42), or forced by camState.lightOverride.
 void easeLight(float dt);
 
 // Places the camera behind the player (or where a developer scene holds it) and applies the
@@ -45,7 +50,7 @@ void easeLight(float dt);
 void placeCamera(float dt);
 
 // The ray from the camera through a screen point, for a screen of w x h pixels.
-Ray mouseRay(Vector2 mouse, const Camera3D& cam, int w, int h);
+Ray mouseRay(Vector2 mouse, const Camera3D& view, int w, int h);
 
 // The picking box of a character: it stands on its drawn position; a fainted person is only as
 // high as he lies.

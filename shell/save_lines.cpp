@@ -11,7 +11,6 @@
 #include <cmath>
 
 #include "audio/music_player.h"
-#include "audio/retro_filter.h"
 #include "core/settings.h"
 #include "dialogue/tutorial.h"
 #include "world/day_clock.h"
@@ -108,9 +107,9 @@ static std::vector<SaveLine> makeSaveLines() {
          true},
         {"music",
          nullptr,
-         {musAuto,
-          {[] { return (int)std::lround((std::isfinite(musVol) ? std::clamp(musVol, 0.0f, 1.0f) : 0.0f) * 10.0f); },
-           [](int tenths) { musVol = std::clamp(tenths, 0, 10) / 10.0f; }},
+         {musicState.musAuto,
+          {[] { return (int)std::lround((std::isfinite(musicState.musVol) ? std::clamp(musicState.musVol, 0.0f, 1.0f) : 0.0f) * 10.0f); },
+           [](int tenths) { musicState.musVol = std::clamp(tenths, 0, 10) / 10.0f; }},
           {[] { return musRetro ? 1 : 0; }, [](int v) { setRetro(v != 0); }}},
          false,
          nullptr,

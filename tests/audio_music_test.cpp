@@ -5,7 +5,6 @@
 
 #include <set>
 
-#include "audio/retro_filter.h"
 #include "world/map.h"
 #include "world/regions.h"
 #include "audio_helpers.h"
@@ -21,7 +20,7 @@ void setTracks(std::initializer_list<const char*> titles) {
 int framesUntil(int want, float dt, const std::string& region, int limit = 200) {
     for (int f = 1; f <= limit; f++) {
         updateMusic(dt, region);
-        if (curTrack == want) return f;
+        if (musicState.curTrack == want) return f;
     }
     return -1;
 }
@@ -60,8 +59,8 @@ TEST_F(MusicTitles, FolderScanTakesAudioFilesSortedByTitle) {
     loadMusicFrom((dir.path / "missing").string());
     EXPECT_TRUE(tracks.empty());
     updateMusic(0.1f, "Garlicford");
-    EXPECT_EQ(curTrack, -1);
-    EXPECT_EQ(wantTrack, -1);
+    EXPECT_EQ(musicState.curTrack, -1);
+    EXPECT_EQ(musicState.wantTrack, -1);
 }
 
 TEST_F(MusicChoice, FindTrack) {
@@ -114,93 +113,93 @@ TEST_F(MusicChoice, AutomaticTargetFallsThroughToTheFirstTrack) {
     for (Case c : {Case{"Garlicford", 0}, Case{"Batbridge", 1}, Case{"Grimrock", 1}, Case{"Port Tamaru", 2},
                    Case{"The Bloodwastes", 0}, Case{"Mirewood Swamp", 2}}) {
         updateMusic(0.016f, c.region);
-        EXPECT_EQ(wantTrack, c.track) << c.region;
+        EXPECT_EQ(musicState.wantTrack, c.track) << c.region;
     }
     setTracks({"Alpha", "Beta"});
     updateMusic(0.016f, "Grimrock");
-    EXPECT_EQ(wantTrack, 0) << "nothing matches: the first track";
+    EXPECT_EQ(musicState.wantTrack, 0) << "nothing matches: the first track";
     setTracks({"Only One"});
     for (const char* r : {"Garlicford", "Hollowfrost", "Castle Nox"}) {
         updateMusic(0.016f, r);
-        EXPECT_EQ(wantTrack, 0) << r;
-        EXPECT_EQ(curTrack, 0) << r;
+        EXPECT_EQ(musicState.wantTrack, 0) << r;
+        EXPECT_EQ(musicState.curTrack, 0) << r;
     }
     setTracks({"Lanterns B", "Lanterns A"});  // as listed: the first one in the list wins
     updateMusic(0.016f, "Grimrock");
-    EXPECT_EQ(wantTrack, 0);
+    EXPECT_EQ(musicState.wantTrack, 0);
 }
 
 TEST_F(MusicFade, FirstTrackStartsAtOnceThenFadesInOverTwoSeconds) {
     setTracks({"Caravanserai", "Lanterns"});
     updateMusic(0.1f, "Garlicford");
-    EXPECT_EQ(curTrack, 0) << "nothing has to fade out first";
-    EXPECT_FLOAT_EQ(musFade, 0.0f);
+    EXPECT_EQ(musicState.curTrack, 0) << "nothing has to fade out first";
+    EXPECT_FLOAT_EQ(musicState.musFade, 0.0f);
     for (int f = 0; f < 10; f++) updateMusic(0.1f, "Garlicford");
-    EXPECT_NEAR(musFade, 0.5f, 1e-5);
+    EXPECT_NEAR(musicState.musFade, 0.5f, 1e-5);
     for (int f = 0; f < 15; f++) updateMusic(0.1f, "Garlicford");
-    EXPECT_FLOAT_EQ(musFade, 1.0f) << "capped at full";
+    EXPECT_FLOAT_EQ(musicState.musFade, 1.0f) << "capped at full";
 }
 
 TEST_F(MusicFade, SwitchWaitsForTheFadeOutThenStartsSilent) {
     setTracks({"Caravanserai", "Lanterns"});
-    musAuto = false;
-    wantTrack = 0;
+    musicState.musAuto = false;
+    musicState.wantTrack = 0;
     updateMusic(0.1f, "");
     for (int f = 0; f < 30; f++) updateMusic(0.1f, "");
-    ASSERT_FLOAT_EQ(musFade, 1.0f);
+    ASSERT_FLOAT_EQ(musicState.musFade, 1.0f);
 
     // From full level at 1.2 per second: still above 0 after 8 frames of 0.1 s, out on the 9th.
-    wantTrack = 1;
+    musicState.wantTrack = 1;
     EXPECT_EQ(framesUntil(1, 0.1f, ""), 9);
-    EXPECT_FLOAT_EQ(musFade, 0.0f);
+    EXPECT_FLOAT_EQ(musicState.musFade, 0.0f);
     updateMusic(0.1f, "");
-    EXPECT_NEAR(musFade, 0.05f, 1e-6);
+    EXPECT_NEAR(musicState.musFade, 0.05f, 1e-6);
 
     // Asked back while fading in from a low level: the switch comes on the next frame.
-    wantTrack = 0;
+    musicState.wantTrack = 0;
     EXPECT_EQ(framesUntil(0, 0.1f, ""), 1);
 
     // Nothing wanted: the track fades out and the player goes idle.
     for (int f = 0; f < 30; f++) updateMusic(0.1f, "");
-    wantTrack = -1;
+    musicState.wantTrack = -1;
     EXPECT_EQ(framesUntil(-1, 0.1f, ""), 9);
     updateMusic(0.1f, "");
-    EXPECT_EQ(curTrack, -1);
+    EXPECT_EQ(musicState.curTrack, -1);
 }
 
 TEST_F(MusicFade, SameSongAcrossRegionsAndManualModeKeepsTheLastChoice) {
     setTracks({"Lanterns", "Noxhaven", "Tavern"});
     updateMusic(0.1f, "Noxhaven");
-    ASSERT_EQ(curTrack, 1);
+    ASSERT_EQ(musicState.curTrack, 1);
     for (int f = 0; f < 4; f++) updateMusic(0.1f, "Noxhaven");
-    float before = musFade;
+    float before = musicState.musFade;
     updateMusic(0.1f, "Castle Nox");
-    EXPECT_EQ(curTrack, 1);
-    EXPECT_GT(musFade, before) << "the same song keeps fading in";
+    EXPECT_EQ(musicState.curTrack, 1);
+    EXPECT_GT(musicState.musFade, before) << "the same song keeps fading in";
 
-    musAuto = false;
+    musicState.musAuto = false;
     for (int f = 0; f < 40; f++) updateMusic(0.1f, "Grimrock");
-    EXPECT_EQ(wantTrack, 1);
-    EXPECT_EQ(curTrack, 1);
+    EXPECT_EQ(musicState.wantTrack, 1);
+    EXPECT_EQ(musicState.curTrack, 1);
 
     // A bad index from outside plays nothing rather than reading past the list.
-    wantTrack = 7;
+    musicState.wantTrack = 7;
     EXPECT_EQ(framesUntil(-1, 0.1f, ""), 9);
 }
 
 TEST_F(MusicFade, ResetStopsAndRestoresTheStartState) {
     setTracks({"Tavern"});
-    musVol = 0.2f;
-    musAuto = false;
-    wantTrack = 0;
+    musicState.musVol = 0.2f;
+    musicState.musAuto = false;
+    musicState.wantTrack = 0;
     updateMusic(0.5f, "");
     setRetro(true);
     resetGameState();
-    EXPECT_EQ(curTrack, -1);
-    EXPECT_EQ(wantTrack, -1);
-    EXPECT_TRUE(musAuto);
-    EXPECT_FLOAT_EQ(musVol, 0.6f);
-    EXPECT_FLOAT_EQ(musFade, 0.0f);
+    EXPECT_EQ(musicState.curTrack, -1);
+    EXPECT_EQ(musicState.wantTrack, -1);
+    EXPECT_TRUE(musicState.musAuto);
+    EXPECT_FLOAT_EQ(musicState.musVol, 0.6f);
+    EXPECT_FLOAT_EQ(musicState.musFade, 0.0f);
     EXPECT_FALSE(musRetro);
     EXPECT_EQ(tracks.size(), 1u) << "the track list stays as loaded";
 }

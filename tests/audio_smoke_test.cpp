@@ -9,7 +9,6 @@
 #include <cmath>
 #include <thread>
 
-#include "audio/retro_filter.h"
 #include "audio/sfx_table.h"
 #include "audio_helpers.h"
 
@@ -33,14 +32,14 @@ void playEverything(bool pauseForMixer) {
         updateMusic(1.0f / 60.0f, regions[frame / 48]);
         if (frame == 60) setRetro(true);
         if (frame == 100) {
-            musAuto = false;
-            wantTrack = 1 - curTrack;  // the other track, good or undecodable
+            musicState.musAuto = false;
+            musicState.wantTrack = 1 - musicState.curTrack;  // the other track, good or undecodable
         }
         if (frame == 150) setRetro(false);
-        if (frame == 170) wantTrack = 1 - wantTrack;
+        if (frame == 170) musicState.wantTrack = 1 - musicState.wantTrack;
         if (frame == 200) {
             setRetro(true);
-            musAuto = true;
+            musicState.musAuto = true;
         }
         if (frame % 30 == 0) sfx("hit", 0.08f);
         if (pauseForMixer) std::this_thread::sleep_for(std::chrono::milliseconds(4));
@@ -71,7 +70,7 @@ TEST_F(AudioSmoke, RunsSilentlyWithoutAnAudioDevice) {
     long long before = rndCalls();
     playEverything(false);
     EXPECT_EQ(rndCalls() - before, SFX_COUNT + 8) << "one pitch draw per playing, sound or no sound";
-    EXPECT_GE(curTrack, 0);
+    EXPECT_GE(musicState.curTrack, 0);
     EXPECT_FALSE(musRetro);
 }
 
@@ -105,9 +104,9 @@ TEST_F(AudioSmoke, PlaysOnANullDevice) {
     // (Whether an effect still sounds cannot be checked here: the null device consumes audio
     // faster than real time.)
     playEverything(true);
-    musAuto = true;
+    musicState.musAuto = true;
     for (int f = 0; f < 30; f++) updateMusic(0.1f, "Mirewood Swamp");  // the Tavern fallback
-    EXPECT_EQ(curTrack, 1);
+    EXPECT_EQ(musicState.curTrack, 1);
     EXPECT_TRUE(IsMusicStreamPlaying(tracks[1].music));
 
     clearAudio();

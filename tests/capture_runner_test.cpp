@@ -65,7 +65,7 @@ protected:
 };
 
 TEST_F(CaptureTest, RunnerOrderOfSetupsTicksAndPictures) {
-    scenes = {scene("a", 2, true), scene("b", 1, false)};
+    runner.scenes = {scene("a", 2, true), scene("b", 1, false)};
     loop.captureRun = true;
     std::vector<int> codes;
     for (int i = 0; i < 4; i++) codes.push_back(frame());
@@ -77,7 +77,7 @@ TEST_F(CaptureTest, RunnerOrderOfSetupsTicksAndPictures) {
     };
     EXPECT_EQ(log, expected);
     EXPECT_EQ(codes, (std::vector<int>{-1, -1, -1, 0}));
-    EXPECT_EQ(captureExit, 0);
+    EXPECT_EQ(runner.captureExit, 0);
     EXPECT_EQ(frame(), 0);  // ended for good: nothing runs again
     EXPECT_EQ(log.size(), expected.size());
 }
@@ -85,8 +85,8 @@ TEST_F(CaptureTest, RunnerOrderOfSetupsTicksAndPictures) {
 TEST_F(CaptureTest, OrdinaryPlayNeverRunsTheRunner) {
     for (int i = 0; i < 200; i++) EXPECT_EQ(frame(), -1);
     EXPECT_TRUE(pictures.empty());
-    EXPECT_EQ(sceneIdx, -1);
-    EXPECT_EQ(shotFrames, 0);
+    EXPECT_EQ(runner.sceneIdx, -1);
+    EXPECT_EQ(runner.shotFrames, 0);
 }
 
 TEST_F(CaptureTest, ShotSavesItsPictureAfterFortyFiveFrames) {
@@ -140,17 +140,17 @@ TEST_F(CaptureTest, CaptionFadesInAndOut) {
     EXPECT_FLOAT_EQ(smooth01(0.5f), 0.5f);
     EXPECT_FLOAT_EQ(smooth01(0.25f), 0.15625f);
     EXPECT_FLOAT_EQ(smooth01(2), 1);
-    caption.y = 0.3f;
+    runner.caption.y = 0.3f;
     const struct {
         float t, alpha;
     } cases[] = {{0.0f, 0.0f}, {0.15f, 0.0f}, {0.225f, 0.5f}, {0.3f, 1.0f}, {0.5f, 1.0f}, {0.895f, 0.5f}, {0.97f, 0.0f}, {0.99f, 0.0f}};
     for (const auto& c : cases) {
         setCaption("HUNT BY NIGHT", "", c.t, 0.15f, 0.3f, 0.82f, 0.97f);
-        EXPECT_NEAR(caption.alpha, c.alpha, 1e-5) << c.t;
+        EXPECT_NEAR(runner.caption.alpha, c.alpha, 1e-5) << c.t;
     }
-    EXPECT_EQ(caption.title, "HUNT BY NIGHT");
-    EXPECT_EQ(caption.subtitle, "");
-    EXPECT_FLOAT_EQ(caption.y, 0.3f);  // the height stays
+    EXPECT_EQ(runner.caption.title, "HUNT BY NIGHT");
+    EXPECT_EQ(runner.caption.subtitle, "");
+    EXPECT_FLOAT_EQ(runner.caption.y, 0.3f);  // the height stays
 }
 
 TEST_F(CaptureTest, EncoderCommandIsFixedText) {
@@ -196,7 +196,7 @@ TEST_F(CaptureTest, RecorderPipeAndClock) {
 // An encoder that stops taking frames ends the mode with code 1 instead of a video reported
 // as made.
 TEST_F(CaptureTest, EncoderFailureEndsTheModeWithOne) {
-    scenes = {scene("a", 5, false)};
+    runner.scenes = {scene("a", 5, false)};
     loop.captureRun = true;
     ASSERT_TRUE(openRecorder(sh("cat > /dev/null"), 4, 4));
     EXPECT_EQ(frame(), -1);
@@ -210,7 +210,7 @@ TEST_F(CaptureTest, EncoderFailureEndsTheModeWithOne) {
 
     // An encoder that exits with an error at the end is reported too.
     resetCapture();
-    scenes = {scene("a", 1, false)};
+    runner.scenes = {scene("a", 1, false)};
     ASSERT_TRUE(openRecorder(sh("cat > /dev/null; exit 2"), 4, 4));
     testing::internal::CaptureStdout();
     EXPECT_EQ(frame(), -1);
@@ -256,7 +256,7 @@ TEST_F(CaptureTest, StalledEncoderEndsTheRecordingWithinItsBound) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.encoder);
         resetCapture();
-        scenes = {scene("a", 1, false)};
+        runner.scenes = {scene("a", 1, false)};
         loop.captureRun = true;
         ASSERT_TRUE(openRecorder(sh(c.encoder), w, h));
         for (int i = 0; i < c.framesFed; i++) ASSERT_TRUE(recordPixels(px.data(), w, h));
@@ -335,7 +335,7 @@ TEST_F(CaptureTest, CaptureModesNeverAutosave) {
     prepareShot("x");
     EXPECT_FALSE(autosaveDue(100.0f));
     captureClosed();  // a close request ends the mode with 0
-    EXPECT_EQ(captureExit, 0);
+    EXPECT_EQ(runner.captureExit, 0);
 }
 
 TEST_F(CaptureTest, LaunchModesMapToCaptureModes) {

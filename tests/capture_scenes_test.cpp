@@ -93,8 +93,8 @@ TEST_F(SceneTablesTest, TourBowFightStagesAGoblinEastOfThePlayer) {
     EXPECT_EQ(wornName(SLOT_CAPE), "Inferno Dragoon cape");
     EXPECT_EQ(arrowSlot() >= 0, true);  // the rune arrows are in the bag
     EXPECT_EQ(dayTick, 100);
-    EXPECT_FLOAT_EQ(camDist, 7);
-    EXPECT_FLOAT_EQ(camPitch, 0.45f);
+    EXPECT_FLOAT_EQ(camState.camDist, 7);
+    EXPECT_FLOAT_EQ(camState.camPitch, 0.45f);
     ASSERT_GE(P.target, 0);
     const NPC& g = npcs[P.target];
     EXPECT_EQ(g.type, NPC_GOBLIN);
@@ -183,7 +183,7 @@ void eachCover(const std::function<void(const Scene&, bool last)>& check) {
 TEST_F(SceneTablesTest, EveryCoverFramesThePlayerAndWhatItPoses) {
     bool first = true;
     eachCover([&](const Scene& s, bool) {
-        EXPECT_FALSE(camFixed) << s.name;
+        EXPECT_FALSE(camState.camFixed) << s.name;
         EXPECT_TRUE(inCoverPicture({P.pos.x, 1.0f, P.pos.z})) << s.name << ": the player";
         if (!first) {
             EXPECT_NE(heldName(), "") << s.name << ": the player is armed";
@@ -221,10 +221,10 @@ TEST_F(SceneTablesTest, CoverPosesActAtOnceAndOnlyTheLastHasTheTitle) {
             EXPECT_GT(posed, 0) << s.name << ": the special's target is posed";
         }
         if (!last) {
-            EXPECT_LE(caption.alpha, 0.0f) << s.name << ": no text before the last picture";
+            EXPECT_LE(runner.caption.alpha, 0.0f) << s.name << ": no text before the last picture";
         } else {
-            EXPECT_EQ(caption.title, "UMBRAVALE") << s.name;
-            EXPECT_FLOAT_EQ(caption.alpha, 1.0f) << s.name;
+            EXPECT_EQ(runner.caption.title, "UMBRAVALE") << s.name;
+            EXPECT_FLOAT_EQ(runner.caption.alpha, 1.0f) << s.name;
         }
     });
     EXPECT_GT(breaths, 0);   // the checks above met a dragon
@@ -233,30 +233,30 @@ TEST_F(SceneTablesTest, CoverPosesActAtOnceAndOnlyTheLastHasTheTitle) {
 
 TEST_F(SceneTablesTest, TrailerCamerasStartAtTheirOwnPlace) {
     auto trailer = trailerScenes();
-    fadeAlpha = 0;
+    runner.fadeAlpha = 0;
     trailer[0].setup();
-    EXPECT_FLOAT_EQ(fadeAlpha, 1.0f);  // its first frame is already black, as its fade-in begins
-    EXPECT_FLOAT_EQ(letterbox, 90);
-    EXPECT_TRUE(camFixed);
-    EXPECT_FLOAT_EQ(camFixedPos.x, -4);  // progress 0 of the descending camera
-    EXPECT_FLOAT_EQ(camFixedPos.y, 30);
-    EXPECT_FLOAT_EQ(camFixedPos.z, 42);
+    EXPECT_FLOAT_EQ(runner.fadeAlpha, 1.0f);  // its first frame is already black, as its fade-in begins
+    EXPECT_FLOAT_EQ(runner.letterbox, 90);
+    EXPECT_TRUE(camState.camFixed);
+    EXPECT_FLOAT_EQ(camState.camFixedPos.x, -4);  // progress 0 of the descending camera
+    EXPECT_FLOAT_EQ(camState.camFixedPos.y, 30);
+    EXPECT_FLOAT_EQ(camState.camFixedPos.z, 42);
     EXPECT_EQ(wornItem[SLOT_HEAD].kind, ITEM_NONE);  // bare-headed
     EXPECT_EQ(P.hp, lvl(SKILL_HITPOINTS));
     trailer[0].tick(0.0f);
-    EXPECT_FLOAT_EQ(fadeAlpha, 1.0f);
+    EXPECT_FLOAT_EQ(runner.fadeAlpha, 1.0f);
     trailer[0].tick(0.5f);
-    EXPECT_FLOAT_EQ(fadeAlpha, 0.0f);
-    EXPECT_EQ(caption.title, "UMBRAVALE");
+    EXPECT_FLOAT_EQ(runner.fadeAlpha, 0.0f);
+    EXPECT_EQ(runner.caption.title, "UMBRAVALE");
 
     trailer[1].setup();
-    EXPECT_FALSE(camFixed);
-    EXPECT_FLOAT_EQ(camYaw, 3.5915928f);
-    EXPECT_FLOAT_EQ(camDist, 6.5f);
+    EXPECT_FALSE(camState.camFixed);
+    EXPECT_FLOAT_EQ(camState.camYaw, 3.5915928f);
+    EXPECT_FLOAT_EQ(camState.camDist, 6.5f);
     ASSERT_FALSE(P.path.empty());
     EXPECT_EQ(P.path.back().x, 31);
     EXPECT_EQ(P.path.back().z, 9);
-    EXPECT_FLOAT_EQ(letterbox, 90);  // the bars stay
+    EXPECT_FLOAT_EQ(runner.letterbox, 90);  // the bars stay
 }
 
 TEST_F(SceneTablesTest, TrailerFeedAndStormFoes) {
@@ -307,7 +307,7 @@ TEST_F(SceneTablesTest, TrailerDragonBreathesTwiceAndCapesChange) {
 
     trailer[13].setup();
     EXPECT_EQ(npcs[d].stunT, 0);  // freed for the last shots
-    EXPECT_LE(caption.alpha, 0.0f);
+    EXPECT_LE(runner.caption.alpha, 0.0f);
     std::vector<std::string> capes;
     for (int f = 0; f < trailer[13].frames; f++) {
         trailer[13].tick((float)f / trailer[13].frames);
@@ -316,12 +316,12 @@ TEST_F(SceneTablesTest, TrailerDragonBreathesTwiceAndCapesChange) {
     EXPECT_EQ(capes, (std::vector<std::string>{"Inferno Dragoon cape", "Aquamirror cape", "Molten Lava cape"}));
 
     trailer[14].setup();
-    float yaw = camYaw;
+    float yaw = camState.camYaw;
     trailer[14].tick(0.5f);
-    EXPECT_NEAR(camYaw, yaw + 0.0025f, 1e-6);
-    EXPECT_EQ(caption.subtitle, std::string("FREE ON ") + DOWNLOAD_SITE + "  -  A PELLWORTH GAME");
+    EXPECT_NEAR(camState.camYaw, yaw + 0.0025f, 1e-6);
+    EXPECT_EQ(runner.caption.subtitle, std::string("FREE ON ") + DOWNLOAD_SITE + "  -  A PELLWORTH GAME");
     trailer[14].tick(0.999f);
-    EXPECT_NEAR(fadeAlpha, 1.0f, 1e-3);
+    EXPECT_NEAR(runner.fadeAlpha, 1.0f, 1e-3);
 }
 
 // Every list run as the runner runs it, with the game tick going on at the pace of recorded
@@ -336,16 +336,16 @@ TEST_F(SceneTablesTest, EveryListRunsThroughWithTheGameGoingOn) {
         captureScreenshot = [&pictures](const std::string& name) { pictures.push_back(name); };
         if (mode == CAPTURE_TRAILER) {  // its preparation needs the window and the encoder
             prepareSceneModes();
-            scenes = trailerScenes();
+            runner.scenes = trailerScenes();
         } else {
             prepareScenes(mode);
         }
-        const std::vector<Scene> list = scenes;
+        const std::vector<Scene> list = runner.scenes;
         std::vector<int> shown(list.size(), 0);
         int frames = 0, rc = -1;
         while (rc < 0 && frames < 5000) {
             runTicks(RECORD_DT, gameTick);
-            if (sceneIdx >= 0) shown[sceneIdx]++;
+            if (runner.sceneIdx >= 0) shown[runner.sceneIdx]++;
             captureFrameDrawn();
             rc = captureStep();
             frames++;

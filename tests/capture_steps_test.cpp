@@ -176,9 +176,9 @@ TEST_F(CaptureStepsTest, ShotWearsThePrefixedRobesCapesAndWeapon) {
     EXPECT_EQ(P.tileZ, 9);
     EXPECT_FLOAT_EQ(P.yaw, 0.4f);
     EXPECT_EQ(tutorial.tut, 99);
-    EXPECT_FLOAT_EQ(camDist, 4.0f);
-    EXPECT_FLOAT_EQ(camPitch, 0.3f);
-    EXPECT_FLOAT_EQ(camYaw, 4.0340705f);  // a cape is worn: seen from behind
+    EXPECT_FLOAT_EQ(camState.camDist, 4.0f);
+    EXPECT_FLOAT_EQ(camState.camPitch, 0.3f);
+    EXPECT_FLOAT_EQ(camState.camYaw, 4.0340705f);  // a cape is worn: seen from behind
     EXPECT_FLOAT_EQ(light, 1.0f);
 }
 
@@ -190,7 +190,7 @@ TEST_F(CaptureStepsTest, ShotWithoutMatchesWieldsTheBloodWand) {
     prepareShot("Zzz");
     EXPECT_EQ(eqItem, (Item{ITEM_WEAPON, wand, 0}));
     EXPECT_EQ(wornItem[SLOT_BODY], (Item{ITEM_ARMOUR, robe, 0}));  // the loaded slot stays
-    EXPECT_FLOAT_EQ(camYaw, 1.5207964f);                            // no cape: from the front
+    EXPECT_FLOAT_EQ(camState.camYaw, 1.5207964f);                            // no cape: from the front
 }
 
 TEST_F(CaptureStepsTest, ShotWithEmptyPrefixWearsEveryRobeAndCape) {

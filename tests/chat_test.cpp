@@ -127,7 +127,7 @@ TEST_F(ChatRows, TheWheelOverTheBoxScrollsBackAndANewLineBringsTheNewest) {
     EXPECT_EQ(top(), "line 0");
 
     // The wheel in the frame: the box takes it, the camera does not zoom.
-    float zoom = camDist;
+    float zoom = camState.camDist;
     FrameInput in;
     in.dt = 1 / 60.0f;
     in.mouse = over;
@@ -135,7 +135,7 @@ TEST_F(ChatRows, TheWheelOverTheBoxScrollsBackAndANewLineBringsTheNewest) {
     frameUpdate(in);
     frameEnd();
     EXPECT_EQ(top(), "line 1");
-    EXPECT_EQ(camDist, zoom);
+    EXPECT_EQ(camState.camDist, zoom);
 
     say("line 20", {0, 0, 0, 255});
     EXPECT_EQ(top(), "line 13") << "a new line shows the newest rows";

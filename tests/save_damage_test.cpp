@@ -205,7 +205,7 @@ TEST_F(DamagedSaves, EveryLineComesBackOrIsReportedAndCopiedFirst) {
          [] { EXPECT_FLOAT_EQ(P.runEnergy, 100); }, {damagedLine(2, "player 30 12 10 50 160...")}},
         {"the day clock out of range", whole("umbravale 1\nplayer 30 12 10 50 60 70 400\nend\n"),
          [] { EXPECT_EQ(dayTick, 399); }, {damagedLine(2, "player 30 12 10 50 60 70...")}},
-        {"the volume out of range", whole("umbravale 1\nmusic 1 11 0\nend\n"), [] { EXPECT_FLOAT_EQ(musVol, 1.0f); },
+        {"the volume out of range", whole("umbravale 1\nmusic 1 11 0\nend\n"), [] { EXPECT_FLOAT_EQ(musicState.musVol, 1.0f); },
          {damagedLine(2, "music 1 11 0")}},
         {"an autocast spell past the table", whole("umbravale 1\nwiz-autocast 0 0 25\nend\n"),
          [] { EXPECT_EQ(P.autocast, -1); }, {damagedLine(2, "wiz-autocast 0 0 25")}},

@@ -6,7 +6,6 @@
 #include <functional>
 
 #include "audio/music_player.h"
-#include "audio/retro_filter.h"
 #include "core/settings.h"
 #include "dialogue/quests.h"
 #include "dialogue/tutorial.h"
@@ -32,8 +31,8 @@ TEST_F(SaveFile, WritesEveryLineInItsOrder) {
     tutorial.tut = 3;
     tallBodies = false;
     P.autocast = 14;
-    musAuto = false;
-    musVol = 0.45f;  // 4.5 tenths rounds away from zero
+    musicState.musAuto = false;
+    musicState.musVol = 0.45f;  // 4.5 tenths rounds away from zero
     incPts = 17.8f;  // truncated
     inv = {{ITEM_POTION, 0, 3}, {ITEM_COINS, 0, 250}};
     eqItem = {ITEM_WEAPON, weaponIdx("Fangsplitter"), 0};
@@ -90,8 +89,8 @@ TEST_F(SaveFile, EverySavedValueComesBack) {
     quests.priestSlain = quests.keyIgor = quests.keyBank = true;
     tutorial.tut = 5;
     tallBodies = false;
-    musAuto = false;
-    musVol = 0.3f;
+    musicState.musAuto = false;
+    musicState.musVol = 0.3f;
     musRetro = true;
     incPts = 11;  // the Incantations level of 2518 experience holds 15 points
     std::vector<Item> bag = {{ITEM_WEAPON, weaponIdx("Rune bow"), 0}, {ITEM_ARMOUR, armourIdx("Rune platebody"), 0},
@@ -135,8 +134,8 @@ TEST_F(SaveFile, EverySavedValueComesBack) {
     EXPECT_TRUE(quests.priestSlain && quests.keyIgor && quests.keyBank);
     EXPECT_EQ(tutorial.tut, 5);
     EXPECT_FALSE(tallBodies);
-    EXPECT_FALSE(musAuto);
-    EXPECT_FLOAT_EQ(musVol, 0.3f);
+    EXPECT_FALSE(musicState.musAuto);
+    EXPECT_FLOAT_EQ(musicState.musVol, 0.3f);
     EXPECT_TRUE(musRetro);
     EXPECT_FLOAT_EQ(incPts, 11);
     EXPECT_EQ(inv, bag);
@@ -183,7 +182,7 @@ TEST_F(SaveFile, OldSavesStillLoad) {
     ASSERT_TRUE(loadText("umbravale 0\n"));
     EXPECT_EQ(tutorial.tut, TUT_FINISHED);
     EXPECT_TRUE(tallBodies);
-    EXPECT_FLOAT_EQ(musVol, 0.6f);
+    EXPECT_FLOAT_EQ(musicState.musVol, 0.6f);
 }
 
 TEST_F(SaveFile, TheMagicLineDecides) {
@@ -313,12 +312,12 @@ TEST_F(SaveFile, MalformedSavesLoadSafely) {
         {"autocast below none", "quests2 3 7 -7", 0, [] { EXPECT_EQ(P.autocast, -1); }, 1},
         {"last spell", "quests2 3 7 24", 0, [] { EXPECT_EQ(P.autocast, 24); }},
         {"loud music", "music 1 25 1", 0, [] {
-             EXPECT_FLOAT_EQ(musVol, 1.0f);
+             EXPECT_FLOAT_EQ(musicState.musVol, 1.0f);
              EXPECT_TRUE(musRetro);
          }, 1},
         {"silent music", "music 0 -3", 0, [] {
-             EXPECT_FLOAT_EQ(musVol, 0.0f);
-             EXPECT_FALSE(musAuto);
+             EXPECT_FLOAT_EQ(musicState.musVol, 0.0f);
+             EXPECT_FALSE(musicState.musAuto);
              EXPECT_FALSE(musRetro);
          }, 1},
         {"unknown items", "inv W 0 - Excalibur\nbank A 0 1 Tin hat\nequip F 0 - Nothing\ninv F 0 - Bread", 3,

@@ -18,60 +18,60 @@ namespace {
 class CameraTest : public GameTest {};
 
 TEST_F(CameraTest, StartValues) {
-    EXPECT_FLOAT_EQ(camYaw, 0.8f);
-    EXPECT_FLOAT_EQ(camPitch, 0.85f);
-    EXPECT_FLOAT_EQ(camDist, 13.0f);
-    EXPECT_FLOAT_EQ(camTargetY, 0.8f);
-    EXPECT_FALSE(camFixed);
+    EXPECT_FLOAT_EQ(camState.camYaw, 0.8f);
+    EXPECT_FLOAT_EQ(camState.camPitch, 0.85f);
+    EXPECT_FLOAT_EQ(camState.camDist, 13.0f);
+    EXPECT_FLOAT_EQ(camState.camTargetY, 0.8f);
+    EXPECT_FALSE(camState.camFixed);
 }
 
 TEST_F(CameraTest, KeysDragAndWheelWithTheirClamps) {
     CameraInput in;
     in.left = true;
     cameraInput(in, 0.5f);
-    EXPECT_FLOAT_EQ(camYaw, 0.8f - 0.9f);
+    EXPECT_FLOAT_EQ(camState.camYaw, 0.8f - 0.9f);
     in = {};
     in.up = true;
     for (int i = 0; i < 600; i++) cameraInput(in, 1 / 60.0f);
-    EXPECT_EQ(camPitch, CAM_PITCH_MAX);  // exactly the limit
+    EXPECT_EQ(camState.camPitch, CAM_PITCH_MAX);  // exactly the limit
     in = {};
     in.down = true;
     for (int i = 0; i < 600; i++) cameraInput(in, 1 / 60.0f);
-    EXPECT_EQ(camPitch, CAM_PITCH_MIN);
+    EXPECT_EQ(camState.camPitch, CAM_PITCH_MIN);
     // Dragging with the middle button: down raises the camera, right turns it.
     in = {};
     in.middleHeld = true;
     in.mouseDelta = {20, 30};
-    float yaw = camYaw;
+    float yaw = camState.camYaw;
     cameraInput(in, 0.016f);
-    EXPECT_FLOAT_EQ(camYaw, yaw + 0.2f);
-    EXPECT_FLOAT_EQ(camPitch, CAM_PITCH_MIN + 0.3f);
+    EXPECT_FLOAT_EQ(camState.camYaw, yaw + 0.2f);
+    EXPECT_FLOAT_EQ(camState.camPitch, CAM_PITCH_MIN + 0.3f);
     // A drag without the button held does nothing.
     in.middleHeld = false;
     cameraInput(in, 0.016f);
-    EXPECT_FLOAT_EQ(camYaw, yaw + 0.2f);
+    EXPECT_FLOAT_EQ(camState.camYaw, yaw + 0.2f);
     // The wheel: 1.2 per notch, forward zooms in, within 5..24.
     in = {};
     in.wheel = 1;
     cameraInput(in, 0.016f);
-    EXPECT_FLOAT_EQ(camDist, 11.8f);
+    EXPECT_FLOAT_EQ(camState.camDist, 11.8f);
     in.wheel = 10;
     cameraInput(in, 0.016f);
-    EXPECT_EQ(camDist, CAM_DIST_MIN);
+    EXPECT_EQ(camState.camDist, CAM_DIST_MIN);
     in.wheel = -30;
     cameraInput(in, 0.016f);
-    EXPECT_EQ(camDist, CAM_DIST_MAX);
+    EXPECT_EQ(camState.camDist, CAM_DIST_MAX);
     in.wheel = 3;
     in.wheelTaken = true;  // the wheel scrolls a list instead
     cameraInput(in, 0.016f);
-    EXPECT_EQ(camDist, CAM_DIST_MAX);
+    EXPECT_EQ(camState.camDist, CAM_DIST_MAX);
 }
 
 TEST_F(CameraTest, PlacementOrbitsThePlayer) {
     P.pos = {10.5f, 0, 20.5f};
-    camYaw = 0.0f;
-    camPitch = 0.5f;
-    camDist = 10.0f;
+    camState.camYaw = 0.0f;
+    camState.camPitch = 0.5f;
+    camState.camDist = 10.0f;
     placeCamera(0.016f);
     EXPECT_FLOAT_EQ(camera.target.x, 10.5f);
     EXPECT_FLOAT_EQ(camera.target.y, 0.8f);
@@ -80,12 +80,12 @@ TEST_F(CameraTest, PlacementOrbitsThePlayer) {
     EXPECT_NEAR(camera.position.y, 0.8f + sinf(0.5f) * 10, 1e-4);
     EXPECT_NEAR(camera.position.z, 20.5f, 1e-4);
     EXPECT_FLOAT_EQ(camera.fovy, 45.0f);
-    camFixed = true;
-    camFixedPos = {1, 2, 3};
-    camFixedTarget = {4, 5, 6};
+    camState.camFixed = true;
+    camState.camFixedPos = {1, 2, 3};
+    camState.camFixedTarget = {4, 5, 6};
     placeCamera(0.016f);
-    EXPECT_TRUE(Vector3Equals(camera.position, camFixedPos));
-    EXPECT_TRUE(Vector3Equals(camera.target, camFixedTarget));
+    EXPECT_TRUE(Vector3Equals(camera.position, camState.camFixedPos));
+    EXPECT_TRUE(Vector3Equals(camera.target, camState.camFixedTarget));
 }
 
 TEST_F(CameraTest, ShakeMovesThePositionAndRunsDown) {
@@ -130,7 +130,7 @@ TEST_F(CameraTest, LightEasesTowardNightOrDay) {
     EXPECT_NEAR(light, 1.0f, 1e-3);
     easeLight(5.0f);  // a long frame takes the whole remaining step, no overshoot
     EXPECT_NEAR(light, 1.0f, 1e-6);
-    lightOverride = 0.3f;
+    camState.lightOverride = 0.3f;
     easeLight(0.016f);
     EXPECT_FLOAT_EQ(light, 0.3f);
 }

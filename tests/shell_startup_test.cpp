@@ -403,13 +403,13 @@ protected:
 };
 
 TEST_F(BeginPlayTest, WithoutASaveANewGameBegins) {
-    camYaw = 3.0f;
+    camState.camYaw = 3.0f;
     sideTab = TAB_GEAR;
     beginPlay();
     EXPECT_EQ(chat.size(), 5u);
     EXPECT_EQ(chat[0].text, "Welcome to Umbravale.");
     EXPECT_EQ(inv.size(), 1u);  // no content here: only the coins
-    EXPECT_FLOAT_EQ(camYaw, 0.8f);
+    EXPECT_FLOAT_EQ(camState.camYaw, 0.8f);
     EXPECT_EQ(sideTab, TAB_SKILLS);
 }
 

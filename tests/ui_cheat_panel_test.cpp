@@ -243,16 +243,16 @@ TEST_F(CheatPanel, TheWheelOverThePanelNeverZooms) {
     in.dt = 1 / 60.0f;
     in.mouse = centre(adminRect(UI_PX));
     in.wheel = -2;
-    float dist = camDist;
+    float dist = camState.camDist;
     frameUpdate(in);
     frameEnd();
-    EXPECT_FLOAT_EQ(camDist, dist);
+    EXPECT_FLOAT_EQ(camState.camDist, dist);
     EXPECT_EQ(adminScroll, 2);
     EXPECT_TRUE(loop.overUi);  // the panel counts as interface
     in.mouse = {5, 5};
     frameUpdate(in);
     frameEnd();
-    EXPECT_FLOAT_EQ(camDist, dist + 2.4f);
+    EXPECT_FLOAT_EQ(camState.camDist, dist + 2.4f);
     EXPECT_EQ(adminScroll, 2);
 }
 

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "audio/music_player.h"
-#include "audio/retro_filter.h"
 #include "core/settings.h"
 #include "dialogue/quest_journal.h"
 #include "dialogue/quests.h"
@@ -267,7 +266,7 @@ using SettingsTab = UiTest;
 // One frame in which the wheel turns with the mouse at m on a screen h high; a list under the
 // mouse takes it, so the camera's zoom stays as it was.
 void wheelInAFrame(Vector2 m, float wheel, int h) {
-    float dist = camDist;
+    float dist = camState.camDist;
     FrameInput in;
     in.dt = 0.001f;
     in.screenH = h;
@@ -275,34 +274,34 @@ void wheelInAFrame(Vector2 m, float wheel, int h) {
     in.wheel = wheel;
     frameUpdate(in);
     frameEnd();
-    EXPECT_FLOAT_EQ(camDist, dist) << "the camera zoomed";
+    EXPECT_FLOAT_EQ(camState.camDist, dist) << "the camera zoomed";
 }
 
 TEST_F(SettingsTab, VolumeStepsStayWithinRange) {
-    musVol = 0.0f;
+    musicState.musVol = 0.0f;
     settingsClick(centre(musicButton(UI_PX, 2)), UI_PX);
-    EXPECT_FLOAT_EQ(musVol, 0.0f);
+    EXPECT_FLOAT_EQ(musicState.musVol, 0.0f);
     for (int i = 0; i < 10; i++) settingsClick(centre(musicButton(UI_PX, 3)), UI_PX);
-    EXPECT_NEAR(musVol, 1.0f, 1e-5);
-    EXPECT_EQ((int)std::roundf(10 * musVol), 10);
+    EXPECT_NEAR(musicState.musVol, 1.0f, 1e-5);
+    EXPECT_EQ((int)std::roundf(10 * musicState.musVol), 10);
     settingsClick(centre(musicButton(UI_PX, 3)), UI_PX);
-    EXPECT_LE(musVol, 1.0f);
+    EXPECT_LE(musicState.musVol, 1.0f);
     settingsClick(centre(musicButton(UI_PX, 2)), UI_PX);
-    EXPECT_NEAR(musVol, 0.9f, 1e-5);
+    EXPECT_NEAR(musicState.musVol, 0.9f, 1e-5);
 }
 
 TEST_F(SettingsTab, TracksSwitchesAndBodyStyle) {
     tracks.push_back({"Tavern", {}});
     tracks.push_back({"Quarry", {}});
-    curTrack = 1;
-    musAuto = true;
+    musicState.curTrack = 1;
+    musicState.musAuto = true;
     settingsClick(centre(trackRow(UI_PX, 1)), UI_PX);  // the playing one: auto still goes off
-    EXPECT_FALSE(musAuto);
-    EXPECT_EQ(wantTrack, 1);
+    EXPECT_FALSE(musicState.musAuto);
+    EXPECT_EQ(musicState.wantTrack, 1);
     settingsClick(centre(trackRow(UI_PX, 0)), UI_PX);
-    EXPECT_EQ(wantTrack, 0);
+    EXPECT_EQ(musicState.wantTrack, 0);
     settingsClick(centre(musicButton(UI_PX, 0)), UI_PX);
-    EXPECT_TRUE(musAuto);
+    EXPECT_TRUE(musicState.musAuto);
     settingsClick(centre(musicButton(UI_PX, 1)), UI_PX);
     EXPECT_TRUE(musRetro);
     settingsClick(centre(musicButton(UI_PX, 1)), UI_PX);
@@ -341,39 +340,39 @@ TEST_F(SettingsTab, TrackListsOfEveryLengthKeepToTheirArea) {
         EXPECT_FALSE(musicWheel(-1, centre(musicButton(UI_PX, 0)), UI_PX));  // off the list
         // Every track can be chosen, and choosing one touches no switch.
         bool retro = musRetro, tall = tallBodies;
-        float vol = musVol;
+        float vol = musicState.musVol;
         for (int i = 0; i < n; i++) {
-            musAuto = true;
+            musicState.musAuto = true;
             scrollToTrack(i);
             ASSERT_GE(i - firstTrack(), 0);
             ASSERT_LT(i - firstTrack(), TRACK_ROWS);
             settingsClick(centre(trackRow(UI_PX, i - firstTrack())), UI_PX);
-            EXPECT_EQ(wantTrack, i);
-            EXPECT_FALSE(musAuto);
+            EXPECT_EQ(musicState.wantTrack, i);
+            EXPECT_FALSE(musicState.musAuto);
         }
         EXPECT_EQ(musRetro, retro);
         EXPECT_EQ(tallBodies, tall);
-        EXPECT_FLOAT_EQ(musVol, vol);
+        EXPECT_FLOAT_EQ(musicState.musVol, vol);
         // A press on each switch is that switch alone, wherever the list is scrolled.
-        wantTrack = -1;
-        musAuto = false;
+        musicState.wantTrack = -1;
+        musicState.musAuto = false;
         settingsClick(centre(musicButton(UI_PX, 0)), UI_PX);
-        EXPECT_TRUE(musAuto);
+        EXPECT_TRUE(musicState.musAuto);
         settingsClick(centre(musicButton(UI_PX, 1)), UI_PX);
         EXPECT_NE(musRetro, retro);
         setRetro(retro);
-        EXPECT_EQ(wantTrack, -1);
+        EXPECT_EQ(musicState.wantTrack, -1);
         // Below the last track of a short list nothing is chosen.
         if (n < TRACK_ROWS) {
             settingsClick(centre(trackRow(UI_PX, n)), UI_PX);
-            EXPECT_EQ(wantTrack, -1);
+            EXPECT_EQ(musicState.wantTrack, -1);
         }
     }
     // The bar: a press at its foot shows the last rows and chooses nothing.
     ScrollBar bar = trackBar(UI_PX);
     settingsClick({bar.track.x + 2, bar.track.y + bar.track.height - 1}, UI_PX);
     EXPECT_EQ(musicScroll, 40 - TRACK_ROWS);
-    EXPECT_EQ(wantTrack, -1);
+    EXPECT_EQ(musicState.wantTrack, -1);
     // In a frame, the wheel over the list scrolls it and leaves the camera alone.
     musicScroll = 0;
     wheelInAFrame(centre(area), -2, UI_H);

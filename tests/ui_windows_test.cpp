@@ -168,13 +168,13 @@ TEST_F(TradeWindows, TheWheelOverAWindowScrollsItInsteadOfZooming) {
     shopStock.assign(90, {ITEM_MISC, rope, 0});
     windows.shop = true;
     frameAt({0, 0}, false);
-    float dist = camDist;
+    float dist = camState.camDist;
     frameAt(centre(tradeWindowRect(UI_PX)), false, -2);
     EXPECT_EQ(windows.shopScroll, 2);
-    EXPECT_FLOAT_EQ(camDist, dist);
+    EXPECT_FLOAT_EQ(camState.camDist, dist);
     frameAt({900, 300}, false, 1);  // over the world: the camera zooms in, the list stays
     EXPECT_EQ(windows.shopScroll, 2);
-    EXPECT_LT(camDist, dist);
+    EXPECT_LT(camState.camDist, dist);
 }
 
 TEST_F(TradeWindows, OneRectangleCentredOverTheWorldView) {

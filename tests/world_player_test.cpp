@@ -94,8 +94,8 @@ TEST_F(PlayerRecord, TheResetReachesEveryOwnersState) {
     windows.smith = true;
     spawn(NPC_CHICKEN, 3, 3);
     openBank();
-    camYaw = 2.0f;
-    camDist = 20.0f;
+    camState.camYaw = 2.0f;
+    camState.camDist = 20.0f;
     adminAllowed = true;
     menuShot = menuShotSaved = true;
     resetGameState();
@@ -120,7 +120,7 @@ TEST_F(PlayerRecord, TheResetReachesEveryOwnersState) {
     EXPECT_FALSE(windows.smith);
     EXPECT_TRUE(npcs.empty());
     EXPECT_FALSE(windows.bank || windows.shop);
-    EXPECT_FLOAT_EQ(camYaw, 0.8f);
-    EXPECT_FLOAT_EQ(camDist, 13.0f);
+    EXPECT_FLOAT_EQ(camState.camYaw, 0.8f);
+    EXPECT_FLOAT_EQ(camState.camDist, 13.0f);
     EXPECT_FALSE(adminAllowed || menuShot || menuShotSaved);
 }

@@ -98,7 +98,7 @@ TEST_F(WorldPassViewTest, ACameraFacingAwayDrawsNoneOfTheCellsBehindIt) {
 TEST_F(WorldPassViewTest, ZoomingInDrawsFewerCells) {
     // The play camera behind the player at its nearest and farthest.
     auto cellsAt = [](float dist) {
-        camDist = dist;
+        camState.camDist = dist;
         placeCamera(0.0f);
         ViewFrustum v = frustumOfCamera(camera, 1280, 760);
         recordSeen(v, [] { drawCells(0.0f, false); });

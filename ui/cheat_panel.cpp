@@ -80,14 +80,11 @@ std::vector<AdminBtn> adminButtons() {
     std::vector<AdminBtn> b;
     b.push_back({"Max stats", [] {
                      for (int s = 0; s < SKILL_COUNT; s++) skXp[s] = xpTable[99];
-                     P.hp = 99;
+                     refillHitpoints();
                      say("(admin) Every skill is now 99.", BLACK_TEXT);
                  }});
     b.push_back({"Heal + spec", [] {
-                     P.hp = lvl(SKILL_HITPOINTS);
-                     P.blood = 100;
-                     P.specEnergy = 100;
-                     P.runEnergy = 100.0f;
+                     refillMeters();
                      say("(admin) Fully restored.", BLACK_TEXT);
                  }});
     b.push_back({godMode ? "God: ON" : "God: off", [] {
@@ -243,7 +240,7 @@ void giveDevKit() {
         if (weapons[i].mag > 0) bankAdd({ITEM_WEAPON, i, 0});
     for (int s : {SKILL_BLOODBENDING, SKILL_DEFENCE})
         if (lvl(s) < 30) skXp[s] = xpTable[30];
-    P.specEnergy = 100;
+    refillSpecEnergy();
     say("(dev) Spec weapons + 300 essence in your bag. Armour, potions and staves are in your bank. Def + "
         "Bloodbending 30.",
         {170, 0, 170, 255});

@@ -8,7 +8,6 @@
 #include <cmath>
 
 #include "audio/music_player.h"
-#include "audio/retro_filter.h"
 #include "core/chat.h"
 #include "core/settings.h"
 #include "ui/side_panel.h"
@@ -60,7 +59,7 @@ void drawSettingsTab(int x, Vector2 mouse) {
     for (int k = 0; k < shownTracks(); k++) {
         int i = first + k;
         Rectangle r = trackRow(x, k);
-        bool playing = i == curTrack;
+        bool playing = i == musicState.curTrack;
         if (playing) DrawRectangleRec(r, UI_CELL);
         Color col = playing                              ? Color{60, 220, 60, 255}
                     : CheckCollisionPointRec(mouse, r) ? UI_YELLOW
@@ -68,13 +67,13 @@ void drawSettingsTab(int x, Vector2 mouse) {
         txt(shortTitle(tracks[i].title).c_str(), x + 20, 304 + 26 * k, 14, col);
     }
     drawScrollBar(trackBar(x), first, UI_CELL, UI_LABEL);
-    if (curTrack >= 0 && curTrack < (int)tracks.size()) {
+    if (musicState.curTrack >= 0 && musicState.curTrack < (int)tracks.size()) {
         DrawText("Now playing:", x + 20, 470, 12, UI_HINT);
-        std::vector<std::string> lines = nowPlayingLines(tracks[curTrack].title);
+        std::vector<std::string> lines = nowPlayingLines(tracks[musicState.curTrack].title);
         for (size_t k = 0; k < lines.size(); k++) txt(lines[k].c_str(), x + 20, 486 + 16 * (int)k, 14, {60, 220, 60, 255});
     }
-    DrawRectangleRec(musicButton(x, 0), musAuto ? UI_BUTTON_ON : UI_BUTTON);
-    txt(musAuto ? "Auto: On" : "Auto: Off", x + 24, 526, 14, UI_LABEL);
+    DrawRectangleRec(musicButton(x, 0), musicState.musAuto ? UI_BUTTON_ON : UI_BUTTON);
+    txt(musicState.musAuto ? "Auto: On" : "Auto: Off", x + 24, 526, 14, UI_LABEL);
     DrawRectangleRec(musicButton(x, 1), musRetro ? UI_BUTTON_ON : UI_BUTTON);
     txt(musRetro ? "Retro: On" : "Retro: Off", x + 134, 526, 14, UI_LABEL);
 
@@ -83,7 +82,7 @@ void drawSettingsTab(int x, Vector2 mouse) {
     txt("-", x + 159, 562, 18, UI_WHITE);
     DrawRectangleRec(musicButton(x, 3), UI_BUTTON);
     txt("+", x + 212, 562, 18, UI_WHITE);
-    txt(TextFormat("%d", (int)std::roundf(10 * musVol)), x + 184, 563, 16, UI_YELLOW);
+    txt(TextFormat("%d", (int)std::roundf(10 * musicState.musVol)), x + 184, 563, 16, UI_YELLOW);
 
     txt("Settings", x + 20, 590, 14, UI_LABEL);
     Rectangle body = musicButton(x, 4);
@@ -101,19 +100,19 @@ void settingsClick(Vector2 m, int x) {
         }
         for (int k = 0; k < shownTracks(); k++)
             if (CheckCollisionPointRec(m, trackRow(x, k))) {
-                musAuto = false;
-                wantTrack = firstTrack() + k;
+                musicState.musAuto = false;
+                musicState.wantTrack = firstTrack() + k;
             }
         return;
     }
     if (CheckCollisionPointRec(m, musicButton(x, 0)))
-        musAuto = !musAuto;
+        musicState.musAuto = !musicState.musAuto;
     else if (CheckCollisionPointRec(m, musicButton(x, 1)))
         setRetro(!musRetro);
     else if (CheckCollisionPointRec(m, musicButton(x, 2)))
-        musVol = std::max(0.0f, musVol - 0.1f);
+        musicState.musVol = std::max(0.0f, musicState.musVol - 0.1f);
     else if (CheckCollisionPointRec(m, musicButton(x, 3)))
-        musVol = std::min(1.0f, musVol + 0.1f);
+        musicState.musVol = std::min(1.0f, musicState.musVol + 0.1f);
     else if (CheckCollisionPointRec(m, musicButton(x, 4))) {
         tallBodies = !tallBodies;
         say(tallBodies ? "Body style: Tall." : "Body style: Classic. Stubby and proud.", BLACK_TEXT);

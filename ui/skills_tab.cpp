@@ -14,6 +14,7 @@
 #include "world/experience.h"
 #include "world/incantations.h"
 #include "world/player.h"
+#include "world/player_orders.h"
 #include "world/special_attacks.h"
 
 Rectangle skillRow(int x, int s) { return {(float)(x + 12), (float)(258 + 27 * s), 226, 25}; }
@@ -113,6 +114,6 @@ void drawCombatTab(int x) {
 
 void combatClick(Vector2 m, int x) {
     for (int i = 0; i < 3; i++)
-        if (CheckCollisionPointRec(m, styleRect(x, i))) P.attackStyle = i;
+        if (CheckCollisionPointRec(m, styleRect(x, i))) orderAttackStyle(i);
     if (CheckCollisionPointRec(m, specBarRect(x))) toggleSpec();
 }

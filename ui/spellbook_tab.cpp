@@ -12,6 +12,7 @@
 #include "world/experience.h"
 #include "world/phantom.h"
 #include "world/player.h"
+#include "world/player_orders.h"
 #include "world/spells.h"
 
 bool spellUnlocked(int s) {
@@ -142,10 +143,10 @@ void spellClick(Vector2 m, int x) {
         } else if (d.kind == SPELL_PHANTOM) {
             summonPhantom(s);
         } else if (s == P.autocast) {
-            P.autocast = -1;
+            orderAutocast(-1);
             say("You stop casting spells.", BLACK_TEXT);
         } else if (spellReady(s, true)) {
-            P.autocast = s;
+            orderAutocast(s);
             say(std::string("Autocasting ") + d.name + ". Attack anything to cast.", d.col);
         }
     }

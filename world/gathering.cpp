@@ -128,8 +128,7 @@ static void tapStep() {
         return;
     }
     if (++P.skillTicks % 3 != 0) return;
-    playerLooks.swingAnim = 1.0f;
-    playerLooks.casting = false;
+    startSwing(SWING_BLOW);
     if (rnd(1, 100) > std::min(2 * level + 35 - need, 90)) return;
     if (geyser) {
         giveEssence(rnd(3, 6));
@@ -270,9 +269,7 @@ static void cookStep() {
         return;
     }
     if (++P.skillTicks % 3 != 0) return;
-    playerLooks.toolSwing = false;
-    playerLooks.swingAnim = 1.0f;
-    playerLooks.casting = false;
+    startSwing(SWING_BLOW);
     int burn = std::clamp(2 * (FISH[f].cookLevel + 30 - level) - (range ? 10 : 0), 0, 60);
     bool cooks = rnd(1, 100) > burn;
     // A content file without the result item leaves the raw fish where it is.
@@ -332,9 +329,7 @@ static void firemakeStep() {
         return;
     }
     if (++P.skillTicks % 2 != 0) return;
-    playerLooks.toolSwing = false;
-    playerLooks.casting = false;
-    playerLooks.swingAnim = 1.0f;
+    startSwing(SWING_BLOW);
     for (int i = 0; i < 5; i++) {
         float vx = rnd(-60, 60) / 100.0f;
         float vy = rnd(60, 140) / 100.0f;

@@ -53,9 +53,7 @@ bool useBones(int slot) {
     std::string buried = name;
     removeInv(slot);
     giveXp(SKILL_INCANTATIONS, x);
-    playerLooks.toolSwing = false;
-    playerLooks.swingAnim = 1.0f;
-    playerLooks.casting = false;
+    startSwing(SWING_BLOW);
     say("You dig a hole and bury the " + buried + ".", {90, 60, 40, 255});
     sfx("bury", 0.1f);
     return true;
@@ -87,8 +85,7 @@ void offerTick() {
             say("That's ten offerings. Sister Morwen will want to know.", BLUE_TEXT);
         }
     }
-    playerLooks.casting = true;
-    playerLooks.swingAnim = 1.0f;
+    startSwing(SWING_CAST);
     sfx("pray", 0.1f);
     aroundPlayerObjects(OBJ_BLOOD_ALTAR, [](int x, int z) {
         for (int k = 0; k < 14; k++) {

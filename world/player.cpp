@@ -1,6 +1,7 @@
 // player.cpp -- the player record and its companions.
 #include "world/player.h"
 
+#include "world/experience.h"
 #include "world/player_looks.h"
 
 PlayerState P;
@@ -29,3 +30,14 @@ void toggleRun() {
     else if (P.runEnergy >= 1.0f)
         P.running = true;
 }
+
+void refillHitpoints() { P.hp = lvl(SKILL_HITPOINTS); }
+
+void refillMeters() {
+    refillHitpoints();
+    P.blood = 100;
+    refillSpecEnergy();
+    P.runEnergy = 100.0f;
+}
+
+void refillSpecEnergy() { P.specEnergy = 100; }

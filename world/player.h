@@ -1,8 +1,9 @@
 // player.h -- the player record P and the two player-wide globals beside it.
 //
 // The record is the rules' state of the player: plain data with constant start values, which
-// every subsystem reads and writes directly. P = PlayerState{} puts it back to the start of a
-// game. How his figure looks (the walk, the swings, eating) is kept apart, in the player's looks
+// the world's rules read and write directly; the interface only reads it and changes it through
+// the orders (world/player_orders.h) and the refills below. P = PlayerState{} puts it back to
+// the start of a game. How his figure looks (the walk, the swings, eating) is kept apart, in the player's looks
 // (world/player_looks.h), which resetPlayer resets with it.
 #pragma once
 
@@ -81,3 +82,9 @@ void placePlayer(int x, int z);
 
 // The R key and the run orb: stops running, or starts it when there is at least 1 run energy.
 void toggleRun();
+
+// The cheat panel's and the developer kit's refills: the hitpoints up to the Hitpoints level;
+// every meter full (hitpoints, blood, special and run energy); the special energy full.
+void refillHitpoints();
+void refillMeters();
+void refillSpecEnergy();

@@ -12,6 +12,12 @@
 
 PlayerLooks playerLooks;
 
+void startSwing(SwingKind kind) {
+    playerLooks.swingAnim = 1.0f;
+    playerLooks.toolSwing = kind == SWING_TOOL;
+    playerLooks.casting = kind == SWING_CAST;
+}
+
 void ageUseLook(float dt) { playerLooks.useT = std::max(0.0f, playerLooks.useT - 1.6f * dt); }
 
 namespace {

@@ -40,6 +40,14 @@ struct PlayerLooks {
 
 extern PlayerLooks playerLooks;
 
+// What a swing shows: a blow (of a weapon or the bare hands, and the work of smelting,
+// smithing, cooking, lighting a fire, harvesting and burying), a cast with the arms raised (a
+// spell, an offering, the fishing rod) or an axe's or a pickaxe's stroke.
+enum SwingKind : int { SWING_BLOW, SWING_CAST, SWING_TOOL };
+
+// Starts a swing of that kind: swingAnim at 1, which the frame step runs down.
+void startSwing(SwingKind kind);
+
 // The eating or drinking animation run down by one frame of dt seconds.
 void ageUseLook(float dt);
 

@@ -110,6 +110,9 @@ void orderMine(int x, int z) {
     say("You swing your pickaxe at the rock.", {110, 90, 70, 255});
 }
 
+void orderAttackStyle(int style) { P.attackStyle = style; }
+void orderAutocast(int spell) { P.autocast = spell; }
+
 void examineCharacter(int npc) {
     newOrder();
     if (npc >= 0 && npc < (int)npcs.size()) say(npcExamine(npcs[npc]), BLACK_TEXT);

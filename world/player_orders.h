@@ -1,7 +1,8 @@
 // player_orders.h -- the player's orders: what choosing an option in the world tells the player
 // to do. An order sets the player's intent (target, action state, action cell, path) and
 // restarts the feeding count; the game tick then walks there and acts on arrival. The orders
-// at a cell say at once what the player sets out to do, and examining answers at once.
+// at a cell say at once what the player sets out to do, and examining answers at once. The
+// side panel's choices of how he fights change neither his intent nor the feeding count.
 #pragma once
 
 // Walks to cell (x, z), or beside it when it is blocked, dropping the target.
@@ -31,3 +32,8 @@ void orderMine(int x, int z);
 // that names no character says nothing; an ore rock tells its metal and levels.
 void examineCharacter(int npc);
 void examineCell(int x, int z);
+
+// The side panel's choices: the attack style (0 accurate, 1 aggressive, 2 defensive) and the
+// spell cast at whatever he attacks (an index into spells; -1 casts none).
+void orderAttackStyle(int style);
+void orderAutocast(int spell);

@@ -1,6 +1,8 @@
 // quarry_east.cpp -- Fangmoor Quarry and the eastern lands beyond the rock wall on column 167:
 // the Bloodwastes and the blood river, Batbridge, Noxhaven with Castle Nox, Rimeveil Peaks with
 // Hollowfrost, and the Verdance Coast with Port Tamaru.
+#include "world/quarry_east.h"
+
 #include <cmath>
 #include <utility>
 

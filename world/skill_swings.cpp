@@ -35,19 +35,13 @@ Vector3 strikePoint(float back, float y) {
     return {P.actionX + 0.5f - back * std::sin(P.yaw), y, P.actionZ + 0.5f - back * std::cos(P.yaw)};
 }
 
-void startStroke() {
-    playerLooks.toolSwing = true;
-    playerLooks.casting = false;
-    playerLooks.swingAnim = 1.0f;
-}
-
 void axeStroke() {
     PlayerLooks& L = playerLooks;
     L.chopSwingT = CHOP_INTERVAL;
     L.treeHitX = P.actionX;
     L.treeHitZ = P.actionZ;
     L.treeHitT = 0.3f;
-    startStroke();
+    startSwing(SWING_TOOL);
     Vector3 o = strikePoint(0.3f, 0.75f);
     for (int i = 0; i < 4; i++) chip(o, 80, 180, 0.5f, {175, 130, 80, 255});
     if (rnd(0, 2) == 0) {  // now and then a leaf falls from the crown
@@ -69,7 +63,7 @@ Color rockMetal() {
 
 void pickaxeStroke() {
     PlayerLooks& L = playerLooks;
-    startStroke();
+    startSwing(SWING_TOOL);
     L.rockHitX = P.actionX;
     L.rockHitZ = P.actionZ;
     L.mineSwingT = MINE_INTERVAL;
@@ -92,11 +86,8 @@ bool strokeDue(bool running, float& timer, float first, float dt) {
 }
 
 void rodCast() {
-    PlayerLooks& L = playerLooks;
-    L.fishCastT = CAST_INTERVAL;
-    L.casting = true;
-    L.toolSwing = false;
-    L.swingAnim = 1.0f;
+    playerLooks.fishCastT = CAST_INTERVAL;
+    startSwing(SWING_CAST);
 }
 
 }  // namespace

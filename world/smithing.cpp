@@ -114,9 +114,7 @@ void smeltTick() {
     if (metal.essence > 0) spendStack(ITEM_ESSENCE, metal.essence, 0);
     giveXp(SKILL_SMITHING, metal.smeltXp);
     say(TextFormat("You smelt a %s bar.", metal.name), BROWN_TEXT);
-    playerLooks.swingAnim = 1.0f;
-    playerLooks.toolSwing = false;
-    playerLooks.casting = false;
+    startSwing(SWING_BLOW);
     sfx("smelt", 0.1f);
     for (int i = 0; i < 10; i++) {
         float vx = rnd(-60, 60) / 100.0f;
@@ -190,9 +188,7 @@ void smithTick() {
         return;
     }
     if (++P.skillTicks % 2 != 0) return;
-    playerLooks.swingAnim = 1.0f;
-    playerLooks.toolSwing = false;
-    playerLooks.casting = false;
+    startSwing(SWING_BLOW);
     sfx("smith", 0.06f);
     if (P.skillTicks % 4 != 0) return;
     SmithJob j = smithJob(P.smithMetal, P.smithCol);

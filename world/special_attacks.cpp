@@ -237,7 +237,7 @@ void runKeyword(const std::string& key, SpecCtx& c) {
         }
         blow(c, 1.15f, 1.15f);
         shakeCamera(0.5f);
-        playerLooks.swingAnim = 1.0f;
+        startSwing(SWING_BLOW);
     } else if (key == "frost") {
         fx(FX_ICE_SPIKES, c.T, c.T, 0.9f, {150, 215, 255, 255});
         ring(c.T, 2.0f, {200, 240, 255, 255});

@@ -133,10 +133,8 @@ static bool attackStep(NPC& n, int idx) {
     if (autocastSpell() >= 0) {
         castSpell(n, idx);
         P.attackCd = (w && w->mag != 0) ? w->speed : 5;
-        playerLooks.casting = true;
-        playerLooks.swingAnim = 1.0f;
+        startSwing(SWING_CAST);
     } else if (w && w->bowTier != 0) {
-        playerLooks.casting = false;
         if (arrowSlot() < 0) {
             say(TextFormat("You have no arrows your %s can fire.", w->name.c_str()), BLACK_TEXT);
             P.specArmed = false;
@@ -145,24 +143,22 @@ static bool attackStep(NPC& n, int idx) {
         }
         if (!trySpec(*w, n, idx)) fireArrow(n, idx, 1.0f, 1.0f, 0.0f);
         P.attackCd = w->speed;
-        playerLooks.swingAnim = 1.0f;
+        startSwing(SWING_BLOW);
     } else if (w) {
-        playerLooks.casting = false;
         if (!trySpec(*w, n, idx)) {
             playerAttack(n, idx, 1.0f, 1.0f, false);
             if (w->anim == ANIM_LASH) sfx("crack", 0.12f);
         }
         P.attackCd = w->speed;
-        playerLooks.swingAnim = 1.0f;
+        startSwing(SWING_BLOW);
     } else {
-        playerLooks.casting = false;
         if (P.specArmed) {
             noEnergy();
             P.specArmed = false;
         }
         playerAttack(n, idx, 1.0f, 1.0f, false);
         P.attackCd = 4;
-        playerLooks.swingAnim = 1.0f;
+        startSwing(SWING_BLOW);
     }
     return false;
 }

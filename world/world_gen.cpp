@@ -9,6 +9,7 @@
 #include "core/random.h"
 #include "world/map.h"
 #include "world/pathfind.h"
+#include "world/quarry_east.h"
 
 bool scatteredAnew(int code) {
     switch (code) {

@@ -10,17 +10,12 @@
 #include <initializer_list>
 #include <utility>
 
-// Fills every grid: the western lands here, then the quarry and the eastern lands, then the map
-// border and the tree scatter.
+// Fills every grid: the western lands here, then the quarry and the eastern lands
+// (world/quarry_east.h), then the map border and the tree scatter.
 void genMap();
 // The lake round (52, 48): grass within a radius of 7 or 8, drawn anew for every cell of the map,
 // becomes water.
 void genLake();
-// Fangmoor Quarry south of the castle, and the keep's blood altar.
-void genQuarry();
-// Everything east of column 167: the Bloodwastes, Batbridge, Noxhaven, Rimeveil, the Verdance
-// Coast.
-void genEast();
 
 // Whether objects of the code are scattered anew at every start (trees, bushes, rocks, the
 // desert's cacti and the like): where one stands now, the world may have had open ground when a

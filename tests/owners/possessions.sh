@@ -6,6 +6,7 @@
 # Usage: possessions.sh SOURCE_DIR
 set -u
 root=${1:?source folder}
+here=$(cd "$(dirname "$0")" && pwd)
 cd "$root" || exit 1
 
 grow='(push_back|emplace_back|insert|erase|resize|clear|pop_back|assign|swap)'
@@ -22,15 +23,8 @@ patterns=(
     "(^|[^t][[:space:]]|[(,])(Item|BankEntry)[[:space:]]*&[[:space:]]*[A-Za-z_]+[[:space:]]*[=:][[:space:]]*(inv|bank|wornItem|eqItem)\b"
 )
 
-found=0
-for p in "${patterns[@]}"; do
-    hits=$(grep -nE "$p" --include='*.cpp' --include='*.h' -r core audio content world render dialogue ui shell devmodes app |
-           grep -v '^content/possessions\.cpp:')
-    if [ -n "$hits" ]; then
-        echo "written around content/possessions:"
-        echo "$hits"
-        found=1
-    fi
-done
+source "$here/scan.sh"
+report_writes "written around content/possessions:" content/possessions.cpp \
+    core audio content world render dialogue ui shell devmodes app
 [ "$found" = 0 ] && echo "only content/possessions.cpp writes the bag, the gear and the bank"
 exit "$found"

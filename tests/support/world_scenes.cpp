@@ -90,11 +90,7 @@ void clearEffects() {
 void placeView(const WorldScene& s, bool night) {
     dayTick = night ? 300 : 100;
     light = night ? 0.42f : 1.0f;
-    camYaw = s.camYaw;
-    camPitch = s.camPitch;
-    camDist = s.camDist;
-    camTargetY = 0.8f;
-    camFixed = false;
+    camState = CameraState{.camYaw = s.camYaw, .camPitch = s.camPitch, .camDist = s.camDist};
     resetCameraShake();
     placeCamera(0.0f);
 }
@@ -139,9 +135,9 @@ void stageFight() {
     xpDrops.push_back({"Hitpoints +5", 1.5f});
     burst({79.5f, 1.0f, 35.5f}, {170, 0, 20, 255}, 12);
     projs.push_back({{79.5f, 1.2f, 33.5f}, g, 0, ~0, 0.05f});  // an arrow on its way
-    camYaw = 0.5f;
-    camPitch = 0.6f;
-    camDist = 10.0f;
+    camState.camYaw = 0.5f;
+    camState.camPitch = 0.6f;
+    camState.camDist = 10.0f;
     placeCamera(0.0f);
 }
 

@@ -49,11 +49,11 @@ int lightInRow(const Image& img, int y) {
 TEST_F(CaptureDrawTest, OverlaysDrawBarsFadeAndCaption) {
     const int W = 960, H = 540;
     RenderTexture2D rt = LoadRenderTexture(W, H);
-    letterbox = 48.9f;  // truncated to 48 pixels
-    fadeAlpha = 0.5f;
-    caption.title = "UMBRAVALE";
-    caption.subtitle = "AN OLD-SCHOOL VAMPIRE RPG";
-    caption.alpha = 1.0f;
+    runner.letterbox = 48.9f;  // truncated to 48 pixels
+    runner.fadeAlpha = 0.5f;
+    runner.caption.title = "UMBRAVALE";
+    runner.caption.subtitle = "AN OLD-SCHOOL VAMPIRE RPG";
+    runner.caption.alpha = 1.0f;
     Image img = overlaysOver(rt, {200, 200, 200, 255});
     ExportImage(img, "capture_overlays.png");
 
@@ -68,15 +68,15 @@ TEST_F(CaptureDrawTest, OverlaysDrawBarsFadeAndCaption) {
     UnloadImage(img);
 
     // A one-line caption is drawn light at 78 %, and nothing at all while its alpha is 0.
-    caption.subtitle.clear();
-    letterbox = 0;
-    fadeAlpha = 0;
+    runner.caption.subtitle.clear();
+    runner.letterbox = 0;
+    runner.fadeAlpha = 0;
     img = overlaysOver(rt, {40, 40, 40, 255});
     EXPECT_GT(lightInRow(img, (int)(H * 0.78f)), 20);
     EXPECT_EQ(pixelAt(img, 5, 5).r, 40);
     UnloadImage(img);
 
-    caption.alpha = 0;
+    runner.caption.alpha = 0;
     img = overlaysOver(rt, {40, 40, 40, 255});
     EXPECT_EQ(lightInRow(img, (int)(H * 0.78f)), 0);
     UnloadImage(img);

@@ -198,13 +198,13 @@ TEST_F(UiGallery, MusicAndSettingsTab) {
     tracks.push_back({"Hunter's Moon", {}});
     tracks.push_back({"Caravanserai of the Endless Copper Dunes at Dusk", {}});
     tracks.push_back({"Tavern", {}});
-    curTrack = 1;
-    musAuto = true;
+    musicState.curTrack = 1;
+    musicState.musAuto = true;
     Image img = shoot("music", {PX + 100.0f, 300 + 26 * 2 + 10});
     EXPECT_TRUE(near(GetImageColor(img, (int)trackRow(PX, 1).x + 2, (int)trackRow(PX, 1).y + 2), UI_CELL));
     EXPECT_TRUE(near(GetImageColor(img, (int)musicButton(PX, 0).x + 2, (int)musicButton(PX, 0).y + 2), UI_BUTTON_ON));
     tracks.clear();
-    curTrack = -1;
+    musicState.curTrack = -1;
     UnloadImage(img);
 }
 
@@ -403,8 +403,8 @@ TEST_F(UiGallery, TabBar) {
 TEST_F(UiGallery, MusicTabWithTwelveTracks) {
     sideTab = TAB_MUSIC;
     for (int i = 0; i < 12; i++) tracks.push_back({TextFormat("Night song %d of the long list", i + 1), {}});
-    curTrack = 7;
-    musAuto = false;
+    musicState.curTrack = 7;
+    musicState.musAuto = false;
     musicScroll = 4;  // tracks 5 to 10 show, the playing eighth among them
     Image img = shoot("music_12", {PX + 100.0f, 300 + 26 * 1 + 10});
     Color trackRed = {220, 60, 50, 255};
@@ -414,7 +414,7 @@ TEST_F(UiGallery, MusicTabWithTwelveTracks) {
     EXPECT_TRUE(anyIn(img, scrollThumb(bar, 4), UI_LABEL, 4));
     EXPECT_TRUE(near(GetImageColor(img, (int)musicButton(PX, 0).x + 2, (int)musicButton(PX, 0).y + 2), UI_BUTTON));
     tracks.clear();
-    curTrack = -1;
+    musicState.curTrack = -1;
     UnloadImage(img);
 }
 

@@ -168,9 +168,9 @@ TEST_F(WorldScenes, AtAShoreTheSlotUnderTheLandShowsWaterNotSky) {
     P.pos = {166.5f, 0, 66.5f};
     dayTick = 0;  // just after sunrise, the light still easing up
     light = 0.6f;
-    camYaw = 2.38f;
-    camPitch = 0.25f;
-    camDist = 8.05f;
+    camState.camYaw = 2.38f;
+    camState.camPitch = 0.25f;
+    camState.camDist = 8.05f;
     placeCamera(0.0f);
     Image img = renderScene("shore_ashfall.png", 1600, 900);
     // Just under the pier's western corner, left of where the seam under its front begins, as it
