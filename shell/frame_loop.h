@@ -31,6 +31,7 @@ struct FrameLoop {
     float frameDt = 0.0f;                 // the current frame's time
     float animClock = 0.0f;               // seconds of frame time since play began
     int panelX = 1280 - PANEL_W;          // left edge of the side panel: the screen width less PANEL_W
+    int screenH = 760;                    // the screen's height in the current frame
     float tickAcc = 0.0f;                 // frame time not yet run as ticks
     float autosaveT = 0.0f;               // frame time since the last autosave
     float bannerT = 0.0f;                 // seconds the region banner still shows
