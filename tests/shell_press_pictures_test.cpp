@@ -20,11 +20,13 @@
 #include "dialogue/dialog.h"
 #include "shell/press_queue.h"
 #include "ui/bank_shop_windows.h"
+#include "ui/cheat_panel.h"
 #include "ui/dialogue_box.h"
 #include "ui/drawn_interface.h"
 #include "ui/gear_tab.h"
 #include "ui/incantation_tab.h"
 #include "ui/inventory_tab.h"
+#include "ui/main_menu.h"
 #include "ui/option_menu.h"
 #include "ui/settings_tab.h"
 #include "ui/side_panel.h"
@@ -58,6 +60,7 @@ struct Outcome {
     int tab;
     int style, autocast;
     bool auto_, incantation;
+    int track;
     size_t said;
     bool operator==(const Outcome&) const = default;
 };
@@ -73,7 +76,7 @@ void PrintTo(const Outcome& o, std::ostream* os) {
 Outcome outcome() {
     bool whole = dlg.open && !dialogInOptions() && dlg.reveal >= (float)dlg.lines[dlg.line].text.size();
     return {inv,       bank,      eqItem,   clickMark.life > 0, windows.bank, windows.shop, dlg.open, dlg.line, whole,
-            menu.open, sideTab,   P.attackStyle, P.autocast, musAuto, incOn[0], chat.size()};
+            menu.open, sideTab,   P.attackStyle, P.autocast, musAuto, incOn[0], wantTrack, chat.size()};
 }
 
 class PressPictures : public UiTest {
@@ -174,6 +177,28 @@ const Change CHANGES[] = {
          dlg.reveal = 100;
      },
      [] { dialogAdvance(-1); }, keyPress(KEY_ONE)},
+    // The wheel scrolls the music tab's tracks: the row drawn with one track now lists another.
+    {"the_track_list_scrolled",
+     [] {
+         sideTab = TAB_MUSIC;
+         for (int i = 0; i < 12; i++) tracks.push_back({"Track " + std::to_string(i), {}});
+     },
+     [] { musicScroll = 3; }, leftAtPoint(centre(trackRow(UI_PX, 0)))},
+    // The wheel scrolls the cheat panel's items: the cell drawn with a rope now holds a pickaxe.
+    {"the_cheat_panel_scrolled",
+     [] {
+         adminAllowed = adminOpen = true;
+         adminItems.assign(80, {ITEM_MISC, rope, 0});
+         adminItems.push_back({ITEM_WEAPON, pickaxe, 0});
+     },
+     [] { adminScroll = 1; }, leftAtPoint({adminRect(UI_PX).x + 15 + 25, 84 + 42 * 6 + 21})},
+    // F1 opens the cheat panel over the world.
+    {"the_cheat_panel_opened",
+     [] {
+         adminAllowed = true;
+         adminItems.assign(80, {ITEM_MISC, rope, 0});
+     },
+     [] { adminOpen = true; }, leftAtPoint({adminRect(UI_PX).x + 15 + 25, 84 + 21})},
 };
 
 INSTANTIATE_TEST_SUITE_P(Presses, ChangeBetweenPictures, ::testing::ValuesIn(CHANGES),
