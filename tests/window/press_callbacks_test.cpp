@@ -22,6 +22,7 @@
 #include "shell/game_state.h"
 #include "shell/press_queue.h"
 #include "shell/startup.h"
+#include "tests/support/world_scenes.h"
 #include "ui/dialogue_box.h"
 #include "ui/side_panel.h"
 #include "world/experience.h"
@@ -73,15 +74,7 @@ protected:
 
     void SetUp() override {
         ASSERT_NE(gameCallback, nullptr) << "the game set no mouse-button callback";
-        resetGameState();
-        buildXp();
-        skXp[SKILL_HITPOINTS] = xpTable[10];
-        P.hp = 10;
-        SetRandomSeed(1);
-        genMap();
-        spawnAll();
-        tutorial.tut = TUT_FINISHED;
-        placeCamera(0);
+        startFreshWorld();
         frameHooks.step = afterTheFrameIsShown;
     }
     void TearDown() override {
