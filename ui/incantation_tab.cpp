@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/chat.h"
+#include "ui/overlays.h"
 #include "ui/widgets.h"
 #include "world/experience.h"
 #include "world/incantations.h"
@@ -112,5 +113,6 @@ void drawWardIcon(Vector2 p) {
 
 void drawWardOverlay(const Camera3D& cam, int screenW, int screenH) {
     if (!incOn[INC_WARD_HEXES] && !incOn[INC_WARD_ARROWS] && !incOn[INC_WARD_BLADES]) return;
-    drawWardIcon(GetWorldToScreenEx({P.pos.x, 2.35f, P.pos.z}, cam, screenW, screenH));
+    Vector2 p;
+    if (projectToScreen({cam, screenW, screenH}, {P.pos.x, 2.35f, P.pos.z}, p)) drawWardIcon(p);
 }

@@ -23,7 +23,14 @@ struct ScreenPt {
     int x = 0;
     int y = 0;
 };
-ScreenPt projectToScreen(const OverlayView& view, Vector3 p);
+// Whether the point lies in front of the camera, beyond its near plane: the projection turns a
+// point behind it upside down into the picture (a marker over a person behind a low camera would
+// float in the sky), so nothing is drawn for one.
+bool inFrontOfCamera(const Camera3D& cam, Vector3 p);
+// The point's place on the screen; false, and nothing to draw, for a point not in front of the
+// camera.
+bool projectToScreen(const OverlayView& view, Vector3 p, ScreenPt& at);
+bool projectToScreen(const OverlayView& view, Vector3 p, Vector2& at);
 
 // The height above a character at which its health bar floats: above the top of its figure,
 // the taller eastern creatures' extra height included.
