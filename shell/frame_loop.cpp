@@ -275,8 +275,10 @@ static void drawOverWorld(const FrameInput& in) {
     drawHitSplats(view);
     drawClickMark();
     bool hover = !menu.open && !loop.overUi;
-    if (hover) drawHoverLine(loop.opts);
-    drawDayLine(loop.panelX, loop.animClock, hover ? hoverLineEnd(loop.opts) : 0);
+    bool window = windows.bank || windows.shop || windows.smith || adminOpen;  // their tops are at y 40 and 46
+    TopLines top = topLinesLayout(loop.panelX, hover ? hoverLineEnd(loop.opts) : 0, window);
+    if (hover && top.hover) drawHoverLine(loop.opts);
+    drawDayLine(top, loop.animClock);
 }
 
 // Then the panels: the region banner, the chat and dialogue boxes, the windows, the tutorial box,

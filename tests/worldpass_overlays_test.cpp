@@ -1,7 +1,9 @@
 // The heads-up overlays: bar heights and fills, the special-attack banner's place and fade, hit
 // splats and experience drops ageing and leaving, the day and sun lines, the wilderness badge's
 // level, vignette and pulse, and nothing over a point behind the camera.
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "core/draw2d.h"
 #include "dialogue/quest_marks.h"
@@ -155,6 +157,43 @@ TEST(WildernessOverlay, LevelStrengthAndPulse) {
     EXPECT_EQ(wildPupilAlpha(0.0f), 150);
     EXPECT_EQ(wildPupilAlpha(3.14159265f / 8), 250);
     EXPECT_EQ(wildPupilAlpha(3 * 3.14159265f / 8), 50);
+}
+
+// Over a window whose top is at y 40 the day and sun lines are lifted to y 4 and 24, clear of it;
+// each keeps 12 pixels right of the hover line, and where one would not fit left of the side
+// panel there, the hover line gives way. Over the world alone they keep their places.
+TEST_F(WorldPassTest, AWindowLiftsTheDayAndSunLinesAboveIt) {
+    textWidth = [](const char* text, int size) { return (int)strlen(text) * size / 2; };
+    dayTick = 0;  // day, in the sun: "SUNLIGHT: -25% accuracy & damage"
+    ASSERT_EQ(sunLineKind(), SUN_LINE_WEAK);
+    const int panel = 774;
+    const int dayW = textWidth(dayLineText(0), 20), sunW = textWidth(sunLineText(SUN_LINE_WEAK), 14);
+    const int dayMid = (panel - dayW) / 2, sunMid = (panel - sunW) / 2, first = std::min(dayMid, sunMid);
+    struct Case {
+        bool window;
+        int hoverEnd;
+        TopLines at;
+    };
+    const Case cases[] = {
+        {false, 0, {dayMid, 10, sunMid, 34, true}},
+        {false, panel, {dayMid, 36, sunMid, 60, true}},
+        {true, 0, {dayMid, 4, sunMid, 24, true}},
+        {true, first - 12, {dayMid, 4, sunMid, 24, true}},  // short of both
+        {true, dayMid, {dayMid + 12, 4, dayMid + 12, 24, true}},
+        {true, panel - 4 - sunW - 12, {panel - 4 - sunW, 4, panel - 4 - sunW, 24, true}},  // the sun line just fits
+        {true, panel - 4 - sunW - 11, {dayMid, 4, sunMid, 24, false}},
+        {true, panel, {dayMid, 4, sunMid, 24, false}},
+    };
+    for (const Case& c : cases) {
+        TopLines t = topLinesLayout(panel, c.hoverEnd, c.window);
+        SCOPED_TRACE(std::string(c.window ? "window" : "no window") + ", hover line to " + std::to_string(c.hoverEnd));
+        EXPECT_EQ(t.dayX, c.at.dayX);
+        EXPECT_EQ(t.dayY, c.at.dayY);
+        EXPECT_EQ(t.sunX, c.at.sunX);
+        EXPECT_EQ(t.sunY, c.at.sunY);
+        EXPECT_EQ(t.hover, c.at.hover);
+    }
+    textWidth = MeasureText;
 }
 
 // A low camera turned away from a quest giver: the giver stands behind it, where the projection

@@ -169,15 +169,38 @@ int dayLineY(int panelX, int hoverEnd) {
     return hoverEnd > 0 && hoverEnd + 12 > left ? 36 : 10;
 }
 
-void drawDayLine(int panelX, float clock, int hoverEnd) {
-    int y = dayLineY(panelX, hoverEnd);
-    const char* day = dayLineText(dayTick);
-    txt(day, (panelX - textWidth(day, 20)) / 2, y, 20, dayLineColour(dayTick));
+TopLines topLinesLayout(int panelX, int hoverEnd, bool windowOpen) {
+    int dayW = textWidth(dayLineText(dayTick), 20);
+    int kind = sunLineKind();
+    int sunW = kind == SUN_LINE_NONE ? 0 : textWidth(sunLineText(kind), 14);
+    TopLines t;
+    t.dayX = (panelX - dayW) / 2;
+    t.sunX = (panelX - sunW) / 2;
+    if (!windowOpen) {
+        t.dayY = dayLineY(panelX, hoverEnd);
+        t.sunY = t.dayY + 24;
+        return t;
+    }
+    t.dayY = 4;
+    t.sunY = 24;
+    if (hoverEnd <= 0) return t;
+    int clear = hoverEnd + 12;
+    int dayX = std::max(t.dayX, clear), sunX = kind == SUN_LINE_NONE ? t.sunX : std::max(t.sunX, clear);
+    if (dayX + dayW > panelX - 4 || sunX + sunW > panelX - 4) {
+        t.hover = false;
+        return t;
+    }
+    t.dayX = dayX;
+    t.sunX = sunX;
+    return t;
+}
+
+void drawDayLine(const TopLines& at, float clock) {
+    txt(dayLineText(dayTick), at.dayX, at.dayY, 20, dayLineColour(dayTick));
     int kind = sunLineKind();
     if (kind == SUN_LINE_NONE) return;
-    const char* sun = sunLineText(kind);
     Color col = kind == SUN_LINE_WEAK ? Color{255, 160, 40, (unsigned char)sunWarningAlpha(clock)} : Color{200, 200, 200, 255};
-    txt(sun, (panelX - textWidth(sun, 14)) / 2, y + 24, 14, col);
+    txt(sunLineText(kind), at.sunX, at.sunY, 14, col);
 }
 
 int xpDropY(float life, int index) { return (int)(life * 60) + 20 * index + 124; }

@@ -89,9 +89,21 @@ int sunWarningAlpha(float clock);
 // hoverEnd (0 for none), would reach within 12 pixels of it; the sun line stands 24 lower.
 int dayLineY(int panelX, int hoverEnd);
 
-// Draws the day and sun lines centred over the area left of the side panel, clear of the hover
-// line.
-void drawDayLine(int panelX, float clock, int hoverEnd = 0);
+// Where the day and sun lines stand, and whether the hover line is drawn beside them. Over the
+// world alone they are centred over the world view at dayLineY. A window whose top is at y 40 or
+// 46 (the bank's, a shop's, the smithing window, the cheat panel) leaves no room below the hover
+// line: the lines are lifted to y 4 and 24, where both end above the window; each keeps right of
+// the hover line, 12 pixels clear of it; when one of them does not fit there, the hover line gives
+// way (it names what a click on the world would do, which closes the window first).
+struct TopLines {
+    int dayX = 0, dayY = 0;
+    int sunX = 0, sunY = 0;
+    bool hover = true;
+};
+TopLines topLinesLayout(int panelX, int hoverEnd, bool windowOpen);
+
+// Draws the day and sun lines where the layout puts them.
+void drawDayLine(const TopLines& at, float clock);
 
 // An experience drop's height on screen and opacity, by its life and its place in the list.
 int xpDropY(float life, int index);

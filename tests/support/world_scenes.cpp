@@ -171,7 +171,7 @@ void playSceneFrame(const OverlayView& view, float dt, float clock) {
     drawSpecBanner(view);
     drawPlayerHealthBar(view);
     drawHitSplats(view);
-    drawDayLine(panel, clock);
+    drawDayLine(topLinesLayout(panel, 0, false), clock);
     drawWildHud(panel, view.h, clock);
     drawXpDrops(panel);
     // What the picture showed of the interface runs down by the frame time, ready for the next.

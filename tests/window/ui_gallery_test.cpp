@@ -43,6 +43,7 @@
 #include "ui/spellbook_tab.h"
 #include "ui/widgets.h"
 #include "world/day_clock.h"
+#include "world/regions.h"
 #include "world/experience.h"
 #include "world/incantations.h"
 #include "world/kits.h"
@@ -821,4 +822,58 @@ TEST_F(UiGallery, MinimapAtGrimrock) {
     EXPECT_TRUE(near(GetImageColor(img, PX + 100, 206), {0, 0, 0, 255}));
     EXPECT_TRUE(near(GetImageColor(img, PX + 42, 100), {0, 0, 0, 255}));  // the frame
     UnloadImage(img);
+}
+
+// The day line and the sunlight warning under it stand whole above every window over the world
+// view, at the start size and at the smallest, with the mouse on the window and on the world
+// (where the hover line names a walk): every pixel of the warning that the lines drawn alone
+// show is in the picture.
+TEST_F(UiGallery, TheSunLineIsWholeAboveEveryWindow) {
+    enum Window { BANK, SHOP, CHEAT, SMITH };
+    const char* const NAMES[] = {"bank", "shop", "cheat", "smith"};
+    for (int x = 0; x < 248; x++)
+        for (int z = 0; z < 96; z++)
+            if (objT[x * 96 + z] == OBJ_ANVIL && !indoors(tileT[(x + 1) * 96 + z])) {
+                P.tileX = x + 1;
+                P.tileZ = z;
+            }
+    dayTick = 0;
+    ASSERT_TRUE(sunWeak());
+    const Color bg = {40, 60, 45, 255};
+    Color warm = ColorAlphaBlend(bg, {255, 160, 40, (unsigned char)sunWarningAlpha(loop.animClock)}, WHITE);
+    auto warning = [&](const Image& img, int px) { return countIn(img, {0, 0, (float)px, 80}, warm, 6); };
+    for (Vector2 size : {Vector2{W, H}, Vector2{MIN_SCREEN_W, MIN_SCREEN_H}})
+        for (int win : {BANK, SHOP, CHEAT, SMITH})
+            for (bool overWorld : {false, true}) {
+                const int w = (int)size.x, h = (int)size.y, px = w - 250;
+                SCOPED_TRACE(std::string(NAMES[win]) + " at " + std::to_string(w) + (overWorld ? ", the mouse on the world" : ""));
+                windows = OpenWindows{};
+                adminOpen = false;
+                if (win == BANK) windows.bank = true;
+                if (win == SHOP) windows.shop = true;
+                if (win == SMITH) windows.smith = true;
+                if (win == CHEAT) adminAllowed = adminOpen = true;
+                Rectangle r = win == CHEAT ? adminRect(px) : win == SMITH ? smithRect(px) : tradeWindowRect(px);
+                Vector2 m = overWorld ? Vector2{r.x + 40, (float)h - 200} : Vector2{r.x + 60, r.y + 200};
+                if (overWorld) loop.opts = buildOpts(-1, P.tileX + 1, P.tileZ);
+                std::string name = std::string("sun_") + NAMES[win] + (overWorld ? "_world_" : "_") + std::to_string(w);
+                Image img = shootAt(name, m, w, h);
+                // The lines alone, where the frame put them.
+                TopLines top = topLinesLayout(px, overWorld ? hoverLineEnd(loop.opts) : 0, true);
+                EXPECT_TRUE(top.hover);
+                EXPECT_LE(top.sunY + 14 + 1, (int)r.y);  // its 14 pixels and the shadow's one
+                RenderTexture2D alone = LoadRenderTexture(w, 80);
+                BeginTextureMode(alone);
+                ClearBackground(bg);
+                drawDayLine(top, loop.animClock);
+                EndTextureMode();
+                Image ref = LoadImageFromTexture(alone.texture);
+                ImageFlipVertical(&ref);
+                UnloadRenderTexture(alone);
+                EXPECT_GT(warning(ref, px), 100);
+                EXPECT_EQ(warning(img, px), warning(ref, px)) << "a window covers part of the sunlight warning";
+                loop.opts.clear();
+                UnloadImage(ref);
+                UnloadImage(img);
+            }
 }
