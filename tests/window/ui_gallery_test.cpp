@@ -373,12 +373,13 @@ TEST_F(UiGallery, LabelsAreMeasuredAtTheSizeTheyAreDrawn) {
             EXPECT_NEAR(drawnWidth(t, label, size), w, 1) << label << " at " << size;
         }
     UnloadRenderTexture(t);
-    // The simple call draws and measures size 8 as 10: "Combat" would not fit its button.
+    // The simple call draws and measures size 8 as 10.
     EXPECT_GT(MeasureText("Combat", 8), 30);
+    // Every tab's label at the font's own size 10, crisp, inside its button with a pixel to spare.
     for (int tab = 0; tab < 4; tab++) {
         int size = tabLabelSize(tab);
-        EXPECT_LE(labelWidth(TAB_LABELS[tab], size), 28) << TAB_LABELS[tab];
-        EXPECT_EQ(size, tab == TAB_COMBAT || tab == TAB_QUESTS ? 8 : 10) << TAB_LABELS[tab];
+        EXPECT_LE(labelWidth(TAB_LABELS[tab], size), tabRect(0, tab).width - 2) << TAB_LABELS[tab];
+        EXPECT_EQ(size, 10) << TAB_LABELS[tab];
     }
 }
 
@@ -386,12 +387,18 @@ TEST_F(UiGallery, TabBar) {
     sideTab = TAB_ITEMS;
     tutorial.tut = 3;  // the gear tab flashes
     Image img = shoot("tabs", {PX - 200.0f, 300});
-    // The labels stay inside their buttons: none of their colour in the gap right of each.
+    // The labels stay inside their buttons, in the button's first and last pixel columns neither:
+    // none of their colour in the gap right of each nor at the button's edges.
     for (int t = 0; t < 4; t++) {
         Rectangle r = tabRect(PX, t);
-        EXPECT_TRUE(anyIn(img, {r.x, 226, 30, 20}, UI_LABEL, 40)) << t;
-        EXPECT_FALSE(anyIn(img, {r.x + 30, 222, 1, 28}, UI_LABEL, 60)) << t;
-        EXPECT_FALSE(anyIn(img, {r.x - 1, 222, 1, 28}, UI_LABEL, 60)) << t;
+        EXPECT_TRUE(anyIn(img, {r.x, 226, r.width, 20}, UI_LABEL, 40)) << t;
+        EXPECT_FALSE(anyIn(img, {r.x + r.width - 1, 222, 2, 28}, UI_LABEL, 60)) << t;
+        EXPECT_FALSE(anyIn(img, {r.x - 1, 222, 2, 28}, UI_LABEL, 60)) << t;
+    }
+    // The icons too: none of their colours in the gap right of each icon tab.
+    for (int t : {TAB_GEAR, TAB_SPELLS, TAB_INCANTS, TAB_PRESETS}) {
+        Rectangle r = tabRect(PX, t);
+        EXPECT_TRUE(near(GetImageColor(img, (int)(r.x + r.width), 248), {62, 53, 41, 255}, 10)) << t;
     }
     // The bar three times larger, to look at.
     Image bar = ImageFromImage(img, {(float)PX, 216, 250, 40});
