@@ -652,16 +652,23 @@ TEST_F(UiGallery, HoverAndDayLinesApartWithTheLongestHover) {
     loop.opts.clear();
 }
 
-// Every spell and incantation label of the book and the tab fits its cell's 52 pixels, whole or
-// marked shortened; the tabs are pictured with everything unlocked.
+// Every spell and incantation label of the book and the tab fits its cell's 52 pixels, on one row
+// or two, whole: its rows put together (a word's break undone) are the short name; the tabs are
+// pictured with everything unlocked.
 TEST_F(UiGallery, SpellAndIncantationLabelsAreWholeInTheirCells) {
     std::string shown;
-    auto check = [&](const std::string& label, const char* full) {
-        EXPECT_LE(MeasureText(label.c_str(), 10), 52) << full;
-        if (label.back() == '.') {  // a shortened label begins like the word it stands for
-            EXPECT_NE(std::string(full).find(label.substr(0, label.size() - 1)), std::string::npos) << full;
+    auto check = [&](const std::string& name, const char* full) {
+        std::vector<std::string> rows = cellLabelRows(name, 52);
+        std::string joined;
+        bool broken = false;  // the row before ended in the hyphen of a broken word
+        for (const std::string& r : rows) {
+            EXPECT_LE(MeasureText(r.c_str(), 10), 52) << full;
+            joined += (joined.empty() || broken ? "" : " ") + r;
+            broken = joined.back() == '-';
+            if (broken) joined.pop_back();
+            shown += "\"" + r + "\" ";
         }
-        shown += "\"" + label + "\" ";
+        EXPECT_EQ(joined, name) << full;
     };
     for (int s = 0; s < SPELL_COUNT; s++) check(spellShortName(spells[s].name), spells[s].name);
     for (int i = 0; i < INCANT_COUNT; i++) check(incantShortName(incants[i].name), incants[i].name);
