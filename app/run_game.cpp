@@ -13,6 +13,7 @@
 #include "raylib.h"
 #include "shell/frame_loop.h"
 #include "shell/press_queue.h"
+#include "shell/refusal_window.h"
 #include "shell/save_lock.h"
 #include "shell/startup.h"
 #include "shell/title_screens.h"
@@ -82,9 +83,12 @@ int runGame(int argc, const char* const* argv) {
     enterGameFolder();
     SaveLockHeld lock;
     if (writesSave(launch.mode) && lockSaveFolder() == SAVE_LOCK_HELD) {
-        fprintf(stderr,
-                "Umbravale is already running in this folder: close that game first (two games here would save "
-                "over each other's progress).\n");
+        const char* why =
+            "Umbravale is already running in this folder: close that game first (two games here would save over "
+            "each other's progress).";
+        fprintf(stderr, "%s\n", why);
+        // Started from a desktop there is no terminal to read it on.
+        showRefusal("Umbravale: already running", "Umbravale is already running", why);
         return 1;
     }
     auto endedEarly = [&] {
