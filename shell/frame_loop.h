@@ -62,7 +62,7 @@ struct FrameInput {
     bool keyF1 = false, keyF5 = false;
     bool keySpace = false;
     bool digit[9] = {};  // the keys 1 to 9
-    int pressAge = 0;    // pictures drawn since the one the press was made on (0: the last)
+    int pressAge = 0;    // frames drawn since the one at whose end the press was read (0: the last)
 };
 
 // The time of a frame: exactly 1/30 s while a trailer is recorded, so that the video does not
