@@ -14,8 +14,10 @@ std::vector<std::string> refusalRows(const std::string& message) {
     return wrapText(message, REFUSAL_W - 2 * MARGIN, TEXT_SIZE);
 }
 
-// The keys and the button that close the window; the button where the press went down.
-static bool closesRefusal(const Press& p) {
+bool closesRefusal(const Press& p) {
+    // A press read at the end of the window's first frame may have been made before the window
+    // showed anything (the second click of the double click that started the game).
+    if (p.arrived < 2) return false;
     if (p.mouse) return p.code == MOUSE_BUTTON_LEFT && CheckCollisionPointRec(p.at, refusalOkButton());
     return p.code == KEY_ENTER || p.code == KEY_KP_ENTER || p.code == KEY_ESCAPE || p.code == KEY_SPACE;
 }

@@ -53,7 +53,7 @@ refused() {
   done
   [ -n "$win" ] || { kill -KILL "$second" 2>/dev/null; cat second.log; fail "the second game ('$*') showed no refusal"; }
   sleep 0.5
-  kill -0 "$second" 2>/dev/null || fail "the second game ('$*') did not wait for its refusal to be read"
+  kill -0 "$second" 2>/dev/null || { wait "$second"; echo "ended with $?"; cat second.log; fail "the second game ('$*') did not wait for its refusal to be read"; }
   if [ ! -e "$refused_shot" ]; then
     python3 "$here/window_shot.py" "$win" "$refused_shot" || fail "the refusal's window could not be pictured"
     xdotool key --window "$win" Return
