@@ -14,6 +14,7 @@
 #include "shell/frame_loop.h"
 #include "shell/display_lost.h"
 #include "shell/press_queue.h"
+#include "shell/refusal_window.h"
 #include "shell/save_lock.h"
 #include "shell/startup.h"
 #include "shell/term_signals.h"
@@ -107,9 +108,12 @@ int runGame(int argc, const char* const* argv) {
     enterGameFolder();
     SaveLockHeld lock;
     if (writesSave(launch.mode) && lockSaveFolder() == SAVE_LOCK_HELD) {
-        fprintf(stderr,
-                "Umbravale is already running in this folder: close that game first (two games here would save "
-                "over each other's progress).\n");
+        const char* why =
+            "Umbravale is already running in this folder: close that game first (two games here would save over "
+            "each other's progress).";
+        fprintf(stderr, "%s\n", why);
+        // Started from a desktop there is no terminal to read it on.
+        showRefusal("Umbravale: already running", "Umbravale is already running", why);
         return 1;
     }
     auto endedEarly = [&] {

@@ -175,6 +175,7 @@ void frameUpdate(const FrameInput& in) {
     loop.frameDt = in.dt;
     loop.animClock += loop.frameDt;
     loop.panelX = in.screenW - PANEL_W;
+    loop.screenH = in.screenH;
     ageInterfaceTimers(loop.frameDt);
 
     CameraInput cin;
@@ -212,32 +213,35 @@ void frameUpdate(const FrameInput& in) {
     pickWorld(mouseRay(in.mouse, camera, in.screenW, in.screenH));
     loop.opts = buildOpts(loop.pickNpc, loop.pickX, loop.pickY);
 
+    // Typed on before the frame's press is judged: a press made on a line not yet typed out whole
+    // that is whole now would move on past a line the player has not seen whole.
+    typeDialogue(loop.frameDt);
+    // The ticks of this frame may have opened or closed a window or a conversation and switched
+    // the tab, a press before this one may have moved the bag, the bank or a conversation on,
+    // since the pictures the player pressed on: a press whose meaning changed is dropped rather
+    // than spent on what the player did not see there.
+    bool seen = pressAsDrawn(in.mouse, loop.panelX, in.screenH, in.pressAge);
     bool dialogueTook = false;  // the press went to the conversation and nowhere else
     if (dlg.open) {
         DialogueInput din;
-        din.dt = loop.frameDt;
         din.screenH = in.screenH;
         // The option menu is drawn over the box: while it is open the conversation sees no mouse.
         din.mouse = menu.open ? Vector2{-1, -1} : in.mouse;
         din.leftPressed = in.leftPressed && !menu.open;
         dialogueTook = din.leftPressed && mouseInDialogueBox(din.mouse, in.screenH);
-        // A conversation the ticks opened in this frame has not been drawn yet: its first line or
-        // options take no press and no key before the player has seen them; a press on its box
-        // is dropped, as it was aimed at the chat box drawn there.
-        if (dialogueDrawn(in.pressAge)) {
+        // Keys and clicks act on the line or the answers the player saw; a press on the box over
+        // another line than drawn, or on the chat box drawn there before the conversation opened,
+        // is dropped.
+        if (talkAsDrawn(in.pressAge)) {
             din.space = in.keySpace;
             std::copy(std::begin(in.digit), std::end(in.digit), std::begin(din.digit));
         } else {
             din.leftPressed = false;
         }
-        dialogueInput(din);
+        dialoguePresses(din);
     }
-    // The ticks of this frame may have opened or closed a window or a conversation and switched
-    // the tab since the picture the player pressed on: a press whose meaning they changed is
-    // dropped rather than spent on what the player did not see there.
-    bool unseen = !pressAsDrawn(in.mouse, loop.panelX, in.pressAge);
-    bool left = in.leftPressed && !dialogueTook && !unseen;
-    bool right = in.rightPressed && !unseen;
+    bool left = in.leftPressed && !dialogueTook && seen;
+    bool right = in.rightPressed && seen;
     if (clickBranch({in.mouse, left, right, in.screenH}, loop.opts, loop.overUi, loop.panelX))
         interfaceClick(in.mouse, left, right, in.screenW, in.screenH);
     // Settled again before the frame is drawn: a press on another tab beside the bank or a shop
@@ -271,8 +275,10 @@ static void drawOverWorld(const FrameInput& in) {
     drawHitSplats(view);
     drawClickMark();
     bool hover = !menu.open && !loop.overUi;
-    if (hover) drawHoverLine(loop.opts);
-    drawDayLine(loop.panelX, loop.animClock, hover ? hoverLineEnd(loop.opts) : 0);
+    bool window = windows.bank || windows.shop || windows.smith || adminOpen;  // their tops are at y 40 and 46
+    TopLines top = topLinesLayout(loop.panelX, hover ? hoverLineEnd(loop.opts) : 0, window);
+    if (hover && top.hover) drawHoverLine(loop.opts);
+    drawDayLine(top, loop.animClock);
 }
 
 // Then the panels: the region banner, the chat and dialogue boxes, the windows, the tutorial box,
@@ -328,7 +334,7 @@ void drawFrame(const FrameInput& in) {
 
 void frameEnd() {
     loop.opts.clear();
-    rememberDrawn();
+    rememberDrawn(loop.panelX, loop.screenH);
     loop.prevRegion = regionName(P.tileX, P.tileZ);
 }
 

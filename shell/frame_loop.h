@@ -31,6 +31,7 @@ struct FrameLoop {
     float frameDt = 0.0f;                 // the current frame's time
     float animClock = 0.0f;               // seconds of frame time since play began
     int panelX = 1280 - PANEL_W;          // left edge of the side panel: the screen width less PANEL_W
+    int screenH = 760;                    // the screen's height in the current frame
     float tickAcc = 0.0f;                 // frame time not yet run as ticks
     float autosaveT = 0.0f;               // frame time since the last autosave
     float bannerT = 0.0f;                 // seconds the region banner still shows
@@ -61,7 +62,7 @@ struct FrameInput {
     bool keyF1 = false, keyF5 = false;
     bool keySpace = false;
     bool digit[9] = {};  // the keys 1 to 9
-    int pressAge = 0;    // pictures drawn since the one the press was made on (0: the last)
+    int pressAge = 0;    // frames drawn since the one at whose end the press was read (0: the last)
 };
 
 // The time of a frame: exactly 1/30 s while a trailer is recorded, so that the video does not

@@ -3,7 +3,9 @@
 // within one frame (a quick click while frames are slow) would never be seen, and two presses
 // would count as one. The window's callbacks add each press here as it comes, with the mouse
 // position of that moment, and the screens take the presses one a frame, in the order they came:
-// each then acts where it was made, on the picture that frame shows, and two presses count twice.
+// each then acts where it was made, and two presses count twice. The window's events are read
+// when a frame's drawing ends, after its picture is swapped in: a press read then was made on that
+// picture or the one before, and play judges it by both (ui/drawn_interface.h).
 #pragma once
 
 #include "raylib.h"
@@ -12,8 +14,8 @@ struct Press {
     bool mouse = false;   // a mouse button (MOUSE_BUTTON_LEFT, ...) or else a key (KEY_R, ...)
     int code = 0;
     Vector2 at = {0, 0};  // where the mouse was when the button went down
-    int arrived = 0;      // the frames begun before it came
-    int age = 0;          // set when it is taken: frames drawn since the one it came in
+    int arrived = 0;      // the frames begun before it came: it was read at the end of that frame
+    int age = 0;          // set when it is taken: frames drawn since the one at whose end it came
 };
 
 // What the window reports of a button or a key: it went down (1), up (0) or repeats held (2).

@@ -235,8 +235,10 @@ TEST_F(FrameLoopTest, SmithingWindowPlace) {
 TEST_F(FrameLoopTest, ClickingTheGroundWalksThePlayer) {
     FrameInput in;
     in.dt = 1 / 60.0f;
-    frameUpdate(in);  // places the camera
-    frameEnd();
+    for (int k = 0; k < 2; k++) {  // places the camera, and draws the two pictures the press may be made on
+        frameUpdate(in);
+        frameEnd();
+    }
     // Aim at a cell a few steps away: project its centre to the screen.
     Vector2 screen = GetWorldToScreenEx({12.5f, 0, 9.5f}, camera, in.screenW, in.screenH);
     in.mouse = screen;
@@ -254,7 +256,7 @@ TEST_F(FrameLoopTest, ClickingTheGroundWalksThePlayer) {
     EXPECT_EQ(P.tileX, 12);
     EXPECT_EQ(P.tileZ, 9);
     EXPECT_NEAR(P.pos.x, 12.5f, 0.011f);
-    EXPECT_NEAR(loop.animClock, 362 / 60.0f, 1e-3);
+    EXPECT_NEAR(loop.animClock, 363 / 60.0f, 1e-3);
 }
 
 TEST_F(FrameLoopTest, OverTheInterfaceNothingIsPicked) {

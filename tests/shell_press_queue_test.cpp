@@ -1,6 +1,9 @@
 // Presses as the window delivers them between frames: a press released before the next frame
 // still counts, once; two count twice, one a frame, in the order they came; each acts where it
-// was made and is judged by the picture that was shown when it came. Keys too.
+// was made and is judged by the pictures that may have been shown when it was made. Keys too.
+// The frame order these tests assume is the game's, as press_fixtures.h states it: the presses a
+// test gives between two frames come where the frame before read the window's events, after its
+// picture was swapped in.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +17,7 @@
 #include "ui/main_menu.h"
 #include "ui/option_menu.h"
 #include "ui/side_panel.h"
+#include "press_fixtures.h"
 #include "ui_fixtures.h"
 #include "world/open_windows.h"
 #include "world/player.h"
@@ -21,17 +25,11 @@
 
 namespace {
 
-constexpr int UP = 0, DOWN = 1, HELD = 2;  // what the window reports of a button
+constexpr int UP = WINDOW_RELEASED, DOWN = WINDOW_PRESSED, HELD = WINDOW_REPEATED;
 
 // A quick click: down and up again before the next frame.
-void click(Vector2 at, int button = MOUSE_BUTTON_LEFT) {
-    windowButton(true, button, DOWN, at);
-    windowButton(true, button, UP, at);
-}
-void tap(int key) {
-    windowButton(false, key, DOWN, {0, 0});
-    windowButton(false, key, UP, {0, 0});
-}
+void click(Vector2 at, int button = MOUSE_BUTTON_LEFT) { deliverQuickly({true, button, at}); }
+void tap(int key) { deliverQuickly(keyPress(key)); }
 
 class QuickPresses : public UiTest {
 protected:
@@ -40,15 +38,12 @@ protected:
         bread = addMisc("Bread", 2, true, 2);
         duskfang = addWeapon("Duskfang");
     }
-    // One frame of play as the window gives it: the mouse where it is now, and the frame's press
-    // taken from the queue.
-    static void frame(Vector2 mouse = {300, 300}) {
-        FrameInput in;
-        in.dt = 1 / 60.0f;
-        in.mouse = mouse;
-        takePlayPress(in);
-        frameUpdate(in);
-        frameEnd();
+    // One frame of play in the game's order (press_fixtures.h), the mouse where it is now.
+    static void frame(Vector2 mouse = {300, 300}) { frameInGameOrder(mouse, 1 / 60.0f); }
+    // The first two pictures of play, the two a press read at the end of the second may be made on.
+    static void firstPictures() {
+        frame();
+        frame();
     }
     int bread = -1, duskfang = -1;
 };
@@ -94,7 +89,7 @@ TEST_F(QuickPresses, TheQueueKeepsEachPressUntilAFrameTakesIt) {
 // A click on a tab that went down and up between two frames opens it, at the point where it was
 // pressed though the mouse has moved on since; the next frames do nothing more.
 TEST_F(QuickPresses, AClickReleasedBeforeTheFrameCountsOnceWhereItWasMade) {
-    frame();
+    firstPictures();
     click(centre(tabRect(UI_PX, TAB_GEAR)));
     frame(centre(tabRect(UI_PX, TAB_SPELLS)));
     EXPECT_EQ(sideTab, TAB_GEAR);
@@ -104,13 +99,14 @@ TEST_F(QuickPresses, AClickReleasedBeforeTheFrameCountsOnceWhereItWasMade) {
 }
 
 // Two quick clicks on the first bag slot, both within one frame: two Breads are eaten, one in each
-// of the next two frames. Where the slot held a Duskfang in the picture the second click was made
-// on, it is not wielded in the Bread's place; a third click, on the picture showing it, wields it.
+// of the next two frames. Where the slot held a Bread in the pictures the second click was made
+// on, the Duskfang that took its place is not wielded; a third click, on pictures showing it,
+// wields it.
 TEST_F(QuickPresses, TwoClicksCountTwiceEachOnThePictureItWasMadeOn) {
     sideTab = TAB_ITEMS;
     Vector2 slot = centre(invSlot(UI_PX, 0));
     inv = {{ITEM_MISC, bread, 0}, {ITEM_MISC, bread, 0}, {ITEM_WEAPON, duskfang, 0}};
-    frame();
+    firstPictures();
     click(slot);
     click(slot);
     frame();
@@ -120,6 +116,7 @@ TEST_F(QuickPresses, TwoClicksCountTwiceEachOnThePictureItWasMadeOn) {
     EXPECT_EQ(inv[0].kind, ITEM_WEAPON);
 
     inv = {{ITEM_MISC, bread, 0}, {ITEM_WEAPON, duskfang, 0}};
+    frame();
     frame();
     click(slot);
     click(slot);
@@ -141,7 +138,7 @@ TEST_F(QuickPresses, ALeftClickThatCameWithTheRightClickSkipsTheUndrawnMenu) {
     ASSERT_TRUE(invRightClick(slot, UI_PX, UI_W, UI_H));  // only to learn where its first row lies
     Vector2 eatRow = {menu.pos.x + 10, menu.pos.y + 22 + 9};
     resetOptMenu();
-    frame();
+    firstPictures();
     click(slot, MOUSE_BUTTON_RIGHT);
     click(eatRow);
     frame(eatRow);
@@ -158,7 +155,7 @@ TEST_F(QuickPresses, ALeftClickThatCameWithTheRightClickSkipsTheUndrawnMenu) {
 // Quick taps of the keys of play, each between two frames; a key tapped twice acts twice.
 TEST_F(QuickPresses, QuickKeysCount) {
     P.runEnergy = 1.0f;
-    frame();
+    firstPictures();
     tap(KEY_R);
     frame();
     EXPECT_TRUE(P.running);
@@ -186,18 +183,21 @@ TEST_F(QuickPresses, QuickKeysCount) {
 }
 
 // In a conversation a quick space bar shows the whole line, a second one moves on, and a digit
-// chooses its answer, the mouse being anywhere.
+// chooses its answer, the mouse being anywhere. Each key comes once its line or answers were drawn
+// in both pictures it may have been made on.
 TEST_F(QuickPresses, QuickKeysInAConversation) {
     int chosen = -1;
     talk(0, {{1, "Good evening, masster."}}, {{"One", [&] { chosen = 1; }}, {"Two", [&] { chosen = 2; }}}, {});
-    frame();
+    firstPictures();
     tap(KEY_SPACE);
     frame();
     EXPECT_EQ(dlg.line, 0u);
     EXPECT_GE(dlg.reveal, 22.0f);
+    frame();
     tap(KEY_SPACE);
     frame();
     ASSERT_EQ(dlg.line, 1u);
+    frame();
     tap(KEY_TWO);
     frame();
     EXPECT_FALSE(dlg.open);

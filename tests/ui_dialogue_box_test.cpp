@@ -162,26 +162,28 @@ TEST_F(DialogueBox, TheFrameLoopFeedsItBeforeTheClickBranch) {
     FrameInput in;
     in.dt = 1 / 60.0f;
     in.mouse = {300, UI_H - 40.0f};
-    in.leftPressed = true;
-    in.keySpace = true;
-    // Opened in this frame, not drawn yet: the press and the key do nothing, here or in the world.
-    frameUpdate(in);
-    frameEnd();
-    EXPECT_TRUE(dlg.open);
-    EXPECT_EQ(dlg.line, 0u);
-    EXPECT_LT(dlg.reveal, 3.0f);
-    EXPECT_TRUE(P.path.empty());
-    in.keySpace = false;
-    frameUpdate(in);  // the click reveals the line; over the box it never reaches the world
-    frameEnd();
+    auto frame = [&](bool left, bool space) {
+        in.leftPressed = left;
+        in.keySpace = space;
+        frameUpdate(in);
+        frameEnd();
+    };
+    // Opened in this frame, not drawn yet: the press and the key do nothing, here or in the world;
+    // nor in the next, whose press may have been made on the picture before the first.
+    for (int k = 0; k < 2; k++) {
+        frame(true, true);
+        EXPECT_TRUE(dlg.open);
+        EXPECT_EQ(dlg.line, 0u);
+        EXPECT_LT(dlg.reveal, 3.0f) << k;
+        EXPECT_TRUE(P.path.empty());
+    }
+    frame(true, false);  // the click reveals the line; over the box it never reaches the world
     EXPECT_TRUE(dlg.open);
     EXPECT_EQ(dlg.line, 0u);
     EXPECT_GE(dlg.reveal, 3.0f);
     EXPECT_TRUE(P.path.empty());
-    in.leftPressed = false;
-    in.keySpace = true;
-    frameUpdate(in);
-    frameEnd();
+    frame(false, false);  // the line drawn whole in both pictures before the key
+    frame(false, true);
     EXPECT_EQ(dlg.line, 1u);
     in.keySpace = false;
     in.digit[0] = true;

@@ -10,6 +10,7 @@
 #include "shell/frame_loop.h"
 #include "ui/side_panel.h"
 #include "world/experience.h"
+#include "world/player.h"
 
 // Half the font size per character: a stand-in for the default font without a window.
 inline int halfSizeWidth(const char* text, int size) { return (int)strlen(text) * size / 2; }
@@ -29,6 +30,13 @@ protected:
         GameTest::TearDown();
     }
 };
+
+// The player in the middle of the map, so that every point of the world view is over a map cell.
+inline void standMidMap() {
+    P.tileX = 120;
+    P.tileZ = 48;
+    P.pos = {120.5f, 0, 48.5f};
+}
 
 inline void setSkill(int skill, int level) { skXp[skill] = xpTable[level]; }
 

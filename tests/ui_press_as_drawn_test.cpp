@@ -1,11 +1,12 @@
-// A press acts on the interface as the last frame drew it, or not at all. In the generated world
-// with the shipped content, an errand is chosen, one frame is drawn without a press, and the
-// press comes in the frame whose one 0.6 s tick ends the errand: arriving at Marlo, a banker,
-// Igor or an anvil, or walking away from one. That tick opens or closes the bank, the shop, the
-// smithing window or a conversation, and may switch the side panel to the Items tab, so that a
-// press on the bag would sell, bank or use what the drawn frame did not offer that way, and a
-// press on a window that is gone would reach the world. Such a press does nothing; in the next
-// frame, with the new state drawn, the same press acts.
+// A press acts on the interface as the last frames drew it, or not at all. In the generated world
+// with the shipped content, an errand is chosen, two frames are drawn without a press (the two
+// pictures a press read next may have been made on), and the press comes in the frame whose one
+// 0.6 s tick ends the errand: arriving at Marlo, a banker, Igor or an anvil, or walking away from
+// one. That tick opens or closes the bank, the shop, the smithing window or a conversation, and
+// may switch the side panel to the Items tab, so that a press on the bag would sell, bank or use
+// what the drawn frame did not offer that way, and a press on a window that is gone would reach
+// the world. Such a press does nothing; once the new state is drawn in both pictures, the same
+// press acts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -132,6 +133,13 @@ protected:
         frameEnd();
     }
 
+    // Two pictures drawn without a press: the two a press read in the next frame may have been
+    // made on.
+    static void drawTwice(Vector2 m) {
+        frame(m, false, DRAW_DT);
+        frame(m, false, DRAW_DT);
+    }
+
     static bool freeCell(int x, int z) {
         if (!onMap(x, z) || blocked[cellIdx(x, z)]) return false;
         for (const NPC& n : npcs)
@@ -242,7 +250,7 @@ TEST_P(PressAsDrawn, InTheFrameWhoseTickEndsAnErrand) {
     bankAdd({ITEM_MISC, findMisc("Bread"), 0});
     sideTab = c.tab;
     Vector2 at = spotAt(c.at);
-    frame(at, false, DRAW_DT);  // drawn without a press
+    drawTwice(at);
     ASSERT_EQ(sideTab, c.tab);
     ASSERT_EQ(windows.bank, c.window == BANK);
     ASSERT_EQ(windows.shop, c.window == SHOP || c.window == FENNICK_SHOP);
@@ -253,7 +261,8 @@ TEST_P(PressAsDrawn, InTheFrameWhoseTickEndsAnErrand) {
     expectErrandDone(c.errand);
     if (c.dropped) {
         EXPECT_EQ(possessions(), before) << "the press acted on what the drawn frame did not show";
-        // Drawn now, the same press acts on what this frame shows.
+        // Drawn now in both pictures, the same press acts on what they show.
+        frame(at, false, DRAW_DT);
         frame(at, true, DRAW_DT);
     }
     EXPECT_NE(possessions(), before) << "the press did nothing on the drawn interface";
@@ -305,7 +314,7 @@ TEST_F(PressWorld, ABagPressOnASlotWhoseItemChangedWithinItsKindIsDropped) {
     ASSERT_EQ(inv[0].kind, inv[1].kind);
     sideTab = TAB_ITEMS;
     Vector2 bones = centre(invSlot(UI_PX, 0));
-    frame(bones, false, DRAW_DT);
+    drawTwice(bones);
     frame(bones, true, DRAW_DT);
     ASSERT_EQ(P.action, ACTION_OFFER);
     frame(bones, false, TICK_DT);  // the first tick offers nothing yet
@@ -314,6 +323,9 @@ TEST_F(PressWorld, ABagPressOnASlotWhoseItemChangedWithinItsKindIsDropped) {
     frame(bones, true, TICK_DT);
     EXPECT_EQ(bagNames(inv), (std::vector<std::string>{"Bread", "Duskfang", "Coins"}))
         << "the bones were offered and the Bread, moved into their slot, was not eaten";
+    frame(bones, true, DRAW_DT);
+    EXPECT_EQ(bagNames(inv), (std::vector<std::string>{"Bread", "Duskfang", "Coins"}))
+        << "the picture before this frame's showed the bones in the slot";
     frame(bones, true, DRAW_DT);
     EXPECT_EQ(bagNames(inv), (std::vector<std::string>{"Duskfang", "Coins"}));
 }
@@ -361,8 +373,9 @@ TEST_P(ArrivalInAnEmptySlot, IsNotUsedByAPressOnTheSlotDrawnEmpty) {
     EXPECT_EQ(itemName(inv[slot]), a.gives);
     EXPECT_EQ(lastChat().text, a.said) << "the press on the slot drawn empty used the new item";
     EXPECT_EQ(P.action, a.action);
+    frame(empty, false, DRAW_DT);
     frame(empty, true, DRAW_DT);
-    EXPECT_NE(lastChat().text, a.said) << "drawn, the press uses the item in the slot";
+    EXPECT_NE(lastChat().text, a.said) << "drawn in both pictures, the press uses the item in the slot";
 }
 
 const Arrival ARRIVALS[] = {
@@ -385,7 +398,7 @@ TEST_F(PressWorld, ABagPressActsOnTheItemDrawnInItsSlot) {
     std::rotate(inv.begin(), inv.begin() + 2, inv.begin() + 3);  // Big bones, Duskfang, Bread, Coins
     sideTab = TAB_ITEMS;
     Vector2 bones = centre(invSlot(UI_PX, 0)), slot1 = centre(invSlot(UI_PX, 1));
-    frame(bones, false, DRAW_DT);
+    drawTwice(bones);
     frame(bones, true, DRAW_DT);
     ASSERT_EQ(P.action, ACTION_OFFER);
     frame(slot1, false, TICK_DT);  // the first tick offers nothing yet
@@ -396,6 +409,7 @@ TEST_F(PressWorld, ABagPressActsOnTheItemDrawnInItsSlot) {
     frame(slot1, true, TICK_DT);
     EXPECT_EQ(bagNames(inv), bagNames(moved)) << "the bones were offered and nothing else changed";
     EXPECT_EQ(eqItem.kind, -1);
+    frame(slot1, false, DRAW_DT);
     frame(slot1, true, DRAW_DT);
     ASSERT_EQ(inv.size(), 2u);
     EXPECT_EQ(itemName(inv[0]), "Duskfang");

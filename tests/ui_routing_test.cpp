@@ -68,10 +68,7 @@ protected:
         rope = addMisc("Bank rope");
         bread = addMisc("Shop bread", 1);
         stone = addMisc("Cheat stone");
-        // In the middle of the map, so that every point of the world view is over a map cell.
-        P.tileX = 120;
-        P.tileZ = 48;
-        P.pos = {120.5f, 0, 48.5f};
+        standMidMap();
         forgeAll();  // the bars of the seven metals
         for (int p = 0; p < SMITH_ARMOUR_COUNT; p++)
             addArmour(std::string(METALS[0].name) + " " + SMITH_ARMOUR[p].piece, SLOT_HEAD, 0);
@@ -79,7 +76,10 @@ protected:
         setSkill(SKILL_SMITHING, 99);
         for (int i = 0; i < 5; i++) inv.push_back({ITEM_MISC, barItem[0], 0});
         giveStack(ITEM_COINS, 1000, 0);
-        frame({0, 0}, false);  // places the camera
+        // Places the camera; two pictures of play are drawn, the two a press read next may have
+        // been made on.
+        frame({0, 0}, false);
+        frame({0, 0}, false);
     }
 
     // One frame's logic with the mouse at m.
@@ -149,7 +149,8 @@ TEST_P(Routing, ThePressReachesTheTopOneAlone) {
     open(r.under, r.at);
     frame(r.at, false);  // the frame loop sees the one under open
     open(r.top, r.at);
-    frame(r.at, false);  // the top one is drawn before the press
+    frame(r.at, false);  // the top one is drawn in both pictures the press may have been made on
+    frame(r.at, false);
     frame(r.at, true);
     if (r.topActs) {
         EXPECT_TRUE(reached(r.top)) << THING_NAMES[r.top];
@@ -213,13 +214,16 @@ INSTANTIATE_TEST_SUITE_P(EveryPair, Routing, ::testing::ValuesIn(ROUTES), routeN
 
 // A window opened by this frame's ticks (as on arriving at a bank booth, a trader or an anvil) has
 // not been drawn when the frame takes its press: a press at its place does nothing, neither in the
-// window nor in the world; from the next frame on the window takes presses.
+// window nor in the world. Nor does one read at the end of the frame that first drew it, which
+// may have been made on the picture before; from the next frame on the window takes presses.
 TEST_F(RoutingBase, AWindowTakesPressesOnceItHasBeenDrawn) {
     for (Thing w : {BANK, SHOP, SMITH}) {
         open(w, P1);
-        frame(P1, true);
-        for (int t = 0; t < THING_COUNT; t++) {
-            EXPECT_FALSE(reached((Thing)t)) << THING_NAMES[t] << " acted on the press at " << THING_NAMES[w];
+        for (int k = 0; k < 2; k++) {
+            frame(P1, true);
+            for (int t = 0; t < THING_COUNT; t++) {
+                EXPECT_FALSE(reached((Thing)t)) << THING_NAMES[t] << " acted on press " << k << " at " << THING_NAMES[w];
+            }
         }
         EXPECT_TRUE(w == BANK ? windows.bank : w == SHOP ? windows.shop : windows.smith) << THING_NAMES[w];
         frame(P1, true);
@@ -227,6 +231,7 @@ TEST_F(RoutingBase, AWindowTakesPressesOnceItHasBeenDrawn) {
         windows.bank = windows.shop = windows.smith = false;
         P.action = ACTION_IDLE;
         std::erase_if(inv, [&](const Item& it) { return it.kind == ITEM_MISC && (it.id == rope || it.id == bread); });
+        frame(P1, false);
         frame(P1, false);
     }
     // Off the new window the press goes on as ever: the bank opens and the world is pressed.

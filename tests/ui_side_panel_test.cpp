@@ -34,8 +34,8 @@ TEST_F(SidePanel, TabButtonsLeftToRight) {
         float x, w;
     };
     const Case cases[] = {
-        {TAB_SKILLS, 5, 30},   {TAB_COMBAT, 36, 30}, {TAB_ITEMS, 67, 30},   {TAB_QUESTS, 98, 30},  {TAB_GEAR, 130, 21},
-        {TAB_SPELLS, 152, 21}, {TAB_INCANTS, 174, 21}, {TAB_PRESETS, 196, 21}, {TAB_MUSIC, 218, 26},
+        {TAB_SKILLS, 4, 29},   {TAB_COMBAT, 34, 38},   {TAB_ITEMS, 73, 29},    {TAB_QUESTS, 103, 38}, {TAB_GEAR, 142, 19},
+        {TAB_SPELLS, 162, 19}, {TAB_INCANTS, 182, 19}, {TAB_PRESETS, 202, 19}, {TAB_MUSIC, 222, 24},
     };
     for (const Case& c : cases) {
         Rectangle r = tabRect(100, c.tab);
@@ -45,8 +45,14 @@ TEST_F(SidePanel, TabButtonsLeftToRight) {
         EXPECT_FLOAT_EQ(r.height, 28) << c.tab;
         EXPECT_EQ(tabAt(100, centre(r)), c.tab);
     }
-    EXPECT_EQ(tabRect(100, 11).width, 21);  // an unknown tab sits where the music tab does
-    EXPECT_EQ(tabAt(100, {100 + 35.5f, 230}), -1);  // the gap between Skills and Combat
+    EXPECT_EQ(tabRect(100, 11).x, 100 + 222);  // an unknown tab sits where the music tab does
+    EXPECT_EQ(tabRect(100, 11).width, 19);
+    EXPECT_EQ(tabAt(100, {100 + 33.5f, 230}), -1);  // the gap between Skills and Combat
+    // One pixel between neighbours, the first after the panel's outline, the last before it.
+    for (int t : {TAB_SKILLS, TAB_COMBAT, TAB_ITEMS, TAB_QUESTS, TAB_GEAR, TAB_SPELLS, TAB_INCANTS, TAB_PRESETS})
+        EXPECT_EQ(tabAt(100, {tabRect(100, t).x + tabRect(100, t).width + 0.5f, 230}), -1) << t;
+    EXPECT_GE(tabRect(100, TAB_SKILLS).x, 100 + 3);
+    EXPECT_LE(tabRect(100, TAB_MUSIC).x + tabRect(100, TAB_MUSIC).width, 100 + PANEL_W - 3);
     EXPECT_EQ(tabAt(100, {150, 221}), -1);
 }
 

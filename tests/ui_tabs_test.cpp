@@ -179,12 +179,11 @@ TEST_F(SpellbookTab, ShortNames) {
     EXPECT_EQ(spellShortName("Blood Strike"), "Strike");
     EXPECT_EQ(spellShortName("Blood"), "Blood");        // too short to lose its "Blood "
     EXPECT_EQ(spellShortName("Grim Tempest"), "Grim");  // 60 pixels: the first word
-    EXPECT_EQ(spellShortName("Exsanguination"), "Exsanguin.");  // cut to 52 pixels, marked short
+    EXPECT_EQ(spellShortName("Exsanguination"), "Exsanguination");  // one word, whole: the cell breaks it
     EXPECT_EQ(spellShortName("Batbridge Teleport"), "Batbridge");
 }
 
-// A cell's label is whole within its 52 pixels: as it is when it fits, else cut with a closing
-// "." (the tooltip names it in full).
+// A label too wide for its room is cut with a closing "." marking it shortened.
 TEST_F(SpellbookTab, CellLabelsFitOrAreMarkedShort) {
     // The stand-in measures 5 pixels a character at size 10: 10 characters fit.
     EXPECT_EQ(fitCellLabel("Stoneheart", 52), "Stoneheart");
@@ -192,6 +191,28 @@ TEST_F(SpellbookTab, CellLabelsFitOrAreMarkedShort) {
     EXPECT_EQ(fitCellLabel("Exsanguinate", 52), "Exsanguin.");
     textWidth = [](const char*, int) { return 1000; };
     EXPECT_EQ(fitCellLabel("Exsanguinate", 52), "Exs.");  // cutting stops at three letters
+}
+
+// A cell's name label is whole within its 52 pixels: one row when it fits, else two, at the first
+// blank or, for one word, in its middle with a hyphen.
+TEST_F(SpellbookTab, CellLabelsAreWholeOnOneOrTwoRows) {
+    using Rows = std::vector<std::string>;
+    struct Case {
+        const char* words;
+        Rows rows;
+    };
+    // The stand-in measures 5 pixels a character at size 10: 10 characters fit.
+    const Case cases[] = {
+        {"Stoneheart", {"Stoneheart"}},
+        {"Stonehearts", {"Stoneh-", "earts"}},
+        {"Exsanguinate", {"Exsang-", "uinate"}},
+        {"Exsanguinations", {"Exsangui-", "nations"}},
+        {"Abcd", {"Abcd"}},
+        {"of Blades", {"of Blades"}},
+        {"Storm Wailing", {"Storm", "Wailing"}},
+        {"Abcdefghijklmnopqrstu", {"Abcdefghi-", "jklmnopqr."}},  // the first half too wide, the rest cut
+    };
+    for (const Case& c : cases) EXPECT_EQ(cellLabelRows(c.words, 52), c.rows) << c.words;
 }
 
 TEST_F(SpellbookTab, BarragesWaitForTheCodexAndBoostsUnlock) {
@@ -464,9 +485,8 @@ TEST_F(IncantTab, CellsAndNames) {
     EXPECT_EQ(incantShortName("Rage"), "Rage");
     EXPECT_EQ(incantShortName("Ward of Blades"), "of Blades");  // the text after the first space
     EXPECT_EQ(incantShortName("Thick Hide"), "Thick Hide");      // fits: whole
-    EXPECT_EQ(incantShortName("Overwhelming"), "Overwhelm.");    // one word, cut to 52 pixels
-    textWidth = [](const char*, int) { return 1000; };
-    EXPECT_EQ(incantShortName("Overwhelming"), "Ove.");  // cutting stops at three letters
+    EXPECT_EQ(incantShortName("Overwhelming"), "Overwhelming");  // one word, whole: the cell breaks it
+    EXPECT_EQ(cellLabelRows(incantShortName("Overwhelming"), 52), (std::vector<std::string>{"Overwh-", "elming"}));
 }
 
 TEST_F(IncantTab, PressesChantAndRefusalsChangeNothing) {

@@ -252,11 +252,19 @@ protected:
     }
     // Turns the wheel over the open window until grid row `row` shows; the first shown row.
     // firstRow is the window's first shown row (kept within its list).
+    // The list is then drawn standing still (also where a withdrawal shortened it and it moved
+    // back) in the two pictures a press may be made on.
     int scrollToRow(int row, int (*firstRow)()) {
         Vector2 over = centre(tradeWindowRect(UI_PX));
         for (int i = 0; i < 40 && (row < firstRow() || row >= firstRow() + TRADE_ROWS); i++)
             frameAt(over, false, row < firstRow() ? 1.0f : -1.0f);
+        frameAt(over, false);
         return firstRow();
+    }
+    // Two pictures of the window opened, the two a press may be made on.
+    static void drawTwice() {
+        frameAt({0, 0}, false);
+        frameAt({0, 0}, false);
     }
 };
 
@@ -271,7 +279,7 @@ TEST_F(ShippedWindows, EveryEntryOfA137EntryBankCanBeWithdrawn) {
     size_t entries = bank.size();
     size_t withdrawn = 0;
     windows.bank = true;
-    frameAt({0, 0}, false);
+    drawTwice();
     // The last entry each time, so that every place in the list is reached once, from the end.
     while (!bank.empty()) {
         int last = (int)bank.size() - 1;
@@ -301,7 +309,7 @@ TEST_F(ShippedWindows, TheLongestShippedStockShowsWholeAndEveryWareCanBeBought) 
     EXPECT_LE(lastCell.y + lastCell.height, 406);
     openShop(SHOP_MARLO);
     inv = {{ITEM_COINS, 0, 10000000}};
-    frameAt({0, 0}, false);
+    drawTwice();
     for (int i = 0; i < (int)shopStock.size(); i++) {
         SCOPED_TRACE("ware " + std::to_string(i) + " " + itemName(shopStock[i]));
         int first = scrollToRow(i / TRADE_COLS, shopFirstRow);

@@ -1,16 +1,24 @@
 // The heads-up overlays: bar heights and fills, the special-attack banner's place and fade, hit
-// splats and experience drops ageing and leaving, the day and sun lines, and the wilderness
-// badge's level, vignette and pulse.
+// splats and experience drops ageing and leaving, the day and sun lines, the wilderness badge's
+// level, vignette and pulse, and nothing over a point behind the camera.
+#include <algorithm>
 #include <cstring>
+#include <string>
 
+#include "core/draw2d.h"
+#include "dialogue/quest_marks.h"
+#include "raymath.h"
+#include "shell/camera.h"
 #include "tests/worldpass_fixtures.h"
 #include "ui/option_menu.h"
 #include "ui/overlays.h"
+#include "ui/quest_overlays.h"
 #include "ui/wilderness_overlay.h"
 #include "world/day_clock.h"
 #include "world/experience.h"
 #include "world/npc.h"
 #include "world/player.h"
+#include "world/combat.h"
 
 TEST(Overlays, BarHeightsAndFills) {
     EXPECT_FLOAT_EQ(npcBarHeight(NPC_BAT), 1.8f);
@@ -149,4 +157,105 @@ TEST(WildernessOverlay, LevelStrengthAndPulse) {
     EXPECT_EQ(wildPupilAlpha(0.0f), 150);
     EXPECT_EQ(wildPupilAlpha(3.14159265f / 8), 250);
     EXPECT_EQ(wildPupilAlpha(3 * 3.14159265f / 8), 50);
+}
+
+// Over a window whose top is at y 40 the day and sun lines are lifted to y 4 and 24, clear of it;
+// each keeps 12 pixels right of the hover line, and where one would not fit left of the side
+// panel there, the hover line gives way. Over the world alone they keep their places.
+TEST_F(WorldPassTest, AWindowLiftsTheDayAndSunLinesAboveIt) {
+    textWidth = [](const char* text, int size) { return (int)strlen(text) * size / 2; };
+    dayTick = 0;  // day, in the sun: "SUNLIGHT: -25% accuracy & damage"
+    ASSERT_EQ(sunLineKind(), SUN_LINE_WEAK);
+    const int panel = 774;
+    const int dayW = textWidth(dayLineText(0), 20), sunW = textWidth(sunLineText(SUN_LINE_WEAK), 14);
+    const int dayMid = (panel - dayW) / 2, sunMid = (panel - sunW) / 2, first = std::min(dayMid, sunMid);
+    struct Case {
+        bool window;
+        int hoverEnd;
+        TopLines at;
+    };
+    const Case cases[] = {
+        {false, 0, {dayMid, 10, sunMid, 34, true}},
+        {false, panel, {dayMid, 36, sunMid, 60, true}},
+        {true, 0, {dayMid, 4, sunMid, 24, true}},
+        {true, first - 12, {dayMid, 4, sunMid, 24, true}},  // short of both
+        {true, dayMid, {dayMid + 12, 4, dayMid + 12, 24, true}},
+        {true, panel - 4 - sunW - 12, {panel - 4 - sunW, 4, panel - 4 - sunW, 24, true}},  // the sun line just fits
+        {true, panel - 4 - sunW - 11, {dayMid, 4, sunMid, 24, false}},
+        {true, panel, {dayMid, 4, sunMid, 24, false}},
+    };
+    for (const Case& c : cases) {
+        TopLines t = topLinesLayout(panel, c.hoverEnd, c.window);
+        SCOPED_TRACE(std::string(c.window ? "window" : "no window") + ", hover line to " + std::to_string(c.hoverEnd));
+        EXPECT_EQ(t.dayX, c.at.dayX);
+        EXPECT_EQ(t.dayY, c.at.dayY);
+        EXPECT_EQ(t.sunX, c.at.sunX);
+        EXPECT_EQ(t.sunY, c.at.sunY);
+        EXPECT_EQ(t.hover, c.at.hover);
+    }
+    textWidth = MeasureText;
+}
+
+// A low camera turned away from a quest giver: the giver stands behind it, where the projection
+// would turn his "!" upside down into the sky of the picture (far enough behind, it lands inside
+// it). Nothing is drawn over a point behind the camera, neither his marker nor a fighter's health
+// bar or hit splat there; over the player, in front, the bar is drawn, and so is a marker ahead or
+// just in front of the camera (below it, off the picture).
+TEST_F(WorldPassTest, NoMarkerBarOrSplatOverAPointBehindTheCamera) {
+    P.tileX = 100;
+    P.tileZ = 40;
+    P.pos = {100.5f, 0, 40.5f};
+    P.combatT = 5;
+    camPitch = CAM_PITCH_MIN;
+    camDist = CAM_DIST_MAX;
+    camYaw = 0.3f;
+    placeCamera(0);
+    const OverlayView view{camera, 1280, 760};
+    Vector3 back = Vector3Normalize(Vector3Subtract(camera.position, camera.target));
+    back.y = 0;
+    struct Case {
+        const char* where;
+        float behind;  // units beyond the camera, along its back on the ground plane; below 0 ahead
+        bool drawn;
+    };
+    // The camera stands 6 units up, looking down by its pitch: a marker 2 units up lies on its
+    // plane about 1.1 units behind it.
+    const Case cases[] = {
+        {"ahead, by the player", -23.0f, true},
+        {"in front of the camera, below it", -0.5f, true},
+        {"behind the camera's plane", 2.0f, false},
+        {"far behind, mirrored into the picture", 40.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        npcs.clear();
+        splats.clear();
+        Vector3 at = Vector3Add({camera.position.x, 0, camera.position.z}, Vector3Scale(back, c.behind));
+        int igor = spawn(NPC_IGOR, (int)at.x, (int)at.z), goblin = spawn(NPC_GOBLIN, (int)at.x, (int)at.z);
+        for (int i : {igor, goblin}) npcs[i].pos = at;
+        npcs[goblin].hpBarT = 5;
+        splats = {{goblin, 3, 1.0f, 0}};
+        ASSERT_NE(questMark(npcs[igor]), nullptr);
+        if (c.behind > 30.0f) {
+            // Projected as the graphics library does, the point behind lands in the picture.
+            Vector2 mirrored = GetWorldToScreenEx({at.x, 2.0f, at.z}, camera, view.w, view.h);
+            EXPECT_TRUE(CheckCollisionPointRec(mirrored, {0, 0, 1280, 760})) << mirrored.x << ", " << mirrored.y;
+        }
+        Draw2dRecord rec;
+        beginDraw2dRecording(rec);
+        drawQuestMarkers(camera, view.w, view.h, 0.0f);
+        drawNpcHealthBars(view);
+        drawHitSplats(view);
+        drawPlayerHealthBar(view);
+        endDraw2dRecording();
+        int marks = 0, bars = 0, splatsDrawn = 0;
+        for (const Draw2dCall& call : rec.calls) {
+            if (call.kind == D2_TEXT && std::strcmp(rec.texts.c_str() + call.text, "!") == 0) marks++;
+            if (call.kind == D2_RECT && sameRgb(call.col, 230, 41, 55)) bars++;  // a bar's red back
+            if (call.kind == D2_CIRCLE) splatsDrawn++;
+        }
+        EXPECT_EQ(marks, c.drawn ? 2 : 0) << "the marker and its shadow";
+        EXPECT_EQ(bars, c.drawn ? 2 : 1) << "the goblin's bar, and the player's in front";
+        EXPECT_EQ(splatsDrawn, c.drawn ? 1 : 0);
+    }
 }

@@ -24,10 +24,18 @@ int dialogueOptionAt(Vector2 m, int screenH) {
 }
 
 void dialogueInput(const DialogueInput& in) {
+    typeDialogue(in.dt);
+    dialoguePresses(in);
+}
+
+void typeDialogue(float dt) {
+    if (dlg.open && !dialogInOptions()) dlg.reveal += REVEAL_PER_SECOND * dt;
+}
+
+void dialoguePresses(const DialogueInput& in) {
     if (!dlg.open) return;
     bool inBox = mouseInDialogueBox(in.mouse, in.screenH);
     if (!dialogInOptions()) {
-        dlg.reveal += REVEAL_PER_SECOND * in.dt;
         if ((inBox && in.leftPressed) || in.space) dialogAdvance(-1);
         return;
     }

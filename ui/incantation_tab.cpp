@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/chat.h"
+#include "ui/overlays.h"
 #include "ui/widgets.h"
 #include "world/experience.h"
 #include "world/incantations.h"
@@ -20,7 +21,7 @@ std::string incantShortName(const std::string& name) {
         size_t sp = s.find(' ');
         if (sp != std::string::npos) s = s.substr(sp + 1);
     }
-    return fitCellLabel(s, 52);
+    return s;
 }
 
 void incantClick(Vector2 m, int x) {
@@ -74,10 +75,11 @@ void drawIncantTab(int x, Vector2 mouse, float clock, int W) {
             drawCell(r);
         }
         bool locked = L < incants[i].level;
-        drawIncantIcon(i, {r.x + 28, r.y + 18}, locked ? Color{70, 60, 55, 255} : incants[i].col, clock, incOn[i]);
-        std::string name = incantShortName(incants[i].name);
-        DrawText(name.c_str(), (int)(r.x + 28 - textWidth(name.c_str(), 10) / 2), (int)r.y + 35, 10,
-                 locked ? Color{110, 100, 85, 255} : UI_TEXT);
+        std::vector<std::string> label = cellLabelRows(incantShortName(incants[i].name), 52);
+        // A name on two rows lifts the icon to make room.
+        float iconY = r.y + (label.size() > 1 ? 14 : 18);
+        drawIncantIcon(i, {r.x + 28, iconY}, locked ? Color{70, 60, 55, 255} : incants[i].col, clock, incOn[i]);
+        drawCellLabel(label, r.x + 28, (int)r.y + (label.size() > 1 ? 37 : 35), locked ? Color{110, 100, 85, 255} : UI_TEXT);
         DrawText(TextFormat("L%d", incants[i].level), (int)r.x + 3, (int)r.y + 2, 10,
                  locked ? Color{170, 60, 50, 255} : Color{200, 180, 140, 255});
         if (CheckCollisionPointRec(mouse, r)) hovered = i;
@@ -112,5 +114,6 @@ void drawWardIcon(Vector2 p) {
 
 void drawWardOverlay(const Camera3D& cam, int screenW, int screenH) {
     if (!incOn[INC_WARD_HEXES] && !incOn[INC_WARD_ARROWS] && !incOn[INC_WARD_BLADES]) return;
-    drawWardIcon(GetWorldToScreenEx({P.pos.x, 2.35f, P.pos.z}, cam, screenW, screenH));
+    Vector2 p;
+    if (projectToScreen({cam, screenW, screenH}, {P.pos.x, 2.35f, P.pos.z}, p)) drawWardIcon(p);
 }

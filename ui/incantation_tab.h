@@ -8,7 +8,7 @@
 
 Rectangle incantCell(int x, int i);
 // The label of an incantation's cell: the text after the first space when the whole name is too
-// wide, made to fit by fitCellLabel.
+// wide; the cell shows it on the rows of cellLabelRows.
 std::string incantShortName(const std::string& name);
 void incantClick(Vector2 m, int x);
 void drawIncantIcon(int i, Vector2 c, Color col, float t, bool pulse);

@@ -6,16 +6,31 @@
 #include <cmath>
 
 #include "core/chat.h"
+#include "raymath.h"
 #include "render/creatures.h"
+#include "rlgl.h"
 #include "world/day_clock.h"
 #include "world/experience.h"
 #include "world/npc.h"
 #include "world/player.h"
 #include "world/special_attacks.h"
 
-ScreenPt projectToScreen(const OverlayView& view, Vector3 p) {
-    Vector2 s = GetWorldToScreenEx(p, view.cam, view.w, view.h);
-    return {(int)s.x, (int)s.y};
+bool inFrontOfCamera(const Camera3D& cam, Vector3 p) {
+    Vector3 look = Vector3Normalize(Vector3Subtract(cam.target, cam.position));
+    return Vector3DotProduct(Vector3Subtract(p, cam.position), look) > RL_CULL_DISTANCE_NEAR;
+}
+
+bool projectToScreen(const OverlayView& view, Vector3 p, Vector2& at) {
+    if (!inFrontOfCamera(view.cam, p)) return false;
+    at = GetWorldToScreenEx(p, view.cam, view.w, view.h);
+    return true;
+}
+
+bool projectToScreen(const OverlayView& view, Vector3 p, ScreenPt& at) {
+    Vector2 s;
+    if (!projectToScreen(view, p, s)) return false;
+    at = {(int)s.x, (int)s.y};
+    return true;
 }
 
 float npcBarHeight(int type) {
@@ -46,15 +61,17 @@ void drawHealthBar(ScreenPt at, int fill) {
 }
 
 void drawNpcHealthBars(const OverlayView& view) {
+    ScreenPt at;
     for (const NPC& n : npcs) {
         if (!n.alive || n.hpBarT <= 0) continue;
-        drawHealthBar(projectToScreen(view, {n.pos.x, npcBarHeight(n.type), n.pos.z}), barFill(n.hp, n.maxHp));
+        if (projectToScreen(view, {n.pos.x, npcBarHeight(n.type), n.pos.z}, at)) drawHealthBar(at, barFill(n.hp, n.maxHp));
     }
 }
 
 void drawPlayerHealthBar(const OverlayView& view) {
-    if (P.combatT <= 0) return;
-    drawHealthBar(projectToScreen(view, {P.pos.x, 1.9f, P.pos.z}), barFill(P.hp, lvl(SKILL_HITPOINTS)));
+    ScreenPt at;
+    if (P.combatT <= 0 || !projectToScreen(view, {P.pos.x, 1.9f, P.pos.z}, at)) return;
+    drawHealthBar(at, barFill(P.hp, lvl(SKILL_HITPOINTS)));
 }
 
 BannerLayout specBannerLayout(ScreenPt head, int textWidth, float timeLeft) {
@@ -70,9 +87,10 @@ BannerLayout specBannerLayout(ScreenPt head, int textWidth, float timeLeft) {
 }
 
 void drawSpecBanner(const OverlayView& view) {
-    if (specBannerT <= 0) return;
+    ScreenPt head;
+    if (specBannerT <= 0 || !projectToScreen(view, {P.pos.x, 2.4f, P.pos.z}, head)) return;
     const char* text = specBanner.c_str();
-    BannerLayout b = specBannerLayout(projectToScreen(view, {P.pos.x, 2.4f, P.pos.z}), MeasureText(text, 26), specBannerT);
+    BannerLayout b = specBannerLayout(head, MeasureText(text, 26), specBannerT);
     unsigned char a = (unsigned char)std::clamp(b.alpha, 0, 255);
     DrawText(text, b.shadowX, b.shadowY, 26, {0, 0, 0, a});
     DrawText(text, b.textX, b.textY, 26, {255, 200, 40, a});
@@ -110,9 +128,9 @@ void ageSplats(float dt) {
 
 void drawHitSplats(const OverlayView& view) {
     Vector3 at;
+    Vector2 p;
     for (const Splat& s : splats) {
-        if (!splatShown(s, at)) continue;
-        Vector2 p = GetWorldToScreenEx(at, view.cam, view.w, view.h);
+        if (!splatShown(s, at) || !projectToScreen(view, at, p)) continue;
         int cx = (int)(p.x + s.dx), cy = (int)p.y;
         DrawCircle(cx, cy, 12, splatColour(s.amount));
         const char* text = TextFormat("%d", s.amount);
@@ -151,15 +169,38 @@ int dayLineY(int panelX, int hoverEnd) {
     return hoverEnd > 0 && hoverEnd + 12 > left ? 36 : 10;
 }
 
-void drawDayLine(int panelX, float clock, int hoverEnd) {
-    int y = dayLineY(panelX, hoverEnd);
-    const char* day = dayLineText(dayTick);
-    txt(day, (panelX - textWidth(day, 20)) / 2, y, 20, dayLineColour(dayTick));
+TopLines topLinesLayout(int panelX, int hoverEnd, bool windowOpen) {
+    int dayW = textWidth(dayLineText(dayTick), 20);
+    int kind = sunLineKind();
+    int sunW = kind == SUN_LINE_NONE ? 0 : textWidth(sunLineText(kind), 14);
+    TopLines t;
+    t.dayX = (panelX - dayW) / 2;
+    t.sunX = (panelX - sunW) / 2;
+    if (!windowOpen) {
+        t.dayY = dayLineY(panelX, hoverEnd);
+        t.sunY = t.dayY + 24;
+        return t;
+    }
+    t.dayY = 4;
+    t.sunY = 24;
+    if (hoverEnd <= 0) return t;
+    int clear = hoverEnd + 12;
+    int dayX = std::max(t.dayX, clear), sunX = kind == SUN_LINE_NONE ? t.sunX : std::max(t.sunX, clear);
+    if (dayX + dayW > panelX - 4 || sunX + sunW > panelX - 4) {
+        t.hover = false;
+        return t;
+    }
+    t.dayX = dayX;
+    t.sunX = sunX;
+    return t;
+}
+
+void drawDayLine(const TopLines& at, float clock) {
+    txt(dayLineText(dayTick), at.dayX, at.dayY, 20, dayLineColour(dayTick));
     int kind = sunLineKind();
     if (kind == SUN_LINE_NONE) return;
-    const char* sun = sunLineText(kind);
     Color col = kind == SUN_LINE_WEAK ? Color{255, 160, 40, (unsigned char)sunWarningAlpha(clock)} : Color{200, 200, 200, 255};
-    txt(sun, (panelX - textWidth(sun, 14)) / 2, y + 24, 14, col);
+    txt(sunLineText(kind), at.sunX, at.sunY, 14, col);
 }
 
 int xpDropY(float life, int index) { return (int)(life * 60) + 20 * index + 124; }

@@ -23,7 +23,14 @@ struct ScreenPt {
     int x = 0;
     int y = 0;
 };
-ScreenPt projectToScreen(const OverlayView& view, Vector3 p);
+// Whether the point lies in front of the camera, beyond its near plane: the projection turns a
+// point behind it upside down into the picture (a marker over a person behind a low camera would
+// float in the sky), so nothing is drawn for one.
+bool inFrontOfCamera(const Camera3D& cam, Vector3 p);
+// The point's place on the screen; false, and nothing to draw, for a point not in front of the
+// camera.
+bool projectToScreen(const OverlayView& view, Vector3 p, ScreenPt& at);
+bool projectToScreen(const OverlayView& view, Vector3 p, Vector2& at);
 
 // The height above a character at which its health bar floats: above the top of its figure,
 // the taller eastern creatures' extra height included.
@@ -82,9 +89,21 @@ int sunWarningAlpha(float clock);
 // hoverEnd (0 for none), would reach within 12 pixels of it; the sun line stands 24 lower.
 int dayLineY(int panelX, int hoverEnd);
 
-// Draws the day and sun lines centred over the area left of the side panel, clear of the hover
-// line.
-void drawDayLine(int panelX, float clock, int hoverEnd = 0);
+// Where the day and sun lines stand, and whether the hover line is drawn beside them. Over the
+// world alone they are centred over the world view at dayLineY. A window whose top is at y 40 or
+// 46 (the bank's, a shop's, the smithing window, the cheat panel) leaves no room below the hover
+// line: the lines are lifted to y 4 and 24, where both end above the window; each keeps right of
+// the hover line, 12 pixels clear of it; when one of them does not fit there, the hover line gives
+// way (it names what a click on the world would do, which closes the window first).
+struct TopLines {
+    int dayX = 0, dayY = 0;
+    int sunX = 0, sunY = 0;
+    bool hover = true;
+};
+TopLines topLinesLayout(int panelX, int hoverEnd, bool windowOpen);
+
+// Draws the day and sun lines where the layout puts them.
+void drawDayLine(const TopLines& at, float clock);
 
 // An experience drop's height on screen and opacity, by its life and its place in the list.
 int xpDropY(float life, int index);

@@ -7,16 +7,17 @@
 #include "core/chat.h"
 #include "dialogue/quest_marks.h"
 #include "dialogue/quests.h"
+#include "ui/overlays.h"
 #include "world/npc.h"
 
 void drawQuestMarkers(const Camera3D& cam, int screenW, int screenH, float clock) {
     float h = 2.0f + 0.06f * std::sin(3 * clock);
+    OverlayView view{cam, screenW, screenH};
+    ScreenPt p;
     for (const NPC& n : npcs) {
         const char* m = questMark(n);
-        if (!m) continue;
-        Vector2 p = GetWorldToScreenEx({n.pos.x, h, n.pos.z}, cam, screenW, screenH);
-        int sx = (int)p.x, sy = (int)p.y;
-        txt(m, sx - textWidth(m, 28) / 2, sy - 14, 28, {255, 220, 40, 255});
+        if (!m || !projectToScreen(view, {n.pos.x, h, n.pos.z}, p)) continue;
+        txt(m, p.x - textWidth(m, 28) / 2, p.y - 14, 28, {255, 220, 40, 255});
     }
 }
 

@@ -27,13 +27,28 @@
 
 int sideTab = TAB_SKILLS;
 
+// Each tab's button, left edge and width from the panel's edge, by tab code. The four labelled
+// tabs are as wide as their labels at the font's own size 10 and a margin; the five icon tabs
+// share what is left.
+struct TabButton {
+    int x, w;
+};
+static const TabButton TAB_BUTTONS[9] = {
+    {4, 29},    // Skills
+    {34, 38},   // Combat
+    {73, 29},   // Items
+    {103, 38},  // Quests
+    {222, 24},  // music
+    {142, 19},  // gear
+    {162, 19},  // spells
+    {202, 19},  // presets
+    {182, 19},  // incantations
+};
+
 Rectangle tabRect(int x, int t) {
-    if (t >= 0 && t <= 3) return {(float)(x + 5 + 31 * t), TAB_BAR_Y, 30, TAB_BAR_H};
-    if (t >= 5 && t <= 8) {
-        static const int OFF[4] = {130, 152, 196, 174};
-        return {(float)(x + OFF[t - 5]), TAB_BAR_Y, 21, TAB_BAR_H};
-    }
-    return {(float)(x + 218), TAB_BAR_Y, t == TAB_MUSIC ? 26.0f : 21.0f, TAB_BAR_H};
+    // An unknown tab sits where the music tab does, as wide as an icon's.
+    TabButton b = t >= 0 && t < 9 ? TAB_BUTTONS[t] : TabButton{TAB_BUTTONS[TAB_MUSIC].x, 19};
+    return {(float)(x + b.x), TAB_BAR_Y, (float)b.w, TAB_BAR_H};
 }
 
 int tabAt(int x, Vector2 m) {
@@ -73,7 +88,7 @@ void drawSidePanelFrame(int panelX, int screenH) {
     DrawRectangleLinesEx(r, 3, {35, 30, 22, 255});
 }
 
-int tabLabelSize(int t) { return labelWidth(TAB_LABELS[t], 10) <= 28 ? 10 : 8; }
+int tabLabelSize(int t) { return labelWidth(TAB_LABELS[t], 10) <= tabRect(0, t).width - 2 ? 10 : 8; }
 
 static void drawTabButton(int panelX, int t) {
     Rectangle r = tabRect(panelX, t);
@@ -82,15 +97,17 @@ static void drawTabButton(int panelX, int t) {
         return;
     }
     DrawRectangleRec(r, sideTab == t ? UI_BUTTON_ON : UI_BUTTON);
-    int bx = (int)r.x;
-    float x = r.x;
+    // The icons were drawn for buttons 21 pixels wide: moved left by what the button lacks, they
+    // stand centred in it.
+    int bx = (int)r.x + ((int)r.width - 21);
+    float x = (float)bx;
     switch (t) {
         case TAB_SKILLS:
         case TAB_COMBAT:
         case TAB_ITEMS:
         case TAB_QUESTS: {
             int size = tabLabelSize(t);
-            drawLabel(TAB_LABELS[t], (int)(r.x + 15) - labelWidth(TAB_LABELS[t], size) / 2, 231, size, UI_LABEL,
+            drawLabel(TAB_LABELS[t], (int)(r.x + r.width / 2) - labelWidth(TAB_LABELS[t], size) / 2, 231, size, UI_LABEL,
                       true);
             break;
         }
@@ -110,7 +127,7 @@ static void drawTabButton(int panelX, int t) {
             DrawLineEx({x + 19, 245}, {x + 5, 227}, 3, {150, 100, 60, 255});
             DrawCircleV({x + 5, 227}, 3, {150, 70, 230, 255});
             break;
-        default: drawHarp((int)x + 1, 223, {225, 185, 60, 255}); break;
+        default: drawHarp((int)r.x - 1, 223, {225, 185, 60, 255}); break;  // the harp is 24 wide
     }
 }
 

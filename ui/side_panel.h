@@ -22,11 +22,13 @@ constexpr int TAB_BAR_H = 28;
 // the frame keeps the Items tab open beside the bank or a shop.
 extern int sideTab;
 
-// The button of tab t for a panel whose left edge is x.
+// The button of tab t for a panel whose left edge is x: Skills, Combat, Items and Quests as wide as
+// their labels need, then the gear, spells, incantations, presets and music icons.
 Rectangle tabRect(int x, int t);
 // The tab whose button holds the point, -1 for none.
 int tabAt(int x, Vector2 m);
-// The labels of tabs 0 to 3 and the size each is drawn at: 10 when it fits the button, else 8.
+// The labels of tabs 0 to 3 and the size each is drawn at: the font's own 10, which each button
+// is wide enough for (8 only for a label that did not fit its button).
 inline const char* const TAB_LABELS[4] = {"Skills", "Combat", "Items", "Quests"};
 int tabLabelSize(int t);
 

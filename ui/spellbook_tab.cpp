@@ -27,7 +27,7 @@ std::string spellShortName(const std::string& name) {
         size_t sp = s.find(' ');
         if (sp != std::string::npos) s = s.substr(0, sp);
     }
-    return fitCellLabel(s, 52);
+    return s;
 }
 
 std::vector<std::string> spellTooltip(int s) {
@@ -107,11 +107,12 @@ void drawSpellbookTab(int x, Vector2 mouse, float clock) {
             drawCell(r);
         }
         bool open = spellUnlocked(s);
-        drawSpellIcon(s, {r.x + 28, r.y + 16}, open ? spells[s].col : Color{70, 60, 55, 255},
+        std::vector<std::string> label = cellLabelRows(spellShortName(spells[s].name), 52);
+        // A name on two rows lifts the icon to make room.
+        float iconY = r.y + (label.size() > 1 ? 12 : 16);
+        drawSpellIcon(s, {r.x + 28, iconY}, open ? spells[s].col : Color{70, 60, 55, 255},
                       open ? spellAccent(s) : Color{90, 80, 70, 255}, q, clock);
-        std::string name = spellShortName(spells[s].name);
-        DrawText(name.c_str(), (int)(r.x + 28 - textWidth(name.c_str(), 10) / 2), (int)r.y + 31, 10,
-                 open ? UI_TEXT : Color{110, 100, 85, 255});
+        drawCellLabel(label, r.x + 28, (int)r.y + (label.size() > 1 ? 34 : 31), open ? UI_TEXT : Color{110, 100, 85, 255});
         DrawText(TextFormat("L%d", spells[s].level), (int)r.x + 3, (int)r.y + 2, 10,
                  open ? Color{200, 180, 140, 255} : Color{170, 60, 50, 255});
         if (CheckCollisionPointRec(mouse, r)) hovered = s;

@@ -9,7 +9,7 @@
 
 bool spellUnlocked(int s);
 // The label of a spell's cell: without a leading "Blood ", only the first word when the rest is
-// too wide, made to fit by fitCellLabel.
+// too wide; the cell shows it on the rows of cellLabelRows.
 std::string spellShortName(const std::string& name);
 std::vector<std::string> spellTooltip(int s);  // the title and cost lines; the description follows
 void drawSpellbookTab(int x, Vector2 mouse, float clock);

@@ -75,6 +75,23 @@ std::string fitCellLabel(const std::string& words, int maxW) {
     return s + ".";
 }
 
+std::vector<std::string> cellLabelRows(const std::string& words, int maxW) {
+    if (textWidth(words.c_str(), 10) <= maxW) return {words};
+    size_t blank = words.find(' ');
+    if (blank != std::string::npos)
+        return {fitCellLabel(words.substr(0, blank), maxW), fitCellLabel(words.substr(blank + 1), maxW)};
+    // Broken in the middle, the halves read best; the first half fewer where it would not fit.
+    size_t n = std::max<size_t>(2, (words.size() + 1) / 2);
+    while (n > 2 && textWidth((words.substr(0, n) + "-").c_str(), 10) > maxW) n--;
+    return {words.substr(0, n) + "-", fitCellLabel(words.substr(n), maxW)};
+}
+
+void drawCellLabel(const std::vector<std::string>& rows, float cx, int y, Color col) {
+    int top = y - 10 * ((int)rows.size() - 1);
+    for (size_t k = 0; k < rows.size(); k++)
+        DrawText(rows[k].c_str(), (int)(cx - textWidth(rows[k].c_str(), 10) / 2), top + 10 * (int)k, 10, col);
+}
+
 int scrollMax(const ScrollBar& bar) { return std::max(0, bar.rows - bar.shown); }
 
 // The thumb's height in floating point: the shown share of the track.

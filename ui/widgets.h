@@ -38,10 +38,17 @@ int widestText(const std::vector<TipLine>& lines, int fontSize);
 int labelWidth(const char* text, int size);
 void drawLabel(const char* text, int x, int y, int size, Color col, bool shadow);
 
-// The name label of a spell or incantation cell at size 10, whole within maxW pixels: the words
-// as they are when they fit, else cut to the most letters that fit with a closing "." that marks
-// them shortened (the cell's tooltip names it in full); never below three letters.
+// A label at size 10 within maxW pixels: the words as they are when they fit, else cut to the
+// most letters that fit with a closing "." that marks them shortened; never below three letters.
 std::string fitCellLabel(const std::string& words, int maxW);
+
+// The name label of a spell or incantation cell at size 10, whole within maxW pixels: one row
+// when it fits; else two, split at the first blank, or a single word broken in its middle with a
+// hyphen (earlier where the first half would not fit; two letters at the least). A row that still
+// does not fit is cut as fitCellLabel cuts (no name of the game needs that).
+std::vector<std::string> cellLabelRows(const std::string& words, int maxW);
+// Draws the rows centred on cx, the last with its top at y; a second row goes 10 pixels lower.
+void drawCellLabel(const std::vector<std::string>& rows, float cx, int y, Color col);
 
 // A vertical scroll bar beside a list of `rows` rows of which `shown` fit: the thumb's size is
 // the shown share of the track, its place the first shown row. A press on the track moves the

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # One game at a time in a folder, and no save lost on the way: a second game started to play
-# where one is playing says so and ends with 1 before it touches anything, whatever is planted at
-# or removed from the name an older game kept its lock file under, while a developer mode that
-# never writes the save still runs; no game removes what it did not make; a killed game does not
+# where one is playing says so, in a window of its own too, and ends with 1 before it touches
+# anything, whatever is planted at or removed from the name an older game kept its lock file
+# under, while a developer mode that never writes the save still runs; no game removes what it did not make; a killed game does not
 # block the next start; a save cut short is copied before it is saved over; and a capture mode
 # writes nothing beside a damaged save. Needs a display (run under xvfb-run).
 set -uo pipefail
@@ -10,6 +10,9 @@ set -m  # each game in a process group of its own, as from a terminal
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
 game=${1:?usage: one_game.sh GAME}
+# The refusal's window is pictured beside the game, outside the folder the games play in.
+refused_shot=$(cd "$(dirname "$game")" && pwd)/refusal_window.png
+rm -f "$refused_shot"
 enter_fresh_folder "$game"
 
 # start_play ARGS...: starts the game in the background and waits for its window; sets pid.
@@ -31,12 +34,33 @@ echo 4242 > save.txt.lock
 start_play play
 saved=$(cat save.txt)
 
-# refused ARGS...: a second game started so is refused at once and touches nothing.
+# refused ARGS...: a second game started so is refused at once and touches nothing: it says why on
+# the standard error output and in a small window of its own, which a desktop user sees; closed
+# (the first time by Enter on it, then by its close button), the game ends with 1. The first
+# refusal's window is pictured beside the game as refusal_window.png, to be looked at.
 refused() {
-  local before rc
+  local before rc second win
   before=$(ls -lA --time-style=+%s.%N | grep -v first.log)
   # shellcheck disable=SC2068 # no argument at all for the menu
-  timeout 60 ./umbravale $@ > second.log 2>&1
+  ./umbravale $@ > second.log 2>&1 &
+  second=$!
+  win=""
+  for ((i = 0; i < 600; i++)); do
+    win=$(xdotool search --onlyvisible --name '^Umbravale: already running$' 2>/dev/null | head -n 1)
+    [ -n "$win" ] && break
+    kill -0 "$second" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -n "$win" ] || { kill -KILL "$second" 2>/dev/null; cat second.log; fail "the second game ('$*') showed no refusal"; }
+  sleep 0.5
+  kill -0 "$second" 2>/dev/null || { wait "$second"; echo "ended with $?"; cat second.log; fail "the second game ('$*') did not wait for its refusal to be read"; }
+  if [ ! -e "$refused_shot" ]; then
+    python3 "$here/window_shot.py" "$win" "$refused_shot" || fail "the refusal's window could not be pictured"
+    xdotool key --window "$win" Return
+  else
+    python3 "$here/close_window.py" "$win"
+  fi
+  wait_exit "$second" 60
   rc=$?
   [ "$rc" -eq 1 ] || { cat second.log; fail "a second game ('$*') ended with $rc"; }
   grep -q "already running in this folder" second.log || { cat second.log; fail "the second game did not say why"; }

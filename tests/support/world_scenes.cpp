@@ -7,9 +7,11 @@
 #include "content/possessions.h"
 #include "core/camera_shake.h"
 #include "core/lighting.h"
+#include "dialogue/tutorial.h"
 #include "render/draw.h"
 #include "render/world_pass.h"
 #include "shell/camera.h"
+#include "shell/game_state.h"
 #include "shell/startup.h"
 #include "ui/side_panel.h"
 #include "ui/wilderness_overlay.h"
@@ -25,6 +27,7 @@
 #include "world/player_looks.h"
 #include "world/projectiles.h"
 #include "world/special_attacks.h"
+#include "world/world_gen.h"
 
 const WorldScene WORLD_SCENES[WORLD_SCENE_COUNT] = {
     {"castle", 8, 9, 0.8f, 0.85f, 13.0f},     {"grimrock", 79, 31, 1.6f, 0.7f, 15.0f},
@@ -104,6 +107,18 @@ void buildSceneWorld() {
     for (NPC& n : npcs) n.pos = {n.tileX + 0.5f, 0, n.tileZ + 0.5f};
 }
 
+void startFreshWorld() {
+    resetGameState();
+    buildXp();
+    skXp[SKILL_HITPOINTS] = xpTable[10];
+    P.hp = 10;
+    SetRandomSeed(1);
+    genMap();
+    spawnAll();
+    tutorial.tut = TUT_FINISHED;
+    placeCamera(0);
+}
+
 void stageScene(const WorldScene& s, bool night) {
     clearEffects();
     placePlayer(s.x, s.z, s.camYaw + 3.14159265f / 2);
@@ -152,7 +167,7 @@ void playSceneFrame(const OverlayView& view, float dt, float clock) {
     drawSpecBanner(view);
     drawPlayerHealthBar(view);
     drawHitSplats(view);
-    drawDayLine(panel, clock);
+    drawDayLine(topLinesLayout(panel, 0, false), clock);
     drawWildHud(panel, view.h, clock);
     drawXpDrops(panel);
     // What the picture showed of the interface runs down by the frame time, ready for the next.

@@ -23,6 +23,11 @@ extern const WorldScene WORLD_SCENES[WORLD_SCENE_COUNT];
 // in the working folder. Call once, after resetGameState.
 void buildSceneWorld();
 
+// A fresh game over the world generated from seed 1: the start state, the experience table, the
+// player with 10 hitpoints, the tutorial finished and the camera placed. The content tables stay
+// as they are.
+void startFreshWorld();
+
 // The player on the scene's cell with its kit, the day clock and the light of day or night, the
 // effect lists emptied and the camera placed.
 void stageScene(const WorldScene& s, bool night);

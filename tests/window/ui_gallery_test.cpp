@@ -43,6 +43,7 @@
 #include "ui/spellbook_tab.h"
 #include "ui/widgets.h"
 #include "world/day_clock.h"
+#include "world/regions.h"
 #include "world/experience.h"
 #include "world/incantations.h"
 #include "world/kits.h"
@@ -372,12 +373,13 @@ TEST_F(UiGallery, LabelsAreMeasuredAtTheSizeTheyAreDrawn) {
             EXPECT_NEAR(drawnWidth(t, label, size), w, 1) << label << " at " << size;
         }
     UnloadRenderTexture(t);
-    // The simple call draws and measures size 8 as 10: "Combat" would not fit its button.
+    // The simple call draws and measures size 8 as 10.
     EXPECT_GT(MeasureText("Combat", 8), 30);
+    // Every tab's label at the font's own size 10, crisp, inside its button with a pixel to spare.
     for (int tab = 0; tab < 4; tab++) {
         int size = tabLabelSize(tab);
-        EXPECT_LE(labelWidth(TAB_LABELS[tab], size), 28) << TAB_LABELS[tab];
-        EXPECT_EQ(size, tab == TAB_COMBAT || tab == TAB_QUESTS ? 8 : 10) << TAB_LABELS[tab];
+        EXPECT_LE(labelWidth(TAB_LABELS[tab], size), tabRect(0, tab).width - 2) << TAB_LABELS[tab];
+        EXPECT_EQ(size, 10) << TAB_LABELS[tab];
     }
 }
 
@@ -385,12 +387,18 @@ TEST_F(UiGallery, TabBar) {
     sideTab = TAB_ITEMS;
     tutorial.tut = 3;  // the gear tab flashes
     Image img = shoot("tabs", {PX - 200.0f, 300});
-    // The labels stay inside their buttons: none of their colour in the gap right of each.
+    // The labels stay inside their buttons, in the button's first and last pixel columns neither:
+    // none of their colour in the gap right of each nor at the button's edges.
     for (int t = 0; t < 4; t++) {
         Rectangle r = tabRect(PX, t);
-        EXPECT_TRUE(anyIn(img, {r.x, 226, 30, 20}, UI_LABEL, 40)) << t;
-        EXPECT_FALSE(anyIn(img, {r.x + 30, 222, 1, 28}, UI_LABEL, 60)) << t;
-        EXPECT_FALSE(anyIn(img, {r.x - 1, 222, 1, 28}, UI_LABEL, 60)) << t;
+        EXPECT_TRUE(anyIn(img, {r.x, 226, r.width, 20}, UI_LABEL, 40)) << t;
+        EXPECT_FALSE(anyIn(img, {r.x + r.width - 1, 222, 2, 28}, UI_LABEL, 60)) << t;
+        EXPECT_FALSE(anyIn(img, {r.x - 1, 222, 2, 28}, UI_LABEL, 60)) << t;
+    }
+    // The icons too: none of their colours in the gap right of each icon tab.
+    for (int t : {TAB_GEAR, TAB_SPELLS, TAB_INCANTS, TAB_PRESETS}) {
+        Rectangle r = tabRect(PX, t);
+        EXPECT_TRUE(near(GetImageColor(img, (int)(r.x + r.width), 248), {62, 53, 41, 255}, 10)) << t;
     }
     // The bar three times larger, to look at.
     Image bar = ImageFromImage(img, {(float)PX, 216, 250, 40});
@@ -644,16 +652,23 @@ TEST_F(UiGallery, HoverAndDayLinesApartWithTheLongestHover) {
     loop.opts.clear();
 }
 
-// Every spell and incantation label of the book and the tab fits its cell's 52 pixels, whole or
-// marked shortened; the tabs are pictured with everything unlocked.
+// Every spell and incantation label of the book and the tab fits its cell's 52 pixels, on one row
+// or two, whole: its rows put together (a word's break undone) are the short name; the tabs are
+// pictured with everything unlocked.
 TEST_F(UiGallery, SpellAndIncantationLabelsAreWholeInTheirCells) {
     std::string shown;
-    auto check = [&](const std::string& label, const char* full) {
-        EXPECT_LE(MeasureText(label.c_str(), 10), 52) << full;
-        if (label.back() == '.') {  // a shortened label begins like the word it stands for
-            EXPECT_NE(std::string(full).find(label.substr(0, label.size() - 1)), std::string::npos) << full;
+    auto check = [&](const std::string& name, const char* full) {
+        std::vector<std::string> rows = cellLabelRows(name, 52);
+        std::string joined;
+        bool broken = false;  // the row before ended in the hyphen of a broken word
+        for (const std::string& r : rows) {
+            EXPECT_LE(MeasureText(r.c_str(), 10), 52) << full;
+            joined += (joined.empty() || broken ? "" : " ") + r;
+            broken = joined.back() == '-';
+            if (broken) joined.pop_back();
+            shown += "\"" + r + "\" ";
         }
-        shown += "\"" + label + "\" ";
+        EXPECT_EQ(joined, name) << full;
     };
     for (int s = 0; s < SPELL_COUNT; s++) check(spellShortName(spells[s].name), spells[s].name);
     for (int i = 0; i < INCANT_COUNT; i++) check(incantShortName(incants[i].name), incants[i].name);
@@ -821,4 +836,58 @@ TEST_F(UiGallery, MinimapAtGrimrock) {
     EXPECT_TRUE(near(GetImageColor(img, PX + 100, 206), {0, 0, 0, 255}));
     EXPECT_TRUE(near(GetImageColor(img, PX + 42, 100), {0, 0, 0, 255}));  // the frame
     UnloadImage(img);
+}
+
+// The day line and the sunlight warning under it stand whole above every window over the world
+// view, at the start size and at the smallest, with the mouse on the window and on the world
+// (where the hover line names a walk): every pixel of the warning that the lines drawn alone
+// show is in the picture.
+TEST_F(UiGallery, TheSunLineIsWholeAboveEveryWindow) {
+    enum Window { BANK, SHOP, CHEAT, SMITH };
+    const char* const NAMES[] = {"bank", "shop", "cheat", "smith"};
+    for (int x = 0; x < 248; x++)
+        for (int z = 0; z < 96; z++)
+            if (objT[x * 96 + z] == OBJ_ANVIL && !indoors(tileT[(x + 1) * 96 + z])) {
+                P.tileX = x + 1;
+                P.tileZ = z;
+            }
+    dayTick = 0;
+    ASSERT_TRUE(sunWeak());
+    const Color bg = {40, 60, 45, 255};
+    Color warm = ColorAlphaBlend(bg, {255, 160, 40, (unsigned char)sunWarningAlpha(loop.animClock)}, WHITE);
+    auto warning = [&](const Image& img, int px) { return countIn(img, {0, 0, (float)px, 80}, warm, 6); };
+    for (Vector2 size : {Vector2{W, H}, Vector2{MIN_SCREEN_W, MIN_SCREEN_H}})
+        for (int win : {BANK, SHOP, CHEAT, SMITH})
+            for (bool overWorld : {false, true}) {
+                const int w = (int)size.x, h = (int)size.y, px = w - 250;
+                SCOPED_TRACE(std::string(NAMES[win]) + " at " + std::to_string(w) + (overWorld ? ", the mouse on the world" : ""));
+                windows = OpenWindows{};
+                adminOpen = false;
+                if (win == BANK) windows.bank = true;
+                if (win == SHOP) windows.shop = true;
+                if (win == SMITH) windows.smith = true;
+                if (win == CHEAT) adminAllowed = adminOpen = true;
+                Rectangle r = win == CHEAT ? adminRect(px) : win == SMITH ? smithRect(px) : tradeWindowRect(px);
+                Vector2 m = overWorld ? Vector2{r.x + 40, (float)h - 200} : Vector2{r.x + 60, r.y + 200};
+                if (overWorld) loop.opts = buildOpts(-1, P.tileX + 1, P.tileZ);
+                std::string name = std::string("sun_") + NAMES[win] + (overWorld ? "_world_" : "_") + std::to_string(w);
+                Image img = shootAt(name, m, w, h);
+                // The lines alone, where the frame put them.
+                TopLines top = topLinesLayout(px, overWorld ? hoverLineEnd(loop.opts) : 0, true);
+                EXPECT_TRUE(top.hover);
+                EXPECT_LE(top.sunY + 14 + 1, (int)r.y);  // its 14 pixels and the shadow's one
+                RenderTexture2D alone = LoadRenderTexture(w, 80);
+                BeginTextureMode(alone);
+                ClearBackground(bg);
+                drawDayLine(top, loop.animClock);
+                EndTextureMode();
+                Image ref = LoadImageFromTexture(alone.texture);
+                ImageFlipVertical(&ref);
+                UnloadRenderTexture(alone);
+                EXPECT_GT(warning(ref, px), 100);
+                EXPECT_EQ(warning(img, px), warning(ref, px)) << "a window covers part of the sunlight warning";
+                loop.opts.clear();
+                UnloadImage(ref);
+                UnloadImage(img);
+            }
 }

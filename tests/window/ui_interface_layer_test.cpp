@@ -22,6 +22,7 @@
 #include "shell/frame_loop.h"
 #include "shell/game_state.h"
 #include "shell/startup.h"
+#include "tests/support/world_scenes.h"
 #include "ui/dialogue_box.h"
 #include "ui/interface_layer.h"
 #include "ui/minimap.h"
@@ -47,15 +48,7 @@ protected:
     }
 
     void SetUp() override {
-        resetGameState();
-        buildXp();
-        skXp[SKILL_HITPOINTS] = xpTable[10];
-        P.hp = 10;
-        SetRandomSeed(1);
-        genMap();
-        spawnAll();
-        tutorial.tut = TUT_FINISHED;
-        placeCamera(0);
+        startFreshWorld();
         loop.animClock = 1.0f;
         loop.panelX = W - PANEL_W;
         releaseInterfaceLayer();

@@ -15,6 +15,7 @@
 #include "shell/game_state.h"
 #include "render/world_pass.h"
 #include "tests/support/world_scenes.h"
+#include "ui/quest_overlays.h"
 #include "world/day_clock.h"
 #include "world/frame_step.h"
 #include "world/player.h"
@@ -23,14 +24,16 @@ namespace {
 
 constexpr int W = 1280, H = 760;
 
-// Runs a few frames (particles and animations get going) and exports the last one.
-Image renderScene(const std::string& path, int w = W, int h = H) {
+// Runs a few frames (particles and animations get going) and exports the last one; with markers,
+// the quest markers over the people are drawn over the world as in play.
+Image renderScene(const std::string& path, int w = W, int h = H, bool markers = false) {
     RenderTexture2D rt = LoadRenderTexture(w, h);
     float clock = 3.0f;
     for (int f = 0; f < 12; f++) {
         clock += 1.0f / 60;
         BeginTextureMode(rt);
         playSceneFrame({camera, w, h}, 1.0f / 60, clock);
+        if (markers) drawQuestMarkers(camera, w, h, clock);
         EndTextureMode();
     }
     Image img = LoadImageFromTexture(rt.texture);
@@ -183,5 +186,27 @@ TEST_F(WorldScenes, AtAShoreTheSlotUnderTheLandShowsWaterNotSky) {
             skyPixels += c.r == sky.r && c.g == sky.g && c.b == sky.b;
         }
     EXPECT_EQ(skyPixels, 0);
+    UnloadImage(img);
+}
+
+TEST_F(WorldScenes, ALowCameraTurnedAwayFromTheQuestGiversShowsNoMarkerInTheSky) {
+    // At the castle by night, the camera as low and far as it goes, east of the player, looking
+    // west over the castle to the map's edge: every quest giver but those of the castle stands
+    // east of the camera, behind it. Their markers, projected as the graphics library does, would
+    // hang upside down in the sky.
+    stageScene(WORLD_SCENES[0], true);
+    camPitch = CAM_PITCH_MIN;
+    camDist = CAM_DIST_MAX;
+    camYaw = 0.0f;
+    placeCamera(0.0f);
+    Image img = renderScene("scene_markers_low_camera.png", W, H, true);
+    // Over the castle's far wall is sky: no marker's yellow in it. Igor's stands below, in front.
+    int marker = 0;
+    for (int y = 40; y < 270; y++)
+        for (int x = 0; x < W - 250; x++) {
+            Color c = GetImageColor(img, x, y);
+            marker += c.r > 240 && c.g > 200 && c.g < 235 && c.b < 60;
+        }
+    EXPECT_EQ(marker, 0);
     UnloadImage(img);
 }
