@@ -76,7 +76,7 @@ void PrintTo(const Outcome& o, std::ostream* os) {
 Outcome outcome() {
     bool whole = dlg.open && !dialogInOptions() && dlg.reveal >= (float)dlg.lines[dlg.line].text.size();
     return {inv,       bank,      eqItem,   clickMark.life > 0, windows.bank, windows.shop, dlg.open, dlg.line, whole,
-            menu.open, sideTab,   P.attackStyle, P.autocast, musAuto, incOn[0], wantTrack, chat.size()};
+            menu.open, sideTab,   P.attackStyle, P.autocast, musicState.musAuto, incOn[0], musicState.wantTrack, chat.size()};
 }
 
 class PressPictures : public UiTest {

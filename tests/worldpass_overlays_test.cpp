@@ -206,9 +206,9 @@ TEST_F(WorldPassTest, NoMarkerBarOrSplatOverAPointBehindTheCamera) {
     P.tileZ = 40;
     P.pos = {100.5f, 0, 40.5f};
     P.combatT = 5;
-    camPitch = CAM_PITCH_MIN;
-    camDist = CAM_DIST_MAX;
-    camYaw = 0.3f;
+    camState.camPitch = CAM_PITCH_MIN;
+    camState.camDist = CAM_DIST_MAX;
+    camState.camYaw = 0.3f;
     placeCamera(0);
     const OverlayView view{camera, 1280, 760};
     Vector3 back = Vector3Normalize(Vector3Subtract(camera.position, camera.target));

@@ -195,9 +195,9 @@ TEST_F(WorldScenes, ALowCameraTurnedAwayFromTheQuestGiversShowsNoMarkerInTheSky)
     // east of the camera, behind it. Their markers, projected as the graphics library does, would
     // hang upside down in the sky.
     stageScene(WORLD_SCENES[0], true);
-    camPitch = CAM_PITCH_MIN;
-    camDist = CAM_DIST_MAX;
-    camYaw = 0.0f;
+    camState.camPitch = CAM_PITCH_MIN;
+    camState.camDist = CAM_DIST_MAX;
+    camState.camYaw = 0.0f;
     placeCamera(0.0f);
     Image img = renderScene("scene_markers_low_camera.png", W, H, true);
     // Over the castle's far wall is sky: no marker's yellow in it. Igor's stands below, in front.
