@@ -1,5 +1,6 @@
 // chat.cpp -- the chat log, text wrapping and shadowed text.
 #include "core/chat.h"
+#include "core/draw2d.h"
 #include "core/palette.h"
 
 #include <sstream>
@@ -63,6 +64,6 @@ std::vector<ChatRow> chatRows() {
 }
 
 void txt(const char* text, int x, int y, int fontSize, Color col) {
-    DrawText(text, x + 1, y + 1, fontSize, BLACK_TEXT);
-    DrawText(text, x, y, fontSize, col);
+    drawText(text, x + 1, y + 1, fontSize, BLACK_TEXT);
+    drawText(text, x, y, fontSize, col);
 }

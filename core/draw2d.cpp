@@ -1,4 +1,4 @@
-// draw2d.cpp -- the 2D drawing calls' way to the library, or into a record.
+// draw2d.cpp -- the interface's 2D drawing calls: to the library, or into a record.
 #include "core/draw2d.h"
 
 #include <algorithm>
@@ -8,34 +8,6 @@
 #include <unordered_map>
 
 #include "rlgl.h"
-
-// The library's own functions, reached under the names the linker gives them.
-extern "C" {
-void __real_DrawText(const char* text, int x, int y, int size, Color c);
-void __real_DrawTextEx(Font font, const char* text, Vector2 pos, float size, float spacing, Color c);
-void __real_DrawRectangle(int x, int y, int w, int h, Color c);
-void __real_DrawRectangleRec(Rectangle r, Color c);
-void __real_DrawRectangleLines(int x, int y, int w, int h, Color c);
-void __real_DrawRectangleLinesEx(Rectangle r, float thick, Color c);
-void __real_DrawCircle(int x, int y, float radius, Color c);
-void __real_DrawCircleV(Vector2 centre, float radius, Color c);
-void __real_DrawRing(Vector2 centre, float inner, float outer, float from, float to, int segments, Color c);
-void __real_DrawPoly(Vector2 centre, int sides, float radius, float rotation, Color c);
-void __real_DrawTriangle(Vector2 a, Vector2 b, Vector2 c, Color col);
-void __real_DrawTriangleLines(Vector2 a, Vector2 b, Vector2 c, Color col);
-void __real_DrawLine(int x0, int y0, int x1, int y1, Color c);
-void __real_DrawLineEx(Vector2 a, Vector2 b, float thick, Color c);
-void __real_DrawTexture(Texture2D t, int x, int y, Color tint);
-void __real_DrawTextureEx(Texture2D t, Vector2 pos, float rotation, float scale, Color tint);
-void __real_DrawTextureRec(Texture2D t, Rectangle src, Vector2 pos, Color tint);
-void __real_DrawTexturePro(Texture2D t, Rectangle src, Rectangle dst, Vector2 origin, float rotation, Color tint);
-void __real_BeginScissorMode(int x, int y, int w, int h);
-void __real_EndScissorMode(void);
-void __real_SetTextureFilter(Texture2D t, int filter);
-void __real_rlDrawRenderBatchActive(void);
-void __real_UpdateTexture(Texture2D t, const void* pixels);
-void __real_BeginTextureMode(RenderTexture2D target);
-}
 
 namespace {
 
@@ -120,28 +92,28 @@ void replayCall(const Draw2dRecord& r, const Draw2dCall& c) {
     const int* i = c.i;
     const float* f = c.f;
     switch (c.kind) {
-    case D2_TEXT: __real_DrawText(textOf(r, c), i[0], i[1], i[2], c.col); break;
-    case D2_TEXT_EX: __real_DrawTextEx(r.fonts[c.font], textOf(r, c), v2(f), f[2], f[3], c.col); break;
-    case D2_RECT: __real_DrawRectangle(i[0], i[1], i[2], i[3], c.col); break;
-    case D2_RECT_REC: __real_DrawRectangleRec(rect(f), c.col); break;
-    case D2_RECT_LINES: __real_DrawRectangleLines(i[0], i[1], i[2], i[3], c.col); break;
-    case D2_RECT_LINES_EX: __real_DrawRectangleLinesEx(rect(f), f[4], c.col); break;
-    case D2_CIRCLE: __real_DrawCircle(i[0], i[1], f[0], c.col); break;
-    case D2_CIRCLE_V: __real_DrawCircleV(v2(f), f[2], c.col); break;
-    case D2_RING: __real_DrawRing(v2(f), f[2], f[3], f[4], f[5], i[0], c.col); break;
-    case D2_POLY: __real_DrawPoly(v2(f), i[0], f[2], f[3], c.col); break;
-    case D2_TRIANGLE: __real_DrawTriangle(v2(f), v2(f + 2), v2(f + 4), c.col); break;
-    case D2_TRIANGLE_LINES: __real_DrawTriangleLines(v2(f), v2(f + 2), v2(f + 4), c.col); break;
-    case D2_LINE: __real_DrawLine(i[0], i[1], i[2], i[3], c.col); break;
-    case D2_LINE_EX: __real_DrawLineEx(v2(f), v2(f + 2), f[4], c.col); break;
-    case D2_TEXTURE: __real_DrawTexture(c.tex, i[0], i[1], c.col); break;
-    case D2_TEXTURE_EX: __real_DrawTextureEx(c.tex, v2(f), f[2], f[3], c.col); break;
-    case D2_TEXTURE_REC: __real_DrawTextureRec(c.tex, rect(f), v2(f + 4), c.col); break;
-    case D2_TEXTURE_PRO: __real_DrawTexturePro(c.tex, rect(f), rect(f + 4), v2(f + 8), f[10], c.col); break;
-    case D2_SCISSOR_BEGIN: __real_BeginScissorMode(i[0], i[1], i[2], i[3]); break;
-    case D2_SCISSOR_END: __real_EndScissorMode(); break;
-    case D2_TEXTURE_FILTER: __real_SetTextureFilter(c.tex, i[0]); break;
-    case D2_FLUSH: __real_rlDrawRenderBatchActive(); break;
+    case D2_TEXT: DrawText(textOf(r, c), i[0], i[1], i[2], c.col); break;
+    case D2_TEXT_EX: DrawTextEx(r.fonts[c.font], textOf(r, c), v2(f), f[2], f[3], c.col); break;
+    case D2_RECT: DrawRectangle(i[0], i[1], i[2], i[3], c.col); break;
+    case D2_RECT_REC: DrawRectangleRec(rect(f), c.col); break;
+    case D2_RECT_LINES: DrawRectangleLines(i[0], i[1], i[2], i[3], c.col); break;
+    case D2_RECT_LINES_EX: DrawRectangleLinesEx(rect(f), f[4], c.col); break;
+    case D2_CIRCLE: DrawCircle(i[0], i[1], f[0], c.col); break;
+    case D2_CIRCLE_V: DrawCircleV(v2(f), f[2], c.col); break;
+    case D2_RING: DrawRing(v2(f), f[2], f[3], f[4], f[5], i[0], c.col); break;
+    case D2_POLY: DrawPoly(v2(f), i[0], f[2], f[3], c.col); break;
+    case D2_TRIANGLE: DrawTriangle(v2(f), v2(f + 2), v2(f + 4), c.col); break;
+    case D2_TRIANGLE_LINES: DrawTriangleLines(v2(f), v2(f + 2), v2(f + 4), c.col); break;
+    case D2_LINE: DrawLine(i[0], i[1], i[2], i[3], c.col); break;
+    case D2_LINE_EX: DrawLineEx(v2(f), v2(f + 2), f[4], c.col); break;
+    case D2_TEXTURE: DrawTexture(c.tex, i[0], i[1], c.col); break;
+    case D2_TEXTURE_EX: DrawTextureEx(c.tex, v2(f), f[2], f[3], c.col); break;
+    case D2_TEXTURE_REC: DrawTextureRec(c.tex, rect(f), v2(f + 4), c.col); break;
+    case D2_TEXTURE_PRO: DrawTexturePro(c.tex, rect(f), rect(f + 4), v2(f + 8), f[10], c.col); break;
+    case D2_SCISSOR_BEGIN: BeginScissorMode(i[0], i[1], i[2], i[3]); break;
+    case D2_SCISSOR_END: EndScissorMode(); break;
+    case D2_TEXTURE_FILTER: SetTextureFilter(c.tex, i[0]); break;
+    case D2_FLUSH: rlDrawRenderBatchActive(); break;
     default: break;
     }
 }
@@ -207,18 +179,17 @@ Rectangle callBounds(const Draw2dRecord& r, const Draw2dCall& c) {
     }
 }
 
-// The calls as the linker hands them over: to the library, or into the record.
-extern "C" {
+// The calls: to the library, or into the record.
 
-void __wrap_DrawText(const char* text, int x, int y, int size, Color col) {
-    if (!recording) return __real_DrawText(text, x, y, size, col);
+void drawText(const char* text, int x, int y, int size, Color col) {
+    if (!recording) return DrawText(text, x, y, size, col);
     Draw2dCall& c = add(D2_TEXT, col);
     c.i[0] = x, c.i[1] = y, c.i[2] = size;
     keepText(c, text);
 }
 
-void __wrap_DrawTextEx(Font font, const char* text, Vector2 pos, float size, float spacing, Color col) {
-    if (!recording) return __real_DrawTextEx(font, text, pos, size, spacing, col);
+void drawTextEx(Font font, const char* text, Vector2 pos, float size, float spacing, Color col) {
+    if (!recording) return DrawTextEx(font, text, pos, size, spacing, col);
     Draw2dCall& c = add(D2_TEXT_EX, col);
     put(c.f, pos);
     c.f[2] = size, c.f[3] = spacing;
@@ -228,147 +199,144 @@ void __wrap_DrawTextEx(Font font, const char* text, Vector2 pos, float size, flo
     keepText(c, text);
 }
 
-void __wrap_DrawRectangle(int x, int y, int w, int h, Color col) {
-    if (!recording) return __real_DrawRectangle(x, y, w, h, col);
+void drawRectangle(int x, int y, int w, int h, Color col) {
+    if (!recording) return DrawRectangle(x, y, w, h, col);
     Draw2dCall& c = add(D2_RECT, col);
     c.i[0] = x, c.i[1] = y, c.i[2] = w, c.i[3] = h;
 }
 
-void __wrap_DrawRectangleRec(Rectangle r, Color col) {
-    if (!recording) return __real_DrawRectangleRec(r, col);
+void drawRectangleRec(Rectangle r, Color col) {
+    if (!recording) return DrawRectangleRec(r, col);
     put(add(D2_RECT_REC, col).f, r);
 }
 
-void __wrap_DrawRectangleLines(int x, int y, int w, int h, Color col) {
-    if (!recording) return __real_DrawRectangleLines(x, y, w, h, col);
+void drawRectangleLines(int x, int y, int w, int h, Color col) {
+    if (!recording) return DrawRectangleLines(x, y, w, h, col);
     Draw2dCall& c = add(D2_RECT_LINES, col);
     c.i[0] = x, c.i[1] = y, c.i[2] = w, c.i[3] = h;
 }
 
-void __wrap_DrawRectangleLinesEx(Rectangle r, float thick, Color col) {
-    if (!recording) return __real_DrawRectangleLinesEx(r, thick, col);
+void drawRectangleLinesEx(Rectangle r, float thick, Color col) {
+    if (!recording) return DrawRectangleLinesEx(r, thick, col);
     Draw2dCall& c = add(D2_RECT_LINES_EX, col);
     put(c.f, r);
     c.f[4] = thick;
 }
 
-void __wrap_DrawCircle(int x, int y, float radius, Color col) {
-    if (!recording) return __real_DrawCircle(x, y, radius, col);
+void drawCircle(int x, int y, float radius, Color col) {
+    if (!recording) return DrawCircle(x, y, radius, col);
     Draw2dCall& c = add(D2_CIRCLE, col);
     c.i[0] = x, c.i[1] = y;
     c.f[0] = radius;
 }
 
-void __wrap_DrawCircleV(Vector2 centre, float radius, Color col) {
-    if (!recording) return __real_DrawCircleV(centre, radius, col);
+void drawCircleV(Vector2 centre, float radius, Color col) {
+    if (!recording) return DrawCircleV(centre, radius, col);
     Draw2dCall& c = add(D2_CIRCLE_V, col);
     put(c.f, centre);
     c.f[2] = radius;
 }
 
-void __wrap_DrawRing(Vector2 centre, float inner, float outer, float from, float to, int segments, Color col) {
-    if (!recording) return __real_DrawRing(centre, inner, outer, from, to, segments, col);
+void drawRing(Vector2 centre, float inner, float outer, float from, float to, int segments, Color col) {
+    if (!recording) return DrawRing(centre, inner, outer, from, to, segments, col);
     Draw2dCall& c = add(D2_RING, col);
     put(c.f, centre);
     c.f[2] = inner, c.f[3] = outer, c.f[4] = from, c.f[5] = to;
     c.i[0] = segments;
 }
 
-void __wrap_DrawPoly(Vector2 centre, int sides, float radius, float rotation, Color col) {
-    if (!recording) return __real_DrawPoly(centre, sides, radius, rotation, col);
+void drawPoly(Vector2 centre, int sides, float radius, float rotation, Color col) {
+    if (!recording) return DrawPoly(centre, sides, radius, rotation, col);
     Draw2dCall& c = add(D2_POLY, col);
     put(c.f, centre);
     c.f[2] = radius, c.f[3] = rotation;
     c.i[0] = sides;
 }
 
-void __wrap_DrawTriangle(Vector2 a, Vector2 b, Vector2 v, Color col) {
-    if (!recording) return __real_DrawTriangle(a, b, v, col);
+void drawTriangle(Vector2 a, Vector2 b, Vector2 v, Color col) {
+    if (!recording) return DrawTriangle(a, b, v, col);
     Draw2dCall& c = add(D2_TRIANGLE, col);
     put(c.f, a), put(c.f + 2, b), put(c.f + 4, v);
 }
 
-void __wrap_DrawTriangleLines(Vector2 a, Vector2 b, Vector2 v, Color col) {
-    if (!recording) return __real_DrawTriangleLines(a, b, v, col);
+void drawTriangleLines(Vector2 a, Vector2 b, Vector2 v, Color col) {
+    if (!recording) return DrawTriangleLines(a, b, v, col);
     Draw2dCall& c = add(D2_TRIANGLE_LINES, col);
     put(c.f, a), put(c.f + 2, b), put(c.f + 4, v);
 }
 
-void __wrap_DrawLine(int x0, int y0, int x1, int y1, Color col) {
-    if (!recording) return __real_DrawLine(x0, y0, x1, y1, col);
+void drawLine(int x0, int y0, int x1, int y1, Color col) {
+    if (!recording) return DrawLine(x0, y0, x1, y1, col);
     Draw2dCall& c = add(D2_LINE, col);
     c.i[0] = x0, c.i[1] = y0, c.i[2] = x1, c.i[3] = y1;
 }
 
-void __wrap_DrawLineEx(Vector2 a, Vector2 b, float thick, Color col) {
-    if (!recording) return __real_DrawLineEx(a, b, thick, col);
+void drawLineEx(Vector2 a, Vector2 b, float thick, Color col) {
+    if (!recording) return DrawLineEx(a, b, thick, col);
     Draw2dCall& c = add(D2_LINE_EX, col);
     put(c.f, a), put(c.f + 2, b);
     c.f[4] = thick;
 }
 
-void __wrap_DrawTexture(Texture2D t, int x, int y, Color tint) {
-    if (!recording) return __real_DrawTexture(t, x, y, tint);
+void drawTexture(Texture2D t, int x, int y, Color tint) {
+    if (!recording) return DrawTexture(t, x, y, tint);
     Draw2dCall& c = add(D2_TEXTURE, tint);
     keepTexture(c, t);
     c.i[0] = x, c.i[1] = y;
 }
 
-void __wrap_DrawTextureEx(Texture2D t, Vector2 pos, float rotation, float scale, Color tint) {
-    if (!recording) return __real_DrawTextureEx(t, pos, rotation, scale, tint);
+void drawTextureEx(Texture2D t, Vector2 pos, float rotation, float scale, Color tint) {
+    if (!recording) return DrawTextureEx(t, pos, rotation, scale, tint);
     Draw2dCall& c = add(D2_TEXTURE_EX, tint);
     keepTexture(c, t);
     put(c.f, pos);
     c.f[2] = rotation, c.f[3] = scale;
 }
 
-void __wrap_DrawTextureRec(Texture2D t, Rectangle src, Vector2 pos, Color tint) {
-    if (!recording) return __real_DrawTextureRec(t, src, pos, tint);
+void drawTextureRec(Texture2D t, Rectangle src, Vector2 pos, Color tint) {
+    if (!recording) return DrawTextureRec(t, src, pos, tint);
     Draw2dCall& c = add(D2_TEXTURE_REC, tint);
     keepTexture(c, t);
     put(c.f, src), put(c.f + 4, pos);
 }
 
-void __wrap_DrawTexturePro(Texture2D t, Rectangle src, Rectangle dst, Vector2 origin, float rotation, Color tint) {
-    if (!recording) return __real_DrawTexturePro(t, src, dst, origin, rotation, tint);
+void drawTexturePro(Texture2D t, Rectangle src, Rectangle dst, Vector2 origin, float rotation, Color tint) {
+    if (!recording) return DrawTexturePro(t, src, dst, origin, rotation, tint);
     Draw2dCall& c = add(D2_TEXTURE_PRO, tint);
     keepTexture(c, t);
     put(c.f, src), put(c.f + 4, dst), put(c.f + 8, origin);
     c.f[10] = rotation;
 }
 
-void __wrap_BeginScissorMode(int x, int y, int w, int h) {
-    if (!recording) return __real_BeginScissorMode(x, y, w, h);
+void beginScissorMode(int x, int y, int w, int h) {
+    if (!recording) return BeginScissorMode(x, y, w, h);
     Draw2dCall& c = add(D2_SCISSOR_BEGIN);
     c.i[0] = x, c.i[1] = y, c.i[2] = w, c.i[3] = h;
 }
 
-void __wrap_EndScissorMode(void) {
-    if (!recording) return __real_EndScissorMode();
+void endScissorMode() {
+    if (!recording) return EndScissorMode();
     add(D2_SCISSOR_END);
 }
 
-void __wrap_SetTextureFilter(Texture2D t, int filter) {
-    if (!recording) return __real_SetTextureFilter(t, filter);
+void setTextureFilter(Texture2D t, int filter) {
+    if (!recording) return SetTextureFilter(t, filter);
     Draw2dCall& c = add(D2_TEXTURE_FILTER);
     c.tex = t;
     c.i[0] = filter;
 }
 
-void __wrap_rlDrawRenderBatchActive(void) {
-    if (!recording) return __real_rlDrawRenderBatchActive();
+void flushDrawing() {
+    if (!recording) return rlDrawRenderBatchActive();
     add(D2_FLUSH);
 }
 
-// Id 0 is no texture: nothing is drawn from it, and a buffer without a texture of its own is
-// drawn into under it.
-void __wrap_UpdateTexture(Texture2D t, const void* pixels) {
+void updateTexture(Texture2D t, const void* pixels) {
     if (t.id != 0) generations[t.id]++;
-    __real_UpdateTexture(t, pixels);
+    UpdateTexture(t, pixels);
 }
 
-void __wrap_BeginTextureMode(RenderTexture2D target) {
+void beginTextureMode(RenderTexture2D target) {
     if (target.texture.id != 0) generations[target.texture.id]++;
-    __real_BeginTextureMode(target);
-}
+    BeginTextureMode(target);
 }

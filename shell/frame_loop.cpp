@@ -7,6 +7,7 @@
 #include "audio/music_player.h"
 #include "content/possessions.h"
 #include "core/chat.h"
+#include "core/draw2d.h"
 #include "core/lighting.h"
 #include "core/rec_clock.h"
 #include "dialogue/dialog.h"
@@ -259,8 +260,8 @@ static void drawRegionBanner() {
     unsigned char a = (unsigned char)(int)(std::min(loop.bannerT, 1.0f) * 255);
     const char* name = regionName(P.tileX, P.tileZ);
     int x = (loop.panelX - textWidth(name, 36)) / 2;
-    DrawText(name, x + 2, 92, 36, {0, 0, 0, a});
-    DrawText(name, x, 90, 36, {255, 220, 140, a});
+    drawText(name, x + 2, 92, 36, {0, 0, 0, a});
+    drawText(name, x, 90, 36, {255, 220, 140, a});
 }
 
 // The interface's beginning: what stands over the world (bars, markers, splats, the click mark)

@@ -1,14 +1,16 @@
-// The 2D recorder: the library's drawing calls kept with their arguments instead of drawn, and two
-// records told apart by any argument; and the interface's sources drawing only with the calls it
-// keeps.
+// The 2D recorder: the game's drawing calls kept with their arguments instead of drawn, and two
+// records told apart by any argument; and the interface's sources drawing only through those
+// calls.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/draw2d.h"
 
@@ -16,14 +18,14 @@ namespace {
 
 // A small interface: shapes, text from the library's reused buffer, a texture and a clip.
 void drawSome(Color col, int x, const char* text, Texture2D tex) {
-    DrawRectangle(x, 10, 30, 5, col);
-    DrawText(TextFormat("%s", text), x, 20, 16, col);
-    DrawCircleV({(float)x, 40}, 12, col);
-    DrawLineEx({0, 0}, {(float)x, 50}, 3, col);
-    DrawTextureEx(tex, {(float)x, 60}, 0, 2, WHITE);
-    BeginScissorMode(0, 0, 100, 100);
-    DrawTriangle({0, 0}, {0, 10}, {10, 0}, col);
-    EndScissorMode();
+    drawRectangle(x, 10, 30, 5, col);
+    drawText(TextFormat("%s", text), x, 20, 16, col);
+    drawCircleV({(float)x, 40}, 12, col);
+    drawLineEx({0, 0}, {(float)x, 50}, 3, col);
+    drawTextureEx(tex, {(float)x, 60}, 0, 2, WHITE);
+    beginScissorMode(0, 0, 100, 100);
+    drawTriangle({0, 0}, {0, 10}, {10, 0}, col);
+    endScissorMode();
 }
 
 Draw2dRecord recorded(Color col, int x, const char* text, Texture2D tex) {
@@ -65,7 +67,7 @@ TEST(Draw2dRecord, TwoRecordsDifferByAnyArgument) {
     EXPECT_FALSE(sameDrawing(base, recorded(col, 12, "HP 10", {8, 16, 16, 1, 7})));    // the texture
     Draw2dRecord fewer;
     beginDraw2dRecording(fewer);
-    DrawRectangle(12, 10, 30, 5, col);
+    drawRectangle(12, 10, 30, 5, col);
     endDraw2dRecording();
     EXPECT_FALSE(sameDrawing(base, fewer));
     // The same texture written in between: its contents are another picture.
@@ -81,7 +83,7 @@ TEST(Draw2dRecord, ACallsTextIsPartOfTheCall) {
     auto record = [](std::initializer_list<const char*> texts) {
         Draw2dRecord r;
         beginDraw2dRecording(r);
-        for (const char* t : texts) DrawText(t, 40, 12, 20, WHITE);
+        for (const char* t : texts) drawText(t, 40, 12, 20, WHITE);
         endDraw2dRecording();
         return r;
     };
@@ -94,40 +96,46 @@ TEST(Draw2dRecord, ACallsTextIsPartOfTheCall) {
     EXPECT_FALSE(sameCall(a, a.calls[0], none, none.calls[0]));
 }
 
-// Every drawing call of the interface's code (and of the text helpers under it) is one the
-// recorder keeps: any other would reach the screen while the panels are recorded, out of order,
-// and its changes would not make them drawn anew.
-TEST(Draw2dRecord, TheInterfaceDrawsOnlyWithKeptCalls) {
-    const std::set<std::string> kept = {
-        "DrawText",       "DrawTextEx",      "DrawRectangle", "DrawRectangleRec", "DrawRectangleLines",
-        "DrawRectangleLinesEx", "DrawCircle", "DrawCircleV",  "DrawRing",        "DrawPoly",
-        "DrawTriangle",   "DrawTriangleLines", "DrawLine",    "DrawLineEx",      "DrawTexture",
-        "DrawTextureEx",  "DrawTextureRec",  "DrawTexturePro", "BeginScissorMode", "EndScissorMode",
-        "SetTextureFilter", "rlDrawRenderBatchActive",
+// Code drawn under the recorder draws only through the game's own 2D calls: one of the library's
+// drawing calls made straight from it would reach the screen while the panels are recorded, out
+// of order, and its changes would not make them drawn anew. Read: the interface (ui/), the text
+// helpers under it (core/), the dialogue, and the frame loop, which records the panels. Of the
+// library's drawing calls only those pass that never draw into a recording: the talking head's
+// 3D picture drawn into its own texture before the frame, the screens before play clearing
+// theirs, the kept texture's own blending as it is drawn and laid, the frame opened and closed.
+TEST(Draw2dRecord, TheInterfaceDrawsOnlyThroughTheGamesCalls) {
+    const std::set<std::string> outsideRecording = {"BeginMode3D", "EndMode3D", "EndTextureMode", "ClearBackground"};
+    const std::map<std::string, std::set<std::string>> alsoIn = {
+        {"interface_layer.cpp",
+         {"BeginBlendMode", "EndBlendMode", "rlSetBlendFactorsSeparate", "rlDisableColorBlend", "rlEnableColorBlend",
+          "rlGetActiveFramebuffer"}},
+        {"frame_loop.cpp", {"BeginDrawing", "EndDrawing"}},
     };
-    // Drawn outside the recording: the talking head into its own texture, before the frame.
-    const std::set<std::string> elsewhere = {"BeginTextureMode", "EndTextureMode", "BeginMode3D", "EndMode3D",
-                                             "ClearBackground", "UpdateTexture"};
     std::filesystem::path root = std::filesystem::path(__FILE__).parent_path().parent_path();
-    std::regex call(R"(\b((Draw|Begin|End)[A-Z]\w*|rl[A-Z]\w*|ClearBackground|UpdateTexture\w*|SetTexture\w*)\s*\()");
-    int files = 0;
-    for (const char* dir : {"ui", "dialogue", "core"})
+    std::vector<std::filesystem::path> sources = {root / "shell" / "frame_loop.cpp"};
+    for (const char* dir : {"ui", "core", "dialogue"})
         for (const auto& e : std::filesystem::directory_iterator(root / dir)) {
-            if (e.path().extension() != ".cpp" || e.path().filename() == "draw2d.cpp") continue;
-            if (e.path().filename() == "interface_layer.cpp" || e.path().filename() == "main_menu.cpp" ||
-                e.path().filename() == "splash.cpp")
-                continue;  // the layer itself, and the screens before play, which are not recorded
-            std::ifstream in(e.path());
-            std::stringstream text;
-            text << in.rdbuf();
-            std::string src = text.str();
-            files++;
-            for (std::sregex_iterator m(src.begin(), src.end(), call), end; m != end; ++m) {
-                std::string name = (*m)[1];
-                EXPECT_TRUE(kept.count(name) || elsewhere.count(name)) << e.path().filename() << ": " << name;
-            }
+            std::string ext = e.path().extension().string();
+            if ((ext == ".cpp" || ext == ".h") && e.path().stem() != "draw2d") sources.push_back(e.path());
         }
-    EXPECT_GT(files, 20);
+    std::regex call(R"(\b((Draw|Begin|End)[A-Z]\w*|rl[A-Z]\w*|ClearBackground|UpdateTexture\w*|SetTexture\w*)\s*\()");
+    std::regex comment(R"(//[^\n]*)");
+    int files = 0;
+    for (const std::filesystem::path& path : sources) {
+        std::ifstream in(path);
+        ASSERT_TRUE(in) << path;
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string src = std::regex_replace(text.str(), comment, "");
+        auto also = alsoIn.find(path.filename().string());
+        files++;
+        for (std::sregex_iterator m(src.begin(), src.end(), call), end; m != end; ++m) {
+            std::string name = (*m)[1];
+            bool allowed = outsideRecording.count(name) || (also != alsoIn.end() && also->second.count(name));
+            EXPECT_TRUE(allowed) << path.filename() << ": " << name;
+        }
+    }
+    EXPECT_GT(files, 60);
 }
 
 }  // namespace

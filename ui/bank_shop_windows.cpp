@@ -7,6 +7,7 @@
 #include "content/item_text.h"
 #include "content/possessions.h"
 #include "core/chat.h"
+#include "core/draw2d.h"
 #include "ui/widgets.h"
 #include "world/open_windows.h"
 #include "world/shops.h"
@@ -50,8 +51,8 @@ int shopFirstRow() {
 // The frame shared by both windows: background, outline, centred title and close box.
 static void drawTradeFrame(int panelX, Vector2 mouse, const char* title) {
     Rectangle r = tradeWindowRect(panelX);
-    DrawRectangleRec(r, {62, 53, 41, 245});
-    DrawRectangleLinesEx(r, 3, UI_CELL_LINE);
+    drawRectangleRec(r, {62, 53, 41, 245});
+    drawRectangleLinesEx(r, 3, UI_CELL_LINE);
     txt(title, (int)(r.x + (520 - textWidth(title, 20)) * 0.5f), 58, 20, UI_ORANGE);
     Rectangle close = tradeCloseBox(panelX);
     drawCloseBox(close, mouse, 56);
@@ -60,8 +61,8 @@ static void drawTradeFrame(int panelX, Vector2 mouse, const char* title) {
 static void drawTradeTip(Vector2 mouse, int panelX, const std::string& text, Color col) {
     int w = textWidth(text.c_str(), 14) + 12;
     int left = windowTipLeft(mouse.x, panelX, w);
-    DrawRectangle(left, (int)mouse.y + 12, w, 22, UI_TIP);
-    DrawText(text.c_str(), left + 6, (int)mouse.y + 16, 14, col);
+    drawRectangle(left, (int)mouse.y + 12, w, 22, UI_TIP);
+    drawText(text.c_str(), left + 6, (int)mouse.y + 16, 14, col);
 }
 
 void drawBankWindow(Vector2 mouse, int panelX) {
@@ -72,12 +73,12 @@ void drawBankWindow(Vector2 mouse, int panelX) {
         int i = first + k;
         Rectangle cell = tradeCell(panelX, k);
         int x = (int)cell.x, y = (int)cell.y;
-        DrawRectangle(x + 1, y + 1, 46, 40, UI_CELL);
+        drawRectangle(x + 1, y + 1, 46, 40, UI_CELL);
         if (i >= (int)bank.size()) continue;
         const BankEntry& e = bank[i];
         bool hot = CheckCollisionPointRec(mouse, cell);
         if (hot) hovered = i;
-        DrawTextureEx(itemTex({e.kind, e.id, e.count}), {(float)(x + 6), (float)(y + (hot ? 0 : 2))}, 0, 2, UI_WHITE);
+        drawTextureEx(itemTex({e.kind, e.id, e.count}), {(float)(x + 6), (float)(y + (hot ? 0 : 2))}, 0, 2, UI_WHITE);
         if (e.kind == ITEM_COINS)
             txt(fmtCoins(e.count).c_str(), x + 3, y + 1, 12, {255, 255, 0, 255});
         else if (e.kind != ITEM_ESSENCE && e.kind != ITEM_ARROWS && e.copies > 1)
@@ -85,9 +86,9 @@ void drawBankWindow(Vector2 mouse, int panelX) {
     }
     drawScrollBar(tradeBar(panelX, (int)bank.size()), windows.bankScroll, UI_TRACK, UI_LABEL);
     Rectangle dep = depositAllButton(panelX);
-    DrawRectangleRec(dep, CheckCollisionPointRec(mouse, dep) ? UI_BUTTON_ON : UI_BUTTON);
+    drawRectangleRec(dep, CheckCollisionPointRec(mouse, dep) ? UI_BUTTON_ON : UI_BUTTON);
     txt("Deposit inventory", (int)dep.x + 14, 413, 16, UI_LABEL);
-    DrawText("Click items in your inventory to deposit them.", (int)tradeWindowRect(panelX).x + 20, 414, 12, UI_HINT);
+    drawText("Click items in your inventory to deposit them.", (int)tradeWindowRect(panelX).x + 20, 414, 12, UI_HINT);
     if (hovered >= 0) {
         const BankEntry& e = bank[hovered];
         drawTradeTip(mouse, panelX, "Withdraw " + itemName({e.kind, e.id, e.count}), BLACK_TEXT);
@@ -106,17 +107,17 @@ void drawShopWindow(Vector2 mouse, int panelX) {
         int x = (int)cell.x, y = (int)cell.y;
         bool hot = CheckCollisionPointRec(mouse, cell);
         if (hot) hovered = i;
-        DrawRectangle(x + 1, y + 1, 46, 40, hot ? Color{70, 60, 45, 255} : UI_CELL);
-        DrawTextureEx(itemTex(shopStock[i]), {(float)(x + 6), (float)(y + 2)}, 0, 2, UI_WHITE);
+        drawRectangle(x + 1, y + 1, 46, 40, hot ? Color{70, 60, 45, 255} : UI_CELL);
+        drawTextureEx(itemTex(shopStock[i]), {(float)(x + 6), (float)(y + 2)}, 0, 2, UI_WHITE);
         int price = itemValue(shopStock[i]);
         std::string p = fmtCoins(price);
-        DrawText(p.c_str(), x + 44 - textWidth(p.c_str(), 10), y + 30, 10,
+        drawText(p.c_str(), x + 44 - textWidth(p.c_str(), 10), y + 30, 10,
                  price <= coins ? Color{255, 220, 60, 255} : Color{200, 80, 60, 255});
     }
     drawScrollBar(tradeBar(panelX, (int)shopStock.size()), windows.shopScroll, UI_TRACK, UI_LABEL);
     int wx = (int)tradeWindowRect(panelX).x;
     txt(TextFormat("Your coins: %d", coins), wx + 20, 410, 16, {255, 220, 60, 255});
-    DrawText("Click to buy. Click your inventory to sell (half price).", wx + 180, 414, 12, UI_HINT);
+    drawText("Click to buy. Click your inventory to sell (half price).", wx + 180, 414, 12, UI_HINT);
     if (hovered >= 0) {
         const Item& it = shopStock[hovered];
         int price = itemValue(it);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/draw2d.h"
 #include "dialogue/dialog.h"
 
 int chatBack = 0;
@@ -63,12 +64,12 @@ std::vector<ChatRow> chatBoxRows() {
 
 void drawChatBox(int screenH) {
     Rectangle box = chatBoxRect(screenH);
-    DrawRectangleRec(box, Color{205, 188, 150, 255});
-    DrawRectangleLinesEx(box, 3, Color{75, 62, 45, 255});
+    drawRectangleRec(box, Color{205, 188, 150, 255});
+    drawRectangleLinesEx(box, 3, Color{75, 62, 45, 255});
     std::vector<ChatRow> rows = chatBoxRows();
     for (int row = 0; row < (int)rows.size(); row++)
         if (!rows[row].text.empty())
-            DrawText(rows[row].text.c_str(), 10, screenH - 152 + 18 * row, CHAT_FONT, rows[row].col);
+            drawText(rows[row].text.c_str(), 10, screenH - 152 + 18 * row, CHAT_FONT, rows[row].col);
     drawScrollBar(chatBar(screenH), chatFirstRow(), Color{180, 162, 124, 255}, Color{75, 62, 45, 255});
 }
 

@@ -6,6 +6,7 @@
 
 #include "content/item_text.h"
 #include "core/chat.h"
+#include "core/draw2d.h"
 #include "dialogue/tutorial.h"
 #include "ui/main_menu.h"
 #include "ui/widgets.h"
@@ -145,29 +146,29 @@ static std::string spawnTip(const Item& it) {
 void adminDraw(Vector2 mouse, int w) {
     Rectangle r = adminRect(w);
     int rx = (int)r.x;
-    DrawRectangleRec(r, {35, 20, 45, 245});
-    DrawRectangleLinesEx(r, 3, {170, 90, 255, 255});
+    drawRectangleRec(r, {35, 20, 45, 245});
+    drawRectangleLinesEx(r, 3, {170, 90, 255, 255});
     txt("ADMIN PANEL", rx + 16, 52, 20, {210, 150, 255, 255});
-    DrawText("click an item to spawn it - mouse wheel scrolls - F1 closes", rx + 170, 58, 11, {190, 170, 210, 255});
+    drawText("click an item to spawn it - mouse wheel scrolls - F1 closes", rx + 170, 58, 11, {190, 170, 210, 255});
     drawCloseBox(adminCloseBox(w), mouse, 50);
 
     int hovered = -1;
     for (int k = 0; k < ADMIN_GRID_ROWS; k++)
         for (int j = 0; j < ADMIN_GRID_COLS; j++) {
             int cx = rx + 15 + 50 * j, cy = 85 + 42 * k;
-            DrawRectangle(cx + 1, cy, 48, 40, {55, 40, 70, 255});
+            drawRectangle(cx + 1, cy, 48, 40, {55, 40, 70, 255});
             int n = gridItem(k, j);
             if (n < 0) continue;
             if (CheckCollisionPointRec(mouse, {(float)cx, (float)(cy - 1), 50, 42})) {
-                DrawRectangle(cx + 1, cy, 48, 40, {90, 60, 120, 255});
+                drawRectangle(cx + 1, cy, 48, 40, {90, 60, 120, 255});
                 hovered = n;
             }
             const Item& it = adminItems[n];
-            DrawTextureEx(itemTex(it), {(float)(cx + 7), (float)(cy + 1)}, 0, 2, UI_WHITE);
+            drawTextureEx(itemTex(it), {(float)(cx + 7), (float)(cy + 1)}, 0, 2, UI_WHITE);
             if (it.kind >= ITEM_COINS && it.kind <= ITEM_ARROWS) {
                 std::string a = fmtCoins(it.count);
-                DrawText(a.c_str(), cx + 3, cy + 1, 10, BLACK_TEXT);
-                DrawText(a.c_str(), cx + 2, cy, 10, UI_YELLOW);
+                drawText(a.c_str(), cx + 3, cy + 1, 10, BLACK_TEXT);
+                drawText(a.c_str(), cx + 2, cy, 10, UI_YELLOW);
             }
         }
 
@@ -179,8 +180,8 @@ void adminDraw(Vector2 mouse, int w) {
         Color fill = CheckCollisionPointRec(mouse, b) ? Color{120, 70, 170, 255}
                      : i <= 4                        ? Color{80, 45, 110, 255}
                                                      : Color{50, 60, 100, 255};
-        DrawRectangleRec(b, fill);
-        DrawRectangleLinesEx(b, 1, {170, 90, 255, 255});
+        drawRectangleRec(b, fill);
+        drawRectangleLinesEx(b, 1, {170, 90, 255, 255});
         const char* label = buttons[i].label.c_str();
         int size = adminLabelSize(label);
         int lx = (int)(b.x + (84 - labelWidth(label, size)) / 2);
@@ -192,8 +193,8 @@ void adminDraw(Vector2 mouse, int w) {
     std::string tip = spawnTip(adminItems[hovered]);
     int tipW = textWidth(tip.c_str(), 14) + 12;
     int left = windowTipLeft(mouse.x, w, tipW);
-    DrawRectangle(left, (int)mouse.y + 12, tipW, 22, UI_TIP);
-    DrawText(tip.c_str(), left + 6, (int)mouse.y + 16, 14, BLACK_TEXT);
+    drawRectangle(left, (int)mouse.y + 12, tipW, 22, UI_TIP);
+    drawText(tip.c_str(), left + 6, (int)mouse.y + 16, 14, BLACK_TEXT);
 }
 
 void adminClick(Vector2 mouse, int w) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/chat.h"
+#include "core/draw2d.h"
 #include "core/palette.h"
 #include "dialogue/dialog.h"
 #include "render/chathead.h"
@@ -71,7 +72,7 @@ void drawTalkHead(float clock) {
     if (!dlg.open || dialogInOptions() || talkHead.id == 0) return;
     const DLine& line = dlg.lines[dlg.line];
     bool talking = (float)line.text.size() > dlg.reveal;
-    BeginTextureMode(talkHead);
+    beginTextureMode(talkHead);
     ClearBackground({0, 0, 0, 0});
     Camera3D cam = {{0, 0, 0.95f}, {0, -0.03f, 0}, {0, 1, 0}, 30, CAMERA_PERSPECTIVE};
     BeginMode3D(cam);
@@ -85,12 +86,12 @@ void drawTalkHead(float clock) {
 }
 
 static void centredIn(const char* text, int left, int width, int y, int size, Color col) {
-    DrawText(text, left + (width - textWidth(text, size)) / 2, y, size, col);
+    drawText(text, left + (width - textWidth(text, size)) / 2, y, size, col);
 }
 
 void drawDialogueBox(Vector2 mouse, int h) {
     if (!dlg.open) return;
-    DrawRectangle(3, h - 157, 594, 154, {205, 188, 150, 255});
+    drawRectangle(3, h - 157, 594, 154, {205, 188, 150, 255});
     if (!dialogInOptions()) {
         const DLine& line = dlg.lines[dlg.line];
         const NPC* n = speaker();
@@ -98,12 +99,12 @@ void drawDialogueBox(Vector2 mouse, int h) {
         std::string name = person ? (n ? n->name : std::string()) : "You";
         int headX = person ? 10 : 450, col = person ? 160 : 20;
         if (talkHead.id != 0)
-            DrawTextureRec(talkHead.texture, {0, 0, (float)talkHead.texture.width, -(float)talkHead.texture.height},
+            drawTextureRec(talkHead.texture, {0, 0, (float)talkHead.texture.width, -(float)talkHead.texture.height},
                            {(float)headX, (float)(h - 150)}, {255, 255, 255, 255});
         centredIn(name.c_str(), col, TEXT_COLUMN_W, h - 148, 18, UI_DARK_RED);
         std::vector<DialogueRow> rows = dialogueRows(line.text, dlg.reveal);
         for (size_t k = 0; k < rows.size(); k++)
-            DrawText(rows[k].shown.c_str(), col + (TEXT_COLUMN_W - textWidth(rows[k].full.c_str(), 16)) / 2,
+            drawText(rows[k].shown.c_str(), col + (TEXT_COLUMN_W - textWidth(rows[k].full.c_str(), 16)) / 2,
                      h - 120 + 20 * (int)k, 16, BLACK_TEXT);
         if (dlg.reveal >= (float)line.text.size())
             centredIn("Click here to continue", col, TEXT_COLUMN_W, h - 30, 16, {0, 0, 200, 255});

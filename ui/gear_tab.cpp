@@ -4,6 +4,7 @@
 
 #include "content/item_text.h"
 #include "core/chat.h"
+#include "core/draw2d.h"
 #include "ui/widgets.h"
 #include "world/experience.h"
 #include "world/player.h"
@@ -71,10 +72,10 @@ void drawGearTab(int x, Vector2 mouse, int W) {
         Rectangle r = gearBox(x, i);
         drawCell(r);
         if (gearFilled(i)) {
-            DrawTextureEx(slotTex(i), {r.x + 2, r.y + 2}, 0, 2, UI_WHITE);
+            drawTextureEx(slotTex(i), {r.x + 2, r.y + 2}, 0, 2, UI_WHITE);
             if (CheckCollisionPointRec(mouse, r)) hovered = i;
         } else {
-            DrawText(GEAR_NAMES[i], (int)(r.x + 20 - textWidth(GEAR_NAMES[i], 10) / 2), GEAR_Y[i] + 15, 10,
+            drawText(GEAR_NAMES[i], (int)(r.x + 20 - textWidth(GEAR_NAMES[i], 10) / 2), GEAR_Y[i] + 15, 10,
                      {110, 95, 75, 255});
         }
     }
@@ -86,8 +87,8 @@ void drawGearTab(int x, Vector2 mouse, int W) {
     std::string tip = "Remove " + k_nameOf(hovered);
     int w = textWidth(tip.c_str(), 14) + 12;
     int left = tipLeftOf(mouse.x, W, w);
-    DrawRectangle(left, (int)mouse.y + 14, w, 22, UI_TIP);
-    DrawText(tip.c_str(), left + 6, (int)mouse.y + 18, 14, BLACK_TEXT);
+    drawRectangle(left, (int)mouse.y + 14, w, 22, UI_TIP);
+    drawText(tip.c_str(), left + 6, (int)mouse.y + 18, 14, BLACK_TEXT);
 }
 
 void gearClick(Vector2 m, int x) {

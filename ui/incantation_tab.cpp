@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/chat.h"
+#include "core/draw2d.h"
 #include "ui/overlays.h"
 #include "ui/widgets.h"
 #include "world/experience.h"
@@ -33,24 +34,24 @@ void drawIncantIcon(int i, Vector2 c, Color col, float t, bool pulse) {
     float p = pulse ? 1.5f * std::sin(5 * t) : 0.0f;
     switch (incants[i].group) {
         case INCANT_DEFENCE:
-            DrawPoly(c, 4, 11 + p, 0, col);
-            DrawPoly(c, 4, 6, 0, ColorBrightness(col, -0.4f));
+            drawPoly(c, 4, 11 + p, 0, col);
+            drawPoly(c, 4, 6, 0, ColorBrightness(col, -0.4f));
             break;
         case INCANT_STRENGTH:
             fillTriangle({c.x, c.y - 12 - p}, {c.x - 9, c.y + 9}, {c.x + 9, c.y + 9}, col);
-            DrawCircleV({c.x, c.y + 3}, 4, ColorBrightness(col, 0.4f));
+            drawCircleV({c.x, c.y + 3}, 4, ColorBrightness(col, 0.4f));
             break;
         case INCANT_ATTACK:
-            DrawCircleV(c, 10 + p, col);
-            DrawCircleV(c, 4, BLACK_TEXT);
-            DrawCircleV({c.x + 1, c.y - 1}, 1.5f, UI_WHITE);
+            drawCircleV(c, 10 + p, col);
+            drawCircleV(c, 4, BLACK_TEXT);
+            drawCircleV({c.x + 1, c.y - 1}, 1.5f, UI_WHITE);
             break;
         case INCANT_WARD:
-            DrawRing(c, 7, 11 + p, 0, 360, 20, col);
-            DrawLineEx({c.x - 6, c.y - 6}, {c.x + 6, c.y + 6}, 2, col);
+            drawRing(c, 7, 11 + p, 0, 360, 20, col);
+            drawLineEx({c.x - 6, c.y - 6}, {c.x + 6, c.y + 6}, 2, col);
             break;
         default:
-            DrawCircleV(c, 11 + p, col);
+            drawCircleV(c, 11 + p, col);
             fillTriangle({c.x - 11, c.y - 2}, {c.x - 4, c.y - 2}, {c.x - 7, c.y - 14}, col);
             fillTriangle({c.x + 4, c.y - 2}, {c.x + 11, c.y - 2}, {c.x + 7, c.y - 14}, col);
             break;
@@ -62,15 +63,15 @@ void drawIncantTab(int x, Vector2 mouse, float clock, int W) {
     txt("Incantations", x + 14, 256, 16, {255, 90, 90, 255});
     txt(TextFormat("Points: %d / %d", (int)std::ceil(incPts), L), x + 128, 258, 14, {255, 200, 200, 255});
     float f = std::clamp(incPts / (float)L, 0.0f, 1.0f);
-    DrawRectangle(x + 14, 276, 222, 5, {40, 10, 15, 255});
-    DrawRectangle(x + 14, 276, (int)(f * 222), 5, {200, 20, 40, 255});
+    drawRectangle(x + 14, 276, 222, 5, {40, 10, 15, 255});
+    drawRectangle(x + 14, 276, (int)(f * 222), 5, {200, 20, 40, 255});
 
     int hovered = -1;
     for (int i = 0; i < INCANT_COUNT; i++) {
         Rectangle r = incantCell(x, i);
         if (incOn[i]) {
-            DrawRectangleRec(r, UI_BUTTON_ON);
-            DrawRectangleLinesEx(r, 2, {255, 200, 60, 255});
+            drawRectangleRec(r, UI_BUTTON_ON);
+            drawRectangleLinesEx(r, 2, {255, 200, 60, 255});
         } else {
             drawCell(r);
         }
@@ -80,11 +81,11 @@ void drawIncantTab(int x, Vector2 mouse, float clock, int W) {
         float iconY = r.y + (label.size() > 1 ? 14 : 18);
         drawIncantIcon(i, {r.x + 28, iconY}, locked ? Color{70, 60, 55, 255} : incants[i].col, clock, incOn[i]);
         drawCellLabel(label, r.x + 28, (int)r.y + (label.size() > 1 ? 37 : 35), locked ? Color{110, 100, 85, 255} : UI_TEXT);
-        DrawText(TextFormat("L%d", incants[i].level), (int)r.x + 3, (int)r.y + 2, 10,
+        drawText(TextFormat("L%d", incants[i].level), (int)r.x + 3, (int)r.y + 2, 10,
                  locked ? Color{170, 60, 50, 255} : Color{200, 180, 140, 255});
         if (CheckCollisionPointRec(mouse, r)) hovered = i;
     }
-    DrawText("Click to chant. Points drain while active.\nBury bones for XP; offer them at a blood\naltar for 3x. "
+    drawText("Click to chant. Points drain while active.\nBury bones for XP; offer them at a blood\naltar for 3x. "
              "Altars restore your points.",
              x + 14, 492, 11, UI_HINT);
 
@@ -94,10 +95,10 @@ void drawIncantTab(int x, Vector2 mouse, float clock, int W) {
     int left = (int)std::fmin(mouse.x - 125, (float)(W - 250));
     int my = (int)mouse.y;
     drawTipBox({(float)left, (float)(my + 16), 250, (float)(44 + 14 * (int)desc.size())});
-    DrawText(TextFormat("%s  (Incantations %d)", in.name, in.level), left + 7, my + 21, 14, BLACK_TEXT);
-    DrawText(TextFormat("Drains %.1f points / minute", 100 * in.drain), left + 7, my + 38, 12, BLOOD_RED);
+    drawText(TextFormat("%s  (Incantations %d)", in.name, in.level), left + 7, my + 21, 14, BLACK_TEXT);
+    drawText(TextFormat("Drains %.1f points / minute", 100 * in.drain), left + 7, my + 38, 12, BLOOD_RED);
     for (size_t k = 0; k < desc.size(); k++)
-        DrawText(desc[k].c_str(), left + 7, my + 54 + 14 * (int)k, 12, {60, 40, 20, 255});
+        drawText(desc[k].c_str(), left + 7, my + 54 + 14 * (int)k, 12, {60, 40, 20, 255});
 }
 
 void drawWardIcon(Vector2 p) {
@@ -105,10 +106,10 @@ void drawWardIcon(Vector2 p) {
     for (int w = INC_WARD_HEXES; w <= INC_WARD_BLADES; w++) {
         if (!incOn[w]) continue;
         Color col = incants[w].col;
-        DrawCircleV(p, 11, {20, 10, 15, 220});
-        DrawRing(p, 8, 11, 0, 360, 20, col);
+        drawCircleV(p, 11, {20, 10, 15, 220});
+        drawRing(p, 8, 11, 0, 360, 20, col);
         const char* l = LETTER[w - INC_WARD_HEXES];
-        DrawText(l, (int)p.x - textWidth(l, 12) / 2, (int)p.y - 6, 12, col);
+        drawText(l, (int)p.x - textWidth(l, 12) / 2, (int)p.y - 6, 12, col);
     }
 }
 

@@ -140,7 +140,7 @@ void markTouched(int cols, int rows) {
 void redraw() {
     RenderTexture2D target = layer.tex;
     if (layer.samples > 0) target = RenderTexture2D{layer.msFbo, {0, layer.w, layer.h, 1, layer.tex.texture.format}, {}};
-    BeginTextureMode(target);
+    beginTextureMode(target);
     ClearBackground({0, 0, 0, 0});
     rlSetBlendFactorsSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_FUNC_ADD, GL_FUNC_ADD);
     BeginBlendMode(BLEND_CUSTOM_SEPARATE);
@@ -207,24 +207,24 @@ void sortTiles() {
 
 void lay(const std::vector<Rectangle>& quads) {
     for (const Rectangle& q : quads)
-        DrawTextureRec(layer.tex.texture, {q.x, layer.h - q.y - q.height, q.width, -q.height}, {q.x, q.y}, WHITE);
+        drawTextureRec(layer.tex.texture, {q.x, layer.h - q.y - q.height, q.width, -q.height}, {q.x, q.y}, WHITE);
 }
 
 // The tiles are whole pixels on the screen's grid, so every sample of a pixel they touch is
 // covered: laid with multisampling off, each pixel takes the texel in all its samples, the same
 // picture, while the renderer skips testing each sample against the tiles' edges.
 void layOver(const std::vector<Rectangle>& opaque, const std::vector<Rectangle>& blended) {
-    rlDrawRenderBatchActive();
+    flushDrawing();
     bool multisampled = glIsEnabled(GL_MULTISAMPLE);
     if (multisampled) glDisable(GL_MULTISAMPLE);
     rlDisableColorBlend();
     lay(opaque);
-    rlDrawRenderBatchActive();
+    flushDrawing();
     rlEnableColorBlend();
     BeginBlendMode(BLEND_ALPHA_PREMULTIPLY);
     lay(blended);
     EndBlendMode();
-    rlDrawRenderBatchActive();
+    flushDrawing();
     if (multisampled) glEnable(GL_MULTISAMPLE);
 }
 
@@ -263,12 +263,12 @@ bool drawPartly(const Draw2dRecord& now) {
     bounds.reserve(nn);
     for (const Draw2dCall& c : now.calls) bounds.push_back(callBounds(now, c));
     for (const Rectangle& q : straight) {
-        BeginScissorMode((int)q.x, (int)q.y, (int)q.width, (int)q.height);
+        beginScissorMode((int)q.x, (int)q.y, (int)q.width, (int)q.height);
         for (size_t k = 0; k < nn; k++) {
             int kind = now.calls[k].kind;
             if (kind == D2_TEXTURE_FILTER || kind == D2_FLUSH || CheckCollisionRecs(bounds[k], q)) replayCall(now, now.calls[k]);
         }
-        EndScissorMode();
+        endScissorMode();
     }
     return true;
 }

@@ -7,6 +7,7 @@
 
 #include "content/item_text.h"
 #include "core/chat.h"
+#include "core/draw2d.h"
 #include "core/palette.h"
 #include "ui/option_menu.h"
 #include "ui/widgets.h"
@@ -108,23 +109,23 @@ void drawInventoryTab(int x, Vector2 mouse, int W) {
     for (int i = 0; i < BAG_SIZE; i++) {
         Rectangle r = invSlot(x, i);
         int sx = (int)r.x, sy = (int)r.y;
-        DrawRectangle(sx + 1, sy + 1, 54, 42, UI_CELL);
+        drawRectangle(sx + 1, sy + 1, 54, 42, UI_CELL);
         if (i >= (int)inv.size()) continue;
         const Item& it = inv[i];
         bool hot = CheckCollisionPointRec(mouse, r);
         if (hot) hovered = i;
-        DrawTextureEx(itemTex(it), {(float)(sx + 10), (float)(sy + (hot ? 2 : 4))}, 0, 2, UI_WHITE);
+        drawTextureEx(itemTex(it), {(float)(sx + 10), (float)(sy + (hot ? 2 : 4))}, 0, 2, UI_WHITE);
         if (it.kind >= ITEM_COINS && it.kind <= ITEM_ARROWS)
             txt(fmtCoins(it.count).c_str(), sx + 3, sy + 2, 12, {255, 255, 0, 255});
     }
-    if (inv.empty()) DrawText("Empty. Hunters, bats and priests\ndrop weapons and armour.", x + 20, 580, 12, UI_HINT);
+    if (inv.empty()) drawText("Empty. Hunters, bats and priests\ndrop weapons and armour.", x + 20, 580, 12, UI_HINT);
     if (hovered < 0) return;
 
     std::vector<TipLine> tip = invTooltip(inv[hovered]);
     Rectangle box = invTipBox(mouse, W, widestText(tip, 14) + 14, (int)tip.size());
     drawTipBox(box);
     for (size_t k = 0; k < tip.size(); k++)
-        DrawText(tip[k].text.c_str(), (int)box.x + 7, (int)mouse.y + 19 + 17 * (int)k, 14, tip[k].col);
+        drawText(tip[k].text.c_str(), (int)box.x + 7, (int)mouse.y + 19 + 17 * (int)k, 14, tip[k].col);
 }
 
 void invLeftClick(Vector2 m, int x) {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/chat.h"
+#include "core/draw2d.h"
 #include "core/palette.h"
 #include "world/kits.h"
 
@@ -13,31 +14,31 @@
 static void drawKitIcon(int i, float cx, float b) {
     switch (i) {
         case PRESET_WARRIOR:  // a sword with a gold hilt
-            DrawLineEx({cx - 10, 355 + b}, {cx + 10, 331 + b}, 4, {210, 210, 225, 255});
-            DrawLineEx({cx - 7, 346 + b}, {cx + 1, 354 + b}, 3, {225, 185, 60, 255});
+            drawLineEx({cx - 10, 355 + b}, {cx + 10, 331 + b}, 4, {210, 210, 225, 255});
+            drawLineEx({cx - 7, 346 + b}, {cx + 1, 354 + b}, 3, {225, 185, 60, 255});
             break;
         case PRESET_RANGER:  // a bow with its string and a nocked arrow
-            DrawRing({cx - 4, 411 + b}, 12, 14, -60, 60, 12, {150, 100, 60, 255});
-            DrawLineEx({cx + 2, 400 + b}, {cx + 2, 422 + b}, 1, WHITE);
-            DrawLineEx({cx - 12, 411 + b}, {cx + 12, 411 + b}, 2, PRESET_COLS[PRESET_RANGER]);
+            drawRing({cx - 4, 411 + b}, 12, 14, -60, 60, 12, {150, 100, 60, 255});
+            drawLineEx({cx + 2, 400 + b}, {cx + 2, 422 + b}, 1, WHITE);
+            drawLineEx({cx - 12, 411 + b}, {cx + 12, 411 + b}, 2, PRESET_COLS[PRESET_RANGER]);
             break;
         case PRESET_MAGE:  // a staff with a glowing orb
-            DrawLineEx({cx - 8, 492 + b}, {cx + 6, 470 + b}, 3, {150, 100, 60, 255});
-            DrawCircleV({cx + 7, 469 + b}, 6, PRESET_COLS[PRESET_MAGE]);
-            DrawCircleV({cx + 6, 468 + b}, 2, WHITE);
+            drawLineEx({cx - 8, 492 + b}, {cx + 6, 470 + b}, 3, {150, 100, 60, 255});
+            drawCircleV({cx + 7, 469 + b}, 6, PRESET_COLS[PRESET_MAGE]);
+            drawCircleV({cx + 6, 468 + b}, 2, WHITE);
             break;
         default:  // three orbs, one for each style
-            DrawCircleV({cx - 5, 543 + b}, 6, {120, 140, 255, 255});
-            DrawCircleV({cx + 5, 543 + b}, 6, {220, 70, 60, 255});
-            DrawCircleV({cx, 552 + b}, 6, {80, 200, 110, 255});
+            drawCircleV({cx - 5, 543 + b}, 6, {120, 140, 255, 255});
+            drawCircleV({cx + 5, 543 + b}, 6, {220, 70, 60, 255});
+            drawCircleV({cx, 552 + b}, 6, {80, 200, 110, 255});
             break;
     }
 }
 
 void drawPresetTab(int x, Vector2 mouse, float clock) {
-    DrawText("Quick Setup", x + 15, 259, 18, BLACK_TEXT);
-    DrawText("Quick Setup", x + 14, 258, 18, UI_YELLOW);
-    DrawText("Pick a style for a full kit at your levels.\nWhat you're wearing and carrying goes\nto the bank first.",
+    drawText("Quick Setup", x + 15, 259, 18, BLACK_TEXT);
+    drawText("Quick Setup", x + 14, 258, 18, UI_YELLOW);
+    drawText("Pick a style for a full kit at your levels.\nWhat you're wearing and carrying goes\nto the bank first.",
              x + 14, 280, 10, UI_HINT);
     for (int i = 0; i < PRESET_COUNT; i++) {
         Rectangle card = presetRect(x, i);
@@ -45,18 +46,18 @@ void drawPresetTab(int x, Vector2 mouse, float clock) {
         bool hover = CheckCollisionPointRec(mouse, card);
         float b = 0;
         if (hover) {
-            DrawRectangleRec(card, {70, 55, 45, 255});
-            DrawRectangleLinesEx(card, 2, PRESET_COLS[i]);
+            drawRectangleRec(card, {70, 55, 45, 255});
+            drawRectangleLinesEx(card, 2, PRESET_COLS[i]);
             b = 2.0f * std::sin(6.0f * clock);
         } else {
-            DrawRectangleRec(card, UI_CELL);
-            DrawRectangleLinesEx(card, 1, UI_CELL_LINE);
+            drawRectangleRec(card, UI_CELL);
+            drawRectangleLinesEx(card, 1, UI_CELL_LINE);
         }
         drawKitIcon(i, (float)(x + 38), b);
-        DrawText(PRESET_NAMES[i], cardX + 53, cardY + 11, 18, BLACK_TEXT);
-        DrawText(PRESET_NAMES[i], cardX + 52, cardY + 10, 18, PRESET_COLS[i]);
+        drawText(PRESET_NAMES[i], cardX + 53, cardY + 11, 18, BLACK_TEXT);
+        drawText(PRESET_NAMES[i], cardX + 52, cardY + 10, 18, PRESET_COLS[i]);
         std::vector<std::string> lines = wrapText(presetSummary(i), 168, 10);
         for (size_t l = 0; l < lines.size() && l < 2; l++)
-            DrawText(lines[l].c_str(), cardX + 52, cardY + 32 + 12 * (int)l, 10, {215, 195, 160, 255});
+            drawText(lines[l].c_str(), cardX + 52, cardY + 32 + 12 * (int)l, 10, {215, 195, 160, 255});
     }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "audio/sounds.h"
+#include "core/draw2d.h"
 #include "core/random.h"
 
 bool adminAllowed = false;
@@ -60,28 +61,28 @@ int menuPress(bool enterOrSpace, bool leftClick, int hovered) {
 }
 
 static void triangleBoth(Vector2 a, Vector2 b, Vector2 c, Color col) {
-    DrawTriangle(a, b, c, col);
-    DrawTriangle(a, c, b, col);
+    drawTriangle(a, b, c, col);
+    drawTriangle(a, c, b, col);
 }
 
 static void drawScene(float T, int sw, int sh, const std::vector<Ember>& embers) {
     ClearBackground(BACKGROUND);
     Vector2 moon = {sw / 2.0f, 0.3f * sh};
     for (int n = 1; n <= 6; n++)
-        DrawCircleV(moon, 252 - 22 * (n - 1) + 4 * sinf(0.8f * T), Fade({150, 10, 25, 255}, 0.035f * n));
-    DrawCircleV(moon, 120, {120, 14, 26, 255});
-    DrawCircleV({moon.x - 34, moon.y - 22}, 26, {105, 10, 22, 255});
-    DrawCircleV({moon.x + 40, moon.y + 30}, 18, {100, 10, 20, 255});
+        drawCircleV(moon, 252 - 22 * (n - 1) + 4 * sinf(0.8f * T), Fade({150, 10, 25, 255}, 0.035f * n));
+    drawCircleV(moon, 120, {120, 14, 26, 255});
+    drawCircleV({moon.x - 34, moon.y - 22}, 26, {105, 10, 22, 255});
+    drawCircleV({moon.x + 40, moon.y + 30}, 18, {100, 10, 20, 255});
     for (int x = 0; x < sw; x += 24) {
         float peak = sh - 50 - (70 + 40 * fabsf(sinf(0.013f * x)) + 25 * sinf(0.051f * x));
         triangleBoth({x - 20.0f, (float)sh}, {x + 32.0f, (float)sh}, {x + 6.0f, peak}, NIGHT_SHAPE);
     }
     int cx = sw / 2;
-    DrawRectangle(cx - 150, sh - 150, 300, 150, NIGHT_SHAPE);
-    for (int k = 0; k < 6; k++) DrawRectangle(cx - 150 + 54 * k, sh - 175, 30, 30, NIGHT_SHAPE);
-    DrawRectangleRec(menuCastleWindow(sw, sh), {255, 180, 60, (unsigned char)(int)(sinf(7 * T) * 60 + 150)});
+    drawRectangle(cx - 150, sh - 150, 300, 150, NIGHT_SHAPE);
+    for (int k = 0; k < 6; k++) drawRectangle(cx - 150 + 54 * k, sh - 175, 30, 30, NIGHT_SHAPE);
+    drawRectangleRec(menuCastleWindow(sw, sh), {255, 180, 60, (unsigned char)(int)(sinf(7 * T) * 60 + 150)});
     for (const Ember& e : embers)
-        DrawCircleV(e.pos, e.radius, Fade({200, 30, 50, 255}, sinf(2 * T + e.phase) * 0.25f + 0.35f));
+        drawCircleV(e.pos, e.radius, Fade({200, 30, 50, 255}, sinf(2 * T + e.phase) * 0.25f + 0.35f));
 }
 
 static void drawTitle(int sw, int sh) {
@@ -91,13 +92,13 @@ static void drawTitle(int sw, int sh) {
     Vector2 at = {(float)(int)((sw - size.x) / 2), 0.2f * sh};
     for (int k = 3; k >= 1; k--)
         for (int j = 0; j < 8; j++)
-            DrawTextEx(font, title, {at.x + cosf(0.785f * j) * 3 * k, at.y + sinf(0.785f * j) * 3 * k}, 120, 15,
+            drawTextEx(font, title, {at.x + cosf(0.785f * j) * 3 * k, at.y + sinf(0.785f * j) * 3 * k}, 120, 15,
                        Fade({190, 0, 25, 255}, 0.14f));
-    DrawTextEx(font, title, {at.x + 5, at.y + 5}, 120, 15, {0, 0, 0, 255});
-    DrawTextEx(font, title, at, 120, 15, {235, 40, 55, 255});
+    drawTextEx(font, title, {at.x + 5, at.y + 5}, 120, 15, {0, 0, 0, 255});
+    drawTextEx(font, title, at, 120, 15, {235, 40, 55, 255});
     const char* sub = "AN OLD-SCHOOL VAMPIRE RPG";
     Vector2 subSize = MeasureTextEx(font, sub, 26, 5);
-    DrawTextEx(font, sub, {(float)(int)((sw - subSize.x) / 2), at.y + size.y + 16}, 26, 5, {220, 200, 180, 255});
+    drawTextEx(font, sub, {(float)(int)((sw - subSize.x) / 2), at.y + size.y + 16}, 26, 5, {220, 200, 180, 255});
 }
 
 static void drawButtons(int sw, int sh, int hovered, bool saveExists) {
@@ -106,21 +107,21 @@ static void drawButtons(int sw, int sh, int hovered, bool saveExists) {
         Rectangle r = menuButtonRect(i, sw, sh);
         bool hot = i == hovered;
         bool on = i == MENU_ADMIN && adminAllowed;
-        DrawRectangleRec(r, hot ? Color{120, 30, 35, 235} : Color{40, 22, 26, 220});
+        drawRectangleRec(r, hot ? Color{120, 30, 35, 235} : Color{40, 22, 26, 220});
         Color border = on ? Color{90, 220, 110, 255} : hot ? Color{255, 200, 80, 255} : Color{110, 60, 55, 255};
-        DrawRectangleLinesEx(r, hot ? 3.0f : 2.0f, border);
+        drawRectangleLinesEx(r, hot ? 3.0f : 2.0f, border);
         const char* label = menuLabel(i, saveExists);
         Vector2 size = MeasureTextEx(font, label, 26, 4);
-        DrawTextEx(font, label, {r.x + (r.width - size.x) / 2, r.y + (r.height - size.y) / 2}, 26, 4,
+        drawTextEx(font, label, {r.x + (r.width - size.x) / 2, r.y + (r.height - size.y) / 2}, 26, 4,
                    on ? Color{120, 240, 140, 255} : Color{240, 225, 200, 255});
     }
     const char* hint = adminAllowed
                            ? "Admin panel on: press F1 in game (spawn items, max stats, god mode, teleports). F5 = dev chest."
                            : "Admin panel off: play it straight. Turn it on for F1 cheats.";
-    DrawText(hint, (sw - MeasureText(hint, 16)) / 2, menuHintTop(sh), 16,
+    drawText(hint, (sw - MeasureText(hint, 16)) / 2, menuHintTop(sh), 16,
              adminAllowed ? Color{120, 230, 140, 255} : Color{170, 150, 140, 255});
     const char* maker = "a Pellworth game";
-    DrawText(maker, sw - MeasureText(maker, 16) - 16, sh - 28, 16, {150, 110, 160, 255});
+    drawText(maker, sw - MeasureText(maker, 16) - 16, sh - 28, 16, {150, 110, 160, 255});
 }
 
 std::vector<Ember> makeEmbers(int sw, int sh) {

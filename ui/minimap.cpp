@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "content/metals.h"
+#include "core/draw2d.h"
 #include "world/map.h"
 #include "world/npc.h"
 #include "world/player.h"
@@ -106,9 +107,9 @@ void renewCellTexture(int px, int pz) {
     if (cellTexture.id == 0) {
         Image img = {now, MINIMAP_CELLS, MINIMAP_CELLS, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
         cellTexture = LoadTextureFromImage(img);
-        SetTextureFilter(cellTexture, TEXTURE_FILTER_POINT);
+        setTextureFilter(cellTexture, TEXTURE_FILTER_POINT);
     } else if (std::memcmp(now, texturePixels, sizeof now) != 0) {
-        UpdateTexture(cellTexture, now);
+        updateTexture(cellTexture, now);
     } else {
         return;
     }
@@ -123,7 +124,7 @@ const Texture2D& minimapTexture() { return cellTexture; }
 int minimapUploads() { return uploads; }
 
 void drawMinimap(int panelX) {
-    DrawRectangle(panelX + 41, 9, 202, 202, {0, 0, 0, 255});
+    drawRectangle(panelX + 41, 9, 202, 202, {0, 0, 0, 255});
     // The grid covers (panelX + 44, 12) to 192 x 192, each cell a 4 by 4 square, the player's
     // cell with its corner at (panelX + 140, 108); a cell off the map is black, as the frame.
     // Nothing drawn reaches past the 196 x 196 square from (panelX + 44, 12) that clips the map,
@@ -131,12 +132,12 @@ void drawMinimap(int panelX) {
     int px = P.tileX, pz = P.tileZ;
     renewCellTexture(px, pz);
     float side = 4.0f * MINIMAP_CELLS;
-    DrawTexturePro(cellTexture, {0, 0, (float)MINIMAP_CELLS, (float)MINIMAP_CELLS},
+    drawTexturePro(cellTexture, {0, 0, (float)MINIMAP_CELLS, (float)MINIMAP_CELLS},
                    {(float)(panelX + 44), 12, side, side}, {0, 0}, 0, {255, 255, 255, 255});
     for (const NPC& n : npcs) {
         int dx = n.tileX - px, dz = n.tileZ - pz;
         if (!n.alive || std::abs(dx) > 23 || std::abs(dz) > 23) continue;
-        DrawRectangle(panelX + 140 + 4 * dx, 108 + 4 * dz, 3, 3, {253, 249, 0, 255});
+        drawRectangle(panelX + 140 + 4 * dx, 108 + 4 * dz, 3, 3, {253, 249, 0, 255});
     }
-    DrawRectangle(panelX + 140, 108, 4, 4, {255, 255, 255, 255});
+    drawRectangle(panelX + 140, 108, 4, 4, {255, 255, 255, 255});
 }

@@ -8,6 +8,7 @@
 #include "content/item_text.h"
 #include "content/possessions.h"
 #include "core/chat.h"
+#include "core/draw2d.h"
 #include "core/palette.h"
 #include "dialogue/dialog.h"
 #include "ui/smithing_window.h"
@@ -139,8 +140,8 @@ void drawClickMark() {
     if (clickMark.life <= 0.0f) return;
     float s = 18.0f * clickMark.life + 4.0f;
     Vector2 p = clickMark.pos;
-    DrawLineEx({p.x - s, p.y - s}, {p.x + s, p.y + s}, 3, clickMark.col);
-    DrawLineEx({p.x - s, p.y + s}, {p.x + s, p.y - s}, 3, clickMark.col);
+    drawLineEx({p.x - s, p.y - s}, {p.x + s, p.y + s}, 3, clickMark.col);
+    drawLineEx({p.x - s, p.y + s}, {p.x + s, p.y - s}, 3, clickMark.col);
 }
 
 void ageClickMark(float dt) {
@@ -180,10 +181,10 @@ void drawOptMenu(Vector2 mouse) {
     if (!menu.open) return;
     int x = (int)menu.pos.x, y = (int)menu.pos.y, w, h;
     menuSize(menu.items, w, h);
-    DrawRectangle(x, y, w, h, {93, 84, 71, 255});
-    DrawRectangle(x + 1, y + 1, w - 2, 20, {0, 0, 0, 255});
-    DrawText("Choose Option", x + 6, y + 3, 16, {93, 84, 71, 255});
-    DrawRectangleLines(x, y, w, h, {0, 0, 0, 255});
+    drawRectangle(x, y, w, h, {93, 84, 71, 255});
+    drawRectangle(x + 1, y + 1, w - 2, 20, {0, 0, 0, 255});
+    drawText("Choose Option", x + 6, y + 3, 16, {93, 84, 71, 255});
+    drawRectangleLines(x, y, w, h, {0, 0, 0, 255});
     for (int i = 0; i < (int)menu.items.size(); i++) {
         const Opt& o = menu.items[i];
         int r = y + MENU_HEADER_H + MENU_ROW_H * i;

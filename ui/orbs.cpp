@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/chat.h"
+#include "core/draw2d.h"
 #include "core/palette.h"
 #include "world/experience.h"
 #include "world/player.h"
@@ -32,19 +33,19 @@ std::vector<Vector2> circleBelow(Vector2 c, float radius, float top) {
 void drawOrb(int panelX, int y, Color col, int value, float fill, const char* label) {
     int cx = panelX + 22;
     Vector2 c = {(float)cx, (float)y};
-    DrawCircleV(c, 17, {20, 18, 14, 255});
-    DrawCircleV(c, 14, ColorBrightness(col, -0.7f));
+    drawCircleV(c, 17, {20, 18, 14, 255});
+    drawCircleV(c, 14, ColorBrightness(col, -0.7f));
     // The filled part: the circle below the line h pixels above its bottom, cut as a polygon (the
     // same pixels as the circle drawn under a clip rectangle from that line down, without the two
     // batch flushes a clip costs).
     int h = orbFillHeight(fill);
     std::vector<Vector2> part = circleBelow(c, 14, (float)(y + 14 - h));
-    for (size_t i = 1; i + 1 < part.size(); i++) DrawTriangle(part[0], part[i + 1], part[i], col);
+    for (size_t i = 1; i + 1 < part.size(); i++) drawTriangle(part[0], part[i + 1], part[i], col);
     const char* v = TextFormat("%d", value);
     int x = cx - textWidth(v, 16) / 2;
-    DrawText(v, x + 1, y - 6, 16, BLACK_TEXT);
-    DrawText(v, x, y - 7, 16, UI_WHITE);
-    DrawText(label, panelX + 8, y + 17, 10, {230, 210, 150, 255});
+    drawText(v, x + 1, y - 6, 16, BLACK_TEXT);
+    drawText(v, x, y - 7, 16, UI_WHITE);
+    drawText(label, panelX + 8, y + 17, 10, {230, 210, 150, 255});
 }
 
 void drawOrbs(int panelX) {

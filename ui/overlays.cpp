@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/chat.h"
+#include "core/draw2d.h"
 #include "raymath.h"
 #include "render/creatures.h"
 #include "rlgl.h"
@@ -56,8 +57,8 @@ int barFill(int hp, int maxHp) {
 }
 
 void drawHealthBar(ScreenPt at, int fill) {
-    DrawRectangle(at.x - 15, at.y, 30, 5, {230, 41, 55, 255});
-    DrawRectangle(at.x - 15, at.y, fill, 5, {0, 228, 48, 255});
+    drawRectangle(at.x - 15, at.y, 30, 5, {230, 41, 55, 255});
+    drawRectangle(at.x - 15, at.y, fill, 5, {0, 228, 48, 255});
 }
 
 void drawNpcHealthBars(const OverlayView& view) {
@@ -92,8 +93,8 @@ void drawSpecBanner(const OverlayView& view) {
     const char* text = specBanner.c_str();
     BannerLayout b = specBannerLayout(head, MeasureText(text, 26), specBannerT);
     unsigned char a = (unsigned char)std::clamp(b.alpha, 0, 255);
-    DrawText(text, b.shadowX, b.shadowY, 26, {0, 0, 0, a});
-    DrawText(text, b.textX, b.textY, 26, {255, 200, 40, a});
+    drawText(text, b.shadowX, b.shadowY, 26, {0, 0, 0, a});
+    drawText(text, b.textX, b.textY, 26, {255, 200, 40, a});
 }
 
 void ageSpecBanner(float dt) {
@@ -132,7 +133,7 @@ void drawHitSplats(const OverlayView& view) {
     for (const Splat& s : splats) {
         if (!splatShown(s, at) || !projectToScreen(view, at, p)) continue;
         int cx = (int)(p.x + s.dx), cy = (int)p.y;
-        DrawCircle(cx, cy, 12, splatColour(s.amount));
+        drawCircle(cx, cy, 12, splatColour(s.amount));
         const char* text = TextFormat("%d", s.amount);
         txt(text, cx - MeasureText(text, 16) / 2, cy - 8, 16, WHITE);
     }
@@ -218,7 +219,7 @@ void drawXpDrops(int panelX) {
         unsigned char a = (unsigned char)xpDropAlpha(d.life);
         int y = xpDropY(d.life, i);
         int x = panelX - 12 - MeasureText(d.text.c_str(), 16);
-        DrawText(d.text.c_str(), x + 1, y + 1, 16, {0, 0, 0, a});
-        DrawText(d.text.c_str(), x, y, 16, {255, 255, 255, a});
+        drawText(d.text.c_str(), x + 1, y + 1, 16, {0, 0, 0, a});
+        drawText(d.text.c_str(), x, y, 16, {255, 255, 255, a});
     }
 }

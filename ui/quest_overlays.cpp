@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/chat.h"
+#include "core/draw2d.h"
 #include "dialogue/quest_marks.h"
 #include "dialogue/quests.h"
 #include "ui/overlays.h"
@@ -24,7 +25,7 @@ void drawQuestMarkers(const Camera3D& cam, int screenW, int screenH, float clock
 int questPopupX(int panelX) { return (panelX - 400) / 2; }
 
 static void centred(const char* text, int x, int y, int size, Color col) {
-    DrawText(text, x + (400 - textWidth(text, size)) / 2, y, size, col);
+    drawText(text, x + (400 - textWidth(text, size)) / 2, y, size, col);
 }
 
 void drawQuestPopup(int panelX) {
@@ -32,8 +33,8 @@ void drawQuestPopup(int panelX) {
     unsigned char a = (unsigned char)(int)(std::min(qPopup.timer, 1.0f) * 255);
     int x = questPopupX(panelX);
     Rectangle r = {(float)x, 70, 400, 150};
-    DrawRectangleRec(r, {215, 195, 150, a});
-    DrawRectangleLinesEx(r, 4, {90, 60, 30, a});
+    drawRectangleRec(r, {215, 195, 150, a});
+    drawRectangleLinesEx(r, 4, {90, 60, 30, a});
     centred("Quest complete!", x, 82, 26, {128, 0, 0, a});
     centred(qPopup.title.c_str(), x, 118, 20, {0, 0, 0, a});
     centred(("Reward: " + qPopup.text).c_str(), x, 152, 14, {40, 30, 20, a});

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/chat.h"
+#include "core/draw2d.h"
 #include "dialogue/quest_journal.h"
 #include "dialogue/quests.h"
 #include "ui/side_panel.h"
@@ -69,7 +70,7 @@ void drawQuestJournal(int panelX, int first, int bottom) {
         if (l.shadow)
             txt(l.text.c_str(), l.x, l.y, l.size, l.col);
         else
-            DrawText(l.text.c_str(), l.x, l.y, l.size, l.col);
+            drawText(l.text.c_str(), l.x, l.y, l.size, l.col);
     }
 }
 

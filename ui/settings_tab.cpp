@@ -9,6 +9,7 @@
 
 #include "audio/music_player.h"
 #include "core/chat.h"
+#include "core/draw2d.h"
 #include "core/settings.h"
 #include "ui/side_panel.h"
 #include "ui/widgets.h"
@@ -54,13 +55,13 @@ std::vector<std::string> nowPlayingLines(const std::string& title) {
 
 void drawSettingsTab(int x, Vector2 mouse) {
     txt("Music Player", x + 20, 264, 18, UI_YELLOW);
-    if (tracks.empty()) DrawText("No tracks. Drop .mp3/.ogg/.wav files\ninto the music folder.", x + 20, 300, 12, UI_HINT);
+    if (tracks.empty()) drawText("No tracks. Drop .mp3/.ogg/.wav files\ninto the music folder.", x + 20, 300, 12, UI_HINT);
     int first = firstTrack();
     for (int k = 0; k < shownTracks(); k++) {
         int i = first + k;
         Rectangle r = trackRow(x, k);
         bool playing = i == musicState.curTrack;
-        if (playing) DrawRectangleRec(r, UI_CELL);
+        if (playing) drawRectangleRec(r, UI_CELL);
         Color col = playing                              ? Color{60, 220, 60, 255}
                     : CheckCollisionPointRec(mouse, r) ? UI_YELLOW
                                                        : Color{220, 60, 50, 255};
@@ -68,25 +69,25 @@ void drawSettingsTab(int x, Vector2 mouse) {
     }
     drawScrollBar(trackBar(x), first, UI_CELL, UI_LABEL);
     if (musicState.curTrack >= 0 && musicState.curTrack < (int)tracks.size()) {
-        DrawText("Now playing:", x + 20, 470, 12, UI_HINT);
+        drawText("Now playing:", x + 20, 470, 12, UI_HINT);
         std::vector<std::string> lines = nowPlayingLines(tracks[musicState.curTrack].title);
         for (size_t k = 0; k < lines.size(); k++) txt(lines[k].c_str(), x + 20, 486 + 16 * (int)k, 14, {60, 220, 60, 255});
     }
-    DrawRectangleRec(musicButton(x, 0), musicState.musAuto ? UI_BUTTON_ON : UI_BUTTON);
+    drawRectangleRec(musicButton(x, 0), musicState.musAuto ? UI_BUTTON_ON : UI_BUTTON);
     txt(musicState.musAuto ? "Auto: On" : "Auto: Off", x + 24, 526, 14, UI_LABEL);
-    DrawRectangleRec(musicButton(x, 1), musRetro ? UI_BUTTON_ON : UI_BUTTON);
+    drawRectangleRec(musicButton(x, 1), musRetro ? UI_BUTTON_ON : UI_BUTTON);
     txt(musRetro ? "Retro: On" : "Retro: Off", x + 134, 526, 14, UI_LABEL);
 
-    DrawText("Volume", x + 20, 564, 14, UI_TEXT);
-    DrawRectangleRec(musicButton(x, 2), UI_BUTTON);
+    drawText("Volume", x + 20, 564, 14, UI_TEXT);
+    drawRectangleRec(musicButton(x, 2), UI_BUTTON);
     txt("-", x + 159, 562, 18, UI_WHITE);
-    DrawRectangleRec(musicButton(x, 3), UI_BUTTON);
+    drawRectangleRec(musicButton(x, 3), UI_BUTTON);
     txt("+", x + 212, 562, 18, UI_WHITE);
     txt(TextFormat("%d", (int)std::roundf(10 * musicState.musVol)), x + 184, 563, 16, UI_YELLOW);
 
     txt("Settings", x + 20, 590, 14, UI_LABEL);
     Rectangle body = musicButton(x, 4);
-    DrawRectangleRec(body, CheckCollisionPointRec(mouse, body) ? UI_BUTTON_ON : UI_BUTTON);
+    drawRectangleRec(body, CheckCollisionPointRec(mouse, body) ? UI_BUTTON_ON : UI_BUTTON);
     txt(tallBodies ? "Body style: Tall" : "Body style: Classic", x + 25, 616, 14, UI_LABEL);
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/chat.h"
+#include "core/draw2d.h"
 #include "dialogue/tutorial.h"
 #include "ui/bank_shop_windows.h"
 #include "ui/chat_box.h"
@@ -59,33 +60,33 @@ int tabAt(int x, Vector2 m) {
 }
 
 void drawHarp(int x, int y, Color c) {
-    DrawLineEx({(float)x + 3, (float)y + 2}, {(float)x + 3, (float)y + 25}, 3, c);
-    DrawLineEx({(float)x + 3, (float)y + 25}, {(float)x + 21, (float)y + 25}, 2, c);
-    DrawLineEx({(float)x + 21, (float)y + 25}, {(float)x + 21, (float)y + 9}, 3, c);
+    drawLineEx({(float)x + 3, (float)y + 2}, {(float)x + 3, (float)y + 25}, 3, c);
+    drawLineEx({(float)x + 3, (float)y + 25}, {(float)x + 21, (float)y + 25}, 2, c);
+    drawLineEx({(float)x + 21, (float)y + 25}, {(float)x + 21, (float)y + 9}, 3, c);
     auto neck = [&](float k) {
         return Vector2{x + 3 + 18 * k / 7, y + 2 + 6 * std::sin(PI * k / 7) + k};
     };
-    for (int k = 0; k < 8; k++) DrawLineEx(neck((float)k), neck((float)k + 1), 3, c);
+    for (int k = 0; k < 8; k++) drawLineEx(neck((float)k), neck((float)k + 1), 3, c);
     for (int i = 0; i < 4; i++) {
         float sx = x + 7 + 3.6f * i;
         float t = (sx - x - 3) / 18;
-        DrawLineEx({sx, y + 2 + 6 * std::sin(PI * t) + 7 * t}, {sx, (float)y + 25}, 1, {240, 235, 210, 255});
+        drawLineEx({sx, y + 2 + 6 * std::sin(PI * t) + 7 * t}, {sx, (float)y + 25}, 1, {240, 235, 210, 255});
     }
 }
 
 void drawIncantTabIcon(Rectangle r, bool active) {
-    DrawRectangleRec(r, active ? UI_BUTTON_ON : UI_BUTTON);
+    drawRectangleRec(r, active ? UI_BUTTON_ON : UI_BUTTON);
     Vector2 c = {r.x + r.width / 2, r.y + 15};
     Color bat = {200, 30, 45, 255};
-    DrawCircleV(c, 4, bat);
+    drawCircleV(c, 4, bat);
     fillTriangle({c.x - 2, c.y - 1}, {c.x - 10, c.y - 6}, {c.x - 8, c.y + 4}, bat);
     fillTriangle({c.x + 2, c.y - 1}, {c.x + 8, c.y + 4}, {c.x + 10, c.y - 6}, bat);
 }
 
 void drawSidePanelFrame(int panelX, int screenH) {
     Rectangle r = {(float)panelX, 0, PANEL_W, (float)screenH};
-    DrawRectangleRec(r, {62, 53, 41, 255});
-    DrawRectangleLinesEx(r, 3, {35, 30, 22, 255});
+    drawRectangleRec(r, {62, 53, 41, 255});
+    drawRectangleLinesEx(r, 3, {35, 30, 22, 255});
 }
 
 int tabLabelSize(int t) { return labelWidth(TAB_LABELS[t], 10) <= tabRect(0, t).width - 2 ? 10 : 8; }
@@ -96,7 +97,7 @@ static void drawTabButton(int panelX, int t) {
         drawIncantTabIcon(r, sideTab == t);
         return;
     }
-    DrawRectangleRec(r, sideTab == t ? UI_BUTTON_ON : UI_BUTTON);
+    drawRectangleRec(r, sideTab == t ? UI_BUTTON_ON : UI_BUTTON);
     // The icons were drawn for buttons 21 pixels wide: moved left by what the button lacks, they
     // stand centred in it.
     int bx = (int)r.x + ((int)r.width - 21);
@@ -112,20 +113,20 @@ static void drawTabButton(int panelX, int t) {
             break;
         }
         case TAB_GEAR:
-            DrawRectangle(bx + 3, 228, 17, 15, {200, 200, 210, 255});
-            DrawRectangle(bx + 5, 234, 13, 3, {30, 25, 20, 255});
-            DrawRectangle(bx + 10, 225, 3, 4, {225, 185, 60, 255});
+            drawRectangle(bx + 3, 228, 17, 15, {200, 200, 210, 255});
+            drawRectangle(bx + 5, 234, 13, 3, {30, 25, 20, 255});
+            drawRectangle(bx + 10, 225, 3, 4, {225, 185, 60, 255});
             break;
         case TAB_SPELLS:
-            DrawRectangle(bx + 4, 226, 15, 20, {140, 15, 30, 255});
-            DrawRectangle(bx + 4, 226, 3, 20, {90, 5, 15, 255});
+            drawRectangle(bx + 4, 226, 15, 20, {140, 15, 30, 255});
+            drawRectangle(bx + 4, 226, 3, 20, {90, 5, 15, 255});
             fillTriangle({x + 10, 231}, {x + 12, 240}, {x + 14, 231}, {225, 185, 60, 255});
             break;
         case TAB_PRESETS:
-            DrawLineEx({x + 4, 245}, {x + 19, 227}, 3, {200, 200, 215, 255});
-            DrawLineEx({x + 6, 238}, {x + 11, 243}, 2, {225, 185, 60, 255});
-            DrawLineEx({x + 19, 245}, {x + 5, 227}, 3, {150, 100, 60, 255});
-            DrawCircleV({x + 5, 227}, 3, {150, 70, 230, 255});
+            drawLineEx({x + 4, 245}, {x + 19, 227}, 3, {200, 200, 215, 255});
+            drawLineEx({x + 6, 238}, {x + 11, 243}, 2, {225, 185, 60, 255});
+            drawLineEx({x + 19, 245}, {x + 5, 227}, 3, {150, 100, 60, 255});
+            drawCircleV({x + 5, 227}, 3, {150, 70, 230, 255});
             break;
         default: drawHarp((int)r.x - 1, 223, {225, 185, 60, 255}); break;  // the harp is 24 wide
     }
@@ -137,7 +138,7 @@ void drawTabs(int panelX, Vector2 mouse, int screenW, int screenH, float clock) 
     int flash = tutorialTab();
     if (flash >= 0 && flash != sideTab) {
         unsigned char a = (unsigned char)(int)(140 + 110 * std::sin(8 * clock));
-        DrawRectangleLinesEx(tabRect(panelX, flash), 3, {255, 220, 40, a});
+        drawRectangleLinesEx(tabRect(panelX, flash), 3, {255, 220, 40, a});
     }
 
     switch (sideTab) {

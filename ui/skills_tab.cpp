@@ -8,6 +8,7 @@
 
 #include "content/possessions.h"
 #include "core/chat.h"
+#include "core/draw2d.h"
 #include "raylib.h"
 #include "ui/widgets.h"
 #include "world/combat.h"
@@ -61,7 +62,7 @@ void drawSkillsTab(int x, Vector2 mouse, int W) {
         if (CheckCollisionPointRec(mouse, r)) hovered = s;
     }
     txt(TextFormat("Total level: %d", totalLevel()), x + 20, 671, 16, UI_YELLOW);
-    DrawText("* members skill", x + 150, 675, 10, {200, 170, 80, 255});
+    drawText("* members skill", x + 150, 675, 10, {200, 170, 80, 255});
 
     if (hovered < 0) return;
     std::vector<TipLine> tip = skillTooltip(hovered);
@@ -69,8 +70,8 @@ void drawSkillsTab(int x, Vector2 mouse, int W) {
     int left = tipLeftOf(mouse.x, W, w);
     int my = (int)mouse.y;
     drawTipBox({(float)left, (float)(my + 14), (float)w, 40});
-    DrawText(tip[0].text.c_str(), left + 7, my + 19, 14, BLACK_TEXT);
-    DrawText(tip[1].text.c_str(), left + 7, my + 36, 14, BLACK_TEXT);
+    drawText(tip[0].text.c_str(), left + 7, my + 19, 14, BLACK_TEXT);
+    drawText(tip[1].text.c_str(), left + 7, my + 36, 14, BLACK_TEXT);
 }
 
 // ---- combat tab ----
@@ -93,8 +94,8 @@ void drawCombatTab(int x) {
     static const char* const XP[3] = {"Attack XP", "Strength XP", "Defence XP"};
     for (int i = 0; i < 3; i++) {
         Rectangle r = styleRect(x, i);
-        DrawRectangleRec(r, P.attackStyle == i ? Color{120, 30, 28, 255} : UI_BUTTON);
-        DrawRectangleLinesEx(r, 2, {30, 25, 18, 255});
+        drawRectangleRec(r, P.attackStyle == i ? Color{120, 30, 28, 255} : UI_BUTTON);
+        drawRectangleLinesEx(r, 2, {30, 25, 18, 255});
         txt(STYLES[i], x + 26, 306 + 52 * i, 16, UI_LABEL);
         txt(XP[i], x + 26, 325 + 52 * i, 12, {220, 200, 160, 255});
     }
@@ -104,10 +105,10 @@ void drawCombatTab(int x) {
     txt(TextFormat("Weapon: %s", w ? w->name.c_str() : "Fangs & claws"), x + 20, 515, 14, UI_TEXT);
 
     Rectangle bar = specBarRect(x);
-    DrawRectangleRec(bar, {30, 25, 18, 255});
-    DrawRectangle((int)(x + 20) + 2, 547, specFillWidth(P.specEnergy), 20,
+    drawRectangleRec(bar, {30, 25, 18, 255});
+    drawRectangle((int)(x + 20) + 2, 547, specFillWidth(P.specEnergy), 20,
                   P.specArmed ? Color{70, 220, 100, 255} : Color{40, 130, 60, 255});
-    if (P.specArmed) DrawRectangleLinesEx(bar, 2, UI_YELLOW);
+    if (P.specArmed) drawRectangleLinesEx(bar, 2, UI_YELLOW);
     txt(specText().c_str(), x + 28, 549, 14, UI_WHITE);
     txt(TextFormat("Armour: +%d defence", armourDef()), x + 20, 580, 14, UI_TEXT);
 }

@@ -9,6 +9,7 @@
 #include "content/metals.h"
 #include "content/possessions.h"
 #include "core/chat.h"
+#include "core/draw2d.h"
 #include "ui/widgets.h"
 #include "world/experience.h"
 #include "world/open_windows.h"
@@ -56,16 +57,16 @@ std::string smithTip(int m, int c) {
 void drawSmith(Vector2 mouse, int x) {
     Rectangle R = smithRect(x);
     int L = lvl(SKILL_SMITHING);
-    DrawRectangleRec(R, {50, 42, 34, 248});
-    DrawRectangleLinesEx(R, 3, UI_CELL_LINE);
+    drawRectangleRec(R, {50, 42, 34, 248});
+    drawRectangleLinesEx(R, 3, UI_CELL_LINE);
     const char* title = "What would you like to smith?";
     int tx = (int)(R.x + (R.width - textWidth(title, 20)) * 0.5f);
-    DrawText(title, tx + 1, 53, 20, BLACK_TEXT);
-    DrawText(title, tx, 52, 20, UI_ORANGE);
+    drawText(title, tx + 1, 53, 20, BLACK_TEXT);
+    drawText(title, tx, 52, 20, UI_ORANGE);
     Rectangle close = smithCloseBox(x);
-    DrawRectangleRec(close, CheckCollisionPointRec(mouse, close) ? Color{150, 40, 30, 255} : Color{100, 30, 25, 255});
-    DrawText("X", (int)close.x + 9, 51, 18, BLACK_TEXT);
-    DrawText("X", (int)close.x + 8, 50, 18, UI_WHITE);
+    drawRectangleRec(close, CheckCollisionPointRec(mouse, close) ? Color{150, 40, 30, 255} : Color{100, 30, 25, 255});
+    drawText("X", (int)close.x + 9, 51, 18, BLACK_TEXT);
+    drawText("X", (int)close.x + 8, 50, 18, UI_WHITE);
 
     int hoverM = -1, hoverC = -1;
     for (int m = 0; m < METAL_COUNT; m++) {
@@ -80,18 +81,18 @@ void drawSmith(Vector2 mouse, int x) {
                 hoverM = m;
                 hoverC = c;
             }
-            DrawRectangleRec(cell, bg);
+            drawRectangleRec(cell, bg);
             if (job.item.kind < 0) continue;
-            DrawTextureEx(itemTex(job.item), {cell.x + 4, cell.y + 1}, 0, 2,
+            drawTextureEx(itemTex(job.item), {cell.x + 4, cell.y + 1}, 0, 2,
                           makeable ? UI_WHITE : Color{120, 110, 100, 200});
-            DrawText(TextFormat("%d", job.level), (int)cell.x + 2, (int)cell.y + 33, 10,
+            drawText(TextFormat("%d", job.level), (int)cell.x + 2, (int)cell.y + 33, 10,
                      L >= job.level ? Color{150, 230, 120, 255} : Color{230, 90, 70, 255});
             const char* bars = TextFormat("%db", job.bars);
-            DrawText(bars, (int)cell.x + 42 - textWidth(bars, 10), (int)cell.y + 33, 10,
+            drawText(bars, (int)cell.x + 42 - textWidth(bars, 10), (int)cell.y + 33, 10,
                      held >= job.bars ? Color{255, 220, 90, 255} : Color{170, 140, 110, 255});
         }
     }
-    DrawText("Left-click: make 1.   Right-click: make as many as your bars allow.   Green = you can make it now.",
+    drawText("Left-click: make 1.   Right-click: make as many as your bars allow.   Green = you can make it now.",
              (int)R.x + 14, 422, 12, UI_HINT);
 
     if (hoverM < 0) return;
@@ -99,8 +100,8 @@ void drawSmith(Vector2 mouse, int x) {
     if (tip.empty()) return;
     int w = textWidth(tip.c_str(), 14) + 12;
     int left = windowTipLeft(mouse.x, x, w);
-    DrawRectangle(left, (int)mouse.y + 14, w, 22, UI_TIP);
-    DrawText(tip.c_str(), left + 6, (int)mouse.y + 18, 14, BLACK_TEXT);
+    drawRectangle(left, (int)mouse.y + 14, w, 22, UI_TIP);
+    drawText(tip.c_str(), left + 6, (int)mouse.y + 18, 14, BLACK_TEXT);
 }
 
 bool smithClick(Vector2 mouse, int x, bool right) {

@@ -7,6 +7,7 @@
 
 #include "content/possessions.h"
 #include "core/chat.h"
+#include "core/draw2d.h"
 #include "dialogue/quests.h"
 #include "ui/widgets.h"
 #include "world/experience.h"
@@ -42,38 +43,38 @@ std::vector<std::string> spellTooltip(int s) {
 static void drawSpellIcon(int s, Vector2 c, Color col, Color accent, float q, float t) {
     switch (spells[s].kind) {
         case SPELL_TELEPORT:
-            DrawRing(c, 7, 11 + q, 90 * t, 280 + 90 * t, 16, col);
-            DrawCircleV(c, 4, accent);
+            drawRing(c, 7, 11 + q, 90 * t, 280 + 90 * t, 16, col);
+            drawCircleV(c, 4, accent);
             break;
         case SPELL_FIRE:
             fillTriangle({c.x, c.y - 12 - 1.5f * std::sin(9 * t + s)}, {c.x - 8, c.y + 8}, {c.x + 8, c.y + 8}, col);
-            DrawCircleV({c.x, c.y + 4}, 8 + q, col);
-            DrawCircleV({c.x, c.y + 5}, 4, accent);
+            drawCircleV({c.x, c.y + 4}, 8 + q, col);
+            drawCircleV({c.x, c.y + 5}, 4, accent);
             break;
         case SPELL_ICE:
             for (float a : {0.0f, 1.047f, 2.094f}) {
                 Vector2 d = {(10 + q) * std::cos(a), (10 + q) * std::sin(a)};
-                DrawLineEx({c.x - d.x, c.y - d.y}, {c.x + d.x, c.y + d.y}, 3, col);
+                drawLineEx({c.x - d.x, c.y - d.y}, {c.x + d.x, c.y + d.y}, 3, col);
             }
-            DrawCircleV(c, 3, accent);
+            drawCircleV(c, 3, accent);
             break;
         case SPELL_EARTH:
-            DrawPoly(c, 6, 10 + q, 15, col);
-            DrawPoly({c.x - 2, c.y - 2}, 6, 4, 15, accent);
+            drawPoly(c, 6, 10 + q, 15, col);
+            drawPoly({c.x - 2, c.y - 2}, 6, 4, 15, accent);
             break;
         case SPELL_STORM: {
             Vector2 p[4] = {{c.x + 3, c.y - 11}, {c.x - 4, c.y + 1}, {c.x + 3, c.y - 1}, {c.x - 3, c.y + 11}};
-            for (int i = 0; i < 3; i++) DrawLineEx(p[i], p[i + 1], 3 + q / 2, col);
+            for (int i = 0; i < 3; i++) drawLineEx(p[i], p[i + 1], 3 + q / 2, col);
             break;
         }
         case SPELL_VOID:
-            DrawCircleV(c, 11 + q, col);
-            DrawCircleV(c, 7, accent);
+            drawCircleV(c, 11 + q, col);
+            drawCircleV(c, 7, accent);
             break;
         default:
-            DrawCircleV({c.x - 8, c.y + 6}, 4, {col.r, col.g, col.b, (unsigned char)(col.a / 2)});
-            DrawCircleV(c, 10 + q, col);
-            DrawCircleV({c.x - 3, c.y - 3}, 3, accent);
+            drawCircleV({c.x - 8, c.y + 6}, 4, {col.r, col.g, col.b, (unsigned char)(col.a / 2)});
+            drawCircleV(c, 10 + q, col);
+            drawCircleV({c.x - 3, c.y - 3}, 3, accent);
             break;
     }
 }
@@ -100,8 +101,8 @@ void drawSpellbookTab(int x, Vector2 mouse, float clock) {
         Rectangle r = spellCell(x, k);
         float q = 0;
         if (s == P.autocast) {
-            DrawRectangleRec(r, UI_BUTTON_ON);
-            DrawRectangleLinesEx(r, 2, {255, 200, 60, 255});
+            drawRectangleRec(r, UI_BUTTON_ON);
+            drawRectangleLinesEx(r, 2, {255, 200, 60, 255});
             q = 2 * std::sin(5 * clock);
         } else {
             drawCell(r);
@@ -113,11 +114,11 @@ void drawSpellbookTab(int x, Vector2 mouse, float clock) {
         drawSpellIcon(s, {r.x + 28, iconY}, open ? spells[s].col : Color{70, 60, 55, 255},
                       open ? spellAccent(s) : Color{90, 80, 70, 255}, q, clock);
         drawCellLabel(label, r.x + 28, (int)r.y + (label.size() > 1 ? 34 : 31), open ? UI_TEXT : Color{110, 100, 85, 255});
-        DrawText(TextFormat("L%d", spells[s].level), (int)r.x + 3, (int)r.y + 2, 10,
+        drawText(TextFormat("L%d", spells[s].level), (int)r.x + 3, (int)r.y + 2, 10,
                  open ? Color{200, 180, 140, 255} : Color{170, 60, 50, 255});
         if (CheckCollisionPointRec(mouse, r)) hovered = s;
     }
-    DrawText("Click a spell to autocast, then attack.\nTeleports cast instantly.", x + 18, 608, 11, UI_HINT);
+    drawText("Click a spell to autocast, then attack.\nTeleports cast instantly.", x + 18, 608, 11, UI_HINT);
     int ac = autocastSpell();
     if (ac >= 0) txt(TextFormat("Autocasting: %s", spells[ac].name), x + 18, 636, 13, spells[ac].col);
 
@@ -127,10 +128,10 @@ void drawSpellbookTab(int x, Vector2 mouse, float clock) {
     int left = (int)std::fmin(mouse.x - 125, (float)x);
     int my = (int)mouse.y;
     drawTipBox({(float)left, (float)(my + 16), 250, (float)(44 + 14 * (int)desc.size())});
-    DrawText(head[0].c_str(), left + 7, my + 21, 14, BLACK_TEXT);
-    DrawText(head[1].c_str(), left + 7, my + 38, 12, BLOOD_RED);
+    drawText(head[0].c_str(), left + 7, my + 21, 14, BLACK_TEXT);
+    drawText(head[1].c_str(), left + 7, my + 38, 12, BLOOD_RED);
     for (size_t k = 0; k < desc.size(); k++)
-        DrawText(desc[k].c_str(), left + 7, my + 54 + 14 * (int)k, 12, {60, 40, 20, 255});
+        drawText(desc[k].c_str(), left + 7, my + 54 + 14 * (int)k, 12, {60, 40, 20, 255});
 }
 
 void spellClick(Vector2 m, int x) {

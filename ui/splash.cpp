@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/draw2d.h"
 #include "core/random.h"
 
 const float SPLASH_SHOT_TIMES[SPLASH_SHOTS] = {0.6f, 1.15f, 1.6f, 1.85f, 2.6f, 3.3f};
@@ -72,8 +73,8 @@ static Color lerpColor(Color a, Color b, float f) {
 }
 
 static void triangleBoth(Vector2 a, Vector2 b, Vector2 c, Color col) {
-    DrawTriangle(a, b, c, col);
-    DrawTriangle(a, c, b, col);
+    drawTriangle(a, b, c, col);
+    drawTriangle(a, c, b, col);
 }
 
 static Vector2 around(Vector2 p, float angle, float r) { return {p.x + cosf(angle) * r, p.y + sinf(angle) * r}; }
@@ -84,7 +85,7 @@ static void drawBackground(float t, int sw, int sh) {
                      fmodf(13.1f * i * i + 97.3f * i, (float)sh)};
         float r = (i % 4) * 18.0f + 30.0f;
         float a = 0.3f * t + i;
-        DrawTriangleLines(around(c, a, r), around(c, a + 2.1f, r), around(c, a + 4.2f, r), BG_TRI);
+        drawTriangleLines(around(c, a, r), around(c, a + 2.1f, r), around(c, a + 4.2f, r), BG_TRI);
     }
 }
 
@@ -175,10 +176,10 @@ void drawSplash(const SplashShow& show, float t, bool impacted, Vector2 shake, i
     drawShards(show.shards, l, t, shake, sw);
     if (impacted) {
         float u = t - SPLASH_IMPACT;
-        if (u < 0.25f) DrawRectangle(0, 0, sw, sh, Fade(WHITE, (0.25f - u) * 2.4f));
+        if (u < 0.25f) drawRectangle(0, 0, sw, sh, Fade(WHITE, (0.25f - u) * 2.4f));
         if (u < 1.0f) {
             float inner = u * sw * 0.55f;
-            DrawRing({sw / 2.0f, l.top + h * l.px / 2.0f}, inner, inner + 6, 0, 360, 64,
+            drawRing({sw / 2.0f, l.top + h * l.px / 2.0f}, inner, inner + 6, 0, 360, 64,
                      Fade({230, 60, 90, 255}, 1 - u));
         }
     }
@@ -186,8 +187,8 @@ void drawSplash(const SplashShow& show, float t, bool impacted, Vector2 shake, i
     if (t >= 2.2f) {
         int size = (int)(1.1f * l.px);
         const char* word = "P R E S E N T S";
-        DrawText(word, (sw - MeasureText(word, size)) / 2, (int)(l.top + h * l.px + 2.2f * l.px), size,
+        drawText(word, (sw - MeasureText(word, size)) / 2, (int)(l.top + h * l.px + 2.2f * l.px), size,
                  Fade({200, 180, 210, 255}, std::min((t - 2.2f) * 2, 1.0f) * 0.85f));
     }
-    if (t >= 3.6f) DrawRectangle(0, 0, sw, sh, Fade(BLACK, std::min((t - 3.6f) / 0.6f, 1.0f)));
+    if (t >= 3.6f) drawRectangle(0, 0, sw, sh, Fade(BLACK, std::min((t - 3.6f) / 0.6f, 1.0f)));
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/chat.h"
+#include "core/draw2d.h"
 #include "core/palette.h"
 #include "dialogue/tutorial.h"
 #include "render/draw.h"
@@ -28,21 +29,21 @@ void tutorialDrawUI(Vector2 mouse, int h, float clock) {
     const TutStep& step = tutorialStep();
     Rectangle box = tutorialBox(h);
     int y = (int)box.y;
-    DrawRectangleRec(box, {30, 22, 18, 235});
+    drawRectangleRec(box, {30, 22, 18, 235});
     unsigned char a = (unsigned char)(int)(180 + 70 * std::sin(3.0f * clock));
-    DrawRectangleLinesEx(box, 2, {255, 200, 60, a});
+    drawRectangleLinesEx(box, 2, {255, 200, 60, a});
 
     const char* head = TextFormat("TUTORIAL %d/%d - %s", tutorial.tut + 1, TUT_STEP_COUNT, step.title);
-    DrawText(head, 11, y + 8, 16, BLACK_TEXT);
-    DrawText(head, 10, y + 7, 16, {255, 200, 60, 255});
+    drawText(head, 11, y + 8, 16, BLACK_TEXT);
+    drawText(head, 10, y + 7, 16, {255, 200, 60, 255});
 
     std::vector<std::string> rows = wrapText(step.hint, 580, 13);
     for (size_t k = 0; k < rows.size() && k < 3; k++)
-        DrawText(rows[k].c_str(), 10, y + 28 + 15 * (int)k, 13, {235, 220, 190, 255});
+        drawText(rows[k].c_str(), 10, y + 28 + 15 * (int)k, 13, {235, 220, 190, 255});
 
     Rectangle skip = tutorialSkipBtn(h);
     bool over = CheckCollisionPointRec(mouse, skip);
-    DrawRectangleRec(skip, over ? UI_BUTTON_ON : Color{70, 50, 40, 255});
-    DrawText("Skip tutorial", 507, y + 11, 12, BLACK_TEXT);
-    DrawText("Skip tutorial", 506, y + 10, 12, UI_WHITE);
+    drawRectangleRec(skip, over ? UI_BUTTON_ON : Color{70, 50, 40, 255});
+    drawText("Skip tutorial", 507, y + 11, 12, BLACK_TEXT);
+    drawText("Skip tutorial", 506, y + 10, 12, UI_WHITE);
 }

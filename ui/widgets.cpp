@@ -6,27 +6,27 @@
 #include <cmath>
 
 #include "core/chat.h"
-#include "rlgl.h"
+#include "core/draw2d.h"
 
 void fillTriangle(Vector2 a, Vector2 b, Vector2 c, Color col) {
     // raylib fills only counter-clockwise triangles; the other winding draws nothing.
-    DrawTriangle(a, b, c, col);
-    DrawTriangle(a, c, b, col);
+    drawTriangle(a, b, c, col);
+    drawTriangle(a, c, b, col);
 }
 
 void drawCell(Rectangle r, Color fill, Color line) {
-    DrawRectangleRec(r, fill);
-    DrawRectangleLinesEx(r, 1, line);
+    drawRectangleRec(r, fill);
+    drawRectangleLinesEx(r, 1, line);
 }
 
 void drawTipBox(Rectangle r) {
-    DrawRectangleRec(r, UI_TIP);
-    DrawRectangleLinesEx(r, 1, BLACK_TEXT);
+    drawRectangleRec(r, UI_TIP);
+    drawRectangleLinesEx(r, 1, BLACK_TEXT);
 }
 
 void drawCloseBox(Rectangle r, Vector2 mouse, int textY) {
     bool hot = CheckCollisionPointRec(mouse, r);
-    DrawRectangleRec(r, hot ? Color{150, 40, 30, 255} : Color{100, 30, 25, 255});
+    drawRectangleRec(r, hot ? Color{150, 40, 30, 255} : Color{100, 30, 25, 255});
     txt("X", (int)r.x + 8, textY, 18, UI_WHITE);
 }
 
@@ -53,19 +53,19 @@ void drawLabel(const char* text, int x, int y, int size, Color col, bool shadow)
         if (shadow)
             txt(text, x, y, size, col);
         else
-            DrawText(text, x, y, size, col);
+            drawText(text, x, y, size, col);
         return;
     }
     // Scaled below its 10-pixel grid, the font sampled point by point loses whole rows and
     // columns of its letters; smoothed, it stays readable. What is batched so far is drawn
     // before the filter changes, and this label before it changes back.
     Font f = GetFontDefault();
-    rlDrawRenderBatchActive();
-    SetTextureFilter(f.texture, TEXTURE_FILTER_BILINEAR);
-    if (shadow) DrawTextEx(f, text, {(float)x + 1, (float)y + 1}, (float)size, size / 10.0f, BLACK_TEXT);
-    DrawTextEx(f, text, {(float)x, (float)y}, (float)size, size / 10.0f, col);
-    rlDrawRenderBatchActive();
-    SetTextureFilter(f.texture, TEXTURE_FILTER_POINT);
+    flushDrawing();
+    setTextureFilter(f.texture, TEXTURE_FILTER_BILINEAR);
+    if (shadow) drawTextEx(f, text, {(float)x + 1, (float)y + 1}, (float)size, size / 10.0f, BLACK_TEXT);
+    drawTextEx(f, text, {(float)x, (float)y}, (float)size, size / 10.0f, col);
+    flushDrawing();
+    setTextureFilter(f.texture, TEXTURE_FILTER_POINT);
 }
 
 std::string fitCellLabel(const std::string& words, int maxW) {
@@ -89,7 +89,7 @@ std::vector<std::string> cellLabelRows(const std::string& words, int maxW) {
 void drawCellLabel(const std::vector<std::string>& rows, float cx, int y, Color col) {
     int top = y - 10 * ((int)rows.size() - 1);
     for (size_t k = 0; k < rows.size(); k++)
-        DrawText(rows[k].c_str(), (int)(cx - textWidth(rows[k].c_str(), 10) / 2), top + 10 * (int)k, 10, col);
+        drawText(rows[k].c_str(), (int)(cx - textWidth(rows[k].c_str(), 10) / 2), top + 10 * (int)k, 10, col);
 }
 
 int scrollMax(const ScrollBar& bar) { return std::max(0, bar.rows - bar.shown); }
@@ -120,6 +120,6 @@ int scrollByWheel(const ScrollBar& bar, int first, float wheel) {
 
 void drawScrollBar(const ScrollBar& bar, int first, Color track, Color thumb) {
     if (scrollMax(bar) == 0) return;
-    DrawRectangleRec(bar.track, track);
-    DrawRectangleRec(scrollThumb(bar, first), thumb);
+    drawRectangleRec(bar.track, track);
+    drawRectangleRec(scrollThumb(bar, first), thumb);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/chat.h"
+#include "core/draw2d.h"
 #include "raylib.h"
 #include "world/player.h"
 #include "world/regions.h"
@@ -22,23 +23,23 @@ void drawWildHud(int x, int h, float t) {
     if (level <= 0) return;
     for (int i = 0; i < 6; i++) {
         Rectangle r = {6.0f * i, 6.0f * i, (float)(x - 12 * i), (float)(h - 12 * i)};
-        DrawRectangleLinesEx(r, 6, {150, 0, 0, (unsigned char)wildVignetteAlpha(level, i)});
+        drawRectangleLinesEx(r, 6, {150, 0, 0, (unsigned char)wildVignetteAlpha(level, i)});
     }
     const Color bone = {235, 225, 205, 255};
     int cx = x - 70, cy = h - 230;
-    DrawCircle(cx, cy, 16, bone);
-    DrawRectangle(x - 78, h - 220, 16, 10, bone);
+    drawCircle(cx, cy, 16, bone);
+    drawRectangle(x - 78, h - 220, 16, 10, bone);
     Color pupil = {255, 0, 0, (unsigned char)wildPupilAlpha(t)};
     for (int ex : {x - 76, x - 64}) {
-        DrawCircle(ex, h - 231, 5, BLACK);
-        DrawCircle(ex, h - 231, 2, pupil);
+        drawCircle(ex, h - 231, 5, BLACK);
+        drawCircle(ex, h - 231, 2, pupil);
     }
-    DrawTriangle({(float)cx, h - 227.0f}, {cx - 2.0f, h - 222.0f}, {cx + 2.0f, h - 222.0f}, BLACK);
-    for (int tx : {x - 75, x - 70, x - 65}) DrawLine(tx, h - 218, tx, h - 211, BLACK);
+    drawTriangle({(float)cx, h - 227.0f}, {cx - 2.0f, h - 222.0f}, {cx + 2.0f, h - 222.0f}, BLACK);
+    for (int tx : {x - 75, x - 70, x - 65}) drawLine(tx, h - 218, tx, h - 211, BLACK);
     const char* label = TextFormat("Level: %d", level);
     int w = MeasureText(label, 18);
-    DrawText(label, cx - w / 2 + 1, h - 205, 18, BLACK);
-    DrawText(label, cx - w / 2, h - 206, 18, {255, 220, 80, 255});
+    drawText(label, cx - w / 2 + 1, h - 205, 18, BLACK);
+    drawText(label, cx - w / 2, h - 206, 18, {255, 220, 80, 255});
     if (level > 20) {
         const char* blocked = "No teleports";
         txt(blocked, cx - MeasureText(blocked, 12) / 2, h - 186, 12, {255, 90, 90, 255});

@@ -7,7 +7,6 @@
 
 #include "core/draw2d.h"
 #include "raylib.h"
-#include "rlgl.h"
 
 namespace {
 
@@ -28,7 +27,7 @@ Drawn drawAlone(const std::function<void()>& call) {
     BeginDrawing();
     ClearBackground({0, 0, 0, 255});
     replayDrawing(rec);
-    rlDrawRenderBatchActive();
+    flushDrawing();
     Image img = LoadImageFromScreen();
     EndDrawing();
     Drawn d;
@@ -53,29 +52,29 @@ TEST(Draw2dBounds, HoldEverythingACallDraws) {
         std::function<void()> call;
     };
     const Case cases[] = {
-        {"text at the smallest size", [&] { DrawText("Wg|_jy", 100, 100, 8, c); }},
-        {"text at 13", [&] { DrawText("Quest journal: Wyrm", 60, 100, 13, c); }},
-        {"text at 36, two lines", [&] { DrawText("Region\nGrimrock", 40, 60, 36, c); }},
-        {"text drawn with a font", [&] { DrawTextEx(GetFontDefault(), "Total level: 24", {50.5f, 90.25f}, 17, 3, c); }},
-        {"rectangle", [&] { DrawRectangle(30, 40, 70, 20, c); }},
-        {"rectangle off the grid", [&] { DrawRectangleRec({30.6f, 40.3f, 70.2f, 20.7f}, c); }},
-        {"rectangle lines", [&] { DrawRectangleLines(30, 40, 70, 20, c); }},
-        {"thick rectangle lines", [&] { DrawRectangleLinesEx({30, 40, 70, 20}, 6, c); }},
-        {"circle", [&] { DrawCircle(150, 120, 18.5f, c); }},
-        {"circle at a point", [&] { DrawCircleV({150.5f, 120.5f}, 11, c); }},
-        {"ring", [&] { DrawRing({160, 120}, 12, 20, 0, 360, 24, c); }},
-        {"polygon", [&] { DrawPoly({160, 120}, 6, 25, 17, c); }},
-        {"triangle", [&] { DrawTriangle({20, 20}, {40, 200}, {300, 120}, c); }},
-        {"triangle lines", [&] { DrawTriangleLines({20, 20}, {40, 200}, {300, 120}, c); }},
-        {"line", [&] { DrawLine(10, 230, 310, 15, c); }},
-        {"thick line", [&] { DrawLineEx({10, 230}, {310, 15}, 7, c); }},
-        {"texture", [&] { DrawTexture(tex, 100, 100, WHITE); }},
-        {"texture scaled and turned", [&] { DrawTextureEx(tex, {160, 120}, 30, 3, WHITE); }},
-        {"part of a texture, flipped", [&] { DrawTextureRec(tex, {0, 0, 24, -10}, {70, 80}, WHITE); }},
+        {"text at the smallest size", [&] { drawText("Wg|_jy", 100, 100, 8, c); }},
+        {"text at 13", [&] { drawText("Quest journal: Wyrm", 60, 100, 13, c); }},
+        {"text at 36, two lines", [&] { drawText("Region\nGrimrock", 40, 60, 36, c); }},
+        {"text drawn with a font", [&] { drawTextEx(GetFontDefault(), "Total level: 24", {50.5f, 90.25f}, 17, 3, c); }},
+        {"rectangle", [&] { drawRectangle(30, 40, 70, 20, c); }},
+        {"rectangle off the grid", [&] { drawRectangleRec({30.6f, 40.3f, 70.2f, 20.7f}, c); }},
+        {"rectangle lines", [&] { drawRectangleLines(30, 40, 70, 20, c); }},
+        {"thick rectangle lines", [&] { drawRectangleLinesEx({30, 40, 70, 20}, 6, c); }},
+        {"circle", [&] { drawCircle(150, 120, 18.5f, c); }},
+        {"circle at a point", [&] { drawCircleV({150.5f, 120.5f}, 11, c); }},
+        {"ring", [&] { drawRing({160, 120}, 12, 20, 0, 360, 24, c); }},
+        {"polygon", [&] { drawPoly({160, 120}, 6, 25, 17, c); }},
+        {"triangle", [&] { drawTriangle({20, 20}, {40, 200}, {300, 120}, c); }},
+        {"triangle lines", [&] { drawTriangleLines({20, 20}, {40, 200}, {300, 120}, c); }},
+        {"line", [&] { drawLine(10, 230, 310, 15, c); }},
+        {"thick line", [&] { drawLineEx({10, 230}, {310, 15}, 7, c); }},
+        {"texture", [&] { drawTexture(tex, 100, 100, WHITE); }},
+        {"texture scaled and turned", [&] { drawTextureEx(tex, {160, 120}, 30, 3, WHITE); }},
+        {"part of a texture, flipped", [&] { drawTextureRec(tex, {0, 0, 24, -10}, {70, 80}, WHITE); }},
         {"texture turned about its middle",
-         [&] { DrawTexturePro(tex, {0, 0, 24, 10}, {160, 120, 96, 40}, {48, 20}, 120, WHITE); }},
+         [&] { drawTexturePro(tex, {0, 0, 24, 10}, {160, 120, 96, 40}, {48, 20}, 120, WHITE); }},
         {"texture turned about a corner outside it",
-         [&] { DrawTexturePro(tex, {0, 0, 24, 10}, {160, 120, 48, 20}, {-20, 30}, 75, WHITE); }},
+         [&] { drawTexturePro(tex, {0, 0, 24, 10}, {160, 120, 48, 20}, {-20, 30}, 75, WHITE); }},
     };
     for (const Case& k : cases) {
         Drawn d = drawAlone(k.call);

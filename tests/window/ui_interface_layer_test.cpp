@@ -13,6 +13,7 @@
 
 #include "content/items.h"
 #include "core/chat.h"
+#include "core/draw2d.h"
 #include "core/side_tabs.h"
 #include "dialogue/dialog.h"
 #include "dialogue/tutorial.h"
@@ -130,10 +131,10 @@ TEST_F(InterfaceLayer, WhatStandsAloneIsKeptWhole) {
     const char* banner = "Grimrock";
     int bannerX = 12;
     auto draw = [&] {
-        DrawText(banner, bannerX, 40, 36, {255, 220, 140, 200});
-        DrawRing({250, 170}, 14, 22, 0, 360, 24, {200, 40, 40, 255});
-        DrawTexturePro(minimapTexture(), {0, 0, 8, 8}, {90, 170, 40, 24}, {20, 12}, 35, WHITE);
-        DrawLineEx({10, 230}, {120, 200}, 3, {240, 240, 255, 255});
+        drawText(banner, bannerX, 40, 36, {255, 220, 140, 200});
+        drawRing({250, 170}, 14, 22, 0, 360, 24, {200, 40, 40, 255});
+        drawTexturePro(minimapTexture(), {0, 0, 8, 8}, {90, 170, 40, 24}, {20, 12}, 35, WHITE);
+        drawLineEx({10, 230}, {120, 200}, 3, {240, 240, 255, 255});
     };
     auto shot = [&] { return through(draw); };
     UnloadImage(frame());  // the minimap's texture is made
@@ -225,19 +226,19 @@ TEST_F(InterfaceLayer, AChangedDrawingShowsAsReplayedStraight) {
     const Case cases[] = {
         {"a number drawn alone",
          [](const std::string& number) {
-             DrawRectangle(20, 20, 120, 40, {30, 25, 20, 255});
-             DrawText(number.c_str(), 60, 30, 20, {255, 255, 255, 255});
+             drawRectangle(20, 20, 120, 40, {30, 25, 20, 255});
+             drawText(number.c_str(), 60, 30, 20, {255, 255, 255, 255});
          },
          "17", "18", true},
         {"a row of a clipped column",
          [](const std::string& changed) {
-             BeginScissorMode(20, 20, 100, 80);
-             DrawRectangle(20, 20, 100, 80, {30, 25, 20, 255});
+             beginScissorMode(20, 20, 100, 80);
+             drawRectangle(20, 20, 100, 80, {30, 25, 20, 255});
              for (int row = 0; row < 5; row++) {
                  std::string text = row == 2 ? changed : "Row " + std::to_string(row) + " runs on past its box";
-                 DrawText(text.c_str(), 24, 24 + 14 * row, 10, {255, 255, 255, 255});
+                 drawText(text.c_str(), 24, 24 + 14 * row, 10, {255, 255, 255, 255});
              }
-             EndScissorMode();
+             endScissorMode();
          },
          "Row 2 runs on past its box", "Row 2 WWWWWWWWWWWWWWWWWWWWWW", false},
     };
