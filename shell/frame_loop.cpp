@@ -7,7 +7,6 @@
 #include "audio/music_player.h"
 #include "content/possessions.h"
 #include "core/chat.h"
-#include "core/draw2d.h"
 #include "core/lighting.h"
 #include "core/rec_clock.h"
 #include "dialogue/dialog.h"
@@ -255,15 +254,6 @@ void frameUpdate(const FrameInput& in) {
     stepWorldFrame(loop.frameDt, loop.animClock, loop.cinematic);
 }
 
-static void drawRegionBanner() {
-    if (loop.bannerT <= 0.0f || windows.bank || loop.cinematic) return;
-    unsigned char a = (unsigned char)(int)(std::min(loop.bannerT, 1.0f) * 255);
-    const char* name = regionName(P.tileX, P.tileZ);
-    int x = (loop.panelX - textWidth(name, 36)) / 2;
-    drawText(name, x + 2, 92, 36, {0, 0, 0, a});
-    drawText(name, x, 90, 36, {255, 220, 140, a});
-}
-
 // The interface's beginning: what stands over the world (bars, markers, splats, the click mark)
 // and the top lines. They follow the camera, the characters and the mouse: drawn every frame.
 static void drawOverWorld(const FrameInput& in) {
@@ -285,7 +275,7 @@ static void drawOverWorld(const FrameInput& in) {
 // Then the panels: the region banner, the chat and dialogue boxes, the windows, the tutorial box,
 // the cheat panel, the quest pop-up and the side panel with the minimap, the orbs and the tabs.
 static void drawPanels(const FrameInput& in, Vector2 under) {
-    drawRegionBanner();
+    if (!windows.bank && !loop.cinematic) drawRegionBanner(regionName(P.tileX, P.tileZ), loop.bannerT, loop.panelX);
     drawWildHud(loop.panelX, in.screenH, loop.animClock);
     drawChatBox(in.screenH);
     drawDialogueBox(under, in.screenH);

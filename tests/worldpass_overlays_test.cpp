@@ -1,10 +1,11 @@
-// The heads-up overlays: bar heights and fills, the special-attack banner's place and fade, hit
-// splats and experience drops ageing and leaving, the day and sun lines, the wilderness badge's
-// level, vignette and pulse, and nothing over a point behind the camera.
+// The heads-up overlays: bar heights and fills, the special-attack banner's place and fade, the
+// region banner's fade, hit splats and experience drops ageing and leaving, the day and sun lines,
+// the wilderness badge's level, vignette and pulse, and nothing over a point behind the camera.
 #include <algorithm>
 #include <cstring>
 #include <string>
 
+#include "core/chat.h"
 #include "core/draw2d.h"
 #include "dialogue/quest_marks.h"
 #include "raymath.h"
@@ -47,6 +48,39 @@ TEST(Overlays, SpecialBannerRisesFadesAndStaysBelowTheTopTexts) {
     EXPECT_EQ(late.textX, 400 - 40);
     EXPECT_EQ(late.alpha, 127);
     EXPECT_EQ(specBannerLayout({400, 300}, 80, 0.0f).textY, 300 - 30 - 24);  // 24 pixels over the 1.2 s
+}
+
+// The region banner: the name centred over the world view with its shadow under it, whole until
+// its last second, then fading; nothing once its time has run out.
+TEST(Overlays, RegionBannerFadesOverItsLastSecond) {
+    struct Case {
+        float left;
+        int alpha;  // -1: nothing drawn
+    };
+    const Case cases[] = {{3.5f, 255}, {1.0f, 255}, {0.5f, 127}, {0.0f, -1}, {-0.2f, -1}};
+    const int panelX = 900, x = (panelX - textWidth("Grimrock", 36)) / 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left);
+        Draw2dRecord rec;
+        beginDraw2dRecording(rec);
+        drawRegionBanner("Grimrock", c.left, panelX);
+        endDraw2dRecording();
+        if (c.alpha < 0) {
+            EXPECT_TRUE(rec.calls.empty());
+            continue;
+        }
+        ASSERT_EQ(rec.calls.size(), 2u);
+        const Draw2dCall &shadow = rec.calls[0], &name = rec.calls[1];
+        EXPECT_STREQ(rec.texts.c_str() + name.text, "Grimrock");
+        EXPECT_EQ(name.i[0], x);
+        EXPECT_EQ(name.i[1], 90);
+        EXPECT_EQ(shadow.i[0], x + 2);
+        EXPECT_EQ(shadow.i[1], 92);
+        EXPECT_TRUE(sameRgb(shadow.col, 0, 0, 0));
+        EXPECT_TRUE(sameRgb(name.col, 255, 220, 140));
+        EXPECT_EQ(shadow.col.a, c.alpha);
+        EXPECT_EQ(name.col.a, c.alpha);
+    }
 }
 
 TEST_F(WorldPassTest, SplatsAgeAndGoWithTheirCharacter) {

@@ -1,5 +1,5 @@
-// overlays.cpp -- health bars, the special-attack banner, hit splats, the day and sun lines and
-// the experience drops.
+// overlays.cpp -- health bars, the special-attack banner, hit splats, the region banner, the day
+// and sun lines and the experience drops.
 #include "ui/overlays.h"
 
 #include <algorithm>
@@ -99,6 +99,14 @@ void drawSpecBanner(const OverlayView& view) {
 
 void ageSpecBanner(float dt) {
     if (specBannerT > 0) specBannerT -= dt;
+}
+
+void drawRegionBanner(const char* name, float timeLeft, int panelX) {
+    if (timeLeft <= 0.0f) return;
+    unsigned char a = (unsigned char)(int)(std::min(timeLeft, 1.0f) * 255);
+    int x = (panelX - textWidth(name, 36)) / 2;
+    drawText(name, x + 2, 92, 36, {0, 0, 0, a});
+    drawText(name, x, 90, 36, {255, 220, 140, a});
 }
 
 bool splatShown(const Splat& s, Vector3& at) {

@@ -1,6 +1,6 @@
 // overlays.h -- the heads-up overlays drawn over the finished 3D scene: health bars over
-// characters in a fight and over the player, the special-attack banner, hit splats, the day and
-// sun lines at the top and the experience drops beside the side panel.
+// characters in a fight and over the player, the special-attack banner, hit splats, the region
+// banner, the day and sun lines at the top and the experience drops beside the side panel.
 //
 // The frame loop calls each at its place in the 2D interface; they only draw. The display lists
 // that the rules fill (splats, experience drops, the banner) are counted down by the frame time,
@@ -60,6 +60,11 @@ BannerLayout specBannerLayout(ScreenPt head, int textWidth, float timeLeft);
 void drawSpecBanner(const OverlayView& view);
 // Counts the banner's time down.
 void ageSpecBanner(float dt);
+
+// The name of the region just entered, large, centred over the world view left of panelX, with
+// its shadow; fading out over the last second of timeLeft (the frame loop's, counted down by its
+// step). Nothing once it has run out.
+void drawRegionBanner(const char* name, float timeLeft, int panelX);
 
 // Where splat s stands in the world; false when its character is gone (it is then not drawn).
 bool splatShown(const Splat& s, Vector3& at);
