@@ -41,10 +41,50 @@ constexpr Color UI_BUTTON_ON = {120, 35, 30, 255};  // a button switched on or p
 constexpr Color UI_TRACK = {40, 34, 26, 255};       // a scroll bar's track
 constexpr Color UI_TIP = {255, 255, 160, 255};      // the tooltip's ground
 constexpr Color UI_HINT = {200, 180, 150, 255};     // small print under a heading
-constexpr Color UI_YELLOW = {253, 249, 0, 255};     // headings and levels; characters in the option menu
+constexpr Color UI_YELLOW = {253, 249, 0, 255};     // headings and levels; characters in the option menu and on the minimap
 constexpr Color UI_ORANGE = {255, 152, 31, 255};    // window titles; items in the option menu
 constexpr Color UI_CYAN = {0, 255, 255, 255};       // objects in the option menu
 constexpr Color UI_LABEL = {255, 220, 120, 255};    // tab and button labels, scroll bars
 constexpr Color UI_TEXT = {230, 210, 160, 255};     // names and stats on the panel
 constexpr Color UI_WHITE = {255, 255, 255, 255};
 constexpr Color UI_DARK_RED = {128, 0, 0, 255};     // the speaker's name in the dialogue box
+
+// ---- the interface: colours more than one of its parts draw with ----
+// A colour the interface draws in one place only, meaning nothing else, stays written there.
+// Black that is no text: the minimap's frame and the map beyond its edge, the option menu's
+// title bar and outline, the skull's features, the splash's fade to black.
+constexpr Color UI_BLACK = {0, 0, 0, 255};
+// Nothing: a picture cleared to transparent; no colour of its own.
+constexpr Color UI_CLEAR = {0, 0, 0, 0};
+// The chat and dialogue boxes' ground, and the chat box's border and scroll bar.
+constexpr Color UI_PARCHMENT = {205, 188, 150, 255};
+constexpr Color UI_PARCHMENT_LINE = {75, 62, 45, 255};
+// The count on a stack in a cell of the bag or the bank.
+constexpr Color UI_STACK_COUNT = {255, 255, 0, 255};
+// In a shop: the coins held, and a price they pay.
+constexpr Color UI_COINS = {255, 220, 60, 255};
+// The gold and the wood of the icons drawn in shapes (the tab bar's, Quick Setup's).
+constexpr Color UI_ICON_GOLD = {225, 185, 60, 255};
+constexpr Color UI_ICON_WOOD = {150, 100, 60, 255};
+// The spellbook and the incantations: their headings and what they count beside them, the
+// outline of the autocast spell and of a chanted incantation, a cell not yet open (its icon, its
+// name, its level), the level of an open one, and the description in a cell's tooltip.
+constexpr Color UI_ARTS_HEADING = {255, 90, 90, 255};
+constexpr Color UI_ARTS_COUNT = {255, 200, 200, 255};
+constexpr Color UI_CHOSEN_LINE = {255, 200, 60, 255};
+constexpr Color UI_LOCKED_ICON = {70, 60, 55, 255};
+constexpr Color UI_LOCKED_NAME = {110, 100, 85, 255};
+constexpr Color UI_LOCKED_LEVEL = {170, 60, 50, 255};
+constexpr Color UI_OPEN_LEVEL = {200, 180, 140, 255};
+constexpr Color UI_TIP_DESCRIPTION = {60, 40, 20, 255};
+// The special-attack energy while not armed: its orb and the Combat tab's bar.
+constexpr Color UI_SPECIAL = {40, 130, 60, 255};
+// The Combat tab's dark: the style buttons' outlines and the special-attack bar's ground.
+constexpr Color UI_COMBAT_DARK = {30, 25, 18, 255};
+// The track playing in the music tab: its row and the lines of its title.
+constexpr Color UI_PLAYING = {60, 220, 60, 255};
+// The option menu's ground, and its title on the black bar.
+constexpr Color UI_MENU = {93, 84, 71, 255};
+// The cheat panel's outlines and scroll bar, and its empty cells and scroll bar's track.
+constexpr Color UI_ADMIN_LINE = {170, 90, 255, 255};
+constexpr Color UI_ADMIN_CELL = {55, 40, 70, 255};

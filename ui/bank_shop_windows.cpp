@@ -80,9 +80,9 @@ void drawBankWindow(Vector2 mouse, int panelX) {
         if (hot) hovered = i;
         drawTextureEx(itemTex({e.kind, e.id, e.count}), {(float)(x + 6), (float)(y + (hot ? 0 : 2))}, 0, 2, UI_WHITE);
         if (e.kind == ITEM_COINS)
-            txt(fmtCoins(e.count).c_str(), x + 3, y + 1, 12, {255, 255, 0, 255});
+            txt(fmtCoins(e.count).c_str(), x + 3, y + 1, 12, UI_STACK_COUNT);
         else if (e.kind != ITEM_ESSENCE && e.kind != ITEM_ARROWS && e.copies > 1)
-            txt(TextFormat("%d", e.copies), x + 3, y + 1, 12, {255, 255, 0, 255});
+            txt(TextFormat("%d", e.copies), x + 3, y + 1, 12, UI_STACK_COUNT);
     }
     drawScrollBar(tradeBar(panelX, (int)bank.size()), windows.bankScroll, UI_TRACK, UI_LABEL);
     Rectangle dep = depositAllButton(panelX);
@@ -112,11 +112,11 @@ void drawShopWindow(Vector2 mouse, int panelX) {
         int price = itemValue(shopStock[i]);
         std::string p = fmtCoins(price);
         drawText(p.c_str(), x + 44 - textWidth(p.c_str(), 10), y + 30, 10,
-                 price <= coins ? Color{255, 220, 60, 255} : Color{200, 80, 60, 255});
+                 price <= coins ? UI_COINS : Color{200, 80, 60, 255});
     }
     drawScrollBar(tradeBar(panelX, (int)shopStock.size()), windows.shopScroll, UI_TRACK, UI_LABEL);
     int wx = (int)tradeWindowRect(panelX).x;
-    txt(TextFormat("Your coins: %d", coins), wx + 20, 410, 16, {255, 220, 60, 255});
+    txt(TextFormat("Your coins: %d", coins), wx + 20, 410, 16, UI_COINS);
     drawText("Click to buy. Click your inventory to sell (half price).", wx + 180, 414, 12, UI_HINT);
     if (hovered >= 0) {
         const Item& it = shopStock[hovered];

@@ -64,13 +64,13 @@ std::vector<ChatRow> chatBoxRows() {
 
 void drawChatBox(int screenH) {
     Rectangle box = chatBoxRect(screenH);
-    drawRectangleRec(box, Color{205, 188, 150, 255});
-    drawRectangleLinesEx(box, 3, Color{75, 62, 45, 255});
+    drawRectangleRec(box, UI_PARCHMENT);
+    drawRectangleLinesEx(box, 3, UI_PARCHMENT_LINE);
     std::vector<ChatRow> rows = chatBoxRows();
     for (int row = 0; row < (int)rows.size(); row++)
         if (!rows[row].text.empty())
             drawText(rows[row].text.c_str(), 10, screenH - 152 + 18 * row, CHAT_FONT, rows[row].col);
-    drawScrollBar(chatBar(screenH), chatFirstRow(), Color{180, 162, 124, 255}, Color{75, 62, 45, 255});
+    drawScrollBar(chatBar(screenH), chatFirstRow(), Color{180, 162, 124, 255}, UI_PARCHMENT_LINE);
 }
 
 bool chatBoxClick(Vector2 m, int screenH) {

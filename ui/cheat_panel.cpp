@@ -147,7 +147,7 @@ void adminDraw(Vector2 mouse, int w) {
     Rectangle r = adminRect(w);
     int rx = (int)r.x;
     drawRectangleRec(r, {35, 20, 45, 245});
-    drawRectangleLinesEx(r, 3, {170, 90, 255, 255});
+    drawRectangleLinesEx(r, 3, UI_ADMIN_LINE);
     txt("ADMIN PANEL", rx + 16, 52, 20, {210, 150, 255, 255});
     drawText("click an item to spawn it - mouse wheel scrolls - F1 closes", rx + 170, 58, 11, {190, 170, 210, 255});
     drawCloseBox(adminCloseBox(w), mouse, 50);
@@ -156,7 +156,7 @@ void adminDraw(Vector2 mouse, int w) {
     for (int k = 0; k < ADMIN_GRID_ROWS; k++)
         for (int j = 0; j < ADMIN_GRID_COLS; j++) {
             int cx = rx + 15 + 50 * j, cy = 85 + 42 * k;
-            drawRectangle(cx + 1, cy, 48, 40, {55, 40, 70, 255});
+            drawRectangle(cx + 1, cy, 48, 40, UI_ADMIN_CELL);
             int n = gridItem(k, j);
             if (n < 0) continue;
             if (CheckCollisionPointRec(mouse, {(float)cx, (float)(cy - 1), 50, 42})) {
@@ -172,7 +172,7 @@ void adminDraw(Vector2 mouse, int w) {
             }
         }
 
-    drawScrollBar(adminBar(w), adminScroll, {55, 40, 70, 255}, {170, 90, 255, 255});
+    drawScrollBar(adminBar(w), adminScroll, UI_ADMIN_CELL, UI_ADMIN_LINE);
 
     std::vector<AdminBtn> buttons = adminButtons();
     for (int i = 0; i < (int)buttons.size(); i++) {
@@ -181,7 +181,7 @@ void adminDraw(Vector2 mouse, int w) {
                      : i <= 4                        ? Color{80, 45, 110, 255}
                                                      : Color{50, 60, 100, 255};
         drawRectangleRec(b, fill);
-        drawRectangleLinesEx(b, 1, {170, 90, 255, 255});
+        drawRectangleLinesEx(b, 1, UI_ADMIN_LINE);
         const char* label = buttons[i].label.c_str();
         int size = adminLabelSize(label);
         int lx = (int)(b.x + (84 - labelWidth(label, size)) / 2);

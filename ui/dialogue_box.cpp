@@ -73,14 +73,14 @@ void drawTalkHead(float clock) {
     const DLine& line = dlg.lines[dlg.line];
     bool talking = (float)line.text.size() > dlg.reveal;
     beginTextureMode(talkHead);
-    ClearBackground({0, 0, 0, 0});
+    ClearBackground(UI_CLEAR);
     Camera3D cam = {{0, 0, 0.95f}, {0, -0.03f, 0}, {0, 1, 0}, 30, CAMERA_PERSPECTIVE};
     BeginMode3D(cam);
     const NPC* n = speaker();
     if (line.who == 0)
         drawChathead(CHATHEAD_PLAYER, {55, 10, 22, 255}, talking, clock, -0.45f);
     else
-        drawChathead(n ? n->type : 0, n ? n->colour : Color{255, 255, 255, 255}, talking, clock, 0.45f);
+        drawChathead(n ? n->type : 0, n ? n->colour : UI_WHITE, talking, clock, 0.45f);
     EndMode3D();
     EndTextureMode();
 }
@@ -91,7 +91,7 @@ static void centredIn(const char* text, int left, int width, int y, int size, Co
 
 void drawDialogueBox(Vector2 mouse, int h) {
     if (!dlg.open) return;
-    drawRectangle(3, h - 157, 594, 154, {205, 188, 150, 255});
+    drawRectangle(3, h - 157, 594, 154, UI_PARCHMENT);
     if (!dialogInOptions()) {
         const DLine& line = dlg.lines[dlg.line];
         const NPC* n = speaker();
@@ -100,7 +100,7 @@ void drawDialogueBox(Vector2 mouse, int h) {
         int headX = person ? 10 : 450, col = person ? 160 : 20;
         if (talkHead.id != 0)
             drawTextureRec(talkHead.texture, {0, 0, (float)talkHead.texture.width, -(float)talkHead.texture.height},
-                           {(float)headX, (float)(h - 150)}, {255, 255, 255, 255});
+                           {(float)headX, (float)(h - 150)}, UI_WHITE);
         centredIn(name.c_str(), col, TEXT_COLUMN_W, h - 148, 18, UI_DARK_RED);
         std::vector<DialogueRow> rows = dialogueRows(line.text, dlg.reveal);
         for (size_t k = 0; k < rows.size(); k++)

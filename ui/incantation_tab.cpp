@@ -60,8 +60,8 @@ void drawIncantIcon(int i, Vector2 c, Color col, float t, bool pulse) {
 
 void drawIncantTab(int x, Vector2 mouse, float clock, int W) {
     int L = lvl(SKILL_INCANTATIONS);
-    txt("Incantations", x + 14, 256, 16, {255, 90, 90, 255});
-    txt(TextFormat("Points: %d / %d", (int)std::ceil(incPts), L), x + 128, 258, 14, {255, 200, 200, 255});
+    txt("Incantations", x + 14, 256, 16, UI_ARTS_HEADING);
+    txt(TextFormat("Points: %d / %d", (int)std::ceil(incPts), L), x + 128, 258, 14, UI_ARTS_COUNT);
     float f = std::clamp(incPts / (float)L, 0.0f, 1.0f);
     drawRectangle(x + 14, 276, 222, 5, {40, 10, 15, 255});
     drawRectangle(x + 14, 276, (int)(f * 222), 5, {200, 20, 40, 255});
@@ -71,7 +71,7 @@ void drawIncantTab(int x, Vector2 mouse, float clock, int W) {
         Rectangle r = incantCell(x, i);
         if (incOn[i]) {
             drawRectangleRec(r, UI_BUTTON_ON);
-            drawRectangleLinesEx(r, 2, {255, 200, 60, 255});
+            drawRectangleLinesEx(r, 2, UI_CHOSEN_LINE);
         } else {
             drawCell(r);
         }
@@ -79,10 +79,10 @@ void drawIncantTab(int x, Vector2 mouse, float clock, int W) {
         std::vector<std::string> label = cellLabelRows(incantShortName(incants[i].name), 52);
         // A name on two rows lifts the icon to make room.
         float iconY = r.y + (label.size() > 1 ? 14 : 18);
-        drawIncantIcon(i, {r.x + 28, iconY}, locked ? Color{70, 60, 55, 255} : incants[i].col, clock, incOn[i]);
-        drawCellLabel(label, r.x + 28, (int)r.y + (label.size() > 1 ? 37 : 35), locked ? Color{110, 100, 85, 255} : UI_TEXT);
+        drawIncantIcon(i, {r.x + 28, iconY}, locked ? UI_LOCKED_ICON : incants[i].col, clock, incOn[i]);
+        drawCellLabel(label, r.x + 28, (int)r.y + (label.size() > 1 ? 37 : 35), locked ? UI_LOCKED_NAME : UI_TEXT);
         drawText(TextFormat("L%d", incants[i].level), (int)r.x + 3, (int)r.y + 2, 10,
-                 locked ? Color{170, 60, 50, 255} : Color{200, 180, 140, 255});
+                 locked ? UI_LOCKED_LEVEL : UI_OPEN_LEVEL);
         if (CheckCollisionPointRec(mouse, r)) hovered = i;
     }
     drawText("Click to chant. Points drain while active.\nBury bones for XP; offer them at a blood\naltar for 3x. "
@@ -98,7 +98,7 @@ void drawIncantTab(int x, Vector2 mouse, float clock, int W) {
     drawText(TextFormat("%s  (Incantations %d)", in.name, in.level), left + 7, my + 21, 14, BLACK_TEXT);
     drawText(TextFormat("Drains %.1f points / minute", 100 * in.drain), left + 7, my + 38, 12, BLOOD_RED);
     for (size_t k = 0; k < desc.size(); k++)
-        drawText(desc[k].c_str(), left + 7, my + 54 + 14 * (int)k, 12, {60, 40, 20, 255});
+        drawText(desc[k].c_str(), left + 7, my + 54 + 14 * (int)k, 12, UI_TIP_DESCRIPTION);
 }
 
 void drawWardIcon(Vector2 p) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/draw2d.h"
+#include "core/palette.h"
 #include "rlgl.h"
 
 namespace {
@@ -141,7 +142,7 @@ void redraw() {
     RenderTexture2D target = layer.tex;
     if (layer.samples > 0) target = RenderTexture2D{layer.msFbo, {0, layer.w, layer.h, 1, layer.tex.texture.format}, {}};
     beginTextureMode(target);
-    ClearBackground({0, 0, 0, 0});
+    ClearBackground(UI_CLEAR);
     rlSetBlendFactorsSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_FUNC_ADD, GL_FUNC_ADD);
     BeginBlendMode(BLEND_CUSTOM_SEPARATE);
     replayDrawing(layer.last);
@@ -207,7 +208,7 @@ void sortTiles() {
 
 void lay(const std::vector<Rectangle>& quads) {
     for (const Rectangle& q : quads)
-        drawTextureRec(layer.tex.texture, {q.x, layer.h - q.y - q.height, q.width, -q.height}, {q.x, q.y}, WHITE);
+        drawTextureRec(layer.tex.texture, {q.x, layer.h - q.y - q.height, q.width, -q.height}, {q.x, q.y}, UI_WHITE);
 }
 
 // The tiles are whole pixels on the screen's grid, so every sample of a pixel they touch is

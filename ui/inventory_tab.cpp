@@ -116,7 +116,7 @@ void drawInventoryTab(int x, Vector2 mouse, int W) {
         if (hot) hovered = i;
         drawTextureEx(itemTex(it), {(float)(sx + 10), (float)(sy + (hot ? 2 : 4))}, 0, 2, UI_WHITE);
         if (it.kind >= ITEM_COINS && it.kind <= ITEM_ARROWS)
-            txt(fmtCoins(it.count).c_str(), sx + 3, sy + 2, 12, {255, 255, 0, 255});
+            txt(fmtCoins(it.count).c_str(), sx + 3, sy + 2, 12, UI_STACK_COUNT);
     }
     if (inv.empty()) drawText("Empty. Hunters, bats and priests\ndrop weapons and armour.", x + 20, 580, 12, UI_HINT);
     if (hovered < 0) return;

@@ -7,6 +7,7 @@
 
 #include "audio/sounds.h"
 #include "core/draw2d.h"
+#include "core/palette.h"
 #include "core/random.h"
 
 bool adminAllowed = false;
@@ -94,7 +95,7 @@ static void drawTitle(int sw, int sh) {
         for (int j = 0; j < 8; j++)
             drawTextEx(font, title, {at.x + cosf(0.785f * j) * 3 * k, at.y + sinf(0.785f * j) * 3 * k}, 120, 15,
                        Fade({190, 0, 25, 255}, 0.14f));
-    drawTextEx(font, title, {at.x + 5, at.y + 5}, 120, 15, {0, 0, 0, 255});
+    drawTextEx(font, title, {at.x + 5, at.y + 5}, 120, 15, BLACK_TEXT);
     drawTextEx(font, title, at, 120, 15, {235, 40, 55, 255});
     const char* sub = "AN OLD-SCHOOL VAMPIRE RPG";
     Vector2 subSize = MeasureTextEx(font, sub, 26, 5);

@@ -181,10 +181,10 @@ void drawOptMenu(Vector2 mouse) {
     if (!menu.open) return;
     int x = (int)menu.pos.x, y = (int)menu.pos.y, w, h;
     menuSize(menu.items, w, h);
-    drawRectangle(x, y, w, h, {93, 84, 71, 255});
-    drawRectangle(x + 1, y + 1, w - 2, 20, {0, 0, 0, 255});
-    drawText("Choose Option", x + 6, y + 3, 16, {93, 84, 71, 255});
-    drawRectangleLines(x, y, w, h, {0, 0, 0, 255});
+    drawRectangle(x, y, w, h, UI_MENU);
+    drawRectangle(x + 1, y + 1, w - 2, 20, UI_BLACK);
+    drawText("Choose Option", x + 6, y + 3, 16, UI_MENU);
+    drawRectangleLines(x, y, w, h, UI_BLACK);
     for (int i = 0; i < (int)menu.items.size(); i++) {
         const Opt& o = menu.items[i];
         int r = y + MENU_HEADER_H + MENU_ROW_H * i;

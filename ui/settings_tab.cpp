@@ -62,7 +62,7 @@ void drawSettingsTab(int x, Vector2 mouse) {
         Rectangle r = trackRow(x, k);
         bool playing = i == musicState.curTrack;
         if (playing) drawRectangleRec(r, UI_CELL);
-        Color col = playing                              ? Color{60, 220, 60, 255}
+        Color col = playing                              ? UI_PLAYING
                     : CheckCollisionPointRec(mouse, r) ? UI_YELLOW
                                                        : Color{220, 60, 50, 255};
         txt(shortTitle(tracks[i].title).c_str(), x + 20, 304 + 26 * k, 14, col);
@@ -71,7 +71,7 @@ void drawSettingsTab(int x, Vector2 mouse) {
     if (musicState.curTrack >= 0 && musicState.curTrack < (int)tracks.size()) {
         drawText("Now playing:", x + 20, 470, 12, UI_HINT);
         std::vector<std::string> lines = nowPlayingLines(tracks[musicState.curTrack].title);
-        for (size_t k = 0; k < lines.size(); k++) txt(lines[k].c_str(), x + 20, 486 + 16 * (int)k, 14, {60, 220, 60, 255});
+        for (size_t k = 0; k < lines.size(); k++) txt(lines[k].c_str(), x + 20, 486 + 16 * (int)k, 14, UI_PLAYING);
     }
     drawRectangleRec(musicButton(x, 0), musicState.musAuto ? UI_BUTTON_ON : UI_BUTTON);
     txt(musicState.musAuto ? "Auto: On" : "Auto: Off", x + 24, 526, 14, UI_LABEL);

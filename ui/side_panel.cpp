@@ -115,20 +115,20 @@ static void drawTabButton(int panelX, int t) {
         case TAB_GEAR:
             drawRectangle(bx + 3, 228, 17, 15, {200, 200, 210, 255});
             drawRectangle(bx + 5, 234, 13, 3, {30, 25, 20, 255});
-            drawRectangle(bx + 10, 225, 3, 4, {225, 185, 60, 255});
+            drawRectangle(bx + 10, 225, 3, 4, UI_ICON_GOLD);
             break;
         case TAB_SPELLS:
             drawRectangle(bx + 4, 226, 15, 20, {140, 15, 30, 255});
             drawRectangle(bx + 4, 226, 3, 20, {90, 5, 15, 255});
-            fillTriangle({x + 10, 231}, {x + 12, 240}, {x + 14, 231}, {225, 185, 60, 255});
+            fillTriangle({x + 10, 231}, {x + 12, 240}, {x + 14, 231}, UI_ICON_GOLD);
             break;
         case TAB_PRESETS:
             drawLineEx({x + 4, 245}, {x + 19, 227}, 3, {200, 200, 215, 255});
-            drawLineEx({x + 6, 238}, {x + 11, 243}, 2, {225, 185, 60, 255});
-            drawLineEx({x + 19, 245}, {x + 5, 227}, 3, {150, 100, 60, 255});
+            drawLineEx({x + 6, 238}, {x + 11, 243}, 2, UI_ICON_GOLD);
+            drawLineEx({x + 19, 245}, {x + 5, 227}, 3, UI_ICON_WOOD);
             drawCircleV({x + 5, 227}, 3, {150, 70, 230, 255});
             break;
-        default: drawHarp((int)r.x - 1, 223, {225, 185, 60, 255}); break;  // the harp is 24 wide
+        default: drawHarp((int)r.x - 1, 223, UI_ICON_GOLD); break;  // the harp is 24 wide
     }
 }
 

@@ -95,7 +95,7 @@ void drawCombatTab(int x) {
     for (int i = 0; i < 3; i++) {
         Rectangle r = styleRect(x, i);
         drawRectangleRec(r, P.attackStyle == i ? Color{120, 30, 28, 255} : UI_BUTTON);
-        drawRectangleLinesEx(r, 2, {30, 25, 18, 255});
+        drawRectangleLinesEx(r, 2, UI_COMBAT_DARK);
         txt(STYLES[i], x + 26, 306 + 52 * i, 16, UI_LABEL);
         txt(XP[i], x + 26, 325 + 52 * i, 12, {220, 200, 160, 255});
     }
@@ -105,9 +105,9 @@ void drawCombatTab(int x) {
     txt(TextFormat("Weapon: %s", w ? w->name.c_str() : "Fangs & claws"), x + 20, 515, 14, UI_TEXT);
 
     Rectangle bar = specBarRect(x);
-    drawRectangleRec(bar, {30, 25, 18, 255});
+    drawRectangleRec(bar, UI_COMBAT_DARK);
     drawRectangle((int)(x + 20) + 2, 547, specFillWidth(P.specEnergy), 20,
-                  P.specArmed ? Color{70, 220, 100, 255} : Color{40, 130, 60, 255});
+                  P.specArmed ? Color{70, 220, 100, 255} : UI_SPECIAL);
     if (P.specArmed) drawRectangleLinesEx(bar, 2, UI_YELLOW);
     txt(specText().c_str(), x + 28, 549, 14, UI_WHITE);
     txt(TextFormat("Armour: +%d defence", armourDef()), x + 20, 580, 14, UI_TEXT);

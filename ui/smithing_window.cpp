@@ -64,9 +64,7 @@ void drawSmith(Vector2 mouse, int x) {
     drawText(title, tx + 1, 53, 20, BLACK_TEXT);
     drawText(title, tx, 52, 20, UI_ORANGE);
     Rectangle close = smithCloseBox(x);
-    drawRectangleRec(close, CheckCollisionPointRec(mouse, close) ? Color{150, 40, 30, 255} : Color{100, 30, 25, 255});
-    drawText("X", (int)close.x + 9, 51, 18, BLACK_TEXT);
-    drawText("X", (int)close.x + 8, 50, 18, UI_WHITE);
+    drawCloseBox(close, mouse, 50);
 
     int hoverM = -1, hoverC = -1;
     for (int m = 0; m < METAL_COUNT; m++) {

@@ -92,8 +92,8 @@ static Color spellAccent(int s) {
 }
 
 void drawSpellbookTab(int x, Vector2 mouse, float clock) {
-    txt("Blood Demon Arts", x + 14, 254, 14, {255, 90, 90, 255});
-    txt(TextFormat("Essence: %d", stackHeld(ITEM_ESSENCE, 0)), x + 140, 254, 14, {255, 200, 200, 255});
+    txt("Blood Demon Arts", x + 14, 254, 14, UI_ARTS_HEADING);
+    txt(TextFormat("Essence: %d", stackHeld(ITEM_ESSENCE, 0)), x + 140, 254, 14, UI_ARTS_COUNT);
     const std::vector<int>& order = spellOrder();
     int hovered = -1;
     for (int k = 0; k < (int)order.size(); k++) {
@@ -102,7 +102,7 @@ void drawSpellbookTab(int x, Vector2 mouse, float clock) {
         float q = 0;
         if (s == P.autocast) {
             drawRectangleRec(r, UI_BUTTON_ON);
-            drawRectangleLinesEx(r, 2, {255, 200, 60, 255});
+            drawRectangleLinesEx(r, 2, UI_CHOSEN_LINE);
             q = 2 * std::sin(5 * clock);
         } else {
             drawCell(r);
@@ -111,11 +111,11 @@ void drawSpellbookTab(int x, Vector2 mouse, float clock) {
         std::vector<std::string> label = cellLabelRows(spellShortName(spells[s].name), 52);
         // A name on two rows lifts the icon to make room.
         float iconY = r.y + (label.size() > 1 ? 12 : 16);
-        drawSpellIcon(s, {r.x + 28, iconY}, open ? spells[s].col : Color{70, 60, 55, 255},
+        drawSpellIcon(s, {r.x + 28, iconY}, open ? spells[s].col : UI_LOCKED_ICON,
                       open ? spellAccent(s) : Color{90, 80, 70, 255}, q, clock);
-        drawCellLabel(label, r.x + 28, (int)r.y + (label.size() > 1 ? 34 : 31), open ? UI_TEXT : Color{110, 100, 85, 255});
+        drawCellLabel(label, r.x + 28, (int)r.y + (label.size() > 1 ? 34 : 31), open ? UI_TEXT : UI_LOCKED_NAME);
         drawText(TextFormat("L%d", spells[s].level), (int)r.x + 3, (int)r.y + 2, 10,
-                 open ? Color{200, 180, 140, 255} : Color{170, 60, 50, 255});
+                 open ? UI_OPEN_LEVEL : UI_LOCKED_LEVEL);
         if (CheckCollisionPointRec(mouse, r)) hovered = s;
     }
     drawText("Click a spell to autocast, then attack.\nTeleports cast instantly.", x + 18, 608, 11, UI_HINT);
@@ -131,7 +131,7 @@ void drawSpellbookTab(int x, Vector2 mouse, float clock) {
     drawText(head[0].c_str(), left + 7, my + 21, 14, BLACK_TEXT);
     drawText(head[1].c_str(), left + 7, my + 38, 12, BLOOD_RED);
     for (size_t k = 0; k < desc.size(); k++)
-        drawText(desc[k].c_str(), left + 7, my + 54 + 14 * (int)k, 12, {60, 40, 20, 255});
+        drawText(desc[k].c_str(), left + 7, my + 54 + 14 * (int)k, 12, UI_TIP_DESCRIPTION);
 }
 
 void spellClick(Vector2 m, int x) {

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "core/palette.h"
 #include "raylib.h"
 
 constexpr float SPLASH_SECONDS = 4.2f;
@@ -29,7 +30,7 @@ struct Spark {
     Vector2 vel = {0, 0};
     float life = 0.0f;
     float rot = 0.0f;
-    Color col = {0, 0, 0, 0};
+    Color col = UI_CLEAR;
 };
 
 // Where the logo of an image of w x h pixels goes on a screen of sw x sh: pixel size px, left
