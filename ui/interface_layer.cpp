@@ -13,6 +13,8 @@
 #include "core/palette.h"
 #include "rlgl.h"
 
+// The layer draws only outside a recording (under one, the panels are drawn straight into it), so
+// its own 2D calls go straight to the library.
 namespace {
 
 constexpr int TILE = 16;
