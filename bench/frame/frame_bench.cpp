@@ -68,6 +68,7 @@ struct Options {
     const char* only = nullptr;
 };
 Options opt;
+int shotsFailed = 0;  // pictures asked for with --shots that could not be written
 
 struct Timing {
     double median = 0, p95 = 0;
@@ -228,7 +229,10 @@ void shoot(const char* name, const WorldScene* s, bool night) {
     Image img = resolvedPicture();
     EndDrawing();
     std::string path = std::string(opt.shots) + "/" + name + ".png";
-    ExportImage(img, path.c_str());
+    if (!ExportImage(img, path.c_str())) {
+        fprintf(stderr, "frame bench: the picture %s could not be written\n", path.c_str());
+        shotsFailed++;
+    }
     UnloadImage(img);
     recClock = -1.0;
 }
@@ -300,5 +304,5 @@ int main(int argc, char** argv) {
         mouseMoves = false;
     }
     CloseWindow();
-    return 0;
+    return shotsFailed > 0 ? 1 : 0;  // a comparison must not run on pictures that are not there
 }
