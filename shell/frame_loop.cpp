@@ -230,6 +230,12 @@ static void routePress(const FrameInput& in) {
         interfaceClick(in.mouse, left, right, in.screenW, in.screenH);
 }
 
+void keepListRows(int panelX, int screenH) {
+    keepTradeRows();
+    keepTrackRow();
+    keepQuestRow(panelX, screenH);
+}
+
 void frameUpdate(const FrameInput& in) {
     loop.frameDt = in.dt;
     loop.animClock += loop.frameDt;
@@ -267,6 +273,7 @@ void frameUpdate(const FrameInput& in) {
     // cells and characters in the window, particles, projectiles and their hits, effects, the
     // phantom.
     stepWorldFrame(loop.frameDt, loop.animClock, loop.cinematic);
+    keepListRows(loop.panelX, loop.screenH);
 }
 
 static void drawRegionBanner() {
