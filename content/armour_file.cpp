@@ -10,13 +10,14 @@
 #include "content/items.h"
 #include "content/sprites.h"
 #include "content/weapons_file.h"
+#include "core/palette.h"
 
 namespace {
 
 struct TierDef {
     int line = 0;  // where the file defines it
     std::string name;  // '_' already shown as a blank
-    Color col = {0, 0, 0, 0};
+    Color col = NO_COLOUR;
     int mult = 0;
     int level = 0;
 };
@@ -40,8 +41,8 @@ struct JewelDef {
 struct RobeSet {
     int line = 0;  // where the file defines it
     std::string name;  // kept as written, '_' included
-    Color col = {0, 0, 0, 0};
-    Color col2 = {0, 0, 0, 0};
+    Color col = NO_COLOUR;
+    Color col2 = NO_COLOUR;
     int power = 0;
     int level = 0;
 };
@@ -60,8 +61,8 @@ struct CapeDef {
     std::string name;
     int atk = 0, str = 0, def = 0, mag = 0;
     int element = 0;
-    Color col = {0, 0, 0, 0};
-    Color col2 = {0, 0, 0, 0};
+    Color col = NO_COLOUR;
+    Color col2 = NO_COLOUR;
 };
 
 struct TomeDef {
@@ -208,7 +209,7 @@ struct ArmourReader {
 
     static Color palColour(const Palette& pal, char c) {
         auto it = pal.find(c);
-        return it != pal.end() ? it->second : Color{0, 0, 0, 0};
+        return it != pal.end() ? it->second : NO_COLOUR;
     }
 
     // A defence or magic bonus scaled from a product: at least 1, else the product in hundredths,

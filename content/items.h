@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/palette.h"
 #include "raylib.h"
 
 // An 18 by 18 baked icon, indexed [column x][row y]. Alpha 255 marks a sprite pixel, 254 the
@@ -80,6 +81,10 @@ constexpr int TIER_TOME = -3;
 constexpr int TIER_CAPE = -4;
 constexpr int TIER_ROBE_BASE = 200;  // 200 + robe-set index
 
+// The wood of a bow's limbs and grip (a whip's lash and handle) until the weapons file's icon
+// gives its own.
+constexpr Color PART_WOOD = {127, 106, 79, 255};
+
 struct Weapon {
     std::string name;
     SpriteRows rows;
@@ -92,11 +97,11 @@ struct Weapon {
     int metal = -1;
     int forgeKind = -1;
     std::string kindName;
-    Color metalCol = {0, 0, 0, 0};
-    Color accentCol = {0, 0, 0, 0};
+    Color metalCol = NO_COLOUR;
+    Color accentCol = NO_COLOUR;
     int bowTier = 0;  // 0 = not a bow; fires the arrow types below this index
     int rangedLevel = 1;
-    Color partCol[4] = {{127, 106, 79, 255}, {127, 106, 79, 255}, {255, 255, 255, 255}, {0, 0, 0, 0}};
+    Color partCol[4] = {PART_WOOD, PART_WOOD, PURE_WHITE, NO_COLOUR};
     std::string specKey;
     std::string specName;
     int specCost = 0;
@@ -123,7 +128,7 @@ struct ForgeKind {
 struct ArrowType {
     std::string name;
     int power = 0;
-    Color col = {0, 0, 0, 0};
+    Color col = NO_COLOUR;
     Texture2D tex = {};
     Icon icon;
 };
@@ -139,9 +144,9 @@ struct Armour {
     int mag = 0;
     bool robe = false;
     bool tome = false;
-    Color trim = {0, 0, 0, 0};
+    Color trim = NO_COLOUR;
     int element = ELEMENT_NONE;
-    Color col = {0, 0, 0, 0};
+    Color col = NO_COLOUR;
     Icon icon;
     Texture2D tex = {};
 };
@@ -164,7 +169,7 @@ struct Potion {
     std::string name;
     std::string effect;  // what a dose does: str, atk, def, heal, blood or sun
     int amount = 0;
-    Color col = {0, 0, 0, 0};
+    Color col = NO_COLOUR;
     Texture2D doseTex[FULL_DOSES + 1] = {};  // by doses; entry 0 stays empty
     Icon icon;                  // the four-dose icon
 };

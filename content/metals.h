@@ -12,6 +12,10 @@
 
 extern const MetalDef METALS[METAL_COUNT];
 
+// Mythic Blood's glow: the sparks of its ore rock, the shard a revenant leaves, the pulse of its
+// armour.
+constexpr Color MYTHIC_BLOOD_GLOW = {255, 40, 70, 255};
+
 constexpr int METAL_SPEC_COUNT = 13;
 extern const MetalSpec METAL_SPECS[METAL_SPEC_COUNT];
 

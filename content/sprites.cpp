@@ -1,6 +1,8 @@
 // sprites.cpp -- the icon baker, the texture upload and the metal-coloured variant.
 #include "content/sprites.h"
 
+#include "core/palette.h"
+
 // A sprite pixel (x, y) lands in icon cell (x + 1, y + 1); a sprite has at most 16 by 16.
 constexpr int SPRITE_MAX = 16;
 
@@ -38,7 +40,7 @@ void bakeIcon(const SpriteRows& rows, const Palette& pal, Icon& icon) {
 }
 
 Image iconImage(const Icon& icon) {
-    Image img = GenImageColor(ICON_SIZE, ICON_SIZE, Color{0, 0, 0, 0});
+    Image img = GenImageColor(ICON_SIZE, ICON_SIZE, NO_COLOUR);
     for (int x = 0; x < ICON_SIZE; x++) {
         for (int y = 0; y < ICON_SIZE; y++) {
             Color c = icon.px[x][y];

@@ -33,6 +33,23 @@ constexpr Color BROWN_TEXT = {150, 70, 0, 255};
 // Potions, and a weapon's special attack.
 constexpr Color PURPLE_TEXT = {120, 0, 120, 255};
 
+// ---- under the interface: the world's lines and effects, the figures, the developer modes ----
+// Colours those layers write in several places for one thing. One that a single line, effect or
+// figure part uses stays written where it is used.
+constexpr Color NO_COLOUR = {0, 0, 0, 0};           // none: a record's start, nothing worn, a clear image
+constexpr Color PURE_WHITE = {255, 255, 255, 255};  // white light and flashes; the tint that changes nothing
+// Chat lines that several rules say in one voice.
+constexpr Color WOODCUTTING_TEXT = {90, 60, 20, 255};  // an axe at a tree, the tree felled, its logs
+constexpr Color MINING_TEXT = {110, 90, 70, 255};      // a pickaxe at a rock, its ore
+constexpr Color FISHING_TEXT = {30, 70, 140, 255};     // a line cast, a catch
+constexpr Color SHRINE_TEXT = {150, 0, 30, 255};       // the altar's offerings and prayer, the fountain
+constexpr Color BLOODWASTES_TEXT = {200, 0, 0, 255};   // the deep Bloodwastes: items lost, no teleport
+// The bosses who speak when they meet the player and again when they fall.
+constexpr Color SCORCHWING_TEXT = {255, 90, 20, 255};
+constexpr Color ANKH_RA_TEXT = {235, 190, 60, 255};
+constexpr Color ARCHON_TEXT = {230, 20, 50, 255};
+constexpr Color BROODMOTHER_TEXT = {120, 200, 80, 255};
+
 // ---- the side panel, the windows and the menus ----
 constexpr Color UI_CELL = {48, 41, 32, 255};        // slots, cards and list rows
 constexpr Color UI_CELL_LINE = {25, 20, 15, 255};   // their outlines

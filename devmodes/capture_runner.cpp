@@ -29,6 +29,9 @@
 
 CaptureRunner runner;
 
+// The film's black: the frames it settles on, the letterbox bars, the fade, the captions' shadow.
+static const Color FILM_BLACK = {0, 0, 0, 255};
+
 // A picture that cannot be written ends the mode after this frame, as a failure.
 std::function<void(const std::string&)> captureScreenshot = [](const std::string& name) {
     int err = 0;
@@ -242,7 +245,7 @@ static bool startTrailer() {
     runner.scenes = trailerScenes();
     for (int i = 0; i < SETTLE_FRAMES; i++) {
         BeginDrawing();
-        ClearBackground({0, 0, 0, 255});
+        ClearBackground(FILM_BLACK);
         EndDrawing();
     }
     // The settled size is the one the encoder is told; the player may not change it while it
@@ -370,7 +373,7 @@ static void drawCaption(int w, int h) {
                 Vector2 at = {x + cosf(0.785f * k) * 3 * r, y + sinf(0.785f * k) * 3 * r};
                 DrawTextEx(font, t, at, size, spacing, ColorAlpha({170, 0, 20, 255}, 0.12f * a));
             }
-        DrawTextEx(font, t, {x + 4, y + 4}, size, spacing, ColorAlpha({0, 0, 0, 255}, 0.8f * a));
+        DrawTextEx(font, t, {x + 4, y + 4}, size, spacing, ColorAlpha(FILM_BLACK, 0.8f * a));
         Color col = sub ? Color{230, 30, 50, 255} : Color{240, 230, 220, 255};
         DrawTextEx(font, t, {x, y}, size, spacing, ColorAlpha(col, a));
     }
@@ -379,7 +382,7 @@ static void drawCaption(int w, int h) {
         Vector2 m = MeasureTextEx(font, s, 34, 6);
         float x = (w - m.x) / 2;
         float y = caption.y >= 0 ? h * (caption.y + 0.12f) : h * 0.52f;
-        DrawTextEx(font, s, {x + 3, y + 3}, 34, 6, ColorAlpha({0, 0, 0, 255}, 0.8f * a));
+        DrawTextEx(font, s, {x + 3, y + 3}, 34, 6, ColorAlpha(FILM_BLACK, 0.8f * a));
         DrawTextEx(font, s, {x, y}, 34, 6, ColorAlpha({225, 210, 190, 255}, a));
     }
 }
@@ -387,10 +390,10 @@ static void drawCaption(int w, int h) {
 void drawCaptureOverlays(int w, int h) {
     if (runner.letterbox > 0) {
         int bar = (int)runner.letterbox;
-        DrawRectangle(0, 0, w, bar, {0, 0, 0, 255});
-        DrawRectangle(0, h - bar, w, bar, {0, 0, 0, 255});
+        DrawRectangle(0, 0, w, bar, FILM_BLACK);
+        DrawRectangle(0, h - bar, w, bar, FILM_BLACK);
     }
-    if (runner.fadeAlpha > 0) DrawRectangle(0, 0, w, h, ColorAlpha({0, 0, 0, 255}, runner.fadeAlpha));
+    if (runner.fadeAlpha > 0) DrawRectangle(0, 0, w, h, ColorAlpha(FILM_BLACK, runner.fadeAlpha));
     if (runner.caption.alpha > 0) drawCaption(w, h);
 }
 

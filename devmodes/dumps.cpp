@@ -6,6 +6,7 @@
 
 #include "content/items.h"
 #include "core/file_write.h"
+#include "core/palette.h"
 #include "world/map.h"
 
 const char MAP_LEGEND[25] = "g.~#d,_*s^cLpwbDNSIJGVMQ";
@@ -40,7 +41,7 @@ static const char* const SHEET_WEAPONS[8] = {
 
 // The weapon's baked icon as an image: the very pixels its texture was made from.
 static Image iconImage(const Icon& icon) {
-    Image img = GenImageColor(ICON_SIZE, ICON_SIZE, BLANK);
+    Image img = GenImageColor(ICON_SIZE, ICON_SIZE, NO_COLOUR);
     for (int x = 0; x < ICON_SIZE; x++)
         for (int y = 0; y < ICON_SIZE; y++) ImageDrawPixel(&img, x, y, icon.px[x][y]);
     return img;
@@ -53,7 +54,7 @@ Image swordSheet() {
             if (w.name != SHEET_WEAPONS[k]) continue;
             Image icon = iconImage(w.icon);
             ImageResizeNN(&icon, 216, 216);
-            ImageDraw(&sheet, icon, {0, 0, 216, 216}, {(float)(232 * k + 16), 16, 216, 216}, WHITE);
+            ImageDraw(&sheet, icon, {0, 0, 216, 216}, {(float)(232 * k + 16), 16, 216, 216}, PURE_WHITE);
             UnloadImage(icon);
         }
     return sheet;

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "render/object_shapes.h"
+#include "render/figure_colours.h"
 #include "render/world_objects_draw.h"
 #include "world/day_clock.h"
 #include "world/map.h"
@@ -122,7 +123,7 @@ void bankWall(const CellAt& c, int x, int z) {
     c.box(0, 2.45f, 0, 1.04f, 0.14f, 1.04f, trim);
     c.box(0, 0.1f, 0, 1.04f, 0.2f, 1.04f, trim);
     if (z == 16 && (x == 73 || x == 77))  // the two gold plaques beside the bank's door
-        drawBox({c.X, 1.7f, 17.02f}, 0.45f, 0.45f, 0.04f, glowRgb(225, 185, 60));
+        drawBox({c.X, 1.7f, 17.02f}, 0.45f, 0.45f, 0.04f, glow(GILT));
 }
 
 void bankBooth(const CellAt& c) {

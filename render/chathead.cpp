@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "render/draw.h"
+#include "render/figure_colours.h"
 #include "world/npc.h"
 
 namespace {
@@ -24,65 +25,65 @@ void accessories(int type, float open) {
     switch (type) {
     case CHATHEAD_PLAYER:
         pair(0.03f, -0.095f - 0.015f * open, 0.143f, 0.015f, 0.025f, 0.01f, c3(255, 255, 255));  // fangs
-        drawBox({0, 0.165f, 0}, 0.3f, 0.05f, 0.3f, c3(20, 15, 20));
-        drawBox({0, 0.13f, 0.13f}, 0.07f, 0.06f, 0.04f, c3(20, 15, 20));
-        drawBox({0, 0.06f, -0.14f}, 0.3f, 0.2f, 0.04f, c3(20, 15, 20));
+        drawBox({0, 0.165f, 0}, 0.3f, 0.05f, 0.3f, glow(VAMPIRE_HAIR));
+        drawBox({0, 0.13f, 0.13f}, 0.07f, 0.06f, 0.04f, glow(VAMPIRE_HAIR));
+        drawBox({0, 0.06f, -0.14f}, 0.3f, 0.2f, 0.04f, glow(VAMPIRE_HAIR));
         break;
     case NPC_VILLAGER: drawBox({0, 0.165f, 0}, 0.3f, 0.05f, 0.3f, c3(90, 60, 30)); break;
     case NPC_HUNTER:
-        drawBox({0, 0.17f, 0}, 0.55f, 0.03f, 0.55f, c3(35, 25, 20));
-        drawBox({0, 0.27f, 0}, 0.28f, 0.2f, 0.28f, c3(35, 25, 20));
+        drawBox({0, 0.17f, 0}, 0.55f, 0.03f, 0.55f, glow(HUNTER_HAT));
+        drawBox({0, 0.27f, 0}, 0.28f, 0.2f, 0.28f, glow(HUNTER_HAT));
         break;
-    case NPC_PRIEST: drawBox({0, 0.02f, -0.03f}, 0.34f, 0.37f, 0.28f, c3(225, 225, 215)); break;
+    case NPC_PRIEST: drawBox({0, 0.02f, -0.03f}, 0.34f, 0.37f, 0.28f, glow(PRIEST_ROBE)); break;
     case NPC_IGOR:
-        drawBox({-0.08f, 0.18f, 0}, 0.07f, 0.08f, 0.07f, c3(55, 55, 45));
-        drawBox({0.07f, 0.19f, -0.04f}, 0.06f, 0.1f, 0.06f, c3(55, 55, 45));
+        drawBox({-0.08f, 0.18f, 0}, 0.07f, 0.08f, 0.07f, glow(IGOR_HAIR));
+        drawBox({0.07f, 0.19f, -0.04f}, 0.06f, 0.1f, 0.06f, glow(IGOR_HAIR));
         drawBox({0.02f, 0.1f, 0.142f}, 0.16f, 0.012f, 0.01f, c3(90, 40, 40));
         break;
     case NPC_BERTHA:
-        drawBox({0, 0.165f, 0}, 0.31f, 0.06f, 0.31f, c3(190, 190, 195));
-        drawBox({0, 0.18f, -0.13f}, 0.13f, 0.12f, 0.1f, c3(190, 190, 195));
+        drawBox({0, 0.165f, 0}, 0.31f, 0.06f, 0.31f, glow(BERTHA_BONNET));
+        drawBox({0, 0.18f, -0.13f}, 0.13f, 0.12f, 0.1f, glow(BERTHA_BONNET));
         pair(0.09f, -0.045f, 0.141f, 0.04f, 0.025f, 0.01f, c3(230, 140, 140));
         break;
     case NPC_MORTIMER:
-        drawBox({0, 0.17f, 0.02f}, 0.32f, 0.06f, 0.34f, c3(90, 80, 60));
-        drawBox({0, 0.15f, 0.17f}, 0.3f, 0.02f, 0.08f, c3(90, 80, 60));
-        drawBox({0, -0.14f, 0.13f}, 0.24f, 0.08f, 0.05f, c3(170, 170, 165));
+        drawBox({0, 0.17f, 0.02f}, 0.32f, 0.06f, 0.34f, glow(MORTIMER_CAP));
+        drawBox({0, 0.15f, 0.17f}, 0.3f, 0.02f, 0.08f, glow(MORTIMER_CAP));
+        drawBox({0, -0.14f, 0.13f}, 0.24f, 0.08f, 0.05f, glow(MORTIMER_BEARD));
         break;
     case NPC_BANKER:
-        drawBox({0, 0.165f, -0.01f}, 0.3f, 0.05f, 0.3f, c3(150, 150, 155));
-        drawBox({0, 0.13f, -0.14f}, 0.3f, 0.1f, 0.04f, c3(150, 150, 155));
-        drawBoxWires({0.065f, 0.04f, 0.145f}, 0.08f, 0.08f, 0.01f, c3(225, 185, 60));  // monocle
-        drawBox({0, -0.21f, 0.14f}, 0.1f, 0.04f, 0.02f, c3(130, 20, 30));
+        drawBox({0, 0.165f, -0.01f}, 0.3f, 0.05f, 0.3f, glow(BANKER_HAIR));
+        drawBox({0, 0.13f, -0.14f}, 0.3f, 0.1f, 0.04f, glow(BANKER_HAIR));
+        drawBoxWires({0.065f, 0.04f, 0.145f}, 0.08f, 0.08f, 0.01f, glow(GILT));  // monocle
+        drawBox({0, -0.21f, 0.14f}, 0.1f, 0.04f, 0.02f, glow(BANKER_TIE));
         break;
     case NPC_ZOLA:
-        drawBox({0, 0.16f, -0.01f}, 0.32f, 0.09f, 0.32f, c3(170, 40, 90));
-        drawBox({0, 0.04f, -0.16f}, 0.2f, 0.28f, 0.06f, c3(170, 40, 90));
-        pair(0.15f, -0.06f, 0.02f, 0.03f, 0.06f, 0.03f, c3(225, 185, 60));
+        drawBox({0, 0.16f, -0.01f}, 0.32f, 0.09f, 0.32f, glow(ZOLA_SCARF));
+        drawBox({0, 0.04f, -0.16f}, 0.2f, 0.28f, 0.06f, glow(ZOLA_SCARF));
+        pair(0.15f, -0.06f, 0.02f, 0.03f, 0.06f, 0.03f, glow(GILT));
         drawBox({0, 0.1f, 0.142f}, 0.04f, 0.04f, 0.01f, c3(80, 200, 220));
         break;
     case NPC_ROLF:
-        drawBox({0, 0.14f, 0}, 0.32f, 0.12f, 0.32f, c3(170, 170, 180));
-        drawBox({0, 0.27f, -0.02f}, 0.05f, 0.16f, 0.26f, c3(200, 30, 40));
+        drawBox({0, 0.14f, 0}, 0.32f, 0.12f, 0.32f, glow(ROLF_HELM));
+        drawBox({0, 0.27f, -0.02f}, 0.05f, 0.16f, 0.26f, glow(ROLF_CREST));
         drawBox({0, -0.055f, 0.143f}, 0.16f, 0.025f, 0.012f, c3(110, 70, 40));
         pair(0.08f, -0.07f, 0.143f, 0.03f, 0.03f, 0.012f, c3(110, 70, 40));
         break;
     case NPC_VELKOR:
-        drawBox({0, 0.16f, 0}, 0.44f, 0.04f, 0.44f, c3(100, 15, 30));
-        drawCylinder({0, 0.17f, 0}, 0.0f, 0.16f, 0.45f, 8, c3(120, 20, 40));
-        drawBox({0, -0.13f, 0.13f}, 0.24f, 0.2f, 0.05f, c3(235, 235, 235));
-        drawBox({0, -0.26f, 0.13f}, 0.14f, 0.1f, 0.05f, c3(235, 235, 235));
-        pair(0.06f, 0.09f, 0.142f, 0.08f, 0.02f, 0.01f, c3(235, 235, 235));
+        drawBox({0, 0.16f, 0}, 0.44f, 0.04f, 0.44f, glow(VELKOR_HAT_BRIM));
+        drawCylinder({0, 0.17f, 0}, 0.0f, 0.16f, 0.45f, 8, glow(VELKOR_HAT));
+        drawBox({0, -0.13f, 0.13f}, 0.24f, 0.2f, 0.05f, glow(VELKOR_BEARD));
+        drawBox({0, -0.26f, 0.13f}, 0.14f, 0.1f, 0.05f, glow(VELKOR_BEARD));
+        pair(0.06f, 0.09f, 0.142f, 0.08f, 0.02f, 0.01f, glow(VELKOR_BEARD));
         break;
     case NPC_APPRENTICE:
-        drawBox({0, 0.16f, 0}, 0.34f, 0.03f, 0.34f, c3(40, 50, 120));
-        drawCylinder({0, 0.17f, 0}, 0.0f, 0.12f, 0.28f, 6, c3(50, 60, 140));
+        drawBox({0, 0.16f, 0}, 0.34f, 0.03f, 0.34f, glow(APPRENTICE_HAT_BRIM));
+        drawCylinder({0, 0.17f, 0}, 0.0f, 0.12f, 0.28f, 6, glow(APPRENTICE_HAT));
         drawBox({0.08f, 0.09f, 0.142f}, 0.06f, 0.02f, 0.01f, c3(60, 40, 30));
         break;
     case NPC_ODO:
     case NPC_ILSA:
-        drawBox({0, 0.16f, -0.02f}, 0.38f, 0.04f, 0.42f, c3(220, 180, 40));
-        drawBox({0, 0.21f, 0}, 0.28f, 0.08f, 0.28f, c3(220, 180, 40));
+        drawBox({0, 0.16f, -0.02f}, 0.38f, 0.04f, 0.42f, glow(STRAW_HAT));
+        drawBox({0, 0.21f, 0}, 0.28f, 0.08f, 0.28f, glow(STRAW_HAT));
         if (type == NPC_ODO) drawBox({0, -0.12f, 0.13f}, 0.22f, 0.1f, 0.05f, c3(120, 110, 100));
         break;
     default: break;
@@ -113,18 +114,18 @@ ChatheadFraming chatheadFraming(int type) {
 
 Color chatheadSkin(int type) {
     switch (type) {
-    case CHATHEAD_PLAYER: return {225, 220, 232, 255};
-    case NPC_HUNTER: return {200, 160, 120, 255};
+    case CHATHEAD_PLAYER: return PLAYER_SKIN;
+    case NPC_HUNTER: return HUNTER_SKIN;
     case NPC_PRIEST:
-    case NPC_ROLF: return {210, 170, 135, 255};
-    case NPC_GUARD: return {205, 165, 125, 255};
-    case NPC_IGOR: return {170, 185, 140, 255};
-    case NPC_BERTHA: return {225, 190, 170, 255};
-    case NPC_MORTIMER: return {200, 160, 130, 255};
-    case NPC_ZOLA: return {200, 150, 110, 255};
-    case NPC_VELKOR: return {225, 200, 180, 255};
+    case NPC_ROLF: return PRIEST_SKIN;
+    case NPC_GUARD: return GUARD_SKIN;
+    case NPC_IGOR: return IGOR_SKIN;
+    case NPC_BERTHA: return BERTHA_SKIN;
+    case NPC_MORTIMER: return MORTIMER_SKIN;
+    case NPC_ZOLA: return ZOLA_SKIN;
+    case NPC_VELKOR: return VELKOR_SKIN;
     case NPC_ILSA: return {190, 140, 105, 255};
-    default: return {215, 170, 130, 255};
+    default: return VILLAGER_SKIN;
     }
 }
 
@@ -143,7 +144,7 @@ void drawChathead(int type, Color colour, bool talking, float time, float turn) 
     }
     matRotate((turn + 0.08f * std::sin(1.3f * time)) * 57.2958f, 0, 1, 0);
     drawBox({0, -0.25f, -0.02f}, 0.5f, 0.16f, 0.26f, glow(colour));
-    if (type == CHATHEAD_PLAYER) drawBox({0, -0.14f, -0.12f}, 0.5f, 0.2f, 0.04f, c3(130, 0, 10));
+    if (type == CHATHEAD_PLAYER) drawBox({0, -0.14f, -0.12f}, 0.5f, 0.2f, 0.04f, glow(VAMPIRE_COLLAR));
     drawBox({0, -0.17f, 0}, 0.12f, 0.1f, 0.12f, skin);
     matRotate(talking ? 6.0f * std::sin(9.0f * time) : 1.5f * std::sin(2.0f * time), 1, 0, 0);
     matRotate((type == NPC_IGOR ? 14.0f : 0.0f) + (talking ? 3.0f * std::sin(5.0f * time) : 0.0f), 0, 0, 1);

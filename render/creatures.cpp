@@ -6,8 +6,10 @@
 
 #include <cmath>
 
+#include "core/palette.h"
 #include "render/colour.h"
 #include "render/draw.h"
+#include "render/figure_colours.h"
 
 namespace {
 
@@ -65,7 +67,7 @@ void drawGator(Vector3 pos, float yaw, float walk, float t, float scale) {
     matPop();
     for (int s = -1; s <= 1; s += 2) {
         drawCube({s * 0.1f, 0.33f, 0.5f}, 0.07f, glowRgb(230, 200, 40));
-        drawBox({s * 0.1f, 0.33f, 0.53f}, 0.03f, 0.06f, 0.02f, glow(BLACK));
+        drawBox({s * 0.1f, 0.33f, 0.53f}, 0.03f, 0.06f, 0.02f, glow(EYE_BLACK));
     }
     fourLegs(0.25f, 0.13f, 0.28f, 30.0f, walk, {0, 1, 0},
              [&](int sx, int) { drawBox({sx * 0.06f, -0.06f, 0}, 0.14f, 0.1f, 0.1f, bodyC); });
@@ -95,8 +97,8 @@ void drawChicken(Vector3 pos, float yaw, float walk, float t) {
     drawBox({0, 0.1f, 0}, 0.04f, 0.06f, 0.1f, red);
     drawBox({0, -0.08f, 0.07f}, 0.03f, 0.05f, 0.03f, red);
     drawBox({0, -0.02f, 0.09f}, 0.05f, 0.04f, 0.06f, yellow);
-    drawBox({-0.045f, 0.03f, 0.071f}, 0.025f, 0.025f, 0.01f, glow(BLACK));
-    drawBox({0.045f, 0.03f, 0.071f}, 0.025f, 0.025f, 0.01f, glow(BLACK));
+    drawBox({-0.045f, 0.03f, 0.071f}, 0.025f, 0.025f, 0.01f, glow(EYE_BLACK));
+    drawBox({0.045f, 0.03f, 0.071f}, 0.025f, 0.025f, 0.01f, glow(EYE_BLACK));
     matPop();
     for (int s = -1; s <= 1; s += 2) {
         matPush();
@@ -167,11 +169,11 @@ void drawWisp(Vector3 pos, Color colour, float t) {
     Vector3 c = {pos.x, 1.0f + 0.18f * std::sin(2.3f * t), pos.z};
     float q = 1.0f + 0.12f * std::sin(5.0f * t);
     // Core, motes and eyes first: the translucent shells drawn after them must not hide them.
-    drawCube(c, 0.2f, glow(ColorLerp(colour, WHITE, 0.6f)));
+    drawCube(c, 0.2f, glow(ColorLerp(colour, PURE_WHITE, 0.6f)));
     for (int i = 0; i < 4; i++) {
         float a = 1.57f * i + 2.6f * t;
         drawCube({c.x + 0.42f * std::cos(a), c.y + 0.15f * std::sin(1.7f * a), c.z + 0.42f * std::sin(a)}, 0.06f,
-                 glow(ColorLerp(colour, WHITE, 0.4f)));
+                 glow(ColorLerp(colour, PURE_WHITE, 0.4f)));
     }
     drawBox({c.x - 0.06f, c.y + 0.03f, c.z + 0.17f}, 0.04f, 0.06f, 0.01f, glowRgb(20, 20, 40));
     drawBox({c.x + 0.06f, c.y + 0.03f, c.z + 0.17f}, 0.04f, 0.06f, 0.01f, glowRgb(20, 20, 40));

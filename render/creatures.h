@@ -6,6 +6,7 @@
 // the bat and the wraith float at their own heights. t is an animation clock in seconds.
 #pragma once
 
+#include "core/palette.h"
 #include "raylib.h"
 #include "world/character_looks.h"
 
@@ -38,7 +39,7 @@ struct FigureCall {
     Vector3 pos = {0, 0, 0};
     float yaw = 0.0f;
     float walk = 0.0f;
-    Color colour = {255, 255, 255, 255};
+    Color colour = PURE_WHITE;
     int homeX = 0;
     bool fainted = false;
     const BreathFire* breath = nullptr;

@@ -14,6 +14,7 @@
 
 #include <vector>
 
+#include "core/palette.h"
 #include "raylib.h"
 #include "render/view_frustum.h"
 
@@ -21,7 +22,7 @@
 // night (the caller has passed it through lit, or it is a caller-lit figure colour); glow(c)
 // marks a colour drawn unchanged day and night (eyes, flames, magic).
 struct Paint {
-    Color col = {0, 0, 0, 0};
+    Color col = NO_COLOUR;
     bool glow = false;
     Paint() = default;
     Paint(Color c) : col(c) {}
@@ -83,7 +84,7 @@ struct Prim {
     Vector3 centre = {0, 0, 0};  // world space: box/sphere/circle centre, cylinder base, line start
     Vector3 end = {0, 0, 0};     // world space: cylinder top or end, line end
     Vector3 size = {0, 0, 0};    // local: box w, h, l; cylinders (rStart, rEnd, height); sphere radius in x
-    Color col = {0, 0, 0, 0};
+    Color col = NO_COLOUR;
     bool glow = false;
     int sides = 0;  // cylinders; rings for spheres; the side mask of tile faces
     int depth = 0;  // matrix depth when drawn

@@ -6,8 +6,10 @@
 
 #include <cmath>
 
+#include "core/palette.h"
 #include "render/colour.h"
 #include "render/draw.h"
+#include "render/figure_colours.h"
 #include "render/object_shapes.h"
 
 namespace {
@@ -124,7 +126,7 @@ void blackSpire(Vector3 pos, float time) {
 
 void skullPost(int x, int z, Vector3 pos) {
     drawBox(at(pos, 0, 0.8f, 0), 0.08f, 1.6f, 0.08f, litRgb(90, 70, 50));
-    Paint eye = skullPostRedEyes(x, z) ? glowRgb(255, 30, 30) : Paint(BLACK);
+    Paint eye = skullPostRedEyes(x, z) ? glowRgb(255, 30, 30) : Paint(EYE_BLACK);
     for (int i = 0; i < 3; i++) {
         float sx = (i - 1) * 0.12f, sy = 1.2f + 0.3f * (i % 2);
         drawBox(at(pos, sx, sy, 0.05f), 0.17f, 0.15f, 0.15f, litRgb(225, 215, 190));
@@ -195,7 +197,7 @@ void drawFishSpotAt(int x, int z, int spotKind, float time) {
         drawCircle({cx, -0.06f, cz}, 0.1f + 0.45f * f, {1, 0, 0}, 90.0f, glow(ColorAlpha(ring, 1 - f)));
     }
     float f = fractional(1.3f * time + z);
-    drawCube({cx + 0.2f * std::sin(x + time), 0.25f * f - 0.06f, cz + 0.2f * std::cos(1.3f * time)}, 0.05f, glow(ColorAlpha(WHITE, 1 - f)));
+    drawCube({cx + 0.2f * std::sin(x + time), 0.25f * f - 0.06f, cz + 0.2f * std::cos(1.3f * time)}, 0.05f, glow(ColorAlpha(PURE_WHITE, 1 - f)));
     f = fractional(0.25f * time + 0.37f * x + 0.11f * z);
     if (f < 0.12f) {
         float u = f / 0.12f;

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/palette.h"
 #include "render/draw.h"
+#include "render/figure_colours.h"
 #include "world/effect_shapes.h"
 #include "world/particles.h"
 
@@ -19,7 +21,7 @@ Color faded(Color c, float p) { return ColorAlpha(c, std::clamp(1.0f - p, 0.0f, 
 void jagged(const Vector3* pts, int n, float r, float core, Color c, float opacity) {
     for (int i = 0; i + 1 < n; i++) {
         drawCylinderEx(pts[i], pts[i + 1], r, r, 4, glow(ColorAlpha(c, opacity)));
-        drawCylinderEx(pts[i], pts[i + 1], core, core, 4, glow(ColorAlpha(WHITE, opacity)));
+        drawCylinderEx(pts[i], pts[i + 1], core, core, 4, glow(ColorAlpha(PURE_WHITE, opacity)));
     }
 }
 
@@ -32,7 +34,7 @@ void iceSpikes(const SpecFx& f, float p) {
         if (p > 0.75f) h *= 4 * (1 - p);
         Vector3 b = {f.from.x + r * std::cos(a), 0, f.from.z + r * std::sin(a)};
         drawCylinderEx(b, {b.x + 0.15f * std::cos(a), h, b.z + 0.15f * std::sin(a)}, 0.14f, 0.0f, 5, glow(ColorAlpha(f.col, 0.85f)));
-        drawCylinderEx(b, {b.x, 0.7f * h, b.z}, 0.06f, 0.0f, 4, glow(ColorAlpha(WHITE, 0.8f)));
+        drawCylinderEx(b, {b.x, 0.7f * h, b.z}, 0.06f, 0.0f, 4, glow(ColorAlpha(PURE_WHITE, 0.8f)));
     }
 }
 
@@ -65,9 +67,9 @@ void clone(const SpecFx& f, float p) {
     drawBox({q.x, 0.75f, q.z}, 0.4f, 0.5f, 0.25f, c);
     drawCube({q.x, 1.2f, q.z}, 0.28f, c);
     drawBox({q.x, 0.25f, q.z}, 0.3f, 0.5f, 0.2f, c);
-    drawBox({q.x - 0.07f, 1.21f, q.z}, 0.06f, 0.04f, 0.3f, glow(faded({230, 41, 55, 255}, p)));
+    drawBox({q.x - 0.07f, 1.21f, q.z}, 0.06f, 0.04f, 0.3f, glow(faded(VAMPIRE_EYES, p)));
     if (m >= 1.0f && p < 0.8f)
-        drawCylinderEx({q.x - 0.6f, 1.4f, q.z}, {q.x + 0.6f, 0.4f, q.z}, 0.05f, 0.05f, 4, glow(faded(WHITE, p)));
+        drawCylinderEx({q.x - 0.6f, 1.4f, q.z}, {q.x + 0.6f, 0.4f, q.z}, 0.05f, 0.05f, 4, glow(faded(PURE_WHITE, p)));
 }
 
 void soulOrbs(const SpecFx& f, float p) {
@@ -130,7 +132,7 @@ void drawBolt(const Bolt& b) {
     pts[9] = {x, 0, z};
     jagged(pts, 10, 0.09f, 0.035f, col, 1.0f);
     float w = std::max(2.7f * life, 0.0f);
-    drawBox({x, 0.2f, z}, w, 0.05f, w, glow(ColorAlpha(WHITE, std::clamp(2 * life, 0.0f, 1.0f))));
+    drawBox({x, 0.2f, z}, w, 0.05f, w, glow(ColorAlpha(PURE_WHITE, std::clamp(2 * life, 0.0f, 1.0f))));
 }
 
 void drawRing(float x, float z, float radius, float t, Color col) {

@@ -8,6 +8,7 @@
 
 #include "render/colour.h"
 #include "render/draw.h"
+#include "render/figure_colours.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ void drawKindDecor(int kind, Color body, Color skin, float walk, float T) {
     const Color impEye = rgb(255, 220, 0);
     switch (kind) {
     case FIG_HUNTER:
-        hatBrimCrown(1.35f, 0.55f, 1.45f, 0.28f, 0.2f, rgb(35, 25, 20));
+        hatBrimCrown(1.35f, 0.55f, 1.45f, 0.28f, 0.2f, HUNTER_HAT);
         drawBox({0.3f, 0.6f, 0.12f}, 0.05f, 0.5f, 0.05f, litRgb(170, 130, 80));  // the stake
         break;
     case FIG_PRIEST:
@@ -106,16 +107,16 @@ void drawKindDecor(int kind, Color body, Color skin, float walk, float T) {
         break;
     case FIG_IGOR:
         drawBox({0, 1.0f, -0.16f}, 0.32f, 0.26f, 0.2f, body);  // the hump
-        drawBox({-0.08f, 1.36f, 0}, 0.07f, 0.08f, 0.07f, litRgb(55, 55, 45));
-        drawBox({0.07f, 1.37f, -0.04f}, 0.06f, 0.1f, 0.06f, litRgb(55, 55, 45));
+        drawBox({-0.08f, 1.36f, 0}, 0.07f, 0.08f, 0.07f, lit(IGOR_HAIR));
+        drawBox({0.07f, 1.37f, -0.04f}, 0.06f, 0.1f, 0.06f, lit(IGOR_HAIR));
         break;
     case FIG_BERTHA:
-        drawBox({0, 1.34f, 0}, 0.3f, 0.06f, 0.3f, litRgb(190, 190, 195));
-        drawBox({0, 1.33f, -0.17f}, 0.14f, 0.14f, 0.1f, litRgb(190, 190, 195));
+        drawBox({0, 1.34f, 0}, 0.3f, 0.06f, 0.3f, lit(BERTHA_BONNET));
+        drawBox({0, 1.33f, -0.17f}, 0.14f, 0.14f, 0.1f, lit(BERTHA_BONNET));
         break;
     case FIG_CAPPED_ELDER:
-        drawBox({0, 1.35f, 0.02f}, 0.32f, 0.06f, 0.34f, litRgb(90, 80, 60));
-        drawBox({0, 1.08f, 0.15f}, 0.22f, 0.12f, 0.04f, litRgb(170, 170, 165));
+        drawBox({0, 1.35f, 0.02f}, 0.32f, 0.06f, 0.34f, lit(MORTIMER_CAP));
+        drawBox({0, 1.08f, 0.15f}, 0.22f, 0.12f, 0.04f, lit(MORTIMER_BEARD));
         break;
     case FIG_GUARD:
         drawBox({0, 1.3f, 0}, 0.32f, 0.16f, 0.32f, litRgb(150, 150, 160));
@@ -124,9 +125,9 @@ void drawKindDecor(int kind, Color body, Color skin, float walk, float T) {
         drawBox({0.38f, 1.75f, 0.17f}, 0.04f, 0.25f, 0.14f, litRgb(180, 180, 190));
         break;
     case FIG_BANKER:
-        drawBox({0, 1.34f, 0}, 0.3f, 0.05f, 0.3f, litRgb(150, 150, 155));
+        drawBox({0, 1.34f, 0}, 0.3f, 0.05f, 0.3f, lit(BANKER_HAIR));
         drawBox({0, 0.86f, 0.13f}, 0.12f, 0.24f, 0.01f, litRgb(235, 235, 230));
-        drawBox({0, 0.97f, 0.14f}, 0.1f, 0.04f, 0.01f, litRgb(130, 20, 30));
+        drawBox({0, 0.97f, 0.14f}, 0.1f, 0.04f, 0.01f, lit(BANKER_TIE));
         break;
     case FIG_WINGED_DEMON:
         demonHorns();
@@ -134,26 +135,26 @@ void drawKindDecor(int kind, Color body, Color skin, float walk, float T) {
         eyes(glowRgb(255, 200, 0), 0.07f);
         break;
     case FIG_ZOLA:
-        drawBox({0, 1.32f, -0.01f}, 0.31f, 0.1f, 0.31f, litRgb(170, 40, 90));
-        drawBox({0, 1.22f, -0.16f}, 0.18f, 0.24f, 0.06f, litRgb(170, 40, 90));
+        drawBox({0, 1.32f, -0.01f}, 0.31f, 0.1f, 0.31f, lit(ZOLA_SCARF));
+        drawBox({0, 1.22f, -0.16f}, 0.18f, 0.24f, 0.06f, lit(ZOLA_SCARF));
         drawBox({-0.15f, 1.1f, 0}, 0.03f, 0.06f, 0.03f, glow(TRIM_GOLD));
         drawBox({0.15f, 1.1f, 0}, 0.03f, 0.06f, 0.03f, glow(TRIM_GOLD));
         break;
     case FIG_ROLF:
-        drawBox({0, 1.3f, 0}, 0.32f, 0.16f, 0.32f, litRgb(170, 170, 180));
-        drawBox({0, 1.44f, -0.02f}, 0.05f, 0.14f, 0.26f, litRgb(200, 30, 40));
+        drawBox({0, 1.3f, 0}, 0.32f, 0.16f, 0.32f, lit(ROLF_HELM));
+        drawBox({0, 1.44f, -0.02f}, 0.05f, 0.14f, 0.26f, lit(ROLF_CREST));
         drawBox({-0.28f, 1.0f, 0}, 0.14f, 0.04f, 0.16f, glow(TRIM_GOLD));
         drawBox({0.28f, 1.0f, 0}, 0.14f, 0.04f, 0.16f, glow(TRIM_GOLD));
         break;
     case FIG_ARCHMAGE:
-        drawBox({0, 1.35f, 0}, 0.46f, 0.04f, 0.46f, litRgb(100, 15, 30));
-        drawCylinder({0, 1.37f, 0}, 0.0f, 0.17f, 0.6f, 8, litRgb(120, 20, 40));
-        drawBox({0, 1.0f, 0.15f}, 0.2f, 0.32f, 0.05f, litRgb(235, 235, 235));
-        drawBox({0, 0.88f, 0.15f}, 0.12f, 0.12f, 0.05f, litRgb(235, 235, 235));
+        drawBox({0, 1.35f, 0}, 0.46f, 0.04f, 0.46f, lit(VELKOR_HAT_BRIM));
+        drawCylinder({0, 1.37f, 0}, 0.0f, 0.17f, 0.6f, 8, lit(VELKOR_HAT));
+        drawBox({0, 1.0f, 0.15f}, 0.2f, 0.32f, 0.05f, lit(VELKOR_BEARD));
+        drawBox({0, 0.88f, 0.15f}, 0.12f, 0.12f, 0.05f, lit(VELKOR_BEARD));
         break;
     case FIG_APPRENTICE:
-        drawBox({0, 1.34f, 0}, 0.36f, 0.03f, 0.36f, litRgb(40, 50, 120));
-        drawCylinder({0, 1.35f, 0}, 0.0f, 0.13f, 0.35f, 6, litRgb(50, 60, 140));
+        drawBox({0, 1.34f, 0}, 0.36f, 0.03f, 0.36f, lit(APPRENTICE_HAT_BRIM));
+        drawCylinder({0, 1.35f, 0}, 0.0f, 0.13f, 0.35f, 6, lit(APPRENTICE_HAT));
         break;
     case FIG_IMP_MINION:
         impSet(skin, hornRed, impEye);
@@ -181,8 +182,8 @@ void drawKindDecor(int kind, Color body, Color skin, float walk, float T) {
         eyes(glowRgb(255, 200, 0), 0.07f);
         break;
     case FIG_FERRY:
-        drawBox({0, 1.34f, -0.02f}, 0.38f, 0.04f, 0.42f, litRgb(220, 180, 40));
-        drawBox({0, 1.4f, 0}, 0.28f, 0.1f, 0.28f, litRgb(220, 180, 40));
+        drawBox({0, 1.34f, -0.02f}, 0.38f, 0.04f, 0.42f, lit(STRAW_HAT));
+        drawBox({0, 1.4f, 0}, 0.28f, 0.1f, 0.28f, lit(STRAW_HAT));
         break;
     case FIG_GOBLIN:
         drawBox({-0.2f, 1.22f, -0.02f}, 0.16f, 0.07f, 0.05f, skin);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/palette.h"
 #include "core/rec_clock.h"
 #include "render/colour.h"
 #include "render/draw.h"
@@ -35,7 +36,7 @@ void stripEffect(int type, int i, float y, float z, float w, Color trim, float T
             float sy = y + std::cos(2.1f * j + 5.3f * i) * 0.13f * 0.4f;
             float k = std::sin(3.0f * i + 4.0f * T + 5.0f * j) * 0.5f + 0.5f;
             float e = 0.02f + 0.015f * k;
-            drawBox({x, sy, zb}, e, e, 0.01f, glow(ColorLerp(trim, WHITE, k)));
+            drawBox({x, sy, zb}, e, e, 0.01f, glow(ColorLerp(trim, PURE_WHITE, k)));
         }
     } else if (type == ELEMENT_FLAME && i >= 3) {
         drawBox({0, y, zb}, 0.9f * w, 0.13f, 0.01f, glow(ColorAlpha(trim, (i - 2) * 0.15f)));
@@ -112,7 +113,7 @@ void drawCape(Color main, Color trim, int type, float sway) {
     float T = (float)animTime();
     bool glowing = capeGlows(type);
     Paint edge = glowing ? glow(trim) : Paint(lit(trim));
-    Paint claspMid = glowing ? glow(WHITE) : Paint(ColorBrightness(lit(trim), 0.4f));
+    Paint claspMid = glowing ? glow(PURE_WHITE) : Paint(ColorBrightness(lit(trim), 0.4f));
 
     float zs[7];
     capeStripZ(T, sway, zs);

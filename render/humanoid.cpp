@@ -9,10 +9,12 @@
 #include <cmath>
 
 #include "content/possessions.h"
+#include "core/palette.h"
 #include "core/rec_clock.h"
 #include "core/settings.h"
 #include "render/colour.h"
 #include "render/draw.h"
+#include "render/figure_colours.h"
 #include "render/figure_kinds.h"
 #include "render/gear_figures.h"
 
@@ -20,7 +22,6 @@ namespace {
 
 constexpr float PI_F = 3.14159265f;
 constexpr float VOXEL_CELL = 0.045f;
-constexpr Color GOLD_WIRE = {225, 185, 60, 255};
 
 bool slotWorn(const Color* gear, int slot) { return gear && gear[slot].a > 0; }
 
@@ -44,12 +45,12 @@ void drawBow(const Weapon& w, bool turned, float e, bool withArrow) {
     }
     if (!withArrow || e <= 0) return;
     Vector3 tail = {0, nock.y - 0.62f, 0};
-    drawCylinderEx(nock, tail, 0.012f, 0.012f, 4, litRgb(150, 110, 60));
+    drawCylinderEx(nock, tail, 0.012f, 0.012f, 4, lit(ARROW_SHAFT));
     int slot = arrowSlot();
     Color head = {150, 150, 160, 255};
     if (slot >= 0 && inv[slot].id >= 0 && inv[slot].id < (int)arrowTypes.size()) head = arrowTypes[inv[slot].id].col;
     drawCylinderEx(tail, {0, tail.y - 0.08f, 0}, 0.035f, 0.0f, 4, glow(head));
-    drawCube({0, nock.y - 0.05f, 0}, 0.05f, litRgb(200, 30, 40));
+    drawCube({0, nock.y - 0.05f, 0}, 0.05f, lit(ARROW_FLETCHING));
 }
 
 void drawWhip(const Weapon& w, bool cracking, float p, float T) {
@@ -63,7 +64,7 @@ void drawWhip(const Weapon& w, bool cracking, float p, float T) {
         prev = pt;
     }
     if (cracking && p > 0.45f && p < 0.62f) {
-        drawCube(prev, 0.12f, glow(WHITE));
+        drawCube(prev, 0.12f, glow(PURE_WHITE));
         drawCube(prev, 0.26f, glow(ColorAlpha(w.partCol[0], 0.45f)));
     }
 }
@@ -92,7 +93,7 @@ void drawPlainShield(Color c) {
     drawBox({0.09f, -0.28f, 0}, 0.04f, 0.46f, 0.36f, c);
     drawBox({0.115f, -0.25f, 0}, 0.01f, 0.16f, 0.06f, litRgb(240, 240, 250));
     drawBox({0.115f, -0.25f, 0}, 0.01f, 0.06f, 0.16f, litRgb(240, 240, 250));
-    drawBoxWires({0.09f, -0.28f, 0}, 0.045f, 0.46f, 0.36f, glow(GOLD_WIRE));
+    drawBoxWires({0.09f, -0.28f, 0}, 0.045f, 0.46f, 0.36f, glow(GILT));
 }
 
 void drawKiteshield(Color c, Color emblem) {
@@ -114,7 +115,7 @@ void drawKiteshield(Color c, Color emblem) {
 void drawTome(Color c, float T) {
     drawBox({0.02f, -0.5f, 0.1f}, 0.07f, 0.22f, 0.18f, c);
     drawBox({0.065f, -0.5f, 0.1f}, 0.02f, 0.2f, 0.16f, litRgb(235, 225, 200));
-    drawBox({-0.016f, -0.5f, 0.1f}, 0.005f, 0.06f, 0.06f, glow(GOLD_WIRE));
+    drawBox({-0.016f, -0.5f, 0.1f}, 0.005f, 0.06f, 0.06f, glow(GILT));
     drawCube({0.02f, -0.36f, 0.1f}, 0.04f + 0.01f * std::sin(4.0f * T), glow(ColorAlpha(ColorBrightness(c, 0.6f), 0.8f)));
 }
 
@@ -399,7 +400,7 @@ void drawHumanoid(Vector3 pos, float yaw, Color body, Color legs, Color skin, fl
     float useT = fx ? fx->useT : 0.0f;
     ArmPose weaponArm = weaponArmPose(mode, attack, aiming, walk);
     ArmPose shieldArm = shieldArmPose(mode, attack, aiming, walk, useT, weaponArm);
-    Color robeTrim = fx ? fx->robeCol[SLOT_BODY] : Color{0, 0, 0, 0};
+    Color robeTrim = fx ? fx->robeCol[SLOT_BODY] : NO_COLOUR;
 
     matPush();
     drawArm(-0.29f, weaponArm, body, skin, gear, robeTop, robeTrim);
@@ -415,7 +416,7 @@ void drawHumanoid(Vector3 pos, float yaw, Color body, Color legs, Color skin, fl
 
     drawBox({0, 1.18f, 0}, 0.28f, 0.3f, 0.28f, skin);
     if (slotWorn(gear, SLOT_NECK)) {
-        drawBox({0, 0.99f, 0.13f}, 0.18f, 0.02f, 0.01f, glow(GOLD_WIRE));
+        drawBox({0, 0.99f, 0.13f}, 0.18f, 0.02f, 0.01f, glow(GILT));
         drawBox({0, 0.93f, 0.135f}, 0.07f, 0.08f, 0.02f, gear[SLOT_NECK]);
     }
     bool helmet = slotWorn(gear, SLOT_HEAD) && !robeHead;
@@ -423,19 +424,19 @@ void drawHumanoid(Vector3 pos, float yaw, Color body, Color legs, Color skin, fl
 
     if (kind == FIG_VAMPIRE) {
         float z = helmet ? 0.163f : 0.141f;
-        drawBox({-0.07f, 1.21f, z}, 0.06f, 0.04f, 0.01f, glowRgb(230, 41, 55));
-        drawBox({0.07f, 1.21f, z}, 0.06f, 0.04f, 0.01f, glowRgb(230, 41, 55));
-        drawBox({0, 1.33f, 0}, 0.3f, 0.06f, 0.3f, litRgb(20, 15, 20));
+        drawBox({-0.07f, 1.21f, z}, 0.06f, 0.04f, 0.01f, glow(VAMPIRE_EYES));
+        drawBox({0.07f, 1.21f, z}, 0.06f, 0.04f, 0.01f, glow(VAMPIRE_EYES));
+        drawBox({0, 1.33f, 0}, 0.3f, 0.06f, 0.3f, lit(VAMPIRE_HAIR));
     } else {
-        drawBox({-0.07f, 1.21f, 0.141f}, 0.04f, 0.04f, 0.01f, BLACK);
-        drawBox({0.07f, 1.21f, 0.141f}, 0.04f, 0.04f, 0.01f, BLACK);
+        drawBox({-0.07f, 1.21f, 0.141f}, 0.04f, 0.04f, 0.01f, EYE_BLACK);
+        drawBox({0.07f, 1.21f, 0.141f}, 0.04f, 0.04f, 0.01f, EYE_BLACK);
     }
 
     if (slotWorn(gear, SLOT_CAPE)) {
         if (fx) drawCape(gear[SLOT_CAPE], fx->capeTrim, fx->capeKind, walk);
     } else if (kind == FIG_VAMPIRE) {
         drawBox({0, 0.62f, -0.17f}, 0.5f, 0.95f, 0.04f, litRgb(18, 10, 15));
-        drawBox({0, 1.04f, -0.12f}, 0.54f, 0.22f, 0.06f, litRgb(130, 0, 10));
+        drawBox({0, 1.04f, -0.12f}, 0.54f, 0.22f, 0.06f, lit(VAMPIRE_COLLAR));
     }
 
     drawKindDecor(kind, body, skin, walk, T);

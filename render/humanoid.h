@@ -7,6 +7,7 @@
 #pragma once
 
 #include "content/items.h"
+#include "core/palette.h"
 #include "raylib.h"
 
 // The stroke of the weapon arm: the same numbers as WeaponAnim, plus the tool.
@@ -27,14 +28,14 @@ struct PoseFx {
     bool casting = false;  // forces POSE_CAST
     float useT = 0.0f;     // eat or drink timer, 1 at use falling to 0
     bool drinking = false; // a bottle (else food) in the shield hand
-    Color useCol = {255, 255, 255, 255};
+    Color useCol = PURE_WHITE;
     Color robeCol[ARMOUR_SLOT_COUNT] = {};  // robe trim per worn slot (lit); slots 0..2 are read
-    Color tomeCol = {0, 0, 0, 0};           // lit
-    Color capeTrim = {0, 0, 0, 0};          // unlit
+    Color tomeCol = NO_COLOUR;   // lit
+    Color capeTrim = NO_COLOUR;  // unlit
     int capeKind = ELEMENT_NONE;
     bool aiming = false;
     bool kiteshield = false;
-    Color emblemCol = {0, 0, 0, 0};  // alpha 0: the default red cross
+    Color emblemCol = NO_COLOUR;  // alpha 0: the default red cross
 };
 
 // An arm's turn: yaw about +y, then pitch about +x (negative raises the arm forward), in

@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "render/colour.h"
+#include "core/palette.h"
 #include "render/creatures.h"
+#include "render/figure_colours.h"
 #include "render/humanoid.h"
 #include "world/npc.h"
 
@@ -19,13 +21,13 @@ struct PersonLook {
     int kind;
 };
 
-constexpr Color OWN = {0, 0, 0, 0};
+constexpr Color OWN = NO_COLOUR;
 
 const PersonLook PEOPLE[] = {
-    {0, true, OWN, {70, 60, 50, 255}, {215, 170, 130, 255}, 0},                       // villager
-    {1, false, {90, 60, 35, 255}, {45, 38, 30, 255}, {200, 160, 120, 255}, 2},         // vampire hunter
-    {3, false, {225, 225, 215, 255}, {200, 200, 190, 255}, {210, 170, 135, 255}, 3},   // zealot priest
-    {4, false, {125, 125, 135, 255}, {60, 55, 50, 255}, {205, 165, 125, 255}, 7},      // guard
+    {0, true, OWN, {70, 60, 50, 255}, VILLAGER_SKIN, 0},                               // villager
+    {1, false, {90, 60, 35, 255}, {45, 38, 30, 255}, HUNTER_SKIN, 2},                  // vampire hunter
+    {3, false, PRIEST_ROBE, {200, 200, 190, 255}, PRIEST_SKIN, 3},                     // zealot priest
+    {4, false, {125, 125, 135, 255}, {60, 55, 50, 255}, GUARD_SKIN, 7},                // guard
     {5, false, {130, 20, 20, 255}, {80, 10, 10, 255}, {170, 40, 30, 255}, 9},          // Vexmora
     {6, false, {110, 85, 55, 255}, {80, 60, 40, 255}, {90, 150, 60, 255}, 19},         // goblin
     {10, false, {150, 40, 35, 255}, {120, 30, 25, 255}, {180, 60, 45, 255}, 14},       // imp minion
@@ -39,21 +41,21 @@ const PersonLook PEOPLE[] = {
     {22, false, {175, 145, 100, 255}, {110, 85, 60, 255}, {190, 140, 100, 255}, 23},   // desert bandit
     {23, false, {200, 190, 160, 255}, {185, 175, 145, 255}, {190, 180, 150, 255}, 24}, // mummy
     {24, false, {235, 225, 195, 255}, {40, 60, 140, 255}, {165, 120, 80, 255}, 25},    // Pharaoh Ankh-Ra
-    {37, true, OWN, {50, 45, 40, 255}, {170, 185, 140, 255}, 4},                       // Igor
-    {38, true, OWN, {90, 50, 75, 255}, {225, 190, 170, 255}, 5},                       // Old Bertha
-    {39, true, OWN, {60, 55, 45, 255}, {200, 160, 130, 255}, 6},                       // Mortimer
-    {40, true, OWN, {30, 30, 40, 255}, {215, 175, 140, 255}, 8},                       // banker
-    {41, true, OWN, {70, 30, 80, 255}, {200, 150, 110, 255}, 10},                      // Madame Zola
-    {42, true, OWN, {50, 45, 45, 255}, {210, 170, 135, 255}, 11},                      // Captain Rolf
-    {43, true, OWN, {70, 55, 40, 255}, {215, 175, 140, 255}, 6},                       // Marlo
-    {44, true, OWN, {70, 10, 20, 255}, {225, 200, 180, 255}, 12},                      // Velkor
-    {45, true, OWN, {40, 40, 70, 255}, {215, 175, 140, 255}, 13},                      // Apprentice
-    {46, true, OWN, {50, 50, 60, 255}, {195, 150, 115, 255}, 18},                      // Odo
-    {47, true, OWN, {50, 50, 60, 255}, {195, 150, 115, 255}, 18},                      // Ilsa
+    {37, true, OWN, {50, 45, 40, 255}, IGOR_SKIN, 4},                                  // Igor
+    {38, true, OWN, {90, 50, 75, 255}, BERTHA_SKIN, 5},                                // Old Bertha
+    {39, true, OWN, {60, 55, 45, 255}, MORTIMER_SKIN, 6},                              // Mortimer
+    {40, true, OWN, {30, 30, 40, 255}, BANKER_SKIN, 8},                                // banker
+    {41, true, OWN, {70, 30, 80, 255}, ZOLA_SKIN, 10},                                 // Madame Zola
+    {42, true, OWN, {50, 45, 45, 255}, PRIEST_SKIN, 11},                               // Captain Rolf
+    {43, true, OWN, {70, 55, 40, 255}, BANKER_SKIN, 6},                                // Marlo
+    {44, true, OWN, {70, 10, 20, 255}, VELKOR_SKIN, 12},                               // Velkor
+    {45, true, OWN, {40, 40, 70, 255}, BANKER_SKIN, 13},                               // Apprentice
+    {46, true, OWN, {50, 50, 60, 255}, FERRY_SKIN, 18},                                // Odo
+    {47, true, OWN, {50, 50, 60, 255}, FERRY_SKIN, 18},                                // Ilsa
     {48, true, OWN, {40, 50, 70, 255}, {220, 185, 160, 255}, 13},                      // Ysolde
-    {49, false, {90, 85, 90, 255}, {55, 50, 55, 255}, {210, 170, 135, 255}, 7},        // Sir Aldric
+    {49, false, {90, 85, 90, 255}, {55, 50, 55, 255}, PRIEST_SKIN, 7},                 // Sir Aldric
     {50, true, OWN, {30, 30, 35, 255}, {205, 165, 130, 255}, 26},                      // Khabub
-    {51, true, OWN, {120, 40, 60, 255}, {200, 150, 110, 255}, 27},                     // Zaynab
+    {51, true, OWN, {120, 40, 60, 255}, ZOLA_SKIN, 27},                                // Zaynab
 };
 
 const PersonLook EAST_PEOPLE[] = {

@@ -6,9 +6,12 @@
 
 #include <cmath>
 
+#include "content/metals.h"
 #include "content/possessions.h"
+#include "core/palette.h"
 #include "render/colour.h"
 #include "render/draw.h"
+#include "render/figure_colours.h"
 #include "world/map.h"
 #include "world/player.h"
 #include "world/player_looks.h"
@@ -62,9 +65,9 @@ void fishingRod(float t) {
 void playerGearColours(Color gear[ARMOUR_SLOT_COUNT], float t) {
     for (int i = 0; i < ARMOUR_SLOT_COUNT; i++) {
         const Armour* a = wornAt(i);
-        gear[i] = a ? lit(a->col) : Color{0, 0, 0, 0};
+        gear[i] = a ? lit(a->col) : NO_COLOUR;
         if (!a || a->tier != BLOOD_TIER) continue;
-        gear[i] = ColorLerp(gear[i], {255, 40, 70, 255}, 0.7f * (0.5f + 0.5f * std::sin(4 * t)));
+        gear[i] = ColorLerp(gear[i], MYTHIC_BLOOD_GLOW, 0.7f * (0.5f + 0.5f * std::sin(4 * t)));
     }
 }
 
@@ -80,7 +83,7 @@ PoseFx buildPoseFx() {
     fx.casting = L.casting && !toolAction;
     if (const Armour* shield = wornAt(SLOT_SHIELD)) {
         fx.kiteshield = shield->name.find("kiteshield") != std::string::npos;
-        if (startsWith(shield->name, "Dragon")) fx.emblemCol = lit({225, 185, 60, 255});
+        if (startsWith(shield->name, "Dragon")) fx.emblemCol = lit(GILT);
         if (shield->tome) fx.tomeCol = lit(shield->col);
     }
     fx.aiming = w && w->bowTier != 0 && P.action == ACTION_ATTACK && P.target >= 0 && P.path.empty() && P.autocast < 0;
@@ -109,7 +112,7 @@ void drawPlayerFigure(float t) {
     Color gear[ARMOUR_SLOT_COUNT];
     playerGearColours(gear, t);
     PoseFx fx = buildPoseFx();
-    drawHumanoid(P.pos, P.yaw, lit({55, 10, 22, 255}), lit({25, 20, 30, 255}), lit({225, 220, 232, 255}),
+    drawHumanoid(P.pos, P.yaw, lit(PLAYER_BODY), lit({25, 20, 30, 255}), lit(PLAYER_SKIN),
                  playerLooks.walkPhase, 1, false, weaponInHand(), playerLooks.swingAnim, gear, &fx);
     feedingStream(t);
     fishingRod(t);

@@ -8,9 +8,11 @@
 #include <cmath>
 
 #include "content/items.h"
+#include "core/palette.h"
 #include "raymath.h"
 #include "render/colour.h"
 #include "render/draw.h"
+#include "render/figure_colours.h"
 #include "world/npc.h"
 #include "world/spells.h"
 
@@ -24,9 +26,9 @@ void drawArrow(const Proj& p) {
     Color head = type >= 0 && type < (int)arrowTypes.size() ? arrowTypes[type].col : Color{200, 200, 200, 255};
     Vector3 tail = Vector3Subtract(P, Vector3Scale(d, 0.55f));
     // Wood, iron and feathers darken at night like the world; only the jade glow shines.
-    drawCylinderEx(tail, P, 0.018f, 0.018f, 4, litRgb(150, 110, 60));
+    drawCylinderEx(tail, P, 0.018f, 0.018f, 4, lit(ARROW_SHAFT));
     drawCylinderEx(P, Vector3Add(P, Vector3Scale(d, 0.1f)), 0.045f, 0.0f, 4, lit(head));
-    drawCube(tail, 0.07f, litRgb(200, 30, 40));
+    drawCube(tail, 0.07f, lit(ARROW_FLETCHING));
     if (type >= 0 && type < (int)arrowTypes.size() && arrowTypes[type].name == "Jade arrows")
         drawCube(P, 0.09f, glow(ColorAlpha(head, 0.5f)));
 }
@@ -54,7 +56,7 @@ void drawSpell(const Proj& p, float T) {
     case SPELL_STORM:
         for (int j = 0; j < 3; j++) {
             const Vector3& d = p.sparks[j];
-            drawCube({H.x + d.x, H.y + d.y, H.z + d.z}, 0.12f, glow(j == 0 ? WHITE : s.col));
+            drawCube({H.x + d.x, H.y + d.y, H.z + d.z}, 0.12f, glow(j == 0 ? PURE_WHITE : s.col));
         }
         break;
     case SPELL_VOID:

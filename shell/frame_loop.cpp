@@ -171,13 +171,10 @@ void ageInterfaceTimers(float dt) {
     ageXpDrops(dt);
 }
 
-void frameUpdate(const FrameInput& in) {
-    loop.frameDt = in.dt;
-    loop.animClock += loop.frameDt;
-    loop.panelX = in.screenW - PANEL_W;
-    loop.screenH = in.screenH;
-    ageInterfaceTimers(loop.frameDt);
-
+// The camera's keys, the middle button's drag and the wheel, which the top part of the interface
+// under the mouse takes first: the cheat panel, an open window's list, the music tab's track list,
+// the quest journal, the chat box; else the camera zooms.
+static void steerCamera(const FrameInput& in) {
     CameraInput cin;
     cin.left = in.left;
     cin.right = in.right;
@@ -186,12 +183,66 @@ void frameUpdate(const FrameInput& in) {
     cin.middleHeld = in.middleHeld;
     cin.mouseDelta = in.mouseDelta;
     cin.wheel = in.wheel;
-    // The top part under the mouse takes the wheel: the cheat panel, an open window's list, the
-    // music tab's track list, the quest journal, the chat box; else the camera zooms.
     cin.wheelTaken = adminWheel(in.wheel, in.mouse, loop.panelX) || tradeWheel(in.wheel, in.mouse, loop.panelX) ||
                      musicWheel(in.wheel, in.mouse, loop.panelX) || questWheel(in.wheel, in.mouse, loop.panelX, in.screenH) ||
                      chatWheel(in.wheel, in.mouse, in.screenH);
     cameraInput(cin, loop.frameDt);
+}
+
+// The frame's press as the open conversation sees it; true when its left press went to the
+// conversation and nowhere else.
+static bool talkPress(const FrameInput& in) {
+    if (!dlg.open) return false;
+    DialogueInput din;
+    din.screenH = in.screenH;
+    // The option menu is drawn over the box: while it is open the conversation sees no mouse.
+    din.mouse = menu.open ? Vector2{-1, -1} : in.mouse;
+    din.leftPressed = in.leftPressed && !menu.open;
+    bool took = din.leftPressed && mouseInDialogueBox(din.mouse, in.screenH);
+    // Keys and clicks act on the line or the answers the player saw; a press on the box over
+    // another line than drawn, or on the chat box drawn there before the conversation opened,
+    // is dropped.
+    if (talkAsDrawn(in.pressAge)) {
+        din.space = in.keySpace;
+        std::copy(std::begin(in.digit), std::end(in.digit), std::begin(din.digit));
+    } else {
+        din.leftPressed = false;
+    }
+    dialoguePresses(din);
+    return took;
+}
+
+// The frame's one press, where it still means what the player saw: the conversation first, then
+// the option menu, the interface or the world.
+static void routePress(const FrameInput& in) {
+    // Typed on before the frame's press is judged: a press made on a line not yet typed out whole
+    // that is whole now would move on past a line the player has not seen whole.
+    typeDialogue(loop.frameDt);
+    // The ticks of this frame may have opened or closed a window or a conversation and switched
+    // the tab, a press before this one may have moved the bag, the bank or a conversation on,
+    // since the pictures the player pressed on: a press whose meaning changed is dropped rather
+    // than spent on what the player did not see there.
+    bool seen = pressAsDrawn(in.mouse, loop.panelX, in.screenH, in.pressAge);
+    bool dialogueTook = talkPress(in);
+    bool left = in.leftPressed && !dialogueTook && seen;
+    bool right = in.rightPressed && seen;
+    if (clickBranch({in.mouse, left, right, in.screenH}, loop.opts, loop.overUi, loop.panelX))
+        interfaceClick(in.mouse, left, right, in.screenW, in.screenH);
+}
+
+void keepListRows(int panelX, int screenH) {
+    keepTradeRows();
+    keepTrackRow();
+    keepQuestRow(panelX, screenH);
+}
+
+void frameUpdate(const FrameInput& in) {
+    loop.frameDt = in.dt;
+    loop.animClock += loop.frameDt;
+    loop.panelX = in.screenW - PANEL_W;
+    loop.screenH = in.screenH;
+    ageInterfaceTimers(loop.frameDt);
+    steerCamera(in);
 
     if (in.keyR) toggleRun();
     if (autosaveDue(loop.frameDt)) saveGame();
@@ -213,37 +264,7 @@ void frameUpdate(const FrameInput& in) {
     pickWorld(mouseRay(in.mouse, camera, in.screenW, in.screenH));
     loop.opts = buildOpts(loop.pickNpc, loop.pickX, loop.pickY);
 
-    // Typed on before the frame's press is judged: a press made on a line not yet typed out whole
-    // that is whole now would move on past a line the player has not seen whole.
-    typeDialogue(loop.frameDt);
-    // The ticks of this frame may have opened or closed a window or a conversation and switched
-    // the tab, a press before this one may have moved the bag, the bank or a conversation on,
-    // since the pictures the player pressed on: a press whose meaning changed is dropped rather
-    // than spent on what the player did not see there.
-    bool seen = pressAsDrawn(in.mouse, loop.panelX, in.screenH, in.pressAge);
-    bool dialogueTook = false;  // the press went to the conversation and nowhere else
-    if (dlg.open) {
-        DialogueInput din;
-        din.screenH = in.screenH;
-        // The option menu is drawn over the box: while it is open the conversation sees no mouse.
-        din.mouse = menu.open ? Vector2{-1, -1} : in.mouse;
-        din.leftPressed = in.leftPressed && !menu.open;
-        dialogueTook = din.leftPressed && mouseInDialogueBox(din.mouse, in.screenH);
-        // Keys and clicks act on the line or the answers the player saw; a press on the box over
-        // another line than drawn, or on the chat box drawn there before the conversation opened,
-        // is dropped.
-        if (talkAsDrawn(in.pressAge)) {
-            din.space = in.keySpace;
-            std::copy(std::begin(in.digit), std::end(in.digit), std::begin(din.digit));
-        } else {
-            din.leftPressed = false;
-        }
-        dialoguePresses(din);
-    }
-    bool left = in.leftPressed && !dialogueTook && seen;
-    bool right = in.rightPressed && seen;
-    if (clickBranch({in.mouse, left, right, in.screenH}, loop.opts, loop.overUi, loop.panelX))
-        interfaceClick(in.mouse, left, right, in.screenW, in.screenH);
+    routePress(in);
     // Settled again before the frame is drawn: a press on another tab beside the bank or a shop
     // shows no frame of that tab, and a window a conversation's answer opened shows its top.
     settleWindows();
@@ -252,6 +273,7 @@ void frameUpdate(const FrameInput& in) {
     // cells and characters in the window, particles, projectiles and their hits, effects, the
     // phantom.
     stepWorldFrame(loop.frameDt, loop.animClock, loop.cinematic);
+    keepListRows(loop.panelX, loop.screenH);
 }
 
 // The interface's beginning: what stands over the world (bars, markers, splats, the click mark)

@@ -114,8 +114,15 @@ void pickWorld(const Ray& ray);
 // first picture; what has run out is removed before the frame is drawn.
 void ageInterfaceTimers(float dt);
 
-// Every step of a frame, in order, before anything is drawn: the last of them is the world's
-// frame-rate step (world/frame_step.h).
+// The first shown rows of the scrolled lists (the bank's and the shop's grid, the music tab's
+// tracks, the quest journal) kept within their lists as the frame leaves them, on a screen whose
+// side panel starts at panelX and that is screenH high: a withdrawal, a quest that moved on or a
+// taller window may have shortened one. The last step of a frame's update, so that the rows drawn
+// are the rows kept.
+void keepListRows(int panelX, int screenH);
+
+// Every step of a frame, in order, before anything is drawn: the world's frame-rate step
+// (world/frame_step.h), then the lists' rows kept.
 void frameUpdate(const FrameInput& in);
 
 // The 2D interface over the finished 3D scene, in its fixed order from the quest markers to the

@@ -36,7 +36,7 @@ void showRefusal(const char* title, const char* heading, const std::string& mess
     while (!closeRequested() && !takeFramePress(p, closesRefusal)) {
         BeginDrawing();
         ClearBackground({62, 53, 41, 255});
-        DrawRectangleLinesEx({0, 0, REFUSAL_W, REFUSAL_H}, 3, {25, 20, 15, 255});
+        DrawRectangleLinesEx({0, 0, REFUSAL_W, REFUSAL_H}, 3, UI_CELL_LINE);
         txt(heading, MARGIN, MARGIN, HEADING_SIZE, UI_ORANGE);
         for (size_t k = 0; k < rows.size(); k++)
             DrawText(rows[k].c_str(), MARGIN, REFUSAL_TEXT_Y + 20 * (int)k, TEXT_SIZE, UI_TEXT);

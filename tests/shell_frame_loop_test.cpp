@@ -1,7 +1,10 @@
 // The frame loop's own rules: the fixed tick driver, the run toggle, the autosave timer, Escape,
-// the region banner, the mouse-over-interface test, and a whole frame's logic without a window.
+// the region banner, the mouse-over-interface test, the scrolled lists' rows kept by the update,
+// and a whole frame's logic without a window.
 #include <gtest/gtest.h>
 
+#include "audio/music_player.h"
+#include "core/draw2d.h"
 #include "core/side_tabs.h"
 #include "dialogue/dialog.h"
 #include "dialogue/quests.h"
@@ -9,7 +12,10 @@
 #include "fixtures.h"
 #include "shell/camera.h"
 #include "shell/frame_loop.h"
+#include "ui/bank_shop_windows.h"
 #include "ui/option_menu.h"
+#include "ui/quest_tab.h"
+#include "ui/settings_tab.h"
 #include "ui/side_panel.h"
 #include "ui/smithing_window.h"
 #include "world/combat.h"
@@ -228,6 +234,80 @@ TEST_F(FrameLoopTest, SmithingWindowPlace) {
     forgeKinds.resize(20);  // too wide to centre
     EXPECT_FLOAT_EQ(smithRect(1030).x, 4);
     forgeKinds.clear();
+}
+
+// A list scrolled further than it now reaches (a withdrawal, a quest that moved on, a taller
+// window): drawing it changes no row, the frame's update brings the row back within the list.
+TEST_F(FrameLoopTest, TheUpdateKeepsTheListsRowsAndDrawingChangesNone) {
+    const int h = MIN_SCREEN_H, px = 1280 - PANEL_W;
+    struct List {
+        const char* name;
+        void (*fill)();
+        int* row;
+        void (*draw)();
+        int (*last)();
+    };
+    const List lists[] = {
+        {"bank", [] { bank.assign(95, {ITEM_MISC, addMisc("Rope"), 0, 1}), windows.bank = true; }, &windows.bankScroll,
+         [] { drawBankWindow({0, 0}, px); }, [] { return scrollMax(tradeBar(px, (int)bank.size())); }},
+        {"shop", [] { shopStock.assign(90, {ITEM_MISC, addMisc("Rope"), 0}), windows.shop = true; }, &windows.shopScroll,
+         [] { drawShopWindow({0, 0}, px); }, [] { return scrollMax(tradeBar(px, (int)shopStock.size())); }},
+        {"quests", [] { sideTab = TAB_QUESTS; }, &questScroll, [] { drawQuestTab(px, h); },
+         [] { return scrollMax(questBar(px, h)); }},
+        {"tracks",
+         [] {
+             sideTab = TAB_MUSIC;
+             for (int i = 0; i < 12; i++) tracks.push_back({"Track " + std::to_string(i), {}});
+         },
+         &musicScroll, [] { drawSettingsTab(px, {0, 0}); }, [] { return scrollMax(trackBar(px)); }},
+    };
+    for (const List& l : lists) {
+        SCOPED_TRACE(l.name);
+        resetGameState();
+        tutorial.tut = TUT_FINISHED;
+        l.fill();
+        settleWindows();  // a window opened shows its top: then scrolled past its end
+        int last = l.last();
+        ASSERT_GT(last, 0);
+        *l.row = last + 3;
+        Draw2dRecord rec;
+        beginDraw2dRecording(rec);
+        l.draw();
+        endDraw2dRecording();
+        EXPECT_EQ(*l.row, last + 3) << "drawing changed the row";
+        FrameInput in;
+        in.dt = 0.001f;
+        in.screenH = h;
+        frameUpdate(in);
+        EXPECT_EQ(*l.row, last);
+        frameEnd();
+        tracks.clear();
+    }
+}
+
+// A press that shortens a scrolled list keeps its row within it in the same frame's update, so
+// the picture after it shows the list as it now stands: the only entry of the bank's eighth row
+// withdrawn scrolls the grid back to its top.
+TEST_F(FrameLoopTest, AListAPressShortensIsKeptBeforeTheFrameIsDrawn) {
+    tutorial.tut = TUT_FINISHED;
+    bank.assign(TRADE_COLS * TRADE_ROWS + 1, {ITEM_MISC, addMisc("Rope"), 0, 1});
+    windows.bank = true;
+    FrameInput in;
+    in.dt = 0.001f;
+    frameUpdate(in);
+    frameEnd();
+    windows.bankScroll = 1;
+    for (int k = 0; k < 2; k++) {  // the two pictures the press is made on
+        frameUpdate(in);
+        frameEnd();
+    }
+    Rectangle cell = tradeCell(in.screenW - PANEL_W, TRADE_COLS * (TRADE_ROWS - 1));
+    in.mouse = {cell.x + cell.width / 2, cell.y + cell.height / 2};
+    in.leftPressed = true;
+    frameUpdate(in);
+    ASSERT_EQ(bank.size(), (size_t)(TRADE_COLS * TRADE_ROWS));
+    EXPECT_EQ(windows.bankScroll, 0);
+    frameEnd();
 }
 
 // A whole frame's logic with scripted input: a left click on the ground sets a walk, and the

@@ -464,9 +464,13 @@ TEST_F(QuestTab, TheJournalScrollsByTheWheelAndItsBar) {
     interfaceClick({bar.track.x + 2, bar.track.y + 1}, true, false, UI_W, h);  // routed as in play
     EXPECT_EQ(questScroll, 0);
 
-    // A taller window shows more: the scroll is brought back within the shorter list.
+    // A taller window shows more: the scroll is brought back within the shorter list, by the
+    // frame; asking for the first quest stores nothing.
     questScroll = last;
     EXPECT_EQ(firstQuest(UI_PX, 2000), 0);
+    EXPECT_EQ(questScroll, last);
+    wheelInAFrame(centre(area), 0, 2000);
+    EXPECT_EQ(questScroll, 0);
 
     // In a frame, the wheel over the journal scrolls it and leaves the camera alone.
     wheelInAFrame(centre(area), -2, h);

@@ -38,14 +38,13 @@ ScrollBar tradeBar(int panelX, int n) {
     return {{(float)((int)windowLeft(panelX) + 504), 92, 8, 42 * TRADE_ROWS}, rows, TRADE_ROWS};
 }
 
-int bankFirstRow() {
-    windows.bankScroll = std::clamp(windows.bankScroll, 0, scrollMax(tradeBar(0, (int)bank.size())));
-    return windows.bankScroll;
-}
+int bankFirstRow() { return std::clamp(windows.bankScroll, 0, scrollMax(tradeBar(0, (int)bank.size()))); }
 
-int shopFirstRow() {
-    windows.shopScroll = std::clamp(windows.shopScroll, 0, scrollMax(tradeBar(0, (int)shopStock.size())));
-    return windows.shopScroll;
+int shopFirstRow() { return std::clamp(windows.shopScroll, 0, scrollMax(tradeBar(0, (int)shopStock.size()))); }
+
+void keepTradeRows() {
+    windows.bankScroll = bankFirstRow();
+    windows.shopScroll = shopFirstRow();
 }
 
 // The frame shared by both windows: background, outline, centred title and close box.
@@ -68,7 +67,7 @@ static void drawTradeTip(Vector2 mouse, int panelX, const std::string& text, Col
 void drawBankWindow(Vector2 mouse, int panelX) {
     drawTradeFrame(panelX, mouse, "The Bank of Grimrock");
     int hovered = -1;
-    int first = TRADE_COLS * bankFirstRow();
+    int first = TRADE_COLS * windows.bankScroll;
     for (int k = 0; k < TRADE_COLS * TRADE_ROWS; k++) {
         int i = first + k;
         Rectangle cell = tradeCell(panelX, k);
@@ -99,7 +98,7 @@ void drawShopWindow(Vector2 mouse, int panelX) {
     drawTradeFrame(panelX, mouse, shopTitle.c_str());
     int coins = stackHeld(ITEM_COINS, 0);
     int hovered = -1;
-    int first = TRADE_COLS * shopFirstRow();
+    int first = TRADE_COLS * windows.shopScroll;
     int shown = std::min(TRADE_COLS * TRADE_ROWS, (int)shopStock.size() - first);
     for (int k = 0; k < shown; k++) {
         int i = first + k;

@@ -22,9 +22,13 @@ Rectangle tradeCell(int panelX, int i);
 int tradeCellAt(int panelX, Vector2 m, int rows);
 // The scroll bar beside the grid for a list of n entries.
 ScrollBar tradeBar(int panelX, int n);
-// The first shown row of the open window, kept within its list (which may have shrunk).
+// The first shown row of the bank or the shop's stock, kept within its list as it stands now (a
+// withdrawal may have shortened it since the rows were last kept); stores nothing.
 int bankFirstRow();
 int shopFirstRow();
+// Stores both first rows kept within their lists; the frame's update does, so that the windows
+// draw their rows as they are.
+void keepTradeRows();
 
 void drawBankWindow(Vector2 mouse, int panelX);
 void drawShopWindow(Vector2 mouse, int panelX);

@@ -89,13 +89,14 @@ Rectangle questArea(int x, int screenH) {
     return {(float)(x + 15), JOURNAL_TOP - 2, 230, (float)(journalBottom(screenH) - JOURNAL_TOP + 2)};
 }
 
-int firstQuest(int x, int screenH) {
-    questScroll = std::clamp(questScroll, 0, scrollMax(questBar(x, screenH)));
-    return questScroll;
+int firstQuest(int x, int screenH) { return std::clamp(questScroll, 0, scrollMax(questBar(x, screenH))); }
+
+void keepQuestRow(int x, int screenH) {
+    if (sideTab == TAB_QUESTS) questScroll = firstQuest(x, screenH);
 }
 
 void drawQuestTab(int x, int screenH) {
-    int first = firstQuest(x, screenH);
+    int first = questScroll;
     drawQuestJournal(x, first, journalBottom(screenH));
     drawScrollBar(questBar(x, screenH), first, UI_CELL, UI_LABEL);
 }

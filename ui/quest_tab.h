@@ -42,7 +42,11 @@ void drawQuestJournal(int panelX, int first, int bottom);
 extern int questScroll;
 ScrollBar questBar(int x, int screenH);
 Rectangle questArea(int x, int screenH);  // the list and the scroll bar beside it
-int firstQuest(int x, int screenH);       // questScroll kept within the list
+int firstQuest(int x, int screenH);       // questScroll kept within the list as it stands now; stores nothing
+// While the Quests tab is open, stores questScroll kept within the list (a quest that moved on or
+// a taller window may have shortened it); the frame's update does, so that the tab draws its
+// first quest as it is.
+void keepQuestRow(int x, int screenH);
 void drawQuestTab(int x, int screenH);
 void questTabClick(Vector2 m, int x, int screenH);
 // The wheel over the list while the Quests tab is open and the list is longer than its area;

@@ -22,13 +22,12 @@ Rectangle trackArea(int x) { return {(float)(x + 15), 300, 230, 26 * TRACK_ROWS}
 
 ScrollBar trackBar(int x) { return {{(float)(x + 238), 300, 6, 26 * TRACK_ROWS - 2}, (int)tracks.size(), TRACK_ROWS}; }
 
-int firstTrack() {
-    musicScroll = std::clamp(musicScroll, 0, scrollMax(trackBar(0)));
-    return musicScroll;
-}
+int firstTrack() { return std::clamp(musicScroll, 0, scrollMax(trackBar(0))); }
 
-// The number of rows showing from the first shown track.
-static int shownTracks() { return std::min(TRACK_ROWS, (int)tracks.size() - firstTrack()); }
+void keepTrackRow() { musicScroll = firstTrack(); }
+
+// The number of rows showing from the track first on.
+static int shownTracks(int first) { return std::min(TRACK_ROWS, (int)tracks.size() - first); }
 
 Rectangle musicButton(int x, int b) {
     static const Rectangle B[5] = {{15, 520, 100, 26}, {125, 520, 110, 26}, {150, 560, 26, 22},
@@ -56,8 +55,8 @@ std::vector<std::string> nowPlayingLines(const std::string& title) {
 void drawSettingsTab(int x, Vector2 mouse) {
     txt("Music Player", x + 20, 264, 18, UI_YELLOW);
     if (tracks.empty()) drawText("No tracks. Drop .mp3/.ogg/.wav files\ninto the music folder.", x + 20, 300, 12, UI_HINT);
-    int first = firstTrack();
-    for (int k = 0; k < shownTracks(); k++) {
+    int first = musicScroll;
+    for (int k = 0; k < shownTracks(first); k++) {
         int i = first + k;
         Rectangle r = trackRow(x, k);
         bool playing = i == musicState.curTrack;
@@ -99,7 +98,7 @@ void settingsClick(Vector2 m, int x) {
             musicScroll = scrollAt(bar, m.y);
             return;
         }
-        for (int k = 0; k < shownTracks(); k++)
+        for (int k = 0; k < shownTracks(firstTrack()); k++)
             if (CheckCollisionPointRec(m, trackRow(x, k))) {
                 musicState.musAuto = false;
                 musicState.wantTrack = firstTrack() + k;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "content/metals.h"
 #include "core/random.h"
 #include "world/day_clock.h"
 #include "world/map.h"
@@ -43,7 +44,7 @@ void oreSpark(int i, float X, float Z) {
     s.pos = {X + rnd(-30, 30) / 100.0f, 0.8f, Z};
     s.vel = {0, 1.6f, 0};
     s.life = 0.7f;
-    s.col = {255, 40, 70, 255};
+    s.col = MYTHIC_BLOOD_GLOW;
     parts.push_back(s);
 }
 

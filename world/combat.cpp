@@ -83,11 +83,11 @@ int playerAttack(NPC& n, int idx, float accMul, float dmgMul, bool sure) {
     Vector3 at = {n.pos.x, 1.0f, n.pos.z};
     if (d < 1) {
         sfx("miss", 0.08f);
-        burst(at, {150, 150, 160, 255}, 3);
+        burst(at, MISS_PUFF, 3);
     } else {
         sfx("hit", 0.08f);
-        burst(at, {255, 245, 210, 255}, 6);
-        burst(at, {170, 0, 20, 255}, 4);
+        burst(at, HIT_FLASH, 6);
+        burst(at, HIT_BLOOD, 4);
         const Weapon* w = weapon();
         if (w && w->anim == ANIM_CRUSH) shakeCamera(0.18f);
         if (incOn[INC_EMBRACE] && d > 4) P.hp = std::min(lvl(SKILL_HITPOINTS), P.hp + d / 5);

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "core/palette.h"
 #include "raylib.h"
 
 struct NPC;
@@ -22,8 +23,13 @@ struct PendingHit {
     int npc = 0;
     int dmg = 0;  // rolled already; 0 = a miss
     float delay = 0.0f;
-    Color col = {0, 0, 0, 0};
+    Color col = NO_COLOUR;
 };
+
+// The bursts over a character that a blow, an arrow or a delayed hit reaches.
+constexpr Color MISS_PUFF = {150, 150, 160, 255};  // nothing taken
+constexpr Color HIT_FLASH = {255, 245, 210, 255};  // a blow landed
+constexpr Color HIT_BLOOD = {170, 0, 20, 255};     // the blood it draws; Exsanguinate's stream too
 
 extern std::vector<Splat> splats;
 extern std::vector<PendingHit> pendingHits;

@@ -10,6 +10,9 @@ int dayTick = NIGHTFALL;
 int lastSunMsg = 0;
 bool wasWeak = false;
 
+// The sun come up, and come back when the elixir wears off.
+static const Color SUN_TEXT = {200, 90, 0, 255};
+
 bool isDay() { return dayTick < NIGHTFALL; }
 
 bool sunWeak() {
@@ -22,7 +25,7 @@ void dayClockStep() {
     // A clock read from elsewhere could lie outside 0..399; it is brought back into the day.
     dayTick = ((dayTick + 1) % DAY_LENGTH + DAY_LENGTH) % DAY_LENGTH;
     if (dayTick == 0)
-        say("The sun rises. Your strength fades in the light...", {200, 90, 0, 255});
+        say("The sun rises. Your strength fades in the light...", SUN_TEXT);
     else if (dayTick == NIGHTFALL)
         say("Night falls. The hunt begins.", {130, 0, 0, 255});
     else if (dayTick == DAWN_WARNING)
@@ -31,7 +34,7 @@ void dayClockStep() {
 
 void sunWardStep() {
     if (sunWard <= 0) return;
-    if (--sunWard == 0) say("The elixir wears off. The sun weakens you again.", {200, 90, 0, 255});
+    if (--sunWard == 0) say("The elixir wears off. The sun weakens you again.", SUN_TEXT);
 }
 
 void sunWarningStep(int tickCount) {

@@ -10,6 +10,7 @@
 
 #include "audio/sounds.h"
 #include "content/item_text.h"
+#include "content/metals.h"
 #include "content/possessions.h"
 #include "core/camera_shake.h"
 #include "core/chat.h"
@@ -22,6 +23,9 @@
 #include "world/player.h"
 #include "world/quest_progress.h"
 #include "world/world_events.h"
+
+// A flame cape found on a fire boss.
+static const Color FLAME_CAPE_TEXT = {255, 120, 20, 255};
 
 static bool chance(int p) { return rnd(1, 100) <= p; }
 static void coins(int lo, int hi) { giveCoins(rnd(lo, hi)); }
@@ -94,7 +98,7 @@ static void pyrrhaxLoot() {
     if (chance(40)) arrows("Jade arrows", 20, 50);
     if (chance(10)) {
         giveArmourNamed("Inferno Dragoon cape");
-        say("The Inferno Dragoon cape! It still burns with Pyrrhax's fire.", {255, 120, 20, 255});
+        say("The Inferno Dragoon cape! It still burns with Pyrrhax's fire.", FLAME_CAPE_TEXT);
     }
     if (chance(5)) {
         static const char* const CAPES[3] = {"Sylvane cape", "Kharzul cape", "Aurelion cape"};
@@ -119,7 +123,7 @@ static void scorchwingLoot() {
         giveWeapon("Dragonbone Greatsword");
         say("A greatsword carved from Scorchwing's own bones!", {230, 220, 190, 255});
     }
-    say("Scorchwing crashes to the ash with a roar that shakes the whole roost.", {255, 90, 20, 255});
+    say("Scorchwing crashes to the ash with a roar that shakes the whole roost.", SCORCHWING_TEXT);
     coins(2000, 4000);
     essence(60, 120);
     giveMiscNamed("Dragon scale");
@@ -129,7 +133,7 @@ static void scorchwingLoot() {
     }
     if (chance(8)) {
         giveArmourNamed("Dragonwing cape");
-        say("The Dragonwing cape! Cut from Scorchwing's own wing.", {255, 120, 20, 255});
+        say("The Dragonwing cape! Cut from Scorchwing's own wing.", FLAME_CAPE_TEXT);
     }
     if (chance(10)) giveWeapon("Rune bow");
     if (chance(30)) arrows("Rune arrows", 30, 60);
@@ -142,7 +146,7 @@ static void scorchwingLoot() {
 }
 
 static void pharaohLoot() {
-    say("Ankh-Ra crumbles into golden dust. The pyramid finally goes quiet.", {235, 190, 60, 255});
+    say("Ankh-Ra crumbles into golden dust. The pyramid finally goes quiet.", ANKH_RA_TEXT);
     coins(5000, 9000);
     essence(80, 150);
     if (chance(15)) {
@@ -160,7 +164,7 @@ static void pharaohLoot() {
 }
 
 static void archonLoot() {
-    say("The Crimson Archon bursts into a rain of blood. The wastes go silent.", {230, 20, 50, 255});
+    say("The Crimson Archon bursts into a rain of blood. The wastes go silent.", ARCHON_TEXT);
     coins(6000, 12000);
     essence(100, 200);
     if (quests.qCount == QCOUNT_HEART_WANTED) {
@@ -176,7 +180,7 @@ static void archonLoot() {
 }
 
 static void broodmotherLoot() {
-    say("The Broodmother curls up and goes still. The jungle sighs.", {120, 200, 80, 255});
+    say("The Broodmother curls up and goes still. The jungle sighs.", BROODMOTHER_TEXT);
     coins(2000, 4500);
     essence(40, 90);
     for (int i = 0; i < 3; i++) giveMiscNamed("Venom sac");
@@ -322,7 +326,7 @@ void dropVolcanic(const NPC& n) {
             if (chance(2)) giveWeapon("Staff of the Bat Queen");
             if (chance(1)) {
                 giveMiscNamed("Mythic Blood ore");
-                say("A shard of Mythic Blood ore glitters in the revenant's ash!", {255, 40, 70, 255});
+                say("A shard of Mythic Blood ore glitters in the revenant's ash!", MYTHIC_BLOOD_GLOW);
             }
             break;
         case NPC_WARG:
@@ -538,7 +542,7 @@ void playerDie() {
         int lost = keepMostValuable(3);
         if (lost > 0)
             say(TextFormat("The Bloodwastes claim %d of your items. You kept your 3 most valuable.", lost),
-                {200, 0, 0, 255});
+                BLOODWASTES_TEXT);
     }
     incantsOff();
     placePlayer(CASTLE_X, CASTLE_Z);

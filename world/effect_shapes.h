@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/palette.h"
 #include "raylib.h"
 
 // The shape a special attack leaves (SpecFx.kind).
@@ -23,7 +24,7 @@ struct SpecFx {
     Vector3 to = {0, 0, 0};    // the target's side
     float t = 0.0f;            // seconds since creation
     float dur = 0.0f;
-    Color col = {0, 0, 0, 0};
+    Color col = NO_COLOUR;
     float seed = 0.0f;  // 0.00..10.00, varies the animation
     Vector3 kinks[6] = {};  // lightning: this frame's offsets of its six bends, 0.3 at most
 };

@@ -24,10 +24,10 @@ static void landPendingHits(float dt) {
         Vector3 at = {n.pos.x, 1.0f, n.pos.z};
         if (h.dmg > 0) {
             burst(at, h.col, 10);
-            burst(at, {255, 245, 210, 255}, 5);
+            burst(at, HIT_FLASH, 5);
             sfx("hit", 0.08f);
         } else {
-            burst(at, {150, 150, 160, 255}, 4);
+            burst(at, MISS_PUFF, 4);
             sfx("miss", 0.08f);
         }
         hurtNpc(n, h.npc, std::min(h.dmg, n.hp));

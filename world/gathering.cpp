@@ -181,11 +181,11 @@ static void chopStep() {
     playerLooks.chopping = true;
     if (++P.skillTicks % 3 != 0) return;
     if (rnd(1, 100) > std::min(2 * (level + 4 * axe + 15) - t.level, 92)) return;
-    if (appendMisc(t.logs)) say(std::string("You get some ") + t.logs + ".", {90, 60, 20, 255});
+    if (appendMisc(t.logs)) say(std::string("You get some ") + t.logs + ".", WOODCUTTING_TEXT);
     giveXp(SKILL_LUMBERJACKING, t.xp);
     if (rnd(1, t.fellOdds) == 1) {
         depleteT[c] = t.stumpTicks;
-        say("TIMBER! The tree crashes down.", {90, 60, 20, 255});
+        say("TIMBER! The tree crashes down.", WOODCUTTING_TEXT);
         shakeCamera(0.15f);
         endAction();
     }
@@ -226,7 +226,7 @@ static void fishStep() {
     giveXp(SKILL_FISHING, FISH[f].fishXp);
     std::string what = f == 4 ? "a lobster!" : f == 5 ? "a gleaming KOI!" : f == 0 ? "some shrimp." :
                                                                                        std::string("a ") + FISH[f].cooked + ".";
-    say("You catch " + what, {30, 70, 140, 255});
+    say("You catch " + what, FISHING_TEXT);
     for (int i = 0; i < 10; i++) {
         float vx = rnd(-100, 100) / 80.0f;
         float vy = rnd(100, 220) / 80.0f;

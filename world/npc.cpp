@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "core/palette.h"
 #include "core/random.h"
 #include "world/map.h"
 #include "world/pathfind.h"
@@ -17,7 +18,6 @@ std::vector<NPC> npcs;
 
 void resetNpcs() { npcs.clear(); }
 
-constexpr Color NO_COLOUR = {0, 0, 0, 0};
 #define FIGHTER(name, lv, hp, at, st, de, hostile, boss, style, leash) \
     {name, lv, hp, at, st, de, hostile, boss, style, leash, NO_COLOUR}
 #define TOWNSFOLK(name, r, g, b) {name, 1, 1, 1, 1, 1, false, false, STYLE_MELEE, 8, {r, g, b, 255}}

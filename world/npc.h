@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/palette.h"
 #include "raylib.h"
 
 // The type of a character (NPC.type): 0..36 fighters, 37..60 named townsfolk who never fight.
@@ -109,7 +110,7 @@ struct NPC {
     int bindT = 0;     // acts but does not step
     int confuseT = 0;  // accuracy roll a third
     int curseT = 0;    // defence counts half
-    Color colour = {255, 255, 255, 255};
+    Color colour = PURE_WHITE;
 };
 
 // One row of the type table.

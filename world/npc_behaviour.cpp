@@ -199,7 +199,7 @@ static void hostileLine(NPC& c) {
         case NPC_FROST_IMP: line("Frost imp: \"Brrr-ing it on, fangs!\"", {80, 150, 220, 255}); break;
         case NPC_VOID_IMP: line("Void imp: \"...you can see me? RUDE.\"", {150, 70, 220, 255}); break;
         case NPC_SCORCHWING:
-            line("Scorchwing rears up and ROARS. The ash around you starts to smoulder.", {255, 90, 20, 255});
+            line("Scorchwing rears up and ROARS. The ash around you starts to smoulder.", SCORCHWING_TEXT);
             c.attackT = 2;
             shakeCamera(0.6f);
             sfx("roar", 0.03f);
@@ -212,7 +212,7 @@ static void hostileLine(NPC& c) {
         case NPC_PHARAOH:
             line("Pharaoh Ankh-Ra: \"A VAMPIRE? In MY sun? I shall talk you to death! And then kill you to "
                  "death!\"",
-                 {235, 190, 60, 255});
+                 ANKH_RA_TEXT);
             c.attackT = 3;
             shakeCamera(0.4f);
             break;
@@ -225,7 +225,7 @@ static void hostileLine(NPC& c) {
             break;
         case NPC_ARCHON:
             line("The Crimson Archon: \"Varrick sent a CHILD? I will drink you down to the fangs.\"",
-                 {230, 20, 50, 255});
+                 ARCHON_TEXT);
             sfx("roar", 0.05f);
             shakeCamera(0.5f);
             break;
@@ -235,7 +235,7 @@ static void hostileLine(NPC& c) {
             break;
         case NPC_SPIDER: line("The venom spider skitters out of the undergrowth.", {120, 180, 70, 255}); break;
         case NPC_BROODMOTHER:
-            line("The Broodmother rises from her web, clicking and hissing.", {120, 200, 80, 255});
+            line("The Broodmother rises from her web, clicking and hissing.", BROODMOTHER_TEXT);
             shakeCamera(0.4f);
             break;
         case NPC_VINECALLER:

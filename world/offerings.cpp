@@ -47,7 +47,7 @@ bool useBones(int slot) {
         P.skillTicks = 0;
         P.path.clear();
         P.target = -1;
-        say("You begin offering the " + name + " to the altar.", {150, 0, 30, 255});
+        say("You begin offering the " + name + " to the altar.", SHRINE_TEXT);
         return true;
     }
     std::string buried = name;
@@ -102,5 +102,5 @@ void prayAtAltar() {
     sfx("pray", 0.0f);
     burst({P.pos.x, 1.0f, P.pos.z}, {200, 0, 40, 255}, 30);
     say("You kneel at the altar. Your incantation points are restored. (Use bones here to offer them.)",
-        {150, 0, 30, 255});
+        SHRINE_TEXT);
 }

@@ -10,13 +10,14 @@
 
 #include <vector>
 
+#include "core/palette.h"
 #include "raylib.h"
 
 struct Part {
     Vector3 pos = {0, 0, 0};
     Vector3 vel = {0, 0, 0};  // units per second
     float life = 0.0f;        // seconds left; also sets the drawn size
-    Color col = {0, 0, 0, 0};
+    Color col = NO_COLOUR;
     bool moved = false;  // moved by a frame step at least once: drawn from then on
 };
 

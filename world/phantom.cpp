@@ -21,8 +21,6 @@
 
 Phantom phantom;
 
-static const Color PHANTOM_COL = {150, 70, 230, 255};
-
 void resetPhantom() { phantom = Phantom{}; }
 
 void summonPhantom(int spell) {

@@ -20,6 +20,9 @@ struct Phantom {
 
 extern Phantom phantom;
 
+// The phantom's colour: its bursts and its farewell, and the spell that summons it.
+constexpr Color PHANTOM_COL = {150, 70, 230, 255};
+
 // The spellbook's cast of the phantom spell (index spell).
 void summonPhantom(int spell);
 

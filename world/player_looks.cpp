@@ -6,6 +6,7 @@
 
 #include "content/possessions.h"
 #include "core/lighting.h"
+#include "core/palette.h"
 #include "core/random.h"
 #include "world/particles.h"
 #include "world/player.h"
@@ -39,14 +40,14 @@ struct CapeEmitter {
 };
 
 const CapeEmitter CAPE_EMITTERS[8] = {
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, CAPE_FIXED, {0, 0, 0, 0}},                          // none
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, CAPE_FIXED, NO_COLOUR},                              // none
     {3, 25, 15, 60, 10, 30, 250, 350, 30, 30, 50, CAPE_GOLD_OR_TRIM, {255, 220, 80, 255}},  // flame
     {6, 25, 15, 30, 0, 0, -50, -50, 0, 40, 40, CAPE_FIXED, {255, 120, 20, 255}},           // lava
     {7, 25, 15, 40, 0, 0, 0, 0, 0, 45, 45, CAPE_FIXED, {170, 230, 255, 255}},              // water
-    {5, 30, 20, 100, 15, 20, 300, 400, 20, 30, 60, CAPE_TRIM, {0, 0, 0, 0}},               // void
+    {5, 30, 20, 100, 15, 20, 300, 400, 20, 30, 60, CAPE_TRIM, NO_COLOUR},                  // void
     {8, 25, 10, 20, 0, 0, 0, 0, 0, 40, 40, CAPE_FIXED, {150, 0, 15, 255}},                 // blood
     {7, 40, 60, 130, 30, 20, 150, 250, 20, 50, 80, CAPE_FIXED, {240, 250, 255, 255}},      // frost
-    {6, 30, 30, 110, 20, 0, 250, 330, 0, 30, 50, CAPE_TRIM, {0, 0, 0, 0}},                 // holy
+    {6, 30, 30, 110, 20, 0, 250, 330, 0, 30, 50, CAPE_TRIM, NO_COLOUR},                    // holy
 };
 
 }  // namespace

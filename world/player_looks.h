@@ -8,6 +8,7 @@
 // player, and the frame step sheds what the figure's gear and hands give off (shedPlayerParticles).
 #pragma once
 
+#include "core/palette.h"
 #include "raylib.h"
 
 // The armour tier whose pieces pulse red and drip blood.
@@ -21,7 +22,7 @@ struct PlayerLooks {
     bool casting = false;    // the arms are raised to cast: a spell, an offering, the rod
     float useT = 0.0f;       // eating or drinking: 1 as it starts, down by 1.6 a second
     bool drinking = false;   // a potion, not food
-    Color useCol = {255, 255, 255, 255};  // the colour of what is eaten or drunk
+    Color useCol = PURE_WHITE;  // the colour of what is eaten or drunk
     // The gathering skills' strokes: whether the job runs, and the seconds to its next stroke.
     bool chopping = false;
     float chopSwingT = 0.0f;

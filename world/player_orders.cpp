@@ -88,7 +88,7 @@ void orderUseObject(int x, int z, int obj) {
 void orderChop(int x, int z) {
     startObjectAction(ACTION_CHOP, x, z);
     pathBeside(x, z);
-    say("You swing your axe at the tree.", {90, 60, 20, 255});
+    say("You swing your axe at the tree.", WOODCUTTING_TEXT);
 }
 
 static const char* fishingLine(int x, int z) {
@@ -101,13 +101,13 @@ static const char* fishingLine(int x, int z) {
 void orderFish(int x, int z) {
     startObjectAction(ACTION_FISH, x, z);
     pathBeside(x, z);
-    say(fishingLine(x, z), {30, 70, 140, 255});
+    say(fishingLine(x, z), FISHING_TEXT);
 }
 
 void orderMine(int x, int z) {
     startObjectAction(ACTION_MINE, x, z);
     pathBeside(x, z);
-    say("You swing your pickaxe at the rock.", {110, 90, 70, 255});
+    say("You swing your pickaxe at the rock.", MINING_TEXT);
 }
 
 void orderAttackStyle(int style) { P.attackStyle = style; }

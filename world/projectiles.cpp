@@ -12,6 +12,7 @@
 #include "content/items.h"
 #include "core/camera_shake.h"
 #include "core/chat.h"
+#include "core/palette.h"
 #include "core/random.h"
 #include "world/combat.h"
 #include "world/experience.h"
@@ -31,6 +32,8 @@ void resetProjectiles() {
 }
 
 static const float PI_F = 3.14159265f;
+// The shards an ice spell throws up where it lands.
+static const Color ICE_SHARDS = {235, 250, 255, 255};
 
 Vector3 projPoint(const Proj& p, float u) {
     const NPC& n = npcs[p.npc];
@@ -172,7 +175,7 @@ static void spellEffect(const SpellDef& s, NPC& n, int idx, int dmg, bool surviv
             for (int k = 0; k < 24; k++) {
                 float g = 1.6f + 0.05f * k;
                 float py = 1.0f + rnd(-30, 30) / 100.0f;
-                part({x, py, z}, {(P.pos.x - x) * g, 0.2f * g, (P.pos.z - z) * g}, 0.6f, {170, 0, 20, 255});
+                part({x, py, z}, {(P.pos.x - x) * g, 0.2f * g, (P.pos.z - z) * g}, 0.6f, HIT_BLOOD);
             }
             shakeCamera(0.35f);
             break;
@@ -196,14 +199,14 @@ static void spellEffect(const SpellDef& s, NPC& n, int idx, int dmg, bool surviv
         case SPELL_ICE:
             if (s.maxHit <= 10) {
                 ringAt(n, 1.1f, s.col);
-                burst(L, {235, 250, 255, 255}, 14);
+                burst(L, ICE_SHARDS, 14);
                 if (survives) {
                     n.bindT = std::max(n.bindT, 4);
                     say(n.name + " is frozen in place!", s.col);
                 }
             } else {
                 ringAt(n, 1.8f, s.col);
-                burst(L, {235, 250, 255, 255}, 30);
+                burst(L, ICE_SHARDS, 30);
                 if (survives) {
                     n.bindT = std::max(n.bindT, 8);
                     say(n.name + " is entombed in ice!", s.col);
@@ -267,13 +270,13 @@ void landProj(const Proj& p) {
     if (p.kind < 0) {
         int type = ~p.kind;
         if (p.dmg == 0) {
-            burst(L, {150, 150, 160, 255}, 4);
+            burst(L, MISS_PUFF, 4);
             addSplat(p.npc, 0);
             sfx("miss", 0.08f);
             return;
         }
-        burst(L, {255, 245, 210, 255}, 6);
-        burst(L, {170, 0, 20, 255}, 5);
+        burst(L, HIT_FLASH, 6);
+        burst(L, HIT_BLOOD, 5);
         if (type < (int)arrowTypes.size()) burst(L, arrowTypes[type].col, 4);
         sfx("hit", 0.08f);
         hurtNpc(n, p.npc, std::min(p.dmg, n.hp));
@@ -286,7 +289,7 @@ void landProj(const Proj& p) {
         return;
     }
     bool known = p.kind < SPELL_COUNT;
-    Color col = known ? spells[p.kind].col : Color{255, 255, 255, 255};
+    Color col = known ? spells[p.kind].col : PURE_WHITE;
     burst(L, col, 18);
     burst(L, {255, 240, 220, 255}, 5);
     sfx("hit", 0.08f);

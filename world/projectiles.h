@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "core/palette.h"
 #include "raylib.h"
 
 struct Proj {
@@ -24,7 +25,7 @@ struct Ring {
     Vector3 pos = {0, 0, 0};
     float t = 0.0f;  // grows by 2.2 per second; removed at 1
     float radius = 0.0f;
-    Color col = {0, 0, 0, 0};
+    Color col = NO_COLOUR;
 };
 
 constexpr int BOLT_KINKS = 8;  // the lightning column's bends between the sky and the ground
@@ -32,7 +33,7 @@ constexpr int BOLT_KINKS = 8;  // the lightning column's bends between the sky a
 struct Bolt {
     Vector3 pos = {0, 0, 0};
     float life = 0.0f;  // seconds left
-    Color col = {0, 0, 0, 0};
+    Color col = NO_COLOUR;
     Vector2 kinks[BOLT_KINKS] = {};  // this frame's sideways offsets (x, z) of the bends, 0.35 at most
 };
 

@@ -67,7 +67,7 @@ void mineTick() {
     if (rnd(1, 100) > chance) return;
     if (oreItem[m] >= 0) putInBag({ITEM_MISC, oreItem[m], 0});
     giveXp(SKILL_MINING, metal.mineXp);
-    say(TextFormat("You mine some %s ore.", metal.name), {110, 90, 70, 255});
+    say(TextFormat("You mine some %s ore.", metal.name), MINING_TEXT);
     if (m == 6) {
         say("The ore THROBS in your hand like a heartbeat. Mythic Blood!", {230, 20, 50, 255});
         shakeCamera(0.25f);

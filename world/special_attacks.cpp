@@ -32,9 +32,10 @@ void resetSpecials() {
     specBannerT = 0.0f;
 }
 
-static const Color WHITE_C = {255, 255, 255, 255};
-
 namespace {
+
+// What a wounding or stunning blow tells in the chat, and the bleeding's burst.
+constexpr Color WOUND_RED = {150, 0, 0, 255};
 
 // The target of the special and the points its shapes start from.
 struct SpecCtx {
@@ -112,18 +113,19 @@ void claws(SpecCtx& c) {
 void eclipse(SpecCtx& c) {
     int d1 = rnd(6 * c.mh / 10, 12 * c.mh / 10);
     int d2 = rnd(6 * c.mh / 10, 12 * c.mh / 10);
-    ring(c.T, 3.2f, {150, 60, 230, 255});
-    ring(c.T, 2.2f, {255, 210, 70, 255});
+    const Color violet = {150, 60, 230, 255}, gold = {255, 210, 70, 255};
+    ring(c.T, 3.2f, violet);
+    ring(c.T, 2.2f, gold);
     bolt(c.T, 0.4f, {170, 90, 255, 255});
     for (int k = 0; k < 36; k++) {
         float a = 0.175f * k;
         part({c.T.x + 1.6f * std::cos(a), 1.0f, c.T.z + 1.6f * std::sin(a)},
              {-3.0f * std::cos(a), 2.5f, -3.0f * std::sin(a)}, 0.5f,
-             k % 2 == 1 ? Color{150, 60, 230, 255} : Color{20, 0, 30, 255});
+             k % 2 == 1 ? violet : Color{20, 0, 30, 255});
         part(at(c.T, 1.0f), {4.0f * std::cos(a), 3.0f, 4.0f * std::sin(a)}, 0.6f, {255, 210, 80, 255});
     }
-    queueHit(c.idx, d1, 0.08f, {150, 60, 230, 255});
-    queueHit(c.idx, d2, 0.38f, {255, 210, 70, 255});
+    queueHit(c.idx, d1, 0.08f, violet);
+    queueHit(c.idx, d2, 0.38f, gold);
     heal((d1 + d2) / 4);
     shakeCamera(0.55f);
 }
@@ -191,21 +193,21 @@ void runKeyword(const std::string& key, SpecCtx& c) {
         sureBlow(c, 2.0f);
         if (n.alive) {
             n.stunT = 10;
-            say(n.name + " sees stars!", {150, 0, 0, 255});
+            say(n.name + " sees stars!", WOUND_RED);
         }
     } else if (key == "bleed") {
-        burst(T1, {150, 0, 0, 255}, 30);
+        burst(T1, WOUND_RED, 30);
         int d = blow(c, 1.2f, 1.0f);
         if (d > 0 && n.alive) {
             n.dotT = 6;
-            say("The wound gushes.", {150, 0, 0, 255});
+            say("The wound gushes.", WOUND_RED);
         }
     } else if (key == "stun") {
         burst(T1, {120, 90, 60, 255}, 30);
         int d = blow(c, 1.3f, 1.0f);
         if (d > 0 && n.alive) {
             n.stunT = 6;
-            say(n.name + " is dazed!", {150, 0, 0, 255});
+            say(n.name + " is dazed!", WOUND_RED);
         }
     } else if (key == "sever") {
         crescent(at(c.Pp, 1.0f), T1, {230, 20, 40, 255});
@@ -217,11 +219,11 @@ void runKeyword(const std::string& key, SpecCtx& c) {
         }
     } else if (key == "lash") {
         const Weapon* w = held();
-        Color col = w ? w->partCol[0] : WHITE_C;
+        Color col = w ? w->partCol[0] : PURE_WHITE;
         sfx("crack", 0.05f);
         ring(c.T, 1.4f, col);
         burst(T1, col, 30);
-        burst(T1, WHITE_C, 10);
+        burst(T1, PURE_WHITE, 10);
         int d = blow(c, 1.35f, 1.1f);
         if (d > 0 && n.alive) {
             n.bindT = 8;
@@ -239,23 +241,25 @@ void runKeyword(const std::string& key, SpecCtx& c) {
         shakeCamera(0.5f);
         startSwing(SWING_BLOW);
     } else if (key == "frost") {
-        fx(FX_ICE_SPIKES, c.T, c.T, 0.9f, {150, 215, 255, 255});
+        const Color ice = {150, 215, 255, 255};
+        fx(FX_ICE_SPIKES, c.T, c.T, 0.9f, ice);
         ring(c.T, 2.0f, {200, 240, 255, 255});
         burst(T1, {220, 245, 255, 255}, 40);
         int d = sureBlow(c, 1.2f);
         if (d > 0 && n.alive) {
             n.bindT = 8;
             n.curseT = std::max(n.curseT, 12);
-            say(n.name + " is frozen solid!", {150, 215, 255, 255});
+            say(n.name + " is frozen solid!", ice);
         }
         shakeCamera(0.3f);
     } else if (key == "inferno") {
-        fx(FX_FLAMES, c.T, c.T, 1.2f, {255, 130, 20, 255});
+        const Color flame = {255, 130, 20, 255};
+        fx(FX_FLAMES, c.T, c.T, 1.2f, flame);
         burst(T1, {255, 160, 40, 255}, 40);
         int d = blow(c, 1.3f, 1.3f);
         if (d > 0 && n.alive) {
             n.dotT = std::max(n.dotT, 8);
-            say(n.name + " is set ablaze!", {255, 130, 20, 255});
+            say(n.name + " is set ablaze!", flame);
         }
         shakeCamera(0.3f);
     } else if (key == "solar") {
@@ -276,8 +280,9 @@ void runKeyword(const std::string& key, SpecCtx& c) {
         }
         shakeCamera(0.45f);
     } else if (key == "souldrain") {
-        fx(FX_SOUL_ORBS, c.T, c.Pp, 1.0f, {140, 255, 200, 255});
-        ring(c.T, 1.6f, {140, 255, 200, 255});
+        const Color soul = {140, 255, 200, 255};
+        fx(FX_SOUL_ORBS, c.T, c.Pp, 1.0f, soul);
+        ring(c.T, 1.6f, soul);
         int d = sureBlow(c, 1.25f);
         heal(d / 2 + 1);
         if (d > 0) say(TextFormat("You drink their soul. (+%d HP)", d / 2 + 1), {120, 230, 180, 255});
@@ -323,7 +328,7 @@ void runKeyword(const std::string& key, SpecCtx& c) {
         heal(total / 2);
         addBlood(total);
         if (total > 0)
-            say(TextFormat("The scythe drinks deep. (+%d HP, +%d blood)", total / 2, total), {150, 0, 0, 255});
+            say(TextFormat("The scythe drinks deep. (+%d HP, +%d blood)", total / 2, total), WOUND_RED);
     } else if (key == "bloodtide") {
         fx(FX_BLOOD_RING, c.Pp, c.Pp, 0.9f, {170, 0, 25, 255});
         ring(c.Pp, 2.8f, {220, 20, 40, 255});
@@ -332,8 +337,9 @@ void runKeyword(const std::string& key, SpecCtx& c) {
         if (total > 0) say(TextFormat("The tide comes back to you. (+%d HP)", total / 3), {200, 0, 30, 255});
         shakeCamera(0.4f);
     } else if (key == "volley") {
-        burst(at(c.Pp, 1.2f), {40, 230, 140, 255}, 30);
-        ring(c.Pp, 1.6f, {40, 230, 140, 255});
+        const Color jade = {40, 230, 140, 255};
+        burst(at(c.Pp, 1.2f), jade, 30);
+        ring(c.Pp, 1.6f, jade);
         fireArrow(n, c.idx, 1.4f, 1.25f, 0.0f);
         if (arrowSlot() >= 0) fireArrow(n, c.idx, 1.4f, 1.25f, 0.18f);
         shakeCamera(0.15f);

@@ -9,6 +9,7 @@
 #include "core/palette.h"
 #include "world/experience.h"
 #include "world/map.h"
+#include "world/phantom.h"
 #include "world/player.h"
 #include "world/quest_progress.h"
 #include "world/regions.h"
@@ -22,7 +23,7 @@ const SpellDef spells[SPELL_COUNT] = {
      "Muddles the target's blood: their attacks miss far more often.", 0, 0},
     {"Blood Decay", 30, 8, 3, 30, SPELL_DECAY, {120, 150, 40, 255}, "Rots the target from inside: damage over time.",
      0, 0},
-    {"Summon Phantom", 40, 0, 6, 45, SPELL_PHANTOM, {150, 70, 230, 255},
+    {"Summon Phantom", 40, 0, 6, 45, SPELL_PHANTOM, PHANTOM_COL,
      "A grinning phantom rises from your shadow and haunts your target for about a minute: curses and hurts it.", 0,
      0},
     {"Blood Affliction", 42, 12, 5, 40, SPELL_AFFLICTION, {90, 0, 30, 255},
@@ -125,7 +126,7 @@ void castTeleport(int i) {
     }
     if (wildLevel(P.tileX, P.tileZ) > 20) {
         say("A dark force grips you. You can't teleport above level 20 of the Bloodwastes. Walk south!",
-            {200, 0, 0, 255});
+            BLOODWASTES_TEXT);
         return;
     }
     spendStack(ITEM_ESSENCE, s.cost, 0);

@@ -48,7 +48,7 @@ void drinkFountain() {
     burst({P.pos.x, 1.0f, P.pos.z}, {190, 10, 30, 255}, 25);
     say("You drink from the blood fountain. Warm. Restoring. Probably not hygienic. (HP, blood and incantation "
         "points restored)",
-        {150, 0, 30, 255});
+        SHRINE_TEXT);
 }
 
 void enterMountCinder() {

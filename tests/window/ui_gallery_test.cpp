@@ -110,6 +110,7 @@ protected:
         loop.frameDt = 0.0f;
         loop.panelX = w - PANEL_W;
         settleWindows();
+        keepListRows(loop.panelX, h);
         loop.overUi = mouseOverUi(m, h);
         drawTalkHead(loop.animClock);
         RenderTexture2D target = w == W && h == H ? rt : LoadRenderTexture(w, h);
