@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "content/item_text.h"
-#include "tests/content_fixtures.h"
+#include "tests/content/content_fixtures.h"
 #include "tests/window/render_gallery.h"
 
 namespace {

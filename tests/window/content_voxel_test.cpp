@@ -7,7 +7,7 @@
 #include "core/lighting.h"
 #include "render/draw.h"
 #include "render/gear_figures.h"
-#include "tests/content_fixtures.h"
+#include "tests/content/content_fixtures.h"
 
 TEST(ContentVoxels, WeaponsStandInTheHandAsTheirIcons) {
     clearItemTables();

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "raylib.h"
-#include "tests/economy_fixtures.h"
+#include "tests/world/economy_fixtures.h"
 #include "ui/kit_tab.h"
 #include "world/kits.h"
 

@@ -1,0 +1,101 @@
+// Marlo's Long Haul: the quest-point gate, the crate, spices and wine changing hands between
+// Marlo, Zaynab and Corvina, the spares of lost goods, and the shops the traders keep.
+#include "tests/dialogue/dialogue_fixtures.h"
+#include "world/open_windows.h"
+#include "world/shops.h"
+
+namespace {
+
+using LongHaul = TalkTest;
+
+TEST_F(LongHaul, MarloWaitsForThreeQuestPointsAndADeclineOpensTheStore) {
+    int marlo = place(NPC_MARLO);
+    quests.questPoints = 2;
+    openAndRead(marlo);
+    EXPECT_EQ(optTexts(), (std::vector<std::string>{"Let's trade.", "Do you buy things too?", "Just browsing."}));
+    quests.questPoints = 3;
+    openAndRead(marlo);
+    EXPECT_EQ(speakers(), (std::vector<int>{1, 1, 1, 0, 1}));
+    EXPECT_EQ(optTexts()[1], "Let's just trade.");
+    dialogAdvance(1);
+    EXPECT_TRUE(windows.shop);
+    EXPECT_EQ(quests.qHaul, 0);
+    EXPECT_TRUE(inv.empty());
+}
+
+TEST_F(LongHaul, CrateToSpicesToWineAndHome) {
+    int marlo = place(NPC_MARLO), zaynab = place(NPC_ZAYNAB), corvina = place(NPC_CORVINA);
+    quests.questPoints = 3;
+    talkThrough(marlo);
+    EXPECT_EQ(quests.qHaul, 1);
+    EXPECT_EQ(countMisc("Marlo's crate"), 1);
+    EXPECT_EQ(lastChat().text,
+              "Carry Marlo's crate to Zaynab in the Khabeebia bazaar, far east past the Wizard's Tower.");
+
+    openAndRead(corvina);  // nothing for Corvina yet: her shop
+    EXPECT_EQ(optTexts(), (std::vector<std::string>{"Let's trade.", "Just looking."}));
+
+    talkThrough(zaynab);
+    EXPECT_EQ(quests.qHaul, 2);
+    EXPECT_EQ(countMisc("Marlo's crate"), 0);
+    EXPECT_EQ(countMisc("Khabeebi spices"), 1);
+
+    talkThrough(corvina);
+    EXPECT_EQ(quests.qHaul, 3);
+    EXPECT_EQ(countMisc("Khabeebi spices"), 0);
+    EXPECT_EQ(countMisc("Corvina's wine"), 1);
+    EXPECT_EQ(lastChat().text, "Take Corvina's wine all the way home to Marlo in Grimrock.");
+
+    talkThrough(marlo);
+    EXPECT_EQ(quests.qHaul, 4);
+    EXPECT_EQ(countMisc("Corvina's wine"), 0);
+    EXPECT_EQ(coinsHeld(), 4200);
+    EXPECT_EQ(skXp[SKILL_STRENGTH], 2500);
+    EXPECT_EQ(skXp[SKILL_DEFENCE], 2500);
+    EXPECT_TRUE(inBag(ITEM_ARMOUR, "Frostfang cape"));
+    EXPECT_EQ(quests.questPoints, 4);
+
+    openAndRead(marlo);  // done: the store
+    EXPECT_EQ(optTexts().size(), 3u);
+    openAndRead(zaynab);
+    EXPECT_EQ(optTexts()[1], "Who's the big man in the fur hat?");
+}
+
+TEST_F(LongHaul, MarloReplacesOnlyTheCurrentLegsGoods) {
+    int marlo = place(NPC_MARLO), zaynab = place(NPC_ZAYNAB);
+    const char* spare = "You LOST it? Marlo keeps spares of everything. Here. That's coming out of your reward.";
+    const struct {
+        int stage;
+        const char* item;
+        const char* line;
+    } legs[] = {
+        {1, "Marlo's crate", spare},
+        {2, "Khabeebi spices", spare},
+        {3, "Corvina's wine",
+         "You lost the wine?! ...Lucky for you Corvina sent a spare by raven. Here. Don't drink it."},
+    };
+    for (const auto& leg : legs) {
+        inv.clear();
+        quests.qHaul = leg.stage;
+        for (int again = 1; again <= 2; again++) {
+            openAndRead(marlo);
+            EXPECT_EQ(lineTexts(), std::vector<std::string>{leg.line});
+            EXPECT_EQ(countMisc(leg.item), 1) << leg.item;
+            inv.clear();  // lost once more: replaced once more
+        }
+        EXPECT_EQ(quests.qHaul, leg.stage);
+    }
+    // At stage 2 a lost crate is not replaced (the spices are), and Zaynab without the crate
+    // only trades.
+    quests.qHaul = 2;
+    openAndRead(marlo);
+    EXPECT_EQ(countMisc("Marlo's crate"), 0);
+    quests.qHaul = 1;
+    inv.clear();
+    openAndRead(zaynab);
+    EXPECT_EQ(optTexts()[0], "Let's trade.");
+    dialogAdvance(0);
+    EXPECT_TRUE(windows.shop);
+}
+
+}  // namespace

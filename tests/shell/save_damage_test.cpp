@@ -1,0 +1,407 @@
+// No line of a save is dropped in silence: a table of damaged saves on disk, each with what loads,
+// what the chat says, and a byte-identical copy that exists before the save is first written
+// over; saves that are whole whatever their line ends, and saves as older games wrote them, which
+// keep no copy; a copy that a kill cannot leave cut under a backup name, and that is not made
+// twice.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstring>
+#include <functional>
+#include <map>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "core/chat.h"
+#include "core/file_write.h"
+#include "audio/music_player.h"
+#include "core/settings.h"
+#include "dialogue/tutorial.h"
+#include "tests/shell/save_fixtures.h"
+#include "world/day_clock.h"
+#include "world/experience.h"
+#include "world/player.h"
+#include "world/quest_progress.h"
+
+namespace {
+
+std::string repeated(const std::string& line, int times) {
+    std::string out;
+    for (int i = 0; i < times; i++) out += line;
+    return out;
+}
+
+struct Damaged {
+    const char* what;
+    std::string bytes;
+    std::function<void()> check;     // what the game holds after the load
+    std::vector<std::string> said;   // the load's report, before the line naming the copy
+    bool copied = true;              // false: the save is whole and keeps no copy
+};
+
+const char* const UTF8_MARK = "\xEF\xBB\xBF";
+
+const std::string A_SAVE = "umbravale 1\ntutorial 4\ninv F 0 - Bread\nbank C 90 1 Coins\nend\n";
+
+// The text without its line of the keyword.
+std::string withoutLine(std::string text, const std::string& keyword) {
+    size_t at = text.find("\n" + keyword + " ");
+    return at == std::string::npos ? text : text.erase(at + 1, text.find('\n', at + 1) - at);
+}
+
+// A whole save under the keywords older games wrote for the quest lines.
+std::string underOldKeywords(std::string text) {
+    for (const SaveLine& l : saveLines()) {
+        size_t at = l.oldKeyword ? text.find(std::string("\n") + l.keyword + " ") : std::string::npos;
+        if (at != std::string::npos) text.replace(at + 1, std::string(l.keyword).size(), l.oldKeyword);
+    }
+    return text;
+}
+
+}  // namespace
+
+class DamagedSaves : public SaveOnDisk {
+protected:
+    void TearDown() override {
+        textWidth = MeasureText;
+        SaveOnDisk::TearDown();
+    }
+};
+
+// Each row is a save whole but for its damage (the plain lines it lacks put in as the writer
+// writes them), unless the damage is a line missing.
+TEST_F(DamagedSaves, EveryLineComesBackOrIsReportedAndCopiedFirst) {
+    const int bread = findMisc("Bread"), lobster = findMisc("Lobster");
+    ASSERT_GE(lobster, 0);
+    const int plainLines = (int)saveLines().size();
+    auto whole = [](const std::string& text) { return withPlainLines(text); };
+    auto damagedLine = [](int number, const char* words) {
+        return TextFormat("Line %d of the save was damaged (\"%s\"); all that could be read of it was loaded.", number,
+                          words);
+    };
+    const std::vector<Damaged> rows = {
+        {"a changed letter in a keyword", whole("umbravale 1\ntutorial 4\ninw F 0 - Bread\ninv F 0 - Lobster\nend\n"),
+         [&] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_MISC, lobster, 0}})); },
+         {"Line 3 of the save was damaged (\"inw F 0 - Bread\"); all that could be read of it was loaded."}},
+        {"the bank's and the gear's keywords", whole("umbravale 1\nbamk W 0 1 Rune bow\nequlp W 0 - Shortbow\nend\n"),
+         [] {
+             EXPECT_TRUE(bank.empty());
+             EXPECT_EQ(eqItem.kind, ITEM_NONE);
+         },
+         {"2 lines of the save were damaged (line 2 \"bamk W 0 1 Rune bow\", line 3 \"equlp W 0 - Shortbow\"); all "
+          "that could be read of them was loaded."}},
+        {"a line of NUL bytes", whole("umbravale 1\ntutorial 4\n" + std::string(10, '\0') + "\nend\n"),
+         [] { EXPECT_EQ(tutorial.tut, 4); },
+         {"Line 3 of the save was damaged (\"??????????\"); all that could be read of it was loaded."}},
+        {"five damaged lines", whole("umbravale 1\nxa\nxb\ninv F 0 - Bread\nxc\nskills 1 x\nxd\nend\n"),
+         [&] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_MISC, bread, 0}})); },
+         // The skills line's 0 Hitpoints experience also fits the player line's hit points to level 1.
+         {"6 lines of the save were damaged (line 2 \"xa\", line 3 \"xb\", line 5 \"xc\" and 3 more); all that could "
+          "be read of them was loaded."}},
+        {"coins that lost their line break",
+         whole("umbravale 1\ninv C 250 - Coinsinv F 0 - Bread\ninv F 0 - Lobster\nend\n"),
+         [&] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_COINS, 0, 250}, {ITEM_MISC, lobster, 0}})); },
+         {"Line 2 of the save was damaged (\"inv C 250 - Coinsinv F 0...\"); all that could be read of it was "
+          "loaded."}},
+        {"blood essence that lost its line break", whole("umbravale 1\nbank E 40 1 Blood essencebank F 0 3 Bread\nend\n"),
+         [] { EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_ESSENCE, 0, 40, 1}})); },
+         {"Line 2 of the save was damaged (\"bank E 40 1 Blood...\"); all that could be read of it was loaded."}},
+        // The plain lines but the tutorial's go in before the end mark, at line 5.
+        {"lines after the end", whole(A_SAVE) + "inv F 0 - Bread\n\n",
+         [&] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_MISC, bread, 0}})); },
+         {TextFormat("Your save has lines after its end (from line %d); they were not read.", 6 + plainLines - 1)}},
+        {"the whole save twice", whole(A_SAVE) + A_SAVE,
+         [&] {
+             EXPECT_EQ(inv, (std::vector<Item>{{ITEM_MISC, bread, 0}}));
+             EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_COINS, 0, 90, 1}}));
+         },
+         {TextFormat("Your save has lines after its end (from line %d); they were not read.", 6 + plainLines - 1)}},
+        {"a second save after a cut one", whole("umbravale 1\ninv C 5 - Coins\numbravale 1\ninv C 5 - Coins\nend\n"),
+         [] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_COINS, 0, 5}})); },
+         {TextFormat("A second save begins at line %d of your save: it was not read, and the first may be "
+                     "incomplete.",
+                     3 + plainLines)}},
+        {"more than the bag holds", whole("umbravale 1\n" + repeated("inv F 0 - Bread\n", 26) +
+                                          repeated("inv F 0 - Lobster\n", 14) + "bank F 0 1 Lobster\nend\n"),
+         [&] {
+             ASSERT_EQ(inv.size(), (size_t)BAG_SIZE);
+             EXPECT_EQ(inv[25], (Item{ITEM_MISC, bread, 0}));
+             EXPECT_EQ(inv[27], (Item{ITEM_MISC, lobster, 0}));
+             EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_MISC, lobster, 0, 13}}));
+         },
+         {"Your bag holds 28 items: the 12 more your save had are in your bank now."}},
+        {"worn gear flagged in a bag of more than 28",
+         whole("umbravale 1\ninv A 0 a Bronze full helm\n" + repeated("inv F 0 - Bread\n", 28) + "end\n"),
+         [&] {  // the helm leaves the bag first, so everything else fits
+             EXPECT_EQ(inv.size(), (size_t)BAG_SIZE);
+             EXPECT_EQ(wornName(SLOT_HEAD), "Bronze full helm");
+             EXPECT_TRUE(bank.empty());
+         },
+         {}, false},
+        {"worn gear flagged past the bag's places",
+         whole("umbravale 1\n" + repeated("inv F 0 - Bread\n", 29) + "inv A 0 a Bronze full helm\nend\n"),
+         [&] {  // the helm is put on before what has no place goes to the bank
+             EXPECT_EQ(inv, std::vector<Item>(BAG_SIZE, Item{ITEM_MISC, bread, 0}));
+             EXPECT_EQ(wornName(SLOT_HEAD), "Bronze full helm");
+             EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_MISC, bread, 0, 1}}));
+         },
+         {"Your bag holds 28 items: the 1 more your save had are in your bank now."}},
+        {"two helms worn at once", whole("umbravale 1\nequip A 0 - Bronze full helm\nequip A 0 - Iron full helm\nend\n"),
+         [] {
+             EXPECT_EQ(wornName(SLOT_HEAD), "Iron full helm");
+             EXPECT_EQ(inv, (std::vector<Item>{{ITEM_ARMOUR, armourIdx("Bronze full helm"), 0}}));
+         },
+         {"Your save had two items worn in one place: the Bronze full helm is in your bag now."}},
+
+        // What only damage makes: the first line, a missing line, the shape and the values of a line.
+        {"a lost line feed after the magic line",
+         whole("umbravale 1skills 5000 0 0 1154 0 0 0 0 0 0 0 0 0 0 700\ntutorial 4\nend\n"),
+         [] {  // the skills it swallowed are read all the same
+             EXPECT_EQ(skXp[SKILL_ATTACK], 5000);
+             EXPECT_EQ(skXp[SKILL_INCANTATIONS], 700);
+             EXPECT_EQ(tutorial.tut, 4);
+         },
+         {damagedLine(1, "umbravale 1skills 5000 0...")}},
+        {"words after the magic line", whole("umbravale 1 saved by hand\ntutorial 4\nend\n"),
+         [] { EXPECT_EQ(tutorial.tut, 4); }, {damagedLine(1, "umbravale 1 saved by...")}},
+        {"the quests line missing", withoutLine(whole("umbravale 1\nquests 2 0 1 0 0 0 0 0 3\nend\n"), "quests"),
+         [] { EXPECT_EQ(quests.qIgor, 0); },
+         {"Your save has no \"quests\" line, so what it holds was not loaded."}},
+        {"the skills, the player and the tutorial missing",
+         withoutLine(withoutLine(withoutLine(whole("umbravale 1\nend\n"), "skills"), "player"), "tutorial"),
+         [] { EXPECT_EQ(skXp[SKILL_ATTACK], 0); },
+         {"Your save has no \"skills\", \"player\" and \"tutorial\" lines, so what they hold was not loaded."}},
+        {"every plain line missing", "umbravale 1\ninv F 0 - Bread\nend\n",
+         [&] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_MISC, bread, 0}})); },
+         {"Your save has no \"skills\", \"player\" and 7 more lines, so what they hold was not loaded."}},
+        {"a blank lost among the skills",
+         whole("umbravale 1\nskills 100 200 300 1154 500600 0 0 0 0 0 0 0 0 400\nend\n"),
+         [] {  // every skill after it shifted onto its neighbour, the last read as 0
+             EXPECT_EQ(skXp[SKILL_BLOODLUST], 500600);
+             EXPECT_EQ(skXp[SKILL_SMITHING], 400);
+             EXPECT_EQ(skXp[SKILL_INCANTATIONS], 0);
+         },
+         {damagedLine(2, "skills 100 200 300 1154...")}},
+        {"a blank turned into a digit", whole("umbravale 1\ntutorial 4\nskills 0 0 0 1154 5007600 0 0 0 0 0 0 0 0 0\nend\n"),
+         [] { EXPECT_EQ(skXp[SKILL_BLOODLUST], 5007600); }, {damagedLine(3, "skills 0 0 0 1154...")}},
+        {"a field more", whole("umbravale 1\ntutorial 4 4\nkhab 2\nend\n"),
+         [] {
+             EXPECT_EQ(tutorial.tut, 4);
+             EXPECT_EQ(quests.qKhab, 2);
+         },
+         {damagedLine(2, "tutorial 4 4")}},
+        {"a blank after the last field", whole("umbravale 1\ntutorial 4 \nend\n"), [] { EXPECT_EQ(tutorial.tut, 4); },
+         {damagedLine(2, "tutorial 4 ")}},
+        {"the same line twice", whole("umbravale 1\ntutorial 4\ntutorial 5\nend\n"),
+         [] { EXPECT_EQ(tutorial.tut, 5); }, {damagedLine(3, "tutorial 5")}},
+        {"negative experience", whole("umbravale 1\nskills -5 0 0 1154 0 0 0 0 0 0 0 0 0 0 0\nend\n"),
+         [] { EXPECT_EQ(skXp[SKILL_ATTACK], 0); }, {damagedLine(2, "skills -5 0 0 1154 0 0 0...")}},
+        {"a tutorial step out of range", whole("umbravale 1\ntutorial 31\nend\n"),
+         [] { EXPECT_EQ(tutorial.tut, TUT_FINISHED); }, {damagedLine(2, "tutorial 31")}},
+        {"hit points past the level", whole("umbravale 1\nplayer 30 12 60 50 60 70 100\nend\n"),
+         [] { EXPECT_EQ(P.hp, 10); }, {damagedLine(2, "player 30 12 60 50 60 70...")}},
+        {"energy out of range", whole("umbravale 1\nplayer 30 12 10 50 160 70 100\nend\n"),
+         [] { EXPECT_FLOAT_EQ(P.runEnergy, 100); }, {damagedLine(2, "player 30 12 10 50 160...")}},
+        {"the day clock out of range", whole("umbravale 1\nplayer 30 12 10 50 60 70 400\nend\n"),
+         [] { EXPECT_EQ(dayTick, 399); }, {damagedLine(2, "player 30 12 10 50 60 70...")}},
+        {"the volume out of range", whole("umbravale 1\nmusic 1 11 0\nend\n"), [] { EXPECT_FLOAT_EQ(musicState.musVol, 1.0f); },
+         {damagedLine(2, "music 1 11 0")}},
+        {"an autocast spell past the table", whole("umbravale 1\nwiz-autocast 0 0 25\nend\n"),
+         [] { EXPECT_EQ(P.autocast, -1); }, {damagedLine(2, "wiz-autocast 0 0 25")}},
+        {"a flag that is no flag", whole("umbravale 1\nsettings 2\nend\n"), [] { EXPECT_TRUE(tallBodies); },
+         {damagedLine(2, "settings 2")}},
+        {"bank copies past the int range", whole("umbravale 1\nbank W 0 99999999999 Rune bow\nend\n"),
+         [] { EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_WEAPON, weaponIdx("Rune bow"), 0, 2147483647}})); },
+         {damagedLine(2, "bank W 0 99999999999...")}},
+        {"bank copies that are not positive", whole("umbravale 1\nbank W 0 0 Rune bow\nbank W 0 -3 Shortbow\nend\n"),
+         [] {
+             EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_WEAPON, weaponIdx("Rune bow"), 0, 1},
+                                                     {ITEM_WEAPON, weaponIdx("Shortbow"), 0, 1}}));
+         },
+         {"2 lines of the save were damaged (line 2 \"bank W 0 0 Rune bow\", line 3 \"bank W 0 -3 Shortbow\"); all "
+          "that could be read of them was loaded."}},
+        {"potion doses out of range", whole("umbravale 1\ninv P 5 - Healing potion\ninv P -1 - Healing potion\nend\n"),
+         [] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_POTION, 0, 4}, {ITEM_POTION, 0, 1}})); },
+         {"2 lines of the save were damaged (line 2 \"inv P 5 - Healing potion\", line 3 \"inv P -1 - "
+          "Healing...\"); all that could be read of them was loaded."}},
+        {"a count with a leading zero", whole("umbravale 1\ninv C 050 - Coins\nend\n"),
+         [] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_COINS, 0, 50}})); }, {damagedLine(2, "inv C 050 - Coins")}},
+        {"two blanks before a count", whole("umbravale 1\nbank C  50 1 Coins\nend\n"),
+         [] { EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_COINS, 0, 50, 1}})); },
+         {damagedLine(2, "bank C  50 1 Coins")}},
+        {"a count missing", whole("umbravale 1\ninv R - Iron arrow\ninv F 0 - Bread\nend\n"),
+         [&] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_MISC, bread, 0}})); }, {damagedLine(2, "inv R - Iron arrow")}},
+        {"an empty stack", whole("umbravale 1\ninv R 0 - Iron arrow\nend\n"), [] { EXPECT_TRUE(inv.empty()); },
+         {damagedLine(2, "inv R 0 - Iron arrow")}},
+        {"bread on a worn line goes to the bag", whole("umbravale 1\ninv F 0 - Lobster\nequip F 0 - Bread\nend\n"),
+         [&] {
+             EXPECT_EQ(inv, (std::vector<Item>{{ITEM_MISC, lobster, 0}, {ITEM_MISC, bread, 0}}));
+             EXPECT_EQ(eqItem.kind, ITEM_NONE);
+         },
+         {damagedLine(3, "equip F 0 - Bread")}},
+        {"a potion on a worn line goes to the bank past a full bag",
+         whole("umbravale 1\n" + repeated("inv F 0 - Lobster\n", 28) + "equip P 2 - Blood potion\nend\n"),
+         [&] {
+             EXPECT_EQ(inv.size(), (size_t)BAG_SIZE);
+             EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_POTION, 3, 2, 1}}));
+         },
+         {std::string("Your bag holds 28 items: the 1 more your save had are in your bank now. ") +
+          damagedLine(30, "equip P 2 - Blood potion")}},
+
+        // What older games wrote, and what editors add: no damage.
+        {"the quest lines under their old keywords", underOldKeywords(whole("umbravale 1\nwiz-autocast 3 7 14\nend\n")),
+         [] {
+             EXPECT_EQ(quests.qWiz, 3);
+             EXPECT_EQ(P.autocast, 14);
+         },
+         {}, false},
+        {"twelve skills", whole("umbravale 1\nskills 100 200 300 1154 0 0 0 0 0 0 0 0\nend\n"),
+         [] { EXPECT_EQ(skXp[SKILL_STRENGTH], 200); }, {}, false},
+        {"worn flags in the bag, bank lines without copies, junk",
+         whole("umbravale 1\ninv A 0 a Bronze full helm\ninv W 0 w Shortbow\ninv J 0 - Bones\nbank W 0 Rune bow\nend\n"),
+         [] {
+             EXPECT_EQ(wornName(SLOT_HEAD), "Bronze full helm");
+             EXPECT_EQ(wieldedName(), "Shortbow");
+             EXPECT_EQ(inv, (std::vector<Item>{{ITEM_JUNK, findMisc("Bones"), 0}}));
+             EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_WEAPON, weaponIdx("Rune bow"), 0, 1}}));
+         },
+         {}, false},
+        {"no settings, incant or music line",
+         withoutLine(withoutLine(withoutLine(whole("umbravale 1\ntutorial 4\nend\n"), "settings"), "incant"), "music"),
+         [] { EXPECT_EQ(tutorial.tut, 4); }, {}, false},
+        {"a byte-order mark before the first line", std::string(UTF8_MARK) + whole("umbravale 1\ntutorial 4\nend\n"),
+         [] { EXPECT_EQ(tutorial.tut, 4); }, {}, false},
+        {"lone carriage returns", whole("umbravale 1\rtutorial 4\rinv F 0 - Bread\rend\r"),
+         [&] {
+             EXPECT_EQ(tutorial.tut, 4);
+             EXPECT_EQ(inv, (std::vector<Item>{{ITEM_MISC, bread, 0}}));
+         },
+         {}, false},
+        {"carriage returns and line feeds", whole("umbravale 1\r\ntutorial 4\r\ninv F 0 - Bread\r\nend\r\n"),
+         [&] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_MISC, bread, 0}})); }, {}, false},
+        {"all three line ends", whole("umbravale 1\rtutorial 4\r\ninv F 0 - Bread\ninv F 0 - Lobster\r\r\nend"),
+         [&] {
+             EXPECT_EQ(tutorial.tut, 4);
+             EXPECT_EQ(inv, (std::vector<Item>{{ITEM_MISC, bread, 0}, {ITEM_MISC, lobster, 0}}));
+         },
+         {}, false},
+    };
+    // Texts laid out about as wide as the game's font draws them.
+    textWidth = [](const char* text, int size) { return (int)std::strlen(text) * size * 9 / 16; };
+    for (const Damaged& r : rows) {
+        SCOPED_TRACE(r.what);
+        startWith(r.bytes);
+        ASSERT_TRUE(loadGame());
+        r.check();
+
+        // The report in as few rows as it needs: with the two welcome lines it fits the chat box.
+        size_t rows = 0;
+        while (rows < chat.size() && chat[rows].text.rfind("A copy of the save", 0) != 0) rows++;
+        EXPECT_EQ(rows < chat.size(), r.copied);
+        EXPECT_LE(rows + 2, 8u);
+        std::string joined;
+        std::vector<std::string> said;
+        for (size_t i = 0; i < rows; i++) {
+            joined += (joined.empty() ? "" : " ") + chat[i].text;
+            EXPECT_TRUE(sameColor(chat[i].col, {170, 0, 0, 255}));
+        }
+        if (!joined.empty()) said.push_back(joined);
+        EXPECT_EQ(said, r.said);
+        if (r.copied) {
+            std::string copyLine;
+            for (size_t i = rows; i < chat.size(); i++) copyLine += (copyLine.empty() ? "" : " ") + chat[i].text;
+            EXPECT_EQ(copyLine, "A copy of the save as it was is kept as " + bak().string() + ".");
+            EXPECT_EQ(readFile(bak()), r.bytes);  // byte for byte
+            EXPECT_EQ(folderNames(dir), (std::vector<std::string>{"save.txt", "save.txt.bak"}));
+        } else {
+            EXPECT_EQ(folderNames(dir), std::vector<std::string>{"save.txt"});
+        }
+
+        // The first save over it keeps the copy as it was, and is itself read back whole.
+        ASSERT_TRUE(saveGame());
+        if (r.copied) {
+            EXPECT_EQ(readFile(bak()), r.bytes);
+        }
+        std::istringstream again(readFile(savePath));
+        LoadReport report;
+        chat.clear();
+        ASSERT_TRUE(readSave(again, report));
+        EXPECT_TRUE(report.whole());
+        EXPECT_TRUE(chat.empty());
+        r.check();
+    }
+}
+
+// A kill in the middle of the copy leaves the backup names as they were: only the scratch file
+// holds a part of the copy, and the next start makes the copy whole.
+TEST_F(DamagedSaves, AKillDuringTheCopyLeavesNoCutBackup) {
+    const std::string damaged = "umbravale 1\ninw F 0 - Bread\n" + repeated("inv F 0 - Bread\n", 20) + "end\n";
+    writeFile(savePath, damaged);
+    std::fflush(nullptr);
+    pid_t pid = fork();
+    if (pid == 0) {
+        // Half of the first write reaches the file, then the process is killed.
+        fileWriteBytes = [](int fd, const void* data, size_t size) -> long {
+            if (::write(fd, data, size / 2) > 0) raise(SIGKILL);
+            _exit(3);
+        };
+        loadGame();
+        _exit(4);
+    }
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(bak())));
+    EXPECT_EQ(readFile(savePath), damaged);
+
+    ASSERT_TRUE(loadGame());
+    EXPECT_EQ(readFile(bak()), damaged);
+    EXPECT_EQ(folderNames(dir), (std::vector<std::string>{"save.txt", "save.txt.bak"}));
+}
+
+// A start that ends after its copy and before its first save meets the same damaged file at the
+// next start: the copy it made is the copy, and no other is made, not even with every backup name
+// taken (where a new copy would push out an older, different one).
+TEST_F(DamagedSaves, TheSameDamagedFileIsCopiedOnce) {
+    const std::string damaged = withPlainLines("umbravale 1\ninw F 0 - Bread\nend\n");
+    const std::string foreign = "Umbravale save 2\nskills 1 2 3\n";
+    for (const std::string& bytes : {damaged, foreign}) {
+        SCOPED_TRACE(bytes.substr(0, 12));
+        startWith(bytes);
+        for (int start = 0; start < 3; start++) {
+            chat.clear();
+            EXPECT_EQ(loadGame(), bytes == damaged);
+            EXPECT_NE(lastChat().text.find("kept as " + bak().string() + "."), std::string::npos) << lastChat().text;
+            EXPECT_EQ(folderNames(dir), (std::vector<std::string>{"save.txt", "save.txt.bak"}));
+            EXPECT_EQ(readFile(bak()), bytes);
+        }
+    }
+
+    // Ten backups, the newest of them this very file: none gives way.
+    startWith(damaged);
+    for (int i = 0; i < 10; i++) writeFile(i == 0 ? bak() : bak(i), i == 6 ? damaged : "copy " + std::to_string(i));
+    std::map<std::string, std::string> before;
+    for (const std::string& n : folderNames(dir)) before[n] = readFile(dir / n);
+    ASSERT_TRUE(loadGame());
+    EXPECT_EQ(lastChat().text, "A copy of the save as it was is kept as " + bak(6).string() + ".");
+    std::map<std::string, std::string> after;
+    for (const std::string& n : folderNames(dir)) after[n] = readFile(dir / n);
+    EXPECT_EQ(after, before);
+
+    // A copy owed at the first save (none could be made at the start) finds it too.
+    fs::remove(bak(6));
+    for (int i = 0; i < 10; i++)
+        if (i != 6) fs::remove(i == 0 ? bak() : bak(i));
+    fs::create_directory(bak());
+    for (int i = 1; i < 10; i++) fs::create_directory(bak(i));
+    ASSERT_TRUE(loadGame());  // every name a folder: the copy is owed
+    fs::remove(bak(3));
+    writeFile(bak(3), damaged);  // the player copied the file himself meanwhile
+    chat.clear();
+    ASSERT_TRUE(saveGame());
+    EXPECT_EQ(lastChat().text, "A copy of the save as it was is kept as " + bak(3).string() + ".");
+    EXPECT_EQ(readFile(bak(3)), damaged);
+    EXPECT_FALSE(fs::exists(dir / "save.txt.bak.tmp"));
+}
