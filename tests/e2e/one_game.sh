@@ -56,7 +56,12 @@ refused() {
   kill -0 "$second" 2>/dev/null || { wait "$second"; echo "ended with $?"; cat second.log; fail "the second game ('$*') did not wait for its refusal to be read"; }
   if [ ! -e "$refused_shot" ]; then
     python3 "$here/window_shot.py" "$win" "$refused_shot" || fail "the refusal's window could not be pictured"
-    xdotool key --window "$win" Return
+    # Typed as a user types, at the focused window: a key sent to a named window goes by XTEST
+    # while that window has the focus, and its release, once the press has closed the window,
+    # would go to a window no longer there and leave Return held down in the server, to repeat
+    # into the next game's window.
+    xdotool windowfocus --sync "$win"
+    xdotool key Return
   else
     python3 "$here/close_window.py" "$win"
   fi
