@@ -2,6 +2,7 @@
 #include "shell/refusal_window.h"
 
 #include "core/chat.h"
+#include "core/draw2d.h"
 #include "core/palette.h"
 #include "shell/press_queue.h"
 #include "shell/startup.h"
@@ -36,11 +37,11 @@ void showRefusal(const char* title, const char* heading, const std::string& mess
     while (!closeRequested() && !takeFramePress(p, closesRefusal)) {
         BeginDrawing();
         ClearBackground({62, 53, 41, 255});
-        DrawRectangleLinesEx({0, 0, REFUSAL_W, REFUSAL_H}, 3, UI_CELL_LINE);
+        drawRectangleLinesEx({0, 0, REFUSAL_W, REFUSAL_H}, 3, UI_CELL_LINE);
         txt(heading, MARGIN, MARGIN, HEADING_SIZE, UI_ORANGE);
         for (size_t k = 0; k < rows.size(); k++)
-            DrawText(rows[k].c_str(), MARGIN, REFUSAL_TEXT_Y + 20 * (int)k, TEXT_SIZE, UI_TEXT);
-        DrawRectangleRec(ok, CheckCollisionPointRec(GetMousePosition(), ok) ? UI_BUTTON_ON : UI_BUTTON);
+            drawText(rows[k].c_str(), MARGIN, REFUSAL_TEXT_Y + 20 * (int)k, TEXT_SIZE, UI_TEXT);
+        drawRectangleRec(ok, CheckCollisionPointRec(GetMousePosition(), ok) ? UI_BUTTON_ON : UI_BUTTON);
         txt("OK", (int)(ok.x + (ok.width - textWidth("OK", 18)) / 2), (int)ok.y + 6, 18, UI_LABEL);
         EndDrawing();
     }
