@@ -5,6 +5,8 @@
 
 float shakeT = 0.0f;
 
-void shakeCamera(float seconds) { shakeT = std::max(shakeT, seconds); }
+void setCameraShake(float seconds) { shakeT = seconds; }
+
+void raiseCameraShake(float seconds) { shakeT = std::max(shakeT, seconds); }
 
 void resetCameraShake() { shakeT = 0.0f; }

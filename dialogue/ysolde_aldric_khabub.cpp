@@ -60,14 +60,11 @@ void ysoldeTalk(int npc) {
     oneLine(npc, "The glade's never looked lovelier. Mind the mushrooms. They bite. Well, they nibble.");
 }
 
-// A second kiteshield only when none is owned: not in the bag, worn or banked.
+// Another kiteshield unless one lies in the bag: worn gear is not looked at, so a player wearing
+// the loan is handed a second one.
 static void replaceKiteshield(int npc) {
-    if (owns(ITEM_ARMOUR, "Dragonward kiteshield")) {
-        bool carried = hasArmourNamed("Dragonward kiteshield");
-        for (int s = 0; s < ARMOUR_SLOT_COUNT; s++)
-            if (const Armour* a = wornAt(s); a && a->name == "Dragonward kiteshield") carried = true;
-        oneLine(npc, carried ? "It's on your back, creature. Wear it."
-                             : "It's in your bank vault, creature. Fetch it, and wear it.");
+    if (hasArmourNamed("Dragonward kiteshield")) {
+        oneLine(npc, "It's on your back, creature. Wear it.");
         return;
     }
     if (!roomFor(npc, KITESHIELD)) return;

@@ -15,6 +15,7 @@
 #include "world/npc.h"
 #include "world/player.h"
 #include "world/special_attacks.h"
+#include "world/view_window.h"
 
 bool inFrontOfCamera(const Camera3D& cam, Vector3 p) {
     Vector3 look = Vector3Normalize(Vector3Subtract(cam.target, cam.position));
@@ -33,6 +34,9 @@ bool projectToScreen(const OverlayView& view, Vector3 p, ScreenPt& at) {
     at = {(int)s.x, (int)s.y};
     return true;
 }
+
+// The 2D interface is drawn only outside the cinematic scenes, so the window of cells is play's.
+bool drawnUnderOverlay(const NPC& n) { return npcDrawn(n, P.tileX, P.tileZ, false); }
 
 float npcBarHeight(int type) {
     float h = 1.9f;
@@ -64,7 +68,7 @@ void drawHealthBar(ScreenPt at, int fill) {
 void drawNpcHealthBars(const OverlayView& view) {
     ScreenPt at;
     for (const NPC& n : npcs) {
-        if (!n.alive || n.hpBarT <= 0) continue;
+        if (n.hpBarT <= 0 || !drawnUnderOverlay(n)) continue;
         if (projectToScreen(view, {n.pos.x, npcBarHeight(n.type), n.pos.z}, at)) drawHealthBar(at, barFill(n.hp, n.maxHp));
     }
 }
@@ -140,6 +144,7 @@ void drawHitSplats(const OverlayView& view) {
     Vector2 p;
     for (const Splat& s : splats) {
         if (!splatShown(s, at) || !projectToScreen(view, at, p)) continue;
+        if (s.target >= 0 && !drawnUnderOverlay(npcs[s.target])) continue;  // it ages all the same
         int cx = (int)(p.x + s.dx), cy = (int)p.y;
         drawCircle(cx, cy, 12, splatColour(s.amount));
         const char* text = TextFormat("%d", s.amount);

@@ -11,6 +11,8 @@
 #include "raylib.h"
 #include "world/combat.h"
 
+struct NPC;
+
 // The frame's camera and the size of the picture it is drawn into.
 struct OverlayView {
     Camera3D cam = {};
@@ -31,6 +33,11 @@ bool inFrontOfCamera(const Camera3D& cam, Vector3 p);
 // camera.
 bool projectToScreen(const OverlayView& view, Vector3 p, ScreenPt& at);
 bool projectToScreen(const OverlayView& view, Vector3 p, Vector2& at);
+
+// Whether the character is drawn in the world this frame: a health bar, a marker or a splat
+// floats only over someone the world pass draws (beyond the window of cells round the player, or
+// on the other side of Mount Cinder's walls, it would point at nobody).
+bool drawnUnderOverlay(const NPC& n);
 
 // The height above a character at which its health bar floats: above the top of its figure,
 // the taller eastern creatures' extra height included.

@@ -17,7 +17,7 @@ void drawQuestMarkers(const Camera3D& cam, int screenW, int screenH, float clock
     ScreenPt p;
     for (const NPC& n : npcs) {
         const char* m = questMark(n);
-        if (!m || !projectToScreen(view, {n.pos.x, h, n.pos.z}, p)) continue;
+        if (!m || !drawnUnderOverlay(n) || !projectToScreen(view, {n.pos.x, h, n.pos.z}, p)) continue;
         txt(m, p.x - textWidth(m, 28) / 2, p.y - 14, 28, {255, 220, 40, 255});
     }
 }

@@ -5,8 +5,8 @@
 
 #include "raylib.h"
 
-// Every person with a marker, projected through the frame's camera: drawn over the world just
-// after the characters' health bars.
+// Every person with a marker whom the world draws this frame, projected through the frame's
+// camera: drawn over the world just after the characters' health bars.
 void drawQuestMarkers(const Camera3D& cam, int screenW, int screenH, float clock);
 
 // The pop-up's left edge for a side panel at panelX: centred over the world view.

@@ -89,7 +89,7 @@ int playerAttack(NPC& n, int idx, float accMul, float dmgMul, bool sure) {
         burst(at, HIT_FLASH, 6);
         burst(at, HIT_BLOOD, 4);
         const Weapon* w = weapon();
-        if (w && w->anim == ANIM_CRUSH) shakeCamera(0.18f);
+        if (w && w->anim == ANIM_CRUSH) raiseCameraShake(0.18f);
         if (incOn[INC_EMBRACE] && d > 4) P.hp = std::min(lvl(SKILL_HITPOINTS), P.hp + d / 5);
     }
     hurtNpc(n, idx, d);

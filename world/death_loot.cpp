@@ -104,7 +104,7 @@ static void pyrrhaxLoot() {
         static const char* const CAPES[3] = {"Sylvane cape", "Kharzul cape", "Aurelion cape"};
         giveArmourNamed(CAPES[rnd(0, 2)]);
     }
-    shakeCamera(0.6f);
+    setCameraShake(0.6f);
 }
 
 static void wispLoot(const NPC& n) {
@@ -142,7 +142,7 @@ static void scorchwingLoot() {
         quests.qDragon = QDRAGON_SCORCHWING_SLAIN;
         say("Scorchwing is slain! Sir Aldric in Grimrock will want to hear this.", BLUE_TEXT);
     }
-    shakeCamera(0.7f);
+    setCameraShake(0.7f);
 }
 
 static void pharaohLoot() {
@@ -160,7 +160,7 @@ static void pharaohLoot() {
         quests.qKhab = QKHAB_PHARAOH_SLAIN;
         say("The Pharaoh is smeshed. Go tell Khabub in the bazaar.", BLUE_TEXT);
     }
-    shakeCamera(0.6f);
+    setCameraShake(0.6f);
 }
 
 static void archonLoot() {
@@ -176,7 +176,7 @@ static void archonLoot() {
     if (chance(30)) dropArmour(12, 13);
     if (chance(12)) giveWeapon("Archon's Requiem");
     if (chance(20)) eitherWeapon("Nightglass katana", "Staff of the Bat Queen");
-    shakeCamera(0.7f);
+    setCameraShake(0.7f);
 }
 
 static void broodmotherLoot() {
@@ -191,7 +191,7 @@ static void broodmotherLoot() {
     if (chance(15)) giveWeapon("Stormcleaver glaive");
     if (chance(15)) giveWeapon("Emberglaive");
     if (chance(20)) dropArmour(11, 12);
-    shakeCamera(0.5f);
+    setCameraShake(0.5f);
 }
 
 void dropVolcanic(const NPC& n) {

@@ -186,7 +186,7 @@ static void chopStep() {
     if (rnd(1, t.fellOdds) == 1) {
         depleteT[c] = t.stumpTicks;
         say("TIMBER! The tree crashes down.", WOODCUTTING_TEXT);
-        shakeCamera(0.15f);
+        setCameraShake(0.15f);
         endAction();
     }
 }
@@ -233,7 +233,7 @@ static void fishStep() {
         float vz = rnd(-100, 100) / 80.0f;
         parts.push_back({{P.actionX + 0.5f, 0.0f, P.actionZ + 0.5f}, {vx, vy, vz}, 0.6f, {170, 210, 240, 255}});
     }
-    if (f == 5) shakeCamera(0.15f);
+    if (f == 5) setCameraShake(0.15f);
     sfx("splash", 0.08f);
 }
 

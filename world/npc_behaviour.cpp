@@ -120,7 +120,7 @@ bool dragonWarded() {
 void dragonBreath(NPC& c) {
     facePlayer(c);
     dragonBreathT = 0.9f;
-    shakeCamera(0.35f);
+    raiseCameraShake(0.35f);
     sfx("breath", 0.05f);
     bool wardedShield = dragonWarded();
     int dmg = wardedShield ? rnd(0, 4) : rnd(8, 22);
@@ -150,7 +150,7 @@ void dragonBreath(NPC& c) {
 
 void pharaohStorm(NPC& c) {
     facePlayer(c);
-    shakeCamera(0.3f);
+    raiseCameraShake(0.3f);
     sfx("breath", 0.15f);
     int dmg = godMode ? 0 : rnd(6, 18);
     if (incOn[INC_WARD_HEXES]) dmg /= 2;
@@ -193,7 +193,7 @@ static void hostileLine(NPC& c) {
         case NPC_MAGMA_DEMON: line("Magma demon: \"Your blood will boil.\"", EMBER_TEXT); break;
         case NPC_PYRRHAX:
             line("Pyrrhax: \"YOU DARE ENTER MY FORGE?!\"", {255, 80, 0, 255});
-            shakeCamera(0.5f);
+            setCameraShake(0.5f);
             break;
         case NPC_FIRE_IMP: line("Fire imp: \"Ooh! A bat! Bats BURN!\"", {230, 90, 0, 255}); break;
         case NPC_FROST_IMP: line("Frost imp: \"Brrr-ing it on, fangs!\"", {80, 150, 220, 255}); break;
@@ -201,7 +201,7 @@ static void hostileLine(NPC& c) {
         case NPC_SCORCHWING:
             line("Scorchwing rears up and ROARS. The ash around you starts to smoulder.", SCORCHWING_TEXT);
             c.attackT = 2;
-            shakeCamera(0.6f);
+            setCameraShake(0.6f);
             sfx("roar", 0.03f);
             break;
         case NPC_SCORPION: line("The giant scorpion raises its stinger and clicks.", {150, 100, 40, 255}); break;
@@ -214,7 +214,7 @@ static void hostileLine(NPC& c) {
                  "death!\"",
                  ANKH_RA_TEXT);
             c.attackT = 3;
-            shakeCamera(0.4f);
+            setCameraShake(0.4f);
             break;
         case NPC_REVENANT: line("Blood revenant: \"...your... blood... is... MINE...\"", {200, 20, 40, 255}); break;
         case NPC_WARG:
@@ -227,7 +227,7 @@ static void hostileLine(NPC& c) {
             line("The Crimson Archon: \"Varrick sent a CHILD? I will drink you down to the fangs.\"",
                  ARCHON_TEXT);
             sfx("roar", 0.05f);
-            shakeCamera(0.5f);
+            setCameraShake(0.5f);
             break;
         case NPC_WRAITH: line("The frost wraith wails. The air around you freezes.", {150, 210, 255, 255}); break;
         case NPC_TROLL:
@@ -236,7 +236,7 @@ static void hostileLine(NPC& c) {
         case NPC_SPIDER: line("The venom spider skitters out of the undergrowth.", {120, 180, 70, 255}); break;
         case NPC_BROODMOTHER:
             line("The Broodmother rises from her web, clicking and hissing.", BROODMOTHER_TEXT);
-            shakeCamera(0.4f);
+            setCameraShake(0.4f);
             break;
         case NPC_VINECALLER:
             line("Vinecaller: \"The jungle remembers your kind. It remembers HUNGRILY.\"", {80, 170, 80, 255});

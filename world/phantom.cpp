@@ -43,7 +43,7 @@ void summonPhantom(int spell) {
     burst(low, {40, 10, 60, 255}, 30);
     specBanner = "PHANTOM!";
     specBannerT = 1.2f;
-    shakeCamera(0.2f);
+    setCameraShake(0.2f);
     sfx("spec", 0.1f);
     say("A grinning phantom rises out of your shadow!", s.col);
 }

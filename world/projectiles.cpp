@@ -147,7 +147,7 @@ static void spellEffect(const SpellDef& s, NPC& n, int idx, int dmg, bool surviv
             break;
         case SPELL_BARRAGE: {
             burst(L, s.col, 50);
-            shakeCamera(0.3f);
+            setCameraShake(0.3f);
             int sum = 0;
             aroundTarget(n, idx, 1, [&](NPC& o, int j) {
                 int r = rnd(1, s.maxHit / 2);
@@ -160,7 +160,7 @@ static void spellEffect(const SpellDef& s, NPC& n, int idx, int dmg, bool surviv
             break;
         }
         case SPELL_RAIN:
-            shakeCamera(0.25f);
+            setCameraShake(0.25f);
             for (int k = 0; k < 60; k++) {
                 float px = x + rnd(-250, 250) / 100.0f;
                 float py = 3.5f + rnd(0, 150) / 100.0f;
@@ -177,7 +177,7 @@ static void spellEffect(const SpellDef& s, NPC& n, int idx, int dmg, bool surviv
                 float py = 1.0f + rnd(-30, 30) / 100.0f;
                 part({x, py, z}, {(P.pos.x - x) * g, 0.2f * g, (P.pos.z - z) * g}, 0.6f, HIT_BLOOD);
             }
-            shakeCamera(0.35f);
+            setCameraShake(0.35f);
             break;
         case SPELL_FIRE: {
             bool big = s.maxHit >= 11;
@@ -193,7 +193,7 @@ static void spellEffect(const SpellDef& s, NPC& n, int idx, int dmg, bool surviv
                 n.dotT = std::max(n.dotT, big ? 7 : 3);
                 say(n.name + " is set ablaze!", s.col);
             }
-            if (big) shakeCamera(0.2f);
+            if (big) setCameraShake(0.2f);
             break;
         }
         case SPELL_ICE:
@@ -215,7 +215,7 @@ static void spellEffect(const SpellDef& s, NPC& n, int idx, int dmg, bool surviv
             break;
         case SPELL_EARTH: {
             bool big = s.maxHit >= 11;
-            shakeCamera(big ? 0.45f : 0.25f);
+            setCameraShake(big ? 0.45f : 0.25f);
             ringAt(n, big ? 2.4f : 1.5f, s.col);
             for (int k = 0; k < 24; k++) {
                 float px = x + rnd(-80, 80) / 100.0f;
@@ -234,7 +234,7 @@ static void spellEffect(const SpellDef& s, NPC& n, int idx, int dmg, bool surviv
         }
         case SPELL_STORM:
             boltAt(n, s.col);
-            shakeCamera(0.25f);
+            setCameraShake(0.25f);
             if (s.maxHit >= 16) {
                 int chained = 0;
                 aroundTarget(n, idx, 3, [&](NPC& o, int j) {
@@ -256,7 +256,7 @@ static void spellEffect(const SpellDef& s, NPC& n, int idx, int dmg, bool surviv
             if (survives) n.curseT = std::max(n.curseT, 20);
             heal(dmg / 4);
             burst(playerChest(), s.col, 10);
-            shakeCamera(0.3f);
+            setCameraShake(0.3f);
             break;
         default: break;
     }

@@ -70,7 +70,7 @@ void mineTick() {
     say(TextFormat("You mine some %s ore.", metal.name), MINING_TEXT);
     if (m == 6) {
         say("The ore THROBS in your hand like a heartbeat. Mythic Blood!", {230, 20, 50, 255});
-        shakeCamera(0.25f);
+        setCameraShake(0.25f);
         sfx("spec", 0.05f);
     } else if (m == 0 && rnd(0, 1) == 1) {
         return;  // Oxidite rocks often hold more than one ore

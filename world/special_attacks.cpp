@@ -127,7 +127,7 @@ void eclipse(SpecCtx& c) {
     queueHit(c.idx, d1, 0.08f, violet);
     queueHit(c.idx, d2, 0.38f, gold);
     heal((d1 + d2) / 4);
-    shakeCamera(0.55f);
+    setCameraShake(0.55f);
 }
 
 void chain(SpecCtx& c) {
@@ -144,7 +144,7 @@ void chain(SpecCtx& c) {
         queueHit(j, (4 - k) * rnd(c.mh / 3, c.mh) / 4 + 1, 0.08f + 0.12f * k, Y);
         prev = pj;
     }
-    shakeCamera(0.35f);
+    setCameraShake(0.35f);
 }
 
 void quake(SpecCtx& c) {
@@ -161,7 +161,7 @@ void quake(SpecCtx& c) {
         int d = playerAttack(o, j, 1.2f, j == c.idx ? 1.3f : 0.8f, false);
         if (d > 0 && o.alive) o.stunT = std::max(o.stunT, 4);
     }
-    shakeCamera(0.7f);
+    setCameraShake(0.7f);
 }
 
 // Blows on every fighter round the player's own cell; lo is the lowest type struck.
@@ -230,7 +230,7 @@ void runKeyword(const std::string& key, SpecCtx& c) {
             n.dotT = 5;
             say(n.name + " is snared by the lash!", col);
         }
-        shakeCamera(0.2f);
+        setCameraShake(0.2f);
     } else if (key == "instant") {
         ring(c.T, 2.2f, {170, 160, 150, 255});
         for (int k = 0; k < 24; k++) {
@@ -238,7 +238,7 @@ void runKeyword(const std::string& key, SpecCtx& c) {
             part(at(c.T, 0.15f), {3.0f * std::cos(a), 1.2f, 3.0f * std::sin(a)}, 0.6f, {150, 140, 125, 255});
         }
         blow(c, 1.15f, 1.15f);
-        shakeCamera(0.5f);
+        setCameraShake(0.5f);
         startSwing(SWING_BLOW);
     } else if (key == "frost") {
         const Color ice = {150, 215, 255, 255};
@@ -251,7 +251,7 @@ void runKeyword(const std::string& key, SpecCtx& c) {
             n.curseT = std::max(n.curseT, 12);
             say(n.name + " is frozen solid!", ice);
         }
-        shakeCamera(0.3f);
+        setCameraShake(0.3f);
     } else if (key == "inferno") {
         const Color flame = {255, 130, 20, 255};
         fx(FX_FLAMES, c.T, c.T, 1.2f, flame);
@@ -261,7 +261,7 @@ void runKeyword(const std::string& key, SpecCtx& c) {
             n.dotT = std::max(n.dotT, 8);
             say(n.name + " is set ablaze!", flame);
         }
-        shakeCamera(0.3f);
+        setCameraShake(0.3f);
     } else if (key == "solar") {
         bolt(c.T, 0.45f, {255, 230, 120, 255});
         ring(c.T, 3.0f, {255, 200, 60, 255});
@@ -278,7 +278,7 @@ void runKeyword(const std::string& key, SpecCtx& c) {
             addSplat(-1, 2);
             say("Ow. It's the SUN. You're a VAMPIRE.", {220, 120, 0, 255});
         }
-        shakeCamera(0.45f);
+        setCameraShake(0.45f);
     } else if (key == "souldrain") {
         const Color soul = {140, 255, 200, 255};
         fx(FX_SOUL_ORBS, c.T, c.Pp, 1.0f, soul);
@@ -296,7 +296,7 @@ void runKeyword(const std::string& key, SpecCtx& c) {
         ring(c.T, 2.6f, {190, 120, 255, 255});
         burst(T1, {200, 150, 255, 255}, 40);
         queueHit(c.idx, d, 0.12f, {170, 90, 255, 255});
-        shakeCamera(0.45f);
+        setCameraShake(0.45f);
     } else if (key == "clones") {
         for (int i = 0; i < 3; i++) {
             float a = (i - 1) * 2.1f + P.yaw;
@@ -335,14 +335,14 @@ void runKeyword(const std::string& key, SpecCtx& c) {
         int total = aroundPlayer(NPC_HUNTER, 2, 1.25f, 1.2f, 0.9f, c.idx);
         heal(total / 3);
         if (total > 0) say(TextFormat("The tide comes back to you. (+%d HP)", total / 3), {200, 0, 30, 255});
-        shakeCamera(0.4f);
+        setCameraShake(0.4f);
     } else if (key == "volley") {
         const Color jade = {40, 230, 140, 255};
         burst(at(c.Pp, 1.2f), jade, 30);
         ring(c.Pp, 1.6f, jade);
         fireArrow(n, c.idx, 1.4f, 1.25f, 0.0f);
         if (arrowSlot() >= 0) fireArrow(n, c.idx, 1.4f, 1.25f, 0.18f);
-        shakeCamera(0.15f);
+        setCameraShake(0.15f);
     }
 }
 
@@ -393,7 +393,7 @@ void doSpec(NPC& n, int idx) {
     specBanner = w->specName + "!";
     specBannerT = 1.2f;
     sfx("spec", 0.03f);
-    shakeCamera(0.3f);
+    setCameraShake(0.3f);
     SpecCtx c{n, idx, {n.pos.x, 0.0f, n.pos.z}, {P.pos.x, 0.0f, P.pos.z}, meleeMaxHit(1.0f)};
     std::string key = w->specKey;
     const SecondSound* s2 = secondSound(key);

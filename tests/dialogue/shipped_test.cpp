@@ -550,14 +550,15 @@ TEST_F(ShippedQuests, TheQuestCasesOfBagBankAndClosing) {
          {}, {}, {0}},
         {"... not a banked one", NPC_BRAKK, [&] { quests.qRock = 1; weapon("Oxidite pickaxe"); bankIt("Oxidite pickaxe"); },
          ROOM, &quests.qRock, 1, 0, {{"Oxidite pickaxe", 0}}, {{"Oxidite pickaxe", 1}}, {}, {0}},
-        {"Aldric's kiteshield banked is not replaced", NPC_ALDRIC,
-         [&] { quests.qDragon = 1; giveArmourNamed("Dragonward kiteshield"); bankIt("Dragonward kiteshield"); }, ROOM,
-         &quests.qDragon, 1, 0, {{"Dragonward kiteshield", 0}}, {{"Dragonward kiteshield", 1}}, {}, {0}},
         {"Marlo replaces a lost crate", NPC_MARLO, [] { quests.qHaul = 1; }, ROOM, &quests.qHaul, 1, 0, {{"Marlo's crate", 1}}},
         {"... not a banked one", NPC_MARLO, [&] { quests.qHaul = 1; give("Marlo's crate"); bankIt("Marlo's crate"); }, ROOM,
          &quests.qHaul, 1, 0, {{"Marlo's crate", 0}}, {{"Marlo's crate", 1}}, {}, {2}},
         {"... nor into a full bag", NPC_MARLO, [] { quests.qHaul = 1; }, FULL, &quests.qHaul, 1, 0, {{"Marlo's crate", 0}}},
         {"Marlo replaces lost wine", NPC_MARLO, [] { quests.qHaul = 3; }, ROOM, &quests.qHaul, 3, 0, {{"Corvina's wine", 1}}},
+        // Aldric looks in the bag alone: a banked kiteshield is lost to him and replaced.
+        {"Aldric replaces a kiteshield left in the bank", NPC_ALDRIC,
+         [&] { quests.qDragon = 1; giveArmourNamed("Dragonward kiteshield"); bankIt("Dragonward kiteshield"); }, ROOM,
+         &quests.qDragon, 1, 0, {{"Dragonward kiteshield", 1}}, {{"Dragonward kiteshield", 1}}, {}, {0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -31,7 +31,8 @@ TEST_F(OuterRegions, TheEmberwingWithTheLoanedKiteshield) {
     EXPECT_EQ(quests.qDragon, 1);
     EXPECT_TRUE(inBag(ITEM_ARMOUR, "Dragonward kiteshield"));
 
-    // Owned in the bag, worn or banked: no second one. Lost: another, each time.
+    // In the bag: no second one. Only the bag is searched: worn or banked, it is lost to Aldric,
+    // and he hands over another each time.
     auto askAgain = [&] {
         openAndRead(aldric);
         dialogAdvance(0);
@@ -42,13 +43,19 @@ TEST_F(OuterRegions, TheEmberwingWithTheLoanedKiteshield) {
     EXPECT_EQ(askAgain(), 1);
     EXPECT_EQ(firstLine(), "It's on your back, creature. Wear it.");
     equipLast();
-    EXPECT_EQ(askAgain(), 0);
+    EXPECT_EQ(askAgain(), 1);
+    EXPECT_EQ(firstLine(), "Lost it?! ...Fine. Here's another. The Order is not made of kiteshields.");
+    EXPECT_EQ(wornAt(SLOT_SHIELD)->name, "Dragonward kiteshield");  // the worn one stays on
+    EXPECT_EQ(askAgain(), 1);  // the new one lies in the bag
     EXPECT_EQ(firstLine(), "It's on your back, creature. Wear it.");
-    unequip(SLOT_SHIELD);
     deposit(0);
-    EXPECT_EQ(askAgain(), 0);
-    EXPECT_EQ(firstLine(), "It's in your bank vault, creature. Fetch it, and wear it.");
+    ASSERT_EQ(bank.size(), 1u);
+    EXPECT_EQ(askAgain(), 1);
+    EXPECT_EQ(firstLine(), "Lost it?! ...Fine. Here's another. The Order is not made of kiteshields.");
+    EXPECT_EQ(bank.size(), 1u);
     bank.clear();
+    unequip(SLOT_SHIELD);
+    inv.clear();
     for (int again = 0; again < 2; again++) {
         EXPECT_EQ(askAgain(), 1);
         EXPECT_EQ(firstLine(), "Lost it?! ...Fine. Here's another. The Order is not made of kiteshields.");

@@ -102,19 +102,30 @@ TEST_F(CameraTest, ShakeMovesThePositionAndRunsDown) {
     EXPECT_NEAR(shakeT, 0.4f, 1e-6);
 }
 
-TEST_F(CameraTest, AShakeRequestNeverCutsAStrongerOneShort) {
+// A rule sets the shake outright (a smaller one replaces a larger one running) or raises it to a
+// floor (a stronger one running stays); the rules that raise are the fire breaths and a crushing
+// blow, every other one sets.
+TEST_F(CameraTest, AShakeIsSetOutrightOrRaisedToAFloor) {
     const struct {
-        float running, asked, after;
+        float running, asked;
+        bool raise;
+        float after;
     } cases[] = {
-        {0.0f, 0.3f, 0.3f},   // none running: the request
-        {0.2f, 0.6f, 0.6f},   // a stronger request raises it
-        {0.6f, 0.15f, 0.6f},  // a weaker one leaves the running shake as it is
-        {0.4f, 0.4f, 0.4f},
+        {0.0f, 0.3f, false, 0.3f},   // none running: the request
+        {0.7f, 0.15f, false, 0.15f}, // a set lowers a larger shake still running
+        {0.2f, 0.6f, false, 0.6f},
+        {0.0f, 0.3f, true, 0.3f},
+        {0.2f, 0.6f, true, 0.6f},    // a stronger floor raises it
+        {0.6f, 0.18f, true, 0.6f},   // a weaker floor leaves the running shake as it is
+        {0.4f, 0.4f, true, 0.4f},
     };
     for (const auto& c : cases) {
         shakeT = c.running;
-        shakeCamera(c.asked);
-        EXPECT_FLOAT_EQ(shakeT, c.after) << c.running << " then " << c.asked;
+        if (c.raise)
+            raiseCameraShake(c.asked);
+        else
+            setCameraShake(c.asked);
+        EXPECT_FLOAT_EQ(shakeT, c.after) << c.running << (c.raise ? " raised to " : " set to ") << c.asked;
     }
     resetCameraShake();
     EXPECT_EQ(shakeT, 0.0f);

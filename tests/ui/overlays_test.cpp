@@ -1,6 +1,7 @@
 // The heads-up overlays: bar heights and fills, the special-attack banner's place and fade, the
 // region banner's fade, hit splats and experience drops ageing and leaving, the day and sun lines,
-// the wilderness badge's level, vignette and pulse, and nothing over a point behind the camera.
+// the wilderness badge's level, vignette and pulse, and nothing over a point behind the camera or
+// over a character the world does not draw.
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -230,6 +231,29 @@ TEST_F(WorldPassTest, AWindowLiftsTheDayAndSunLinesAboveIt) {
     textWidth = MeasureText;
 }
 
+// What the overlays over the world drew for the characters: the "!" markers (each with its
+// shadow), the health bars' red backs and the hit splats.
+struct OverWorldDrawn {
+    int marks = 0, bars = 0, splats = 0;
+};
+
+static OverWorldDrawn drawOverWorld(const OverlayView& view, bool playerBar) {
+    Draw2dRecord rec;
+    beginDraw2dRecording(rec);
+    drawQuestMarkers(view.cam, view.w, view.h, 0.0f);
+    drawNpcHealthBars(view);
+    drawHitSplats(view);
+    if (playerBar) drawPlayerHealthBar(view);
+    endDraw2dRecording();
+    OverWorldDrawn n;
+    for (const Draw2dCall& call : rec.calls) {
+        if (call.kind == D2_TEXT && std::strcmp(rec.texts.c_str() + call.text, "!") == 0) n.marks++;
+        if (call.kind == D2_RECT && sameRgb(call.col, 230, 41, 55)) n.bars++;
+        if (call.kind == D2_CIRCLE) n.splats++;
+    }
+    return n;
+}
+
 // A low camera turned away from a quest giver: the giver stands behind it, where the projection
 // would turn his "!" upside down into the sky of the picture (far enough behind, it lands inside
 // it). Nothing is drawn over a point behind the camera, neither his marker nor a fighter's health
@@ -275,21 +299,63 @@ TEST_F(WorldPassTest, NoMarkerBarOrSplatOverAPointBehindTheCamera) {
             Vector2 mirrored = GetWorldToScreenEx({at.x, 2.0f, at.z}, camera, view.w, view.h);
             EXPECT_TRUE(CheckCollisionPointRec(mirrored, {0, 0, 1280, 760})) << mirrored.x << ", " << mirrored.y;
         }
-        Draw2dRecord rec;
-        beginDraw2dRecording(rec);
-        drawQuestMarkers(camera, view.w, view.h, 0.0f);
-        drawNpcHealthBars(view);
-        drawHitSplats(view);
-        drawPlayerHealthBar(view);
-        endDraw2dRecording();
-        int marks = 0, bars = 0, splatsDrawn = 0;
-        for (const Draw2dCall& call : rec.calls) {
-            if (call.kind == D2_TEXT && std::strcmp(rec.texts.c_str() + call.text, "!") == 0) marks++;
-            if (call.kind == D2_RECT && sameRgb(call.col, 230, 41, 55)) bars++;  // a bar's red back
-            if (call.kind == D2_CIRCLE) splatsDrawn++;
+        OverWorldDrawn n = drawOverWorld(view, true);
+        EXPECT_EQ(n.marks, c.drawn ? 2 : 0) << "the marker and its shadow";
+        EXPECT_EQ(n.bars, c.drawn ? 2 : 1) << "the goblin's bar, and the player's in front";
+        EXPECT_EQ(n.splats, c.drawn ? 1 : 0);
+    }
+}
+
+// A low, far camera looking down the row of the player: beyond the window of cells the world
+// draws, a quest giver's "!" and a fighter's health bar and hit splat would hang in the sky over
+// the far edge of the drawn ground, with nobody under them; so would they across Mount Cinder's
+// walls. Over the people the world draws, near the window's edge too, they stay.
+TEST_F(WorldPassTest, MarkersBarsAndSplatsOnlyOverCharactersTheWorldDraws) {
+    camState.camPitch = CAM_PITCH_MIN;
+    camState.camDist = CAM_DIST_MAX;
+    camState.camYaw = 0.0f;  // the camera east of the player, looking west
+    struct Case {
+        const char* where;
+        int px, pz;  // the player's cell
+        int nx;      // the characters' column, on the player's row
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"ten cells ahead", 100, 40, 90, true},
+        {"at the window's last drawn column", 100, 40, 75, true},
+        {"on the first column beyond it", 100, 40, 74, false},
+        {"far beyond it", 100, 40, 70, false},
+        {"inside Mount Cinder, the player outside", 52, 80, 44, false},
+        {"both inside Mount Cinder", 40, 80, 30, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        P.tileX = c.px;
+        P.tileZ = c.pz;
+        P.pos = {c.px + 0.5f, 0, c.pz + 0.5f};
+        P.combatT = 0;
+        placeCamera(0);
+        const OverlayView view{camera, 1280, 760};
+        npcs.clear();
+        int igor = spawn(NPC_IGOR, c.nx, c.pz), goblin = spawn(NPC_GOBLIN, c.nx, c.pz);
+        for (int i : {igor, goblin}) {
+            npcs[i].tileX = c.nx;
+            npcs[i].tileZ = c.pz;
+            npcs[i].pos = {c.nx + 0.5f, 0, c.pz + 0.5f};
         }
-        EXPECT_EQ(marks, c.drawn ? 2 : 0) << "the marker and its shadow";
-        EXPECT_EQ(bars, c.drawn ? 2 : 1) << "the goblin's bar, and the player's in front";
-        EXPECT_EQ(splatsDrawn, c.drawn ? 1 : 0);
+        npcs[goblin].hpBarT = 5;
+        splats = {{goblin, 3, 1.0f, 0}};
+        ASSERT_NE(questMark(npcs[igor]), nullptr);
+        // In front of the camera and inside the picture: only the window decides.
+        Vector2 mark;
+        ASSERT_TRUE(projectToScreen(view, {npcs[igor].pos.x, 2.0f, npcs[igor].pos.z}, mark));
+        EXPECT_TRUE(CheckCollisionPointRec(mark, {0, 0, 1280 - 250, 760})) << mark.x << ", " << mark.y;
+        OverWorldDrawn n = drawOverWorld(view, false);
+        EXPECT_EQ(n.marks, c.drawn ? 2 : 0) << "the marker and its shadow";
+        EXPECT_EQ(n.bars, c.drawn ? 1 : 0);
+        EXPECT_EQ(n.splats, c.drawn ? 1 : 0);
+        ageSplats(0.25f);  // a splat out of sight still runs its course
+        ASSERT_EQ(splats.size(), 1u);
+        EXPECT_FLOAT_EQ(splats[0].life, 0.75f);
     }
 }

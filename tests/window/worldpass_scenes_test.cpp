@@ -10,15 +10,19 @@
 #include "core/lighting.h"
 #include "core/rec_clock.h"
 #include "content/possessions.h"
+#include "dialogue/quest_marks.h"
 #include "raylib.h"
 #include "shell/camera.h"
 #include "shell/game_state.h"
 #include "render/world_pass.h"
 #include "tests/support/world_scenes.h"
+#include "ui/overlays.h"
 #include "ui/quest_overlays.h"
 #include "world/day_clock.h"
 #include "world/frame_step.h"
+#include "world/npc.h"
 #include "world/player.h"
+#include "world/view_window.h"
 
 namespace {
 
@@ -209,4 +213,42 @@ TEST_F(WorldScenes, ALowCameraTurnedAwayFromTheQuestGiversShowsNoMarkerInTheSky)
         }
     EXPECT_EQ(marker, 0);
     UnloadImage(img);
+}
+
+
+TEST_F(WorldScenes, NoMarkerOverTheGroundBeyondTheDrawnWindow) {
+    // In Grimrock, the camera as low and far as it goes, west of the player, looking east along
+    // the road: Archmage Velkor and Apprentice Pim stand in front of it some thirty cells away,
+    // beyond the window of cells the world draws, and Sir Aldric a few cells off. Only Sir
+    // Aldric's "!" shows; over the far edge of the drawn ground there is none, by day or by night.
+    for (bool night : {false, true}) {
+        SCOPED_TRACE(night ? "night" : "day");
+        stageScene(WORLD_SCENES[1], night);
+        camState.camPitch = CAM_PITCH_MIN;
+        camState.camDist = CAM_DIST_MAX;
+        camState.camYaw = 3.14159265f;
+        placeCamera(0.0f);
+        Image img = renderScene(std::string("scene_markers_far_") + (night ? "night" : "day") + ".png", W, H, true);
+        int near = 0, far = 0;
+        for (const NPC& n : npcs) {
+            Vector2 at;
+            if (!questMark(n) || !projectToScreen({camera, W, H}, {n.pos.x, 2.0f, n.pos.z}, at)) continue;
+            if (at.x < 20 || at.x >= W - 250 - 20 || at.y < 20 || at.y >= H - 20) continue;  // off the world view
+            int yellow = 0;  // the marker's colour round the point where it would stand
+            for (int y = (int)at.y - 16; y < (int)at.y + 4; y++)
+                for (int x = (int)at.x - 10; x < (int)at.x + 10; x++) {
+                    Color c = GetImageColor(img, x, y);
+                    yellow += c.r > 240 && c.g > 200 && c.g < 235 && c.b < 60;
+                }
+            bool drawn = npcDrawn(n, P.tileX, P.tileZ, false);
+            (drawn ? near : far)++;
+            if (drawn)
+                EXPECT_GT(yellow, 0) << n.name;
+            else
+                EXPECT_EQ(yellow, 0) << n.name;
+        }
+        EXPECT_GE(near, 1) << "Sir Aldric, in view";
+        EXPECT_GE(far, 2) << "the tower's two, in front of the camera beyond the window";
+        UnloadImage(img);
+    }
 }

@@ -1,5 +1,6 @@
 // Character behaviour as a state machine, the boss specials, and the special-attack keywords.
 #include "content/possessions.h"
+#include "core/camera_shake.h"
 #include "dialogue/dialog.h"
 #include "tests/world/rules_fixtures.h"
 #include "world/combat.h"
@@ -139,6 +140,38 @@ TEST_F(BehaviourTest, DragonBreathAndTheKiteshield) {
     dragonBreath(npcs[d]);
     EXPECT_EQ(P.hp, 75);
     EXPECT_EQ(lastChat().text, "Scorchwing breathes fire! Your kiteshield takes the worst of it.");
+}
+
+// A boss's hostile line sets the shake outright, lowering a longer one still running; the dragon's
+// fire and the pharaoh's storm only raise it to their floor.
+TEST_F(BehaviourTest, HostileLinesSetTheShakeAndTheBreathsRaiseIt) {
+    const struct {
+        int type;
+        float shake;
+    } lines[] = {{NPC_PYRRHAX, 0.5f}, {NPC_SCORCHWING, 0.6f}, {NPC_PHARAOH, 0.4f}, {NPC_ARCHON, 0.5f}, {NPC_BROODMOTHER, 0.4f}};
+    for (const auto& c : lines) {
+        resetGameState();
+        godMode = true;
+        putPlayer(150, 40);
+        int b = addNpc(c.type, 154, 40);
+        shakeT = 0.9f;  // a kill's shake still running
+        npcsTick();
+        ASSERT_TRUE(npcs[b].aggressive) << c.type;
+        EXPECT_FLOAT_EQ(shakeT, c.shake) << c.type;
+    }
+    const struct {
+        void (*special)(NPC&);
+        float running, after;
+    } breaths[] = {{dragonBreath, 0.9f, 0.9f}, {dragonBreath, 0.1f, 0.35f}, {pharaohStorm, 0.9f, 0.9f}, {pharaohStorm, 0.0f, 0.3f}};
+    for (const auto& c : breaths) {
+        resetGameState();
+        godMode = true;
+        putPlayer(77, 80);
+        int d = addNpc(c.special == dragonBreath ? NPC_SCORCHWING : NPC_PHARAOH, 77, 84);
+        shakeT = c.running;
+        c.special(npcs[d]);
+        EXPECT_FLOAT_EQ(shakeT, c.after) << c.running;
+    }
 }
 
 TEST_F(BehaviourTest, HurtingABabyRousesTheMothers) {

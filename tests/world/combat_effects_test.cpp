@@ -1,6 +1,7 @@
 // Projectiles landing at frame rate, delayed hits, rings and bolts expiring, the phantom, and a
 // whole scripted fight from the first click to the goblin's return.
 #include "content/possessions.h"
+#include "core/camera_shake.h"
 #include "tests/world/rules_fixtures.h"
 #include "world/combat.h"
 #include "world/effects_update.h"
@@ -73,6 +74,34 @@ TEST_F(EffectsTest, SpellKindsTakeEffectWhenTheyHit) {
         } else {
             EXPECT_FALSE(chatHas("Goblin is bound in blood!"));
         }
+    }
+}
+
+// A spell's landing sets the shake to its kind's value, below a longer shake still running too;
+// the small fire spells and the plain bolt leave it as it is.
+TEST_F(EffectsTest, ASpellsLandingSetsTheShakeOutright) {
+    const struct {
+        int spell;
+        float after;
+    } cases[] = {
+        {6, 0.3f},    // Blood Barrage
+        {8, 0.25f},   // Blood Rain
+        {9, 0.35f},   // Exsanguinate
+        {14, 0.9f},   // Ember Fang, max 7: no shake
+        {18, 0.2f},   // Inferno Rite, max 15
+        {16, 0.25f},  // Grave Quake, max 8
+        {20, 0.45f},  // Tectonic Maw, max 19
+        {17, 0.25f},  // Storm Wail
+        {22, 0.3f},   // Abyssal Eclipse
+        {0, 0.9f},    // Blood Strike
+    };
+    for (const auto& c : cases) {
+        resetGameState();
+        int g = addNpc(NPC_GOBLIN, 12, 9);
+        npcs[g].maxHp = npcs[g].hp = 100;
+        shakeT = 0.9f;
+        landProj({{8.5f, 1.2f, 9.5f}, g, 2, c.spell, 1.0f});
+        EXPECT_FLOAT_EQ(shakeT, c.after) << spells[c.spell].name;
     }
 }
 

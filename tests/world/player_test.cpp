@@ -89,7 +89,7 @@ TEST_F(PlayerRecord, TheResetReachesEveryOwnersState) {
     addFx(FX_ICE_SPIKES, {0, 0, 0}, {1, 0, 1}, 0.9f, {255, 255, 255, 255});
     startRecording();
     light = DAY_LIGHT;
-    shakeCamera(0.5f);
+    setCameraShake(0.5f);
     tallBodies = false;
     windows.smith = true;
     spawn(NPC_CHICKEN, 3, 3);
