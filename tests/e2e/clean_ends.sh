@@ -4,7 +4,8 @@
 # touched nothing. The modes that need no window end with the status of their work when their
 # display ends in the middle of it or as they close their window. A display that ends right
 # after the game's window is made ends the game with 0 before play, writing nothing and without
-# the X library's own message.
+# the X library's own message. A signal while the program is still being loaded, before its own
+# start-up code runs, is a close request as at any other moment: 0, nothing written.
 # Each display is one of the script's own (Xvfb), so that it can be ended; the moments inside the
 # game are reached through the hooks preloaded into it (preload_hooks.c).
 set -uo pipefail
@@ -148,4 +149,17 @@ for args in "" play; do
   done
 done
 
+# --- A signal while the program is still being loaded -------------------------------------------
+# No display: a game that missed the signal would say it needs a window and end with 1.
+for sig in TERM INT HUP; do
+  for args in play ""; do
+    before=$(folder_state)
+    # shellcheck disable=SC2086 # no argument at all for the menu
+    timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY LD_PRELOAD="$hooks" UMB_SIGNAL_AT_LOAD="$sig" ./umbravale $args \
+      > out.log 2>&1
+    rc=$?
+    [ "$rc" -eq 0 ] || { cat out.log; fail "SIG$sig while the game was loaded ('$args') ended it with $rc"; }
+    [ "$(folder_state)" = "$before" ] || fail "SIG$sig while the game was loaded ('$args') wrote $(ls -A)"
+  done
+done
 echo "clean_ends: ok"

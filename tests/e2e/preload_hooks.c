@@ -1,5 +1,8 @@
 // preload_hooks.c -- preloaded into the game (LD_PRELOAD) by the end-to-end tests, to reach
 // moments that no test can hit from outside:
+//   UMB_SIGNAL_AT_LOAD=TERM, INT or HUP: the game sends itself that signal while it is being
+//     loaded, after the loader's first call into the program and before the program's own
+//     static start-up and main run;
 //   UMB_STOP_AFTER=PATTERN: the game stops itself (SIGSTOP) once the first file whose name
 //     matches PATTERN (as the shell matches it) has been written through to the disk, so that a
 //     test can act at that moment before it lets the game go on (SIGCONT).
@@ -12,6 +15,13 @@
 #include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
+
+__attribute__((constructor)) static void signalAtLoad(void) {
+    const char* name = getenv("UMB_SIGNAL_AT_LOAD");
+    if (!name) return;
+    int sig = strcmp(name, "INT") == 0 ? SIGINT : strcmp(name, "HUP") == 0 ? SIGHUP : SIGTERM;
+    raise(sig);
+}
 
 // The name of the file open as fd, without its folder; false when it has none.
 static int fileName(int fd, char* name, size_t size) {
