@@ -89,18 +89,35 @@ static int endOfPlay() {
 
 // What runs when the display goes away, as a close would: during play the game is saved (or a
 // capture mode ends) and play's status given; once play has ended (the window closing), its
-// status; before play, the status of a close request then.
+// status; once a developer mode has done its work (the window closing), the status of that work;
+// before, the status of a close request then, and a mode that could not finish says so.
 static int launchedMode = LAUNCH_MENU;
+static const char* launchedName = "the game";
 static bool playBegun = false, playEnded = false;
+static int devModeStatus = -1;  // set once a developer mode's work is done
 static int closeForLostDisplay() {
-    if (!playBegun) return closesCleanBeforePlay(launchedMode) ? 0 : 1;
+    if (devModeStatus >= 0) return devModeStatus;
+    if (!playBegun) {
+        if (closesCleanBeforePlay(launchedMode)) return 0;
+        fprintf(stderr, "%s: the display went away before the work was done\n", launchedName);
+        return 1;
+    }
     if (!playEnded) closePlay();
     return endOfPlay();
+}
+
+// A developer mode's work is done: its status stands, whatever becomes of the display while the
+// window closes.
+static int endDevMode(int status) {
+    devModeStatus = status;
+    closeGameWindow();
+    return status;
 }
 
 int runGame(int argc, const char* const* argv) {
     Launch launch = parseLaunch(argc, argv);
     launchedMode = launch.mode;
+    launchedName = modeName(launch.mode, argv);
     // The modes without a window never ask whether to close: a signal ends them on the spot.
     if (!modeNeedsWindow(launch.mode)) releaseTermSignals();
     connectLayers();
@@ -122,37 +139,32 @@ int runGame(int argc, const char* const* argv) {
         return true;
     };
     if (endedEarly()) return 0;
+    // Watched from before the window is made: a display gone while it opens ends the game as a
+    // close would, not through the X library's own end.
+    watchDisplay(closeForLostDisplay);
     bool window = openGameWindow();
     if (!window && modeNeedsWindow(launch.mode)) {
-        fprintf(stderr, "Umbravale could not open its window (no display?): %s needs one.\n",
-                modeName(launch.mode, argv));
+        fprintf(stderr, "Umbravale could not open its window (no display?): %s needs one.\n", launchedName);
         return 1;
     }
     // Without a window the graphics library warns at every clock read; the modes that work
     // headless report their own failures.
     if (!window) SetTraceLogLevel(LOG_ERROR);
-    if (window) {
-        watchDisplay(closeForLostDisplay);
-        catchWindowPresses();
-    }
+    if (window) catchWindowPresses();
     if (endedEarly()) return 0;
     buildPlayerStart();
     buildSoundsAndMusic(launch.mode == LAUNCH_SFXDUMP);
     if (launch.mode == LAUNCH_SFXDUMP) {
-        closeGameWindow();
-        if (sfxgen::dumpFailed == 0) return 0;
+        if (sfxgen::dumpFailed == 0) return endDevMode(0);
         fprintf(stderr, "--sfxdump: %d sound file(s) could not be written\n", sfxgen::dumpFailed);
-        return 1;
+        return endDevMode(1);
     }
     if (endedEarly()) return 0;
     buildWorldAndContent();
     if (endedEarly()) return 0;
 
     int rc = runDevMode(launch.mode);
-    if (rc >= 0) {
-        closeGameWindow();
-        return rc;
-    }
+    if (rc >= 0) return endDevMode(rc);
     if (launch.mode == LAUNCH_MENU) {
         runSplash(false);
         if (!runMainMenu()) {

@@ -2,7 +2,7 @@
 // connection through its I/O error handler, which must not return (Xlib would end the program
 // itself): the handler runs what a close does and ends the program with its status. It runs on
 // the thread that made the call that found the connection gone, the main thread, between two
-// frames or in the window's closing, with the game's state whole.
+// frames, while the window opens or in its closing, with the game's state whole.
 #include "shell/display_lost.h"
 
 #include <cstdio>

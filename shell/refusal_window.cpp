@@ -6,6 +6,7 @@
 #include "core/palette.h"
 #include "shell/press_queue.h"
 #include "shell/startup.h"
+#include "shell/term_signals.h"
 
 static constexpr int MARGIN = 20, TEXT_SIZE = 16, HEADING_SIZE = 20;
 
@@ -29,6 +30,8 @@ void showRefusal(const char* title, const char* heading, const std::string& mess
     if (!IsWindowReady()) return;  // no display: the standard error output has said it
     SetTargetFPS(30);
     SetExitKey(KEY_NULL);
+    // A minimised window's frame waits for a window event: a signal must wake it.
+    startSignalWake();
     catchWindowPresses();
     dropPresses();
     std::vector<std::string> rows = refusalRows(message);
@@ -45,5 +48,6 @@ void showRefusal(const char* title, const char* heading, const std::string& mess
         txt("OK", (int)(ok.x + (ok.width - textWidth("OK", 18)) / 2), (int)ok.y + 6, 18, UI_LABEL);
         EndDrawing();
     }
+    stopSignalWake();
     CloseWindow();
 }

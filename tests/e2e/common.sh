@@ -1,6 +1,6 @@
 # common.sh -- helpers of the end-to-end scripts: a fresh working folder holding the game and its
-# content files, waiting for the game's window and for its end, scripted input, and running the
-# game as a user who cannot write everywhere.
+# content files, waiting for the game's window and for its end, scripted input, running the
+# game as a user who cannot write everywhere, and displays of a script's own.
 #
 # Every time limit here only guards against a hang: each is at least five times what the step
 # takes on a busy 2-core machine.
@@ -28,12 +28,13 @@ enter_fresh_folder() {
   cd "$dir" || exit 1
 }
 
-# wait_window SECONDS [PID]: prints the id of the game's window once it is shown; gives up after
-# SECONDS, or as soon as the game PID has ended.
+# wait_window SECONDS [PID [TITLE]]: prints the id of the game's window (or of the window whose
+# title matches the pattern TITLE) once it is shown; gives up after SECONDS, or as soon as the
+# game PID has ended.
 wait_window() {
-  local id end=$((SECONDS + $1))
+  local id end=$((SECONDS + $1)) title=${3:-'^Umbravale$'}
   while [ "$SECONDS" -lt "$end" ]; do
-    id=$(xdotool search --onlyvisible --name '^Umbravale$' 2>/dev/null | head -n 1)
+    id=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n 1)
     if [ -n "$id" ]; then echo "$id"; return 0; fi
     if [ -n "${2:-}" ] && ! kill -0 "$2" 2>/dev/null; then return 1; fi
     sleep 0.1
@@ -119,6 +120,44 @@ as_player() {
   local auth=()
   [ -e "$dir/.xauth" ] && auth=(XAUTHORITY="$dir/.xauth")
   setpriv --reuid=65534 --regid=65534 --clear-groups -- env HOME="$dir" "${auth[@]}" "$@"
+}
+
+# own_display: an X server of its own (Xvfb) on a free display number, which DISPLAY then names
+# and xpid runs; its number and log are kept in display.no and xvfb.log in the working folder.
+# It never resets: a reset, when its last client leaves (a window search that ends while the
+# game is still connecting), would drop the game's connection on the way. stop_display ends it
+# and waits until it has gone.
+xpid=""
+own_display() {
+  rm -f display.no
+  Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp -noreset 5> display.no > xvfb.log 2>&1 &
+  xpid=$!
+  local end=$((SECONDS + 30))
+  while [ ! -s display.no ] && [ "$SECONDS" -lt "$end" ]; do sleep 0.05; done
+  [ -s display.no ] || { cat xvfb.log; fail "no display of its own"; }
+  export DISPLAY=":$(head -n 1 display.no)"
+}
+stop_display() {
+  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null && wait "$xpid" 2>/dev/null
+  xpid=""
+}
+
+# cpu_ticks PID: the time the game's main thread has run, in clock ticks.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/task/$1/stat"; }
+
+# wait_asleep PID SECONDS: waits until the game's main thread sleeps in its wait for window
+# events: asleep, and no time run over a whole second (a frame loop that draws runs all the
+# time); fails after SECONDS.
+wait_asleep() {
+  local end=$((SECONDS + $2)) before after state
+  while [ "$SECONDS" -lt "$end" ]; do
+    before=$(cpu_ticks "$1") || return 1
+    sleep 1
+    after=$(cpu_ticks "$1") || return 1
+    state=$(awk '{ print $3 }' "/proc/$1/task/$1/stat")
+    if [ "$state" = S ] && [ $((after - before)) -le 1 ]; then return 0; fi
+  done
+  return 1
 }
 
 # png_size FILE: the picture's width and height, as WIDTHxHEIGHT.

@@ -13,41 +13,7 @@ source "$here/common.sh"
 game=${1:?usage: logout.sh GAME}
 enter_fresh_folder "$game"
 
-xpid=""
-stop_display() {
-  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null && wait "$xpid" 2>/dev/null
-  xpid=""
-}
 trap 'stop_display; chmod -R u+w "$dir"; rm -rf "$dir"' EXIT
-
-# own_display: an X server of its own on a free display number, which DISPLAY then names.
-own_display() {
-  rm -f display.no
-  Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp 5> display.no > xvfb.log 2>&1 &
-  xpid=$!
-  local end=$((SECONDS + 30))
-  while [ ! -s display.no ] && [ "$SECONDS" -lt "$end" ]; do sleep 0.05; done
-  [ -s display.no ] || { cat xvfb.log; fail "no display of its own"; }
-  export DISPLAY=":$(head -n 1 display.no)"
-}
-
-# cpu_ticks PID: the time the game's main thread has run, in clock ticks.
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/task/$1/stat"; }
-
-# wait_asleep PID SECONDS: waits until the game's main thread sleeps in its wait for window
-# events: asleep, and no time run over a whole second (a frame loop that draws runs all the
-# time); fails after SECONDS.
-wait_asleep() {
-  local end=$((SECONDS + $2)) before after state
-  while [ "$SECONDS" -lt "$end" ]; do
-    before=$(cpu_ticks "$1") || return 1
-    sleep 1
-    after=$(cpu_ticks "$1") || return 1
-    state=$(awk '{ print $3 }' "/proc/$1/task/$1/stat")
-    if [ "$state" = S ] && [ $((after - before)) -le 1 ]; then return 0; fi
-  done
-  return 1
-}
 
 # whole_save: a whole save.txt stands in the folder.
 whole_save() { [ -f save.txt ] && [ "$(head -n 1 save.txt)" = "umbravale 1" ] && [ "$(tail -n 1 save.txt)" = end ]; }
