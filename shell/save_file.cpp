@@ -673,6 +673,14 @@ static void sayWake(const WakeCell& w) {
                     " and no free place is close by, so you wake in your coffin.",
                 RED_TEXT);
             break;
+        case WAKE_OUT_OF_POCKET:
+            say("The place where you left off is shut in now" + what + ", so you wake close by.", BLACK_TEXT);
+            break;
+        case WAKE_POCKET_SHUT_IN:
+            say("The place where you left off is shut in now" + what +
+                    " and no free place is close by, so you wake in your coffin.",
+                RED_TEXT);
+            break;
         default: break;  // where it left him, or off the map: a damaged line, named with the others
     }
 }
