@@ -301,22 +301,29 @@ void resetEquipment() {
     for (Item& w : wornItem) w = {ITEM_NONE, 0, 0};
 }
 
-void bankAdd(const Item& it) {
+void bankAdd(const Item& it) { mergeBankLine({it.kind, it.id, it.count, 1}); }
+
+bool mergeBankLine(const BankEntry& line) {
+    BankEntry rest = line;
+    bool merged = false;
     for (BankEntry& b : bank) {
-        if (b.kind != it.kind || b.id != it.id) continue;
-        // A line that is already as full as a number can hold is passed over: the item opens
+        if (b.kind != rest.kind || b.id != rest.id) continue;
+        // A line that is already as full as a number can hold is passed over: what is left opens
         // a line of its own instead, so nothing is ever lost to a wrapped count.
-        if (stacks(it.kind)) {
-            if (it.count > 0 && b.count > INT_MAX - it.count) continue;
-            b.count += it.count;
-            return;
+        if (stacks(rest.kind)) {
+            if (rest.count > 0 && b.count > INT_MAX - rest.count) continue;
+            b.count += rest.count;
+            return true;
         }
-        if (b.count == it.count && b.copies < INT_MAX) {
-            b.copies++;
-            return;
-        }
+        if (b.count != rest.count || b.copies == INT_MAX) continue;
+        int moved = std::min(rest.copies, INT_MAX - b.copies);
+        b.copies += moved;
+        rest.copies -= moved;
+        merged = true;
+        if (rest.copies == 0) return true;
     }
-    bank.push_back({it.kind, it.id, it.count, 1});
+    bank.push_back(rest);
+    return merged;
 }
 
 bool deposit(int slot) {
@@ -351,8 +358,6 @@ void depositEverything() {
     resetEquipment();
     depositAll();
 }
-
-void restoreBankLine(const BankEntry& line) { bank.push_back(line); }
 
 // ---- Gifts and ownership ---------------------------------------------------------------------
 

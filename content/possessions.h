@@ -130,8 +130,10 @@ void depositAll();
 // Everything worn, wielded and carried goes to the bank: the worn items from the cape slot down,
 // then the weapon, then the bag from its last slot.
 void depositEverything();
-// Appends a bank line as a save holds it, without merging it into another.
-void restoreBankLine(const BankEntry& line);
+// Puts a bank line into the bank as the deposits would have: a stack onto the first line of it
+// that can take the whole amount, copies onto the identical lines as far as each can count them;
+// what is left is a line of its own. True when any of it went onto a line already there.
+bool mergeBankLine(const BankEntry& line);
 
 // ---- Gifts and ownership ---------------------------------------------------------------------
 // What a giver checks before handing something over: whether it fits the bag, and whether an

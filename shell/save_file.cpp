@@ -329,11 +329,14 @@ bool warnIfCannotSave() {
 // ---- Reading -------------------------------------------------------------------------------
 //
 // The writer writes "umbravale 1" alone on the first line, every plain line with all its fields,
-// one blank between fields and every number in its plain decimal form. What a reader finds
-// otherwise was damaged, unless an older version of the game wrote it so (twelve skills, the old
-// quest keywords, bank lines without copies, bag lines with worn flags, no settings, incant or
-// music line): the damaged line is named in the chat, what can be read of it is loaded, and the
-// file is copied before it is first saved over.
+// one blank between fields and every number in its plain decimal form, one bag stack of each
+// stackable item, one bank line of each item unless the first is full, and the end mark last.
+// What a reader finds otherwise was damaged, unless an older version of the game wrote it so
+// (twelve skills, the old quest keywords, bank lines without copies, bag lines with worn flags, no
+// settings, incant or music line): those versions wrote no end mark, so in a file that ends with
+// one these are damage too. The damaged line is named in the chat, what can be read of it is
+// loaded, and the file is copied before it is first saved over. Repeated stack and bank lines
+// load merged in any file, so that what is loaded is always what the writer writes whole.
 
 static const char* const MAGIC_LINE = "umbravale 1";
 static const char* const UTF8_BOM = "\xEF\xBB\xBF";  // put before the first line by some editors
@@ -446,9 +449,10 @@ struct FieldReader {
 };
 
 // A plain line's fields in their order, then what the line puts right. A damaged field keeps
-// the value it had. More or fewer fields than any version of the game wrote, or a value that had
-// to be brought into its range, also make the line damaged.
-static void readFields(FieldReader& r, const SaveLine& line) {
+// the value it had. More or fewer fields than the game writes (or, in an older file, than any
+// version of it wrote), or a value that had to be brought into its range, also make the line
+// damaged.
+static void readFields(FieldReader& r, const SaveLine& line, bool older) {
     std::vector<std::pair<const SaveField*, int>> read;  // the fields read, with the number each had
     int present = 0;
     for (const SaveField& f : line.fields) {
@@ -464,7 +468,8 @@ static void readFields(FieldReader& r, const SaveLine& line) {
         f.set(v);
     }
     if (line.fit) line.fit();
-    bool allThere = present == (int)line.fields.size() || (line.olderFields > 0 && present == line.olderFields);
+    bool allThere =
+        present == (int)line.fields.size() || (older && line.olderFields > 0 && present == line.olderFields);
     if (!allThere || r.more()) r.damaged = true;
     for (const auto& [f, v] : read)
         if (f->get() != v) r.damaged = true;
@@ -485,6 +490,7 @@ struct DamagedLine {
 
 struct LoadState {
     LoadReport report;
+    bool endMarked = false;           // the file ends with the end mark: this game wrote it, in no older shape
     std::vector<Item> bag;            // the bag lines in their order, put in the bag at the end
     std::vector<WornEntry> worn;      // old saves' worn gear in the bag, equipped at the end
     std::vector<Item> displaced;      // gear that a later line for the same slot took the place of
@@ -492,6 +498,8 @@ struct LoadState {
     std::vector<std::string> toBag, toBank;  // the names of the displaced gear, where each went
     std::map<const SaveLine*, int> lineOf;   // the number of each plain line read
     std::vector<std::string> missing;        // the keywords of the plain lines the file lacks
+    int hpToLevel = 0;                       // the hit points were fitted to a new game's Hitpoints level
+    std::vector<Item> spill;                 // what a merged bag stack could not hold, for the bank
     WakeCell wake;                           // where the player wakes
 };
 
@@ -499,6 +507,21 @@ struct LoadState {
 static void wearSaved(const Item& item, LoadState& st) {
     Item off = swapGear(item);
     if (off.kind >= 0) st.displaced.push_back(off);
+}
+
+// A second bag stack of coins, essence or arrows that the bag holds already, as only a repeated
+// line makes one: it joins the first, and what the first cannot hold waits for the bank. false,
+// and nothing changes, for any other item.
+static bool mergeBagStack(const Item& it, LoadState& st) {
+    if (!stacks(it.kind)) return false;
+    for (Item& b : st.bag) {
+        if (b.kind != it.kind || b.id != it.id) continue;
+        int moved = std::min(it.count, INT_MAX - b.count);
+        b.count += moved;
+        if (moved < it.count) st.spill.push_back({it.kind, it.id, it.count - moved});
+        return true;
+    }
+    return false;
 }
 
 // An item line: letter, count, then the copies (bank) or the worn flag (bag and gear), then
@@ -519,14 +542,18 @@ static void readItem(FieldReader& r, const std::string& keyword, LoadState& st) 
     std::string next = r.peekWord();
     long long number = 0;
     if (isBank) {
-        // Older saves wrote no copies: the name follows the count directly.
-        if (parseWhole(next, number)) r.count(copies);
+        // Older saves wrote no copies: the name follows the count directly. This game writes
+        // them on every line, so a stack's count that ran into its copies shows here.
+        if (parseWhole(next, number))
+            r.count(copies);
+        else if (st.endMarked)
+            r.damaged = true;
         if (copies < 1) r.damaged = true;
         copies = std::max(copies, 1);
     } else if (next.size() == 1) {
         worn = next[0];
         r.word();
-        if (worn != '-' && worn != 'w' && worn != 'a') r.damaged = true;
+        if (worn != '-' && (st.endMarked || (worn != 'w' && worn != 'a'))) r.damaged = true;
     }
     std::string name = r.rest();
     int id = idByName(kind, name);
@@ -563,8 +590,14 @@ static void readItem(FieldReader& r, const std::string& keyword, LoadState& st) 
     // A coins or essence line under another name tells of a lost line break: the next line ran
     // into this one.
     if ((kind == ITEM_COINS || kind == ITEM_ESSENCE) && name != baseName({kind, 0, count})) r.damaged = true;
+    // A repeated line joins the one before it, as the game keeps them: in a file of this version
+    // it is damage. (An older file says that it may be incomplete all the same.)
     if (isBank) {
-        restoreBankLine({kind, id, count, copies});
+        if (mergeBankLine({kind, id, count, copies}) && st.endMarked) r.damaged = true;
+        return;
+    }
+    if (mergeBagStack({kind, id, count}, st)) {
+        if (st.endMarked) r.damaged = true;
         return;
     }
     st.bag.push_back({kind, id, count});
@@ -640,8 +673,9 @@ static void sayDamaged(const std::vector<DamagedLine>& damaged) {
 }
 
 // The plain lines every save holds that this one lacks, by keyword; past three the rest are
-// counted. Their values stay as the game starts them.
-static void sayMissing(const std::vector<std::string>& missing) {
+// counted. Their values stay as the game starts them; hpToLevel (when above 0) is the Hitpoints
+// level of a new game that the hit points were lowered to, for want of the skills.
+static void sayMissing(const std::vector<std::string>& missing, int hpToLevel) {
     const size_t MAX_NAMED = 3;
     if (missing.empty()) return;
     size_t named = missing.size() > MAX_NAMED ? MAX_NAMED - 1 : missing.size();
@@ -652,9 +686,12 @@ static void sayMissing(const std::vector<std::string>& missing) {
     }
     if (named < missing.size()) which += TextFormat(" and %d more", (int)(missing.size() - named));
     bool one = missing.size() == 1;
-    say(TextFormat("Your save has no %s line%s, so what %s was not loaded.", which.c_str(), one ? "" : "s",
-                   one ? "it holds" : "they hold"),
-        RED_TEXT);
+    std::string text = TextFormat("Your save has no %s line%s, so what %s was not loaded", which.c_str(),
+                                  one ? "" : "s", one ? "it holds" : "they hold");
+    // The hit points the lost skills held up, told with the line that lost them.
+    if (hpToLevel > 0)
+        text += TextFormat(", and your hit points were lowered to %d, a new game's Hitpoints level", hpToLevel);
+    say(text + ".", RED_TEXT);
 }
 
 // Why the player does not wake where the save left him.
@@ -670,6 +707,14 @@ static void sayWake(const WakeCell& w) {
             break;
         case WAKE_SHUT_IN:
             say("The place where you left off is taken now" + what +
+                    " and no free place is close by, so you wake in your coffin.",
+                RED_TEXT);
+            break;
+        case WAKE_OUT_OF_POCKET:
+            say("The place where you left off is shut in now" + what + ", so you wake close by.", BLACK_TEXT);
+            break;
+        case WAKE_POCKET_SHUT_IN:
+            say("The place where you left off is shut in now" + what +
                     " and no free place is close by, so you wake in your coffin.",
                 RED_TEXT);
             break;
@@ -698,7 +743,7 @@ static void sayLoadReport(const LoadState& st) {
             RED_TEXT);
     sayDisplaced(st);
     sayDamaged(st.damaged);
-    sayMissing(st.missing);
+    sayMissing(st.missing, st.hpToLevel);
     sayWake(st.wake);
 }
 
@@ -709,7 +754,8 @@ static bool readLineDamaged(const std::string& line, int number, LoadState& st) 
     if (const SaveLine* plain = saveLineFor(key)) {
         if (!st.lineOf.emplace(plain, number).second) r.damaged = true;  // a second one: the later one is read
         st.lineOf[plain] = number;
-        readFields(r, *plain);
+        if (st.endMarked && key != plain->keyword) r.damaged = true;  // this game writes no old keyword
+        readFields(r, *plain, !st.endMarked);
     } else if (key == "inv" || key == "equip" || key == "bank") {
         readItem(r, key, st);
     } else {
@@ -738,6 +784,22 @@ static std::vector<std::string> splitLines(const std::string& bytes) {
 
 // The first line of a save: the magic word, with anything after it.
 static bool isMagicLine(const std::string& line) { return line.size() > 8 && line.compare(0, 9, MAGIC) == 0; }
+
+static bool isBlankLine(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
+
+// Where reading stops: the end mark, or a second magic line where that comes first (a second
+// save after a cut one), or the end of the file. ended tells whether it is the end mark.
+static size_t readingEnd(const std::vector<std::string>& lines, bool& ended) {
+    ended = false;
+    for (size_t i = 1; i < lines.size(); i++) {
+        if (lines[i] == END_MARK) {
+            ended = true;
+            return i;
+        }
+        if (isMagicLine(lines[i])) return i;
+    }
+    return lines.size();
+}
 
 // The first line as the writer writes it is the magic line alone. Anything after it is damage; a
 // lost line feed runs the next line into it, so what follows the magic line is read as a line.
@@ -769,8 +831,13 @@ static void settleAfterLines(const std::vector<std::string>& lines, LoadState& s
     };
     int hpLevel = lvl(SKILL_HITPOINTS);
     if (P.hp < 1 || P.hp > hpLevel) {
+        // Without the skills line the level is a new game's: the hit points it cannot hold are
+        // the missing line's doing, not the player line's.
+        if (P.hp > hpLevel && !lineOf("skills"))
+            st.hpToLevel = hpLevel;
+        else
+            fitted(lineOf("player"));
         P.hp = hpLevel;
-        fitted(lineOf("player"));
     }
     float most = (float)incMax();
     if (incPts > most) {
@@ -784,7 +851,7 @@ static void settleAfterLines(const std::vector<std::string>& lines, LoadState& s
     P.pos = {P.tileX + 0.5f, 0.0f, P.tileZ + 0.5f};
 
     for (const SaveLine& l : saveLines())
-        if (!l.olderSavesLack && !st.lineOf.count(&l)) st.missing.push_back(l.keyword);
+        if ((st.endMarked || !l.olderSavesLack) && !st.lineOf.count(&l)) st.missing.push_back(l.keyword);
     // Each damaged line once, in file order.
     std::stable_sort(st.damaged.begin(), st.damaged.end());
     st.damaged.erase(std::unique(st.damaged.begin(), st.damaged.end(),
@@ -801,26 +868,23 @@ bool readSave(std::istream& in, LoadReport& report) {
 
     emptyPossessions();
     LoadState st;
+    // Whether the file ends with the mark decides, before any line is read, which shapes are damage.
+    size_t end = readingEnd(lines, st.endMarked);
     readMagicLine(lines[0], st);
-    bool ended = false;
-    for (size_t i = 1; i < lines.size(); i++) {
-        const std::string& line = lines[i];
-        if (line.find_first_not_of(" \t") == std::string::npos) continue;
-        // Past the end mark, or where a second save begins, nothing more is read: it would
-        // bring every possession twice.
-        if (ended || isMagicLine(line)) {
-            st.report.afterEnd = (int)i + 1;
-            st.report.secondSave = !ended;
-            break;
-        }
-        if (line == END_MARK)
-            ended = true;
-        else if (readLineDamaged(line, (int)i + 1, st))
-            markDamaged((int)i + 1, line, st);
+    for (size_t i = 1; i < end; i++)
+        if (!isBlankLine(lines[i]) && readLineDamaged(lines[i], (int)i + 1, st)) markDamaged((int)i + 1, lines[i], st);
+    // Past the end mark, or where a second save begins, nothing more is read: it would bring
+    // every possession twice.
+    size_t after = st.endMarked ? end + 1 : end;
+    while (after < lines.size() && isBlankLine(lines[after])) after++;
+    if (after < lines.size()) {
+        st.report.afterEnd = (int)after + 1;
+        st.report.secondSave = !st.endMarked;
     }
-    st.report.cut = !ended;
+    st.report.cut = !st.endMarked;
     equipMarked(st);
     st.report.overflow = restoreBag(st.bag);  // the lines past the bag's places go to the bank
+    for (const Item& it : st.spill) bankAdd(it);
     storeDisplaced(st);
     questsLoaded();
     settleAfterLines(lines, st);
@@ -846,6 +910,9 @@ bool loadGame(LoadPurpose purpose) {
     // writes nothing beside it (and owes the copy, should it ever save).
     bool keeps = purpose == LOAD_FOR_PLAY;
     backupOwed.clear();
+    // A copy whose scratch name a kill left beside its backup name: the copy is whole under that
+    // name (or, cut short, not yet made, and the save it copies is still as it was).
+    if (keeps) clearScratch(path + ".bak.tmp");
     std::error_code ec;
     fs::file_status st = fs::status(path, ec);
     if (fs::is_directory(st)) {

@@ -10,7 +10,8 @@
 // name and renamed; a file that a backup already holds byte for byte is not copied again), and
 // nothing is saved over it before that copy exists. Items are stored by
 // name, so saves survive content changes. The last line of every save is "end": a file without
-// it was cut short (or is older than the mark) and loads as far as it goes, with a backup.
+// it was cut short (or is older than the mark) and loads as far as it goes, with a backup; a
+// file with it is this version's, so the shapes of older versions in it are damage.
 #pragma once
 
 #include <istream>
@@ -48,7 +49,9 @@ struct LoadReport {
     int damaged = 0;     // lines the writer could not have written: a field that is no number (or too
                          // large a one), more or fewer fields, a number written otherwise, a value
                          // brought into its range, a keyword the game does not know, a coins or
-                         // essence line under another name, gear that cannot be worn, an empty stack
+                         // essence line under another name, gear that cannot be worn, an empty stack;
+                         // in a file with the end mark also an older version's shape of a line and
+                         // a repeated stack or bank line
     int missing = 0;     // plain lines every save holds that this one lacks
     int displaced = 0;   // worn items that shared a slot and went to the bag or bank
     int overflow = 0;    // bag lines past the bag's places, moved to the bank

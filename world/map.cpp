@@ -11,6 +11,7 @@ int oreKind[MAP_CELLS] = {};
 int spotKind[MAP_CELLS] = {};
 int depleteT[MAP_CELLS] = {};
 int shadeV[MAP_CELLS] = {};
+bool fixedObj[MAP_CELLS] = {};
 
 void resetMap() {
     std::fill(std::begin(tileT), std::end(tileT), 0);
@@ -20,4 +21,5 @@ void resetMap() {
     std::fill(std::begin(spotKind), std::end(spotKind), 0);
     std::fill(std::begin(depleteT), std::end(depleteT), 0);
     std::fill(std::begin(shadeV), std::end(shadeV), 0);
+    std::fill(std::begin(fixedObj), std::end(fixedObj), false);
 }

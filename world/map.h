@@ -1,6 +1,6 @@
 // map.h -- the map grids of the 248 by 96 cell world and the codes stored in them.
 //
-// Seven parallel grids hold one value per cell, stored column after column: the element of cell
+// Eight parallel grids hold one value per cell, stored column after column: the element of cell
 // (x, z) is at index x * 96 + z (cellIdx). The generator fills them once per program start;
 // during play only objT, blocked and depleteT change (fires and depleted objects).
 #pragma once
@@ -129,6 +129,9 @@ extern int oreKind[MAP_CELLS];    // metal row of an ore rock
 extern int spotKind[MAP_CELLS];   // SpotKind of a fishing spot
 extern int depleteT[MAP_CELLS];   // ticks until a used object recovers, or a fire goes out
 extern int shadeV[MAP_CELLS];     // colour jitter, -10..10
+// The object stands there at every start, though objects of its kind are scattered anew elsewhere
+// (the border's trees, the rock walls of Mount Cinder and the Dragon's Roost, the oasis palms).
+extern bool fixedObj[MAP_CELLS];
 
 // Back to the program-start image: every grid 0 (grass, nothing standing, open).
 void resetMap();

@@ -12,10 +12,12 @@ static int queue[MAP_CELLS];
 // Straight steps first, then the diagonals; the order decides ties between equal paths.
 static const int DIRS[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
 
-std::vector<Cell> findPath(int x, int z, const PathGoal& goal) {
-    // Blocked cells start out as seen, so one test turns away both; the start is marked by hand,
-    // blocked or not.
-    std::memcpy(vis, blocked, sizeof vis);
+std::vector<Cell> findPath(int x, int z, const PathGoal& goal) { return findPathOver(blocked, x, z, goal); }
+
+std::vector<Cell> findPathOver(const bool* closed, int x, int z, const PathGoal& goal) {
+    // Closed cells start out as seen, so one test turns away both; the start is marked by hand,
+    // closed or not.
+    std::memcpy(vis, closed, sizeof vis);
     if (goal(x, z)) return {};
     if (!onMap(x, z)) return {};
 
@@ -39,7 +41,7 @@ std::vector<Cell> findPath(int x, int z, const PathGoal& goal) {
         if (cx > 0 && cx < MAP_W - 1 && cz > 0 && cz < MAP_H - 1) {
             // Inside the border ring every neighbour is on the map.
             const int E = c + MAP_H, W = c - MAP_H, S = c + 1, N = c - 1;
-            bool openE = !blocked[E], openW = !blocked[W], openS = !blocked[S], openN = !blocked[N];
+            bool openE = !closed[E], openW = !closed[W], openS = !closed[S], openN = !closed[N];
             if (!vis[E] && reach(E, c, cx + 1, cz)) break;
             if (!vis[W] && reach(W, c, cx - 1, cz)) break;
             if (!vis[S] && reach(S, c, cx, cz + 1)) break;
@@ -56,7 +58,7 @@ std::vector<Cell> findPath(int x, int z, const PathGoal& goal) {
             if (!onMap(nx, nz)) continue;
             int n = cellIdx(nx, nz);
             if (vis[n]) continue;
-            if (d[0] != 0 && d[1] != 0 && (blocked[cellIdx(nx, cz)] || blocked[cellIdx(cx, nz)])) continue;
+            if (d[0] != 0 && d[1] != 0 && (closed[cellIdx(nx, cz)] || closed[cellIdx(cx, nz)])) continue;
             if ((done = reach(n, c, nx, nz))) break;
         }
         if (done) break;

@@ -16,6 +16,8 @@ using PathGoal = std::function<bool(int x, int z)>;
 // no reachable cell will. The goal is asked once about the start and once about each cell as it
 // is first reached. Not reentrant: a goal must not search itself.
 std::vector<Cell> findPath(int x, int z, const PathGoal& goal);
+// The same over another grid of closed cells, indexed like the map grids, in place of blocked.
+std::vector<Cell> findPathOver(const bool* closed, int x, int z, const PathGoal& goal);
 
 // Every cell that can be walked to from (x, z), the start included, as one flag per cell
 // indexed like the map grids.

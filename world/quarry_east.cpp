@@ -15,7 +15,7 @@ enum : int { ORE_OXIDITE, ORE_RAMPHOSE, ORE_ROCKCREEK, ORE_RUBIDIAN, ORE_OBSIDIA
 
 static void oreRock(int x, int z, int metal) {
     if (objT[cellIdx(x, z)] != OBJ_NONE) return;
-    setBlock(x, z, OBJ_ORE_ROCK);
+    setFixedBlock(x, z, OBJ_ORE_ROCK);
     oreKind[cellIdx(x, z)] = metal;
 }
 
@@ -226,7 +226,7 @@ void genEast() {
     openBox(167, 169, 31, 32, TILE_PATH);
     for (int z = 1; z <= 60; z++) {
         if (z == 31 || z == 32) continue;
-        setBlock(167, z, OBJ_VOLCANIC_ROCK);
+        setFixedBlock(167, z, OBJ_VOLCANIC_ROCK);
         tileT[cellIdx(167, z)] = tileT[cellIdx(166, z)] == TILE_SAND ? TILE_SAND : TILE_GRASS;
     }
     openBox(168, 246, 1, 60, TILE_GRASS);

@@ -32,13 +32,28 @@ bool scatteredAnew(int code) {
     }
 }
 
+bool scatteredAt(int x, int z) {
+    int i = cellIdx(x, z);
+    return scatteredAnew(objT[i]) && !fixedObj[i];
+}
+
 void setBlock(int x, int z, int code) {
     objT[cellIdx(x, z)] = code;
     blocked[cellIdx(x, z)] = true;
+    fixedObj[cellIdx(x, z)] = false;
 }
 
 void setBlocks(int code, std::initializer_list<std::pair<int, int>> cells) {
     for (auto [x, z] : cells) setBlock(x, z, code);
+}
+
+void setFixedBlock(int x, int z, int code) {
+    setBlock(x, z, code);
+    fixedObj[cellIdx(x, z)] = true;
+}
+
+void setFixedBlocks(int code, std::initializer_list<std::pair<int, int>> cells) {
+    for (auto [x, z] : cells) setFixedBlock(x, z, code);
 }
 
 bool nearKind(int x, int z, int r, int k) {
@@ -118,6 +133,7 @@ void openCell(int x, int z, int tile) {
     if (tile >= 0) tileT[i] = tile;
     objT[i] = OBJ_NONE;
     blocked[i] = false;
+    fixedObj[i] = false;
 }
 
 void openBox(int x0, int x1, int z0, int z1, int tile) {
@@ -313,7 +329,7 @@ static void insideMountCinder() {
             if (dx * dx + dz * dz < 1.0f + 0.08f * std::sin(0.7f * x) + 0.08f * std::cos(0.9f * z))
                 openCell(x, z, -1);
             else
-                setBlock(x, z, OBJ_VOLCANIC_ROCK);
+                setFixedBlock(x, z, OBJ_VOLCANIC_ROCK);
         }
     struct Pool {
         int cx, cz, r;
@@ -375,10 +391,10 @@ static void dragonsRoost() {
                 openCell(x, z, TILE_ASH);
             } else if (d < 8.6f && !(z <= 81 && std::abs(x - 77) <= 1)) {
                 tileT[cellIdx(x, z)] = TILE_ASH;
-                setBlock(x, z, OBJ_VOLCANIC_ROCK);
+                setFixedBlock(x, z, OBJ_VOLCANIC_ROCK);
             }
         }
-    setBlocks(OBJ_VOLCANIC_ROCK, {{72, 84}, {74, 91}, {81, 82}, {82, 89}});
+    setFixedBlocks(OBJ_VOLCANIC_ROCK, {{72, 84}, {74, 91}, {81, 82}, {82, 89}});
 }
 
 static void khabeebia() {
@@ -396,7 +412,7 @@ static void khabeebia() {
 
     for (auto [cx, cz] : {std::pair{139, 26}, {151, 26}, {139, 35}, {151, 35}}) bigObject(OBJ_SANDSTONE_HOUSE, cx, cz, 1);
     setBlocks(OBJ_MARKET_STALL, {{143, 27}, {147, 27}, {145, 34}});
-    setBlocks(OBJ_PALM_TREE, {{136, 24}, {154, 24}, {136, 37}, {154, 37}, {142, 31}, {148, 31}});
+    setFixedBlocks(OBJ_PALM_TREE, {{136, 24}, {154, 24}, {136, 37}, {154, 37}, {142, 31}, {148, 31}});
 
     for (int x = 140; x <= 150; x++)
         for (int z = 41; z <= 51; z++) {
@@ -405,7 +421,7 @@ static void khabeebia() {
                 waterCell(x, z);
                 objT[cellIdx(x, z)] = OBJ_NONE;
             } else if (d < 4.6f && (x + z) % 3 == 0 && !(z <= 45 && x >= 144 && x <= 146)) {
-                setBlock(x, z, OBJ_PALM_TREE);
+                setFixedBlock(x, z, OBJ_PALM_TREE);
             }
         }
     fishingSpot(145, 43, SPOT_TROUT);
@@ -475,7 +491,7 @@ static void theBorder() {
     for (int x = 0; x < MAP_W; x++)
         for (int z = 0; z < MAP_H; z++) {
             if (x != 0 && x != MAP_W - 1 && z != 0 && z != MAP_H - 1) continue;
-            setBlock(x, z, tileT[cellIdx(x, z)] == TILE_SAND ? OBJ_VOLCANIC_ROCK : OBJ_TREE);
+            setFixedBlock(x, z, tileT[cellIdx(x, z)] == TILE_SAND ? OBJ_VOLCANIC_ROCK : OBJ_TREE);
         }
 }
 

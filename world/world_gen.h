@@ -21,11 +21,18 @@ void genLake();
 // desert's cacti and the like): where one stands now, the world may have had open ground when a
 // game was saved. Walls, buildings and the other objects stand where they always stood.
 bool scatteredAnew(int code);
+// Whether the object on the cell was scattered anew at this start: of such a kind, and not one
+// of the few of it that stand where they always stood (fixedObj).
+bool scatteredAt(int x, int z);
 
 // Puts object code on the cell and blocks it.
 void setBlock(int x, int z, int code);
 // The same object on each of the cells.
 void setBlocks(int code, std::initializer_list<std::pair<int, int>> cells);
+// The same for an object of a kind scattered anew that stands there at every start (a border
+// tree, a rock of a wall): it is marked in fixedObj.
+void setFixedBlock(int x, int z, int code);
+void setFixedBlocks(int code, std::initializer_list<std::pair<int, int>> cells);
 
 // True when a cell of the square of radius r around (x, z), the centre included, lies on the map
 // and has tile k.

@@ -1,8 +1,9 @@
 // No line of a save is dropped in silence: a table of damaged saves on disk, each with what loads,
 // what the chat says, and a byte-identical copy that exists before the save is first written
-// over; saves that are whole whatever their line ends, and saves as older games wrote them, which
-// keep no copy; a copy that a kill cannot leave cut under a backup name, and that is not made
-// twice.
+// over; saves that are whole whatever their line ends, which keep no copy; saves as older versions
+// wrote them (without the end mark), read as they always were, and the same shapes and repeated
+// item lines in a file with the mark, which are damage; a copy that a kill cannot leave cut under
+// a backup name, whose scratch name the next start clears, and that is not made twice.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -43,6 +44,14 @@ struct Damaged {
 const char* const UTF8_MARK = "\xEF\xBB\xBF";
 
 const std::string A_SAVE = "umbravale 1\ntutorial 4\ninv F 0 - Bread\nbank C 90 1 Coins\nend\n";
+
+// Every shape of a line that older versions wrote, in a file of theirs: without the end mark.
+const std::string OLD_SHAPES =
+    "umbravale 1\nskills 100 200 300 1154 0 0 0 0 0 0 0 0\nquests2 3 7 14\ninv A 0 a Bronze full helm\n"
+    "inv W 0 w Shortbow\ninv J 0 - Bones\nbank W 0 Rune bow\nbank C 5001 Coins\n";
+
+const char* const MAY_BE_INCOMPLETE =
+    "Your save ends before its last line, so it may be incomplete: all that it holds was loaded.";
 
 // The text without its line of the keyword.
 std::string withoutLine(std::string text, const std::string& keyword) {
@@ -131,22 +140,23 @@ TEST_F(DamagedSaves, EveryLineComesBackOrIsReportedAndCopiedFirst) {
              EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_MISC, lobster, 0, 13}}));
          },
          {"Your bag holds 28 items: the 12 more your save had are in your bank now."}},
+        // Worn flags are an older version's, which wrote no end mark.
         {"worn gear flagged in a bag of more than 28",
-         whole("umbravale 1\ninv A 0 a Bronze full helm\n" + repeated("inv F 0 - Bread\n", 28) + "end\n"),
+         whole("umbravale 1\ninv A 0 a Bronze full helm\n" + repeated("inv F 0 - Bread\n", 28)),
          [&] {  // the helm leaves the bag first, so everything else fits
              EXPECT_EQ(inv.size(), (size_t)BAG_SIZE);
              EXPECT_EQ(wornName(SLOT_HEAD), "Bronze full helm");
              EXPECT_TRUE(bank.empty());
          },
-         {}, false},
+         {MAY_BE_INCOMPLETE}},
         {"worn gear flagged past the bag's places",
-         whole("umbravale 1\n" + repeated("inv F 0 - Bread\n", 29) + "inv A 0 a Bronze full helm\nend\n"),
+         whole("umbravale 1\n" + repeated("inv F 0 - Bread\n", 29) + "inv A 0 a Bronze full helm\n"),
          [&] {  // the helm is put on before what has no place goes to the bank
              EXPECT_EQ(inv, std::vector<Item>(BAG_SIZE, Item{ITEM_MISC, bread, 0}));
              EXPECT_EQ(wornName(SLOT_HEAD), "Bronze full helm");
              EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_MISC, bread, 0, 1}}));
          },
-         {"Your bag holds 28 items: the 1 more your save had are in your bank now."}},
+         {std::string(MAY_BE_INCOMPLETE) + " Your bag holds 28 items: the 1 more your save had are in your bank now."}},
         {"two helms worn at once", whole("umbravale 1\nequip A 0 - Bronze full helm\nequip A 0 - Iron full helm\nend\n"),
          [] {
              EXPECT_EQ(wornName(SLOT_HEAD), "Iron full helm");
@@ -174,7 +184,15 @@ TEST_F(DamagedSaves, EveryLineComesBackOrIsReportedAndCopiedFirst) {
          {"Your save has no \"skills\", \"player\" and \"tutorial\" lines, so what they hold was not loaded."}},
         {"every plain line missing", "umbravale 1\ninv F 0 - Bread\nend\n",
          [&] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_MISC, bread, 0}})); },
-         {"Your save has no \"skills\", \"player\" and 7 more lines, so what they hold was not loaded."}},
+         {"Your save has no \"skills\", \"player\" and 10 more lines, so what they hold was not loaded."}},
+        {"the skills missing under a player of many hit points",
+         withoutLine(whole("umbravale 1\nplayer 30 12 60 50 60 70 100\nend\n"), "skills"),
+         [] {  // the player line is whole: only the missing skills are named, with what they cost
+             EXPECT_EQ(P.hp, 10);
+             EXPECT_EQ(P.tileX, 30);
+         },
+         {"Your save has no \"skills\" line, so what it holds was not loaded, and your hit points were lowered to 10, "
+          "a new game's Hitpoints level."}},
         {"a blank lost among the skills",
          whole("umbravale 1\nskills 100 200 300 1154 500600 0 0 0 0 0 0 0 0 400\nend\n"),
          [] {  // every skill after it shifted onto its neighbour, the last read as 0
@@ -249,27 +267,101 @@ TEST_F(DamagedSaves, EveryLineComesBackOrIsReportedAndCopiedFirst) {
          {std::string("Your bag holds 28 items: the 1 more your save had are in your bank now. ") +
           damagedLine(30, "equip P 2 - Blood potion")}},
 
-        // What older games wrote, and what editors add: no damage.
+        // What older versions wrote, without the end mark: read as it always was, said only to be
+        // perhaps incomplete, as every file without the mark.
+        {"an older version's save", whole(OLD_SHAPES),
+         [] {
+             EXPECT_EQ(quests.qWiz, 3);
+             EXPECT_EQ(P.autocast, 14);
+             EXPECT_EQ(skXp[SKILL_STRENGTH], 200);
+             EXPECT_EQ(skXp[SKILL_INCANTATIONS], 0);
+             EXPECT_EQ(wornName(SLOT_HEAD), "Bronze full helm");
+             EXPECT_EQ(wieldedName(), "Shortbow");
+             EXPECT_EQ(inv, (std::vector<Item>{{ITEM_JUNK, findMisc("Bones"), 0}}));
+             EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_WEAPON, weaponIdx("Rune bow"), 0, 1},
+                                                     {ITEM_COINS, 0, 5001, 1}}));
+         },
+         {MAY_BE_INCOMPLETE}},
+        {"no settings, incant or music line in an older version's save",
+         withoutLine(withoutLine(withoutLine(whole("umbravale 1\ntutorial 4\n"), "settings"), "incant"), "music"),
+         [] { EXPECT_EQ(tutorial.tut, 4); }, {MAY_BE_INCOMPLETE}},
+        {"repeated lines in an older version's save",
+         whole("umbravale 1\ninv C 500 - Coins\ninv C 500 - Coins\nbank R 40 1 Iron arrow\nbank R 2 1 Iron arrow\n"),
+         [] {  // merged as the game keeps them, so that the next save is read back whole
+             EXPECT_EQ(inv, (std::vector<Item>{{ITEM_COINS, 0, 1000}}));
+             EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_ARROWS, 1, 42, 1}}));
+         },
+         {MAY_BE_INCOMPLETE}},
+
+        // The same shapes in a file with the end mark, which only this version writes: damage.
         {"the quest lines under their old keywords", underOldKeywords(whole("umbravale 1\nwiz-autocast 3 7 14\nend\n")),
          [] {
              EXPECT_EQ(quests.qWiz, 3);
              EXPECT_EQ(P.autocast, 14);
          },
-         {}, false},
+         // The plain lines put in stand from line 3 in the writer's order: quests3 and quests4 at 8 and 9.
+         {"5 lines of the save were damaged (line 2 \"quests2 3 7 14\", line 8 \"quests3 0 0 0\", line 9 \"quests4 "
+          "0\" and 2 more); all that could be read of them was loaded."}},
         {"twelve skills", whole("umbravale 1\nskills 100 200 300 1154 0 0 0 0 0 0 0 0\nend\n"),
-         [] { EXPECT_EQ(skXp[SKILL_STRENGTH], 200); }, {}, false},
-        {"worn flags in the bag, bank lines without copies, junk",
-         whole("umbravale 1\ninv A 0 a Bronze full helm\ninv W 0 w Shortbow\ninv J 0 - Bones\nbank W 0 Rune bow\nend\n"),
-         [] {
+         [] { EXPECT_EQ(skXp[SKILL_STRENGTH], 200); }, {damagedLine(2, "skills 100 200 300 1154...")}},
+        {"worn flags in the bag", whole("umbravale 1\ninv A 0 a Bronze full helm\ninv W 0 w Shortbow\nend\n"),
+         [] {  // worn all the same: nothing is lost either way
              EXPECT_EQ(wornName(SLOT_HEAD), "Bronze full helm");
              EXPECT_EQ(wieldedName(), "Shortbow");
-             EXPECT_EQ(inv, (std::vector<Item>{{ITEM_JUNK, findMisc("Bones"), 0}}));
-             EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_WEAPON, weaponIdx("Rune bow"), 0, 1}}));
+             EXPECT_TRUE(inv.empty());
          },
-         {}, false},
+         {"2 lines of the save were damaged (line 2 \"inv A 0 a Bronze full...\", line 3 \"inv W 0 w Shortbow\"); all "
+          "that could be read of them was loaded."}},
+        {"a bank line without copies", whole("umbravale 1\nbank W 0 Rune bow\nend\n"),
+         [] { EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_WEAPON, weaponIdx("Rune bow"), 0, 1}})); },
+         {damagedLine(2, "bank W 0 Rune bow")}},
+        {"a stack's bank line that lost the blank before its copies", whole("umbravale 1\nbank C 5001 Coins\nend\n"),
+         [] { EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_COINS, 0, 5001, 1}})); },
+         {damagedLine(2, "bank C 5001 Coins")}},
+        // "bank E 1000049 1 Blood essence" with one bit of its second blank flipped.
+        {"a stack's blank before its copies turned into a digit",
+         whole("umbravale 1\nbank E 100004901 Blood essence\nend\n"),
+         [] { EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_ESSENCE, 0, 100004901, 1}})); },
+         {damagedLine(2, "bank E 100004901 Blood...")}},
         {"no settings, incant or music line",
          withoutLine(withoutLine(withoutLine(whole("umbravale 1\ntutorial 4\nend\n"), "settings"), "incant"), "music"),
-         [] { EXPECT_EQ(tutorial.tut, 4); }, {}, false},
+         [] { EXPECT_EQ(tutorial.tut, 4); },
+         {"Your save has no \"settings\", \"incant\" and \"music\" lines, so what they hold was not loaded."}},
+        {"a junk line, as this version writes old junk", whole("umbravale 1\ninv J 0 - Bones\nend\n"),
+         [] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_JUNK, findMisc("Bones"), 0}})); }, {}, false},
+
+        // A line repeated: the writer merges stacks and bank lines, and opens a second bank line
+        // only where the first cannot take it.
+        {"the same coins twice in the bag",
+         whole("umbravale 1\ninv C 500 - Coins\ninv F 0 - Bread\ninv C 500 - Coins\nend\n"),
+         [&] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_COINS, 0, 1000}, {ITEM_MISC, bread, 0}})); },
+         {damagedLine(4, "inv C 500 - Coins")}},
+        {"arrows twice in the bag, more than one stack holds",
+         whole("umbravale 1\ninv R 2147483000 - Iron arrow\ninv R 1000 - Iron arrow\nbank F 0 1 Bread\nend\n"),
+         [&] {  // what the stack cannot hold goes to the bank, after the bank's own lines
+             EXPECT_EQ(inv, (std::vector<Item>{{ITEM_ARROWS, 1, 2147483647}}));
+             EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_MISC, bread, 0, 1}, {ITEM_ARROWS, 1, 353, 1}}));
+         },
+         {damagedLine(3, "inv R 1000 - Iron arrow")}},
+        {"a bank line of a stack twice", whole("umbravale 1\nbank E 40 1 Blood essence\nbank E 40 1 Blood essence\nend\n"),
+         [] { EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_ESSENCE, 0, 80, 1}})); },
+         {damagedLine(3, "bank E 40 1 Blood...")}},
+        {"a bank line of copies twice",
+         whole("umbravale 1\nbank W 0 2 Rune bow\nbank P 2 1 Blood potion\nbank W 0 2 Rune bow\nend\n"),
+         [] {
+             EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_WEAPON, weaponIdx("Rune bow"), 0, 4}, {ITEM_POTION, 3, 2, 1}}));
+         },
+         {damagedLine(4, "bank W 0 2 Rune bow")}},
+        {"a second bank line where the first is full",
+         whole("umbravale 1\nbank C 2147483647 1 Coins\nbank C 5 1 Coins\nbank P 2 1 Blood potion\nbank P 3 1 Blood "
+               "potion\nend\n"),
+         [] {  // no repeat: the writer writes them so (and potions of other doses are other items)
+             EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_COINS, 0, 2147483647, 1}, {ITEM_COINS, 0, 5, 1},
+                                                     {ITEM_POTION, 3, 2, 1}, {ITEM_POTION, 3, 3, 1}}));
+         },
+         {}, false},
+
+        // What editors add: no damage.
         {"a byte-order mark before the first line", std::string(UTF8_MARK) + whole("umbravale 1\ntutorial 4\nend\n"),
          [] { EXPECT_EQ(tutorial.tut, 4); }, {}, false},
         {"lone carriage returns", whole("umbravale 1\rtutorial 4\rinv F 0 - Bread\rend\r"),
@@ -333,6 +425,85 @@ TEST_F(DamagedSaves, EveryLineComesBackOrIsReportedAndCopiedFirst) {
     }
 }
 
+// A rich save's item lines, each repeated, and each stack's bank line with the blank before its
+// copies lost or turned into a digit: a repeated stack or bank line is told by its number and
+// loads merged into the line before it; a repeated bag line of a plain item is a second item, as
+// the writer writes it; a stack's count run into its copies is told and loads as read.
+TEST_F(DamagedSaves, RepeatedAndRunTogetherItemLinesOfARichSaveAreTold) {
+    const int bread = findMisc("Bread");
+    inv = {{ITEM_COINS, 0, 1234567}, {ITEM_ESSENCE, 0, 40},       {ITEM_ARROWS, 1, 99}, {ITEM_ARROWS, 6, 20},
+           {ITEM_MISC, bread, 0},     {ITEM_MISC, bread, 0},       {ITEM_POTION, 3, 2}};
+    bank = {{ITEM_COINS, 0, 1000049, 1}, {ITEM_ESSENCE, 0, 777, 1},  {ITEM_ARROWS, 0, 300, 1},
+            {ITEM_ARROWS, 1, 5, 1},      {ITEM_ARROWS, 2, 12, 1},    {ITEM_ARROWS, 3, 1, 1},
+            {ITEM_ARROWS, 4, 64, 1},     {ITEM_ARROWS, 5, 2000, 1},  {ITEM_ARROWS, 6, 9, 1},
+            {ITEM_WEAPON, weaponIdx("Rune bow"), 0, 2}, {ITEM_POTION, 0, 4, 5}, {ITEM_MISC, bread, 0, 3}};
+    const std::vector<Item> bag = inv;
+    const std::vector<BankEntry> banked = bank;
+    std::vector<std::string> lines;
+    {
+        std::istringstream in(saveText());
+        for (std::string l; std::getline(in, l);) lines.push_back(l);
+    }
+    auto load = [&](const std::vector<std::string>& with, LoadReport& report) {
+        std::string text;
+        for (const std::string& l : with) text += l + "\n";
+        resetGameState();
+        std::istringstream in(text);
+        return readSave(in, report);
+    };
+    auto toldLine = [](int number) {
+        return !chat.empty() && chat.back().text.rfind(TextFormat("Line %d of the save was damaged", number), 0) == 0;
+    };
+    int bagAt = 0, bankAt = 0, stackLines = 0;
+    for (size_t i = 0; i < lines.size(); i++) {
+        bool isBag = lines[i].rfind("inv ", 0) == 0, isBank = lines[i].rfind("bank ", 0) == 0;
+        if (!isBag && !isBank) continue;
+        SCOPED_TRACE(lines[i]);
+        std::vector<std::string> twice = lines;
+        twice.insert(twice.begin() + i + 1, lines[i]);
+        LoadReport report;
+        ASSERT_TRUE(load(twice, report));
+        std::vector<Item> wantBag = bag;
+        std::vector<BankEntry> wantBank = banked;
+        bool merged = isBank || stacks(bag[bagAt].kind);
+        if (isBank && stacks(banked[bankAt].kind))
+            wantBank[bankAt].count *= 2;
+        else if (isBank)
+            wantBank[bankAt].copies *= 2;
+        else if (merged)
+            wantBag[bagAt].count *= 2;
+        else
+            wantBag.insert(wantBag.begin() + bagAt, bag[bagAt]);
+        EXPECT_EQ(report.damaged, merged ? 1 : 0);
+        if (merged) {
+            EXPECT_TRUE(toldLine((int)i + 2)) << (chat.empty() ? "" : chat.back().text);
+        }
+        EXPECT_EQ(inv, wantBag);
+        EXPECT_EQ(bank, wantBank);
+
+        if (isBank && stacks(banked[bankAt].kind)) {
+            stackLines++;
+            const std::string count = std::to_string(banked[bankAt].count);
+            for (const char* blank : {"", "0"}) {
+                std::vector<std::string> run = lines;
+                size_t at = run[i].find(" " + count + " 1 ");
+                ASSERT_NE(at, std::string::npos);
+                run[i].replace(at, count.size() + 4, " " + count + blank + "1 ");
+                SCOPED_TRACE(run[i]);
+                ASSERT_TRUE(load(run, report));
+                EXPECT_EQ(report.damaged, 1);
+                EXPECT_TRUE(toldLine((int)i + 1)) << (chat.empty() ? "" : chat.back().text);
+                wantBank = banked;
+                wantBank[bankAt].count = std::stoi(count + blank + "1");
+                EXPECT_EQ(bank, wantBank);
+            }
+        }
+        (isBag ? bagAt : bankAt)++;
+    }
+    EXPECT_EQ(bagAt, (int)bag.size());
+    EXPECT_EQ(stackLines, 9);
+}
+
 // A kill in the middle of the copy leaves the backup names as they were: only the scratch file
 // holds a part of the copy, and the next start makes the copy whole.
 TEST_F(DamagedSaves, AKillDuringTheCopyLeavesNoCutBackup) {
@@ -359,6 +530,27 @@ TEST_F(DamagedSaves, AKillDuringTheCopyLeavesNoCutBackup) {
     ASSERT_TRUE(loadGame());
     EXPECT_EQ(readFile(bak()), damaged);
     EXPECT_EQ(folderNames(dir), (std::vector<std::string>{"save.txt", "save.txt.bak"}));
+}
+
+// A kill after the copy got its backup name and before its scratch name was dropped leaves both
+// names on the copy: the next start for play drops the scratch name, whether or not the save it
+// reads needs a copy; a start that only shows the game writes nothing beside the save.
+TEST_F(DamagedSaves, TheScratchNameAKillLeftBesideABackupIsClearedAtTheNextStart) {
+    const std::string copy = withPlainLines("umbravale 1\ninw F 0 - Bread\nend\n");
+    const fs::path scratch = dir / "save.txt.bak.tmp";
+    for (const std::string& save : {withPlainLines("umbravale 1\ntutorial 4\nend\n"), copy}) {
+        for (LoadPurpose purpose : {LOAD_TO_SHOW, LOAD_FOR_PLAY}) {
+            SCOPED_TRACE(std::string(save == copy ? "the same damaged save" : "a whole save") +
+                         (purpose == LOAD_FOR_PLAY ? ", for play" : ", to show"));
+            startWith(save);
+            writeFile(bak(), copy);
+            fs::create_hard_link(bak(), scratch);
+            ASSERT_TRUE(loadGame(purpose));
+            EXPECT_EQ(fs::exists(scratch), purpose == LOAD_TO_SHOW);
+            EXPECT_EQ(readFile(bak()), copy);
+            EXPECT_EQ(folderNames(dir).size(), purpose == LOAD_TO_SHOW ? 3u : 2u);
+        }
+    }
 }
 
 // A start that ends after its copy and before its first save meets the same damaged file at the

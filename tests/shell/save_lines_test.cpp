@@ -94,7 +94,8 @@ TEST_F(SaveLines, TheWriterWritesEveryLineUnderItsReadableKeyword) {
     for (const std::string& k : keywords) EXPECT_EQ(k.rfind("quests", 0) == 0, k == "quests") << k;
 }
 
-// Every old keyword reads its numbers into the same fields as the readable one.
+// Every old keyword reads its numbers into the same fields as the readable one: in a file of an
+// older version (no end mark) as a line it wrote, in a file of this one as a damaged line.
 TEST_F(SaveLines, OldKeywordsReadLikeTheReadableOnes) {
     int renamed = 0;
     for (const SaveLine& l : saveLines()) {
@@ -106,17 +107,25 @@ TEST_F(SaveLines, OldKeywordsReadLikeTheReadableOnes) {
         resetGameState();
         ASSERT_TRUE(loadText(withPlainLines(std::string("umbravale 1\n") + l.keyword + numbers + "\nend\n")));
         std::vector<int> readable = tableValues();
-        resetGameState();
-        ASSERT_TRUE(loadText(withPlainLines(std::string("umbravale 1\n") + l.oldKeyword + numbers + "\nend\n")));
-        EXPECT_TRUE(chat.empty());
-        EXPECT_EQ(tableValues(), readable);
-        for (size_t f = 0; f < l.fields.size(); f++) EXPECT_EQ(l.fields[f].get(), (int)f + 1) << f;
+        for (bool endMarked : {false, true}) {
+            SCOPED_TRACE(endMarked ? "with the end mark" : "without the end mark");
+            resetGameState();
+            LoadReport report;
+            std::istringstream in(
+                withPlainLines(std::string("umbravale 1\n") + l.oldKeyword + numbers + (endMarked ? "\nend\n" : "\n")));
+            ASSERT_TRUE(readSave(in, report));
+            EXPECT_EQ(report.cut, !endMarked);
+            EXPECT_EQ(report.damaged, endMarked ? 1 : 0);
+            EXPECT_EQ(tableValues(), readable);
+            for (size_t f = 0; f < l.fields.size(); f++) EXPECT_EQ(l.fields[f].get(), (int)f + 1) << f;
+        }
     }
     EXPECT_EQ(renamed, 5);
 }
 
-// A save as the game wrote it before the quest lines had readable keywords: each number lands
-// where it always did, and the next save writes the same numbers under the new keywords.
+// A save as the game wrote it before the quest lines had readable keywords (and before the end
+// mark): each number lands where it always did, and the next save writes the same numbers under
+// the new keywords.
 TEST_F(SaveLines, AnOldSaveLoadsAsItAlwaysDid) {
     const std::string old =
         "umbravale 1\n"
@@ -131,10 +140,11 @@ TEST_F(SaveLines, AnOldSaveLoadsAsItAlwaysDid) {
         "quests5 3 1 3 2 1 3 4\n"
         "quests6 3 1 5 1 3\n"
         "incant 0\n"
-        "music 1 6 0\n"
-        "end\n";
+        "music 1 6 0\n";
     ASSERT_TRUE(loadText(old));
-    EXPECT_TRUE(chat.empty());
+    EXPECT_EQ(chatTexts(),
+              std::vector<std::string>{
+                  "Your save ends before its last line, so it may be incomplete: all that it holds was loaded."});
     const QuestProgress& q = quests;
     EXPECT_EQ(q.qWiz, 3);
     EXPECT_EQ(q.pageBits, 7);
@@ -161,5 +171,5 @@ TEST_F(SaveLines, AnOldSaveLoadsAsItAlwaysDid) {
     std::string renamed = old;
     for (const SaveLine& l : saveLines())
         if (l.oldKeyword) renamed.replace(renamed.find(l.oldKeyword), std::string(l.oldKeyword).size(), l.keyword);
-    EXPECT_EQ(saveText(), renamed);
+    EXPECT_EQ(saveText(), renamed + "end\n");
 }

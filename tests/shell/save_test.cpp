@@ -103,8 +103,8 @@ TEST_F(SaveFile, EverySavedValueComesBack) {
     kitWearNamed("Voidweave cape");
     std::vector<Item> worn(wornItem, wornItem + ARMOUR_SLOT_COUNT);
     Item weapon = eqItem;
-    std::vector<BankEntry> banked = {{ITEM_WEAPON, 0, 0, 2}, {ITEM_POTION, 0, 4, 5}, {ITEM_COINS, 0, 9, 1},
-                                     {ITEM_COINS, 0, 11, 1}};
+    std::vector<BankEntry> banked = {{ITEM_WEAPON, 0, 0, 2}, {ITEM_POTION, 0, 4, 5}, {ITEM_COINS, 0, 2147483000, 1},
+                                     {ITEM_COINS, 0, 1000, 1}};
     bank = banked;
     std::string text = saveText();
 
@@ -141,7 +141,7 @@ TEST_F(SaveFile, EverySavedValueComesBack) {
     EXPECT_EQ(inv, bag);
     EXPECT_EQ(eqItem, weapon);
     EXPECT_EQ(std::vector<Item>(wornItem, wornItem + ARMOUR_SLOT_COUNT), worn);
-    EXPECT_EQ(bank, banked);  // two coin lines stay two lines
+    EXPECT_EQ(bank, banked);  // two coin lines stay two lines where the first cannot take the second
     EXPECT_TRUE(chat.empty());
     // What was read writes back the same.
     EXPECT_EQ(saveText(), text);
@@ -176,6 +176,12 @@ TEST_F(SaveFile, OldSavesStillLoad) {
     ASSERT_TRUE(loadText("umbravale 1\ninv J 0 - Bones\nbank W 0 Rune bow\nbank F 0 3 Bread\n"));
     EXPECT_EQ(inv, (std::vector<Item>{{ITEM_JUNK, findMisc("Bones"), 0}}));
     EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_WEAPON, weaponIdx("Rune bow"), 0, 1}, {ITEM_MISC, findMisc("Bread"), 0, 3}}));
+
+    // Repeated stack and bank lines load merged, as the game keeps them and writes them again.
+    ASSERT_TRUE(loadText("umbravale 1\ninv C 500 - Coins\ninv F 0 - Bread\ninv C 500 - Coins\nbank C 9 Coins\n"
+                         "bank C 11 Coins\nbank W 0 Rune bow\nbank W 0 2 Rune bow\n"));
+    EXPECT_EQ(inv, (std::vector<Item>{{ITEM_COINS, 0, 1000}, {ITEM_MISC, findMisc("Bread"), 0}}));
+    EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_COINS, 0, 20, 1}, {ITEM_WEAPON, weaponIdx("Rune bow"), 0, 3}}));
 
     // Older files have no line for what came later: those values keep their start values.
     resetGameState();
@@ -310,7 +316,7 @@ TEST_F(SaveFile, MalformedSavesLoadSafely) {
              EXPECT_EQ(P.autocast, -1);
          }, 1},
         {"autocast below none", "quests2 3 7 -7", 0, [] { EXPECT_EQ(P.autocast, -1); }, 1},
-        {"last spell", "quests2 3 7 24", 0, [] { EXPECT_EQ(P.autocast, 24); }},
+        {"last spell", "wiz-autocast 3 7 24", 0, [] { EXPECT_EQ(P.autocast, 24); }},
         {"loud music", "music 1 25 1", 0, [] {
              EXPECT_FLOAT_EQ(musicState.musVol, 1.0f);
              EXPECT_TRUE(musRetro);

@@ -80,6 +80,34 @@ TEST_F(WakeCells, ATakenCellWakesCloseByALostOneInTheCoffin) {
          },
          {CASTLE_X, CASTLE_Z, WAKE_SHUT_IN, "Tree"}},
         {"across a region's edge", 53, 25, [] { setBlock(53, 25, OBJ_TREE); }, {52, 25, WAKE_CLOSE_BY, "Tree"}},
+        // A free cell that what was scattered shuts in: out through it, never through a wall.
+        {"a free cell ringed by trees", 60, 50, [] { putAll(OBJ_TREE, around(60, 50)); },
+         {62, 50, WAKE_OUT_OF_POCKET, "Tree"}},
+        {"a pocket of nine cells", 60, 50,
+         [] {
+             for (int x = 58; x <= 62; x++)
+                 for (int z = 48; z <= 52; z++)
+                     if (x == 58 || x == 62 || z == 48 || z == 52) setBlock(x, z, OBJ_OAK);
+         },
+         {63, 50, WAKE_OUT_OF_POCKET, "Oak"}},
+        {"a pocket walled on the east", 60, 50,
+         [] {
+             putAll(OBJ_DEAD_TREE, around(60, 50));
+             for (int z = 47; z <= 53; z++)
+                 for (int x = 61; x <= 63; x++) setBlock(x, z, OBJ_CASTLE_WALL);
+         },
+         {58, 50, WAKE_OUT_OF_POCKET, "Dead tree"}},
+        {"a pocket deep in a wood", 60, 50,
+         [] {
+             for (int x = 57; x <= 63; x++)
+                 for (int z = 47; z <= 53; z++)
+                     if (x != 60 || z != 50) setBlock(x, z, OBJ_TREE);
+         },
+         {CASTLE_X, CASTLE_Z, WAKE_POCKET_SHUT_IN, "Tree"}},
+        // What stands where it always stood took nothing: the cell was never open.
+        {"a border tree", 0, 50, [] { setFixedBlock(0, 50, OBJ_TREE); }, {CASTLE_X, CASTLE_Z, WAKE_BLOCKED, "Tree"}},
+        {"a rock of a wall", 60, 50, [] { setFixedBlock(60, 50, OBJ_VOLCANIC_ROCK); },
+         {CASTLE_X, CASTLE_Z, WAKE_BLOCKED, "Volcanic rock"}},
         {"water", 60, 50, [] { impassable(60, 50, TILE_WATER); }, {CASTLE_X, CASTLE_Z, WAKE_BLOCKED, "Water"}},
         {"lava", 60, 50, [] { impassable(60, 50, TILE_LAVA); }, {CASTLE_X, CASTLE_Z, WAKE_BLOCKED, "Lava"}},
         {"a wall", 60, 50, [] { setBlock(60, 50, OBJ_CASTLE_WALL); },
@@ -97,45 +125,66 @@ TEST_F(WakeCells, ATakenCellWakesCloseByALostOneInTheCoffin) {
         EXPECT_EQ(got.z, r.want.z);
         EXPECT_EQ(got.why, r.want.why);
         EXPECT_EQ(got.blocker, r.want.blocker);
-        if (got.why == WAKE_CLOSE_BY) {
+        if (got.why == WAKE_CLOSE_BY || got.why == WAKE_OUT_OF_POCKET) {
             EXPECT_FALSE(blocked[cellIdx(got.x, got.z)]);
             EXPECT_LE(cheb(got.x, got.z, r.x, r.z), WAKE_REACH);
             EXPECT_EQ(regionName(got.x, got.z), regionName(r.x, r.z));
+            std::vector<char> walk = reachableFrom(got.x, got.z);
+            EXPECT_GE(std::count(walk.begin(), walk.end(), 1), WAKE_ROOM);
         }
     }
 }
 
 // Two starts lay the world out differently only in what is scattered anew, and on ground that is
 // never stood on (the lake's ragged shore, the fishing spots in it): a saved cell that a fixed
-// object holds was never open.
+// object holds was never open. What is marked as standing where it always stood (a border tree)
+// stands there in every start, and what of a scattered kind stands on one cell in four starts is
+// so marked, but for the gravestones.
 TEST_F(WakeCells, OnlyWhatIsScatteredAnewDiffersBetweenTwoStarts) {
+    struct World {
+        std::vector<int> obj, tile;
+        std::vector<bool> fixed;
+    };
     auto world = [](unsigned seed) {
         rndSeed(seed);
         resetMap();
         genMap();
-        std::vector<int> obj(objT, objT + MAP_CELLS), tile(tileT, tileT + MAP_CELLS);
-        return std::pair{obj, tile};
+        return World{std::vector<int>(objT, objT + MAP_CELLS), std::vector<int>(tileT, tileT + MAP_CELLS),
+                     std::vector<bool>(fixedObj, fixedObj + MAP_CELLS)};
     };
-    auto [objA, tileA] = world(1);
-    auto [objB, tileB] = world(2);
+    const World worlds[] = {world(1), world(2), world(3), world(4)};
+    const World &a = worlds[0], &b = worlds[1];
     auto groundless = [](int tile) {
         return tile == TILE_WATER || tile == TILE_LAVA || tile == TILE_BOG || tile == TILE_BLOOD_RIVER;
     };
-    int differing = 0;
+    auto where = [](int i) { return std::to_string(i / MAP_H) + ", " + std::to_string(i % MAP_H); };
+    int differing = 0, fixed = 0;
     for (int i = 0; i < MAP_CELLS; i++) {
-        if (objA[i] == objB[i]) continue;
+        bool everywhere = true;
+        for (const World& w : worlds) everywhere = everywhere && w.obj[i] == a.obj[i] && w.fixed[i] == a.fixed[i];
+        if (a.fixed[i]) {
+            fixed++;
+            EXPECT_TRUE(everywhere && scatteredAnew(a.obj[i])) << where(i);
+        } else if (everywhere && scatteredAnew(a.obj[i]) && a.obj[i] != OBJ_GRAVESTONE) {
+            // (The cemetery's gravestones stand on three in four of their places: by chance in all four.)
+            ADD_FAILURE() << objName(a.obj[i]) << " stands at " << where(i) << " in every start, unmarked";
+        }
+        if (a.obj[i] == b.obj[i]) continue;
         differing++;
-        for (auto [obj, tile] : {std::pair{objA[i], tileA[i]}, std::pair{objB[i], tileB[i]}})
-            EXPECT_TRUE(obj == OBJ_NONE || scatteredAnew(obj) || groundless(tile))
-                << objName(obj) << " at " << i / MAP_H << ", " << i % MAP_H;
+        for (const World* w : {&a, &b})
+            EXPECT_TRUE(w->obj[i] == OBJ_NONE || scatteredAnew(w->obj[i]) || groundless(w->tile[i]))
+                << objName(w->obj[i]) << " at " << where(i);
     }
     EXPECT_GT(differing, 500);  // the trees alone
+    EXPECT_GT(fixed, 2 * (MAP_W + MAP_H));  // the border and the walls
 }
 
 // In a generated world: nearly every object scattered anew wakes a player whose cell it took
 // beside it, in its region, from where he can walk on; the rest wake him in the coffin. The map's
 // border is a row of trees too, and volcanic rock also walls Mount Cinder and the Dragon's Roost:
-// they are never walked beside, and are left out of the count.
+// they are never walked beside, and are left out of the count. What of these kinds stands where
+// it always stood (an oasis palm, a quarry rock) took nothing: it is named as it is, and the
+// player wakes in the coffin.
 TEST_F(WakeCells, WhatAGeneratedWorldScattersWakesThePlayerBesideIt) {
     rndSeed(7);
     resetMap();
@@ -145,9 +194,13 @@ TEST_F(WakeCells, WhatAGeneratedWorldScattersWakesThePlayerBesideIt) {
         for (int z = 1; z < MAP_H - 1; z++) {
             int code = objT[cellIdx(x, z)];
             if (!scatteredAnew(code) || code == OBJ_VOLCANIC_ROCK) continue;
-            scattered++;
             WakeCell w = wakeCell(x, z);
             EXPECT_EQ(w.blocker, objLabel(x, z));
+            if (fixedObj[cellIdx(x, z)]) {
+                EXPECT_EQ(w.why, WAKE_BLOCKED);
+                continue;
+            }
+            scattered++;
             if (w.why != WAKE_CLOSE_BY) {
                 EXPECT_EQ(w.why, WAKE_SHUT_IN);
                 EXPECT_EQ(w.x * 1000 + w.z, CASTLE_X * 1000 + CASTLE_Z);
@@ -161,6 +214,52 @@ TEST_F(WakeCells, WhatAGeneratedWorldScattersWakesThePlayerBesideIt) {
         }
     EXPECT_GT(scattered, 500);
     EXPECT_GE(closeBy, scattered * 9 / 10) << scattered;
+}
+
+// The cells a game saved in one world names, met in another: wherever the player wakes, he can
+// walk on from there, or he wakes in the coffin. Saved cells are those a player can stand on in
+// the world of the save: free and no pocket.
+TEST_F(WakeCells, NoSavedCellWakesThePlayerInAPocket) {
+    // The number of cells the walk from each free cell meets, the cell itself included.
+    auto placeSizes = [] {
+        std::vector<int> size(MAP_CELLS, 0);
+        for (int i = 0; i < MAP_CELLS; i++) {
+            if (blocked[i] || size[i] > 0) continue;
+            std::vector<char> place = reachableFrom(i / MAP_H, i % MAP_H);
+            int n = (int)std::count(place.begin(), place.end(), 1);
+            for (int j = 0; j < MAP_CELLS; j++)
+                if (place[j]) size[j] = n;
+        }
+        return size;
+    };
+    int outOfPockets = 0, woken = 0;
+    for (unsigned pair = 0; pair < 6; pair++) {
+        SCOPED_TRACE("worlds " + std::to_string(pair));
+        rndSeed(100 + 2 * pair);
+        resetMap();
+        genMap();
+        std::vector<int> saved = placeSizes();
+        rndSeed(101 + 2 * pair);
+        resetMap();
+        genMap();
+        std::vector<int> now = placeSizes();
+        for (int i = 0; i < MAP_CELLS; i++) {
+            if (saved[i] < WAKE_ROOM) continue;
+            int x = i / MAP_H, z = i % MAP_H;
+            WakeCell w = wakeCell(x, z);
+            woken++;
+            switch (w.why) {
+                case WAKE_AS_SAVED: EXPECT_TRUE(w.x == x && w.z == z); break;
+                case WAKE_CLOSE_BY:
+                case WAKE_OUT_OF_POCKET: EXPECT_LE(cheb(w.x, w.z, x, z), WAKE_REACH); break;
+                default: EXPECT_TRUE(w.x == CASTLE_X && w.z == CASTLE_Z) << x << ", " << z; break;
+            }
+            EXPECT_GE(now[cellIdx(w.x, w.z)], WAKE_ROOM) << x << ", " << z << " wakes on " << w.x << ", " << w.z;
+            if (w.why == WAKE_OUT_OF_POCKET) outOfPockets++;
+        }
+    }
+    EXPECT_GT(woken, 6 * 10000);
+    EXPECT_GT(outOfPockets, 0);  // the world did shut some saved cells in
 }
 
 class WakeFromSave : public SaveOnDisk {};
@@ -189,6 +288,16 @@ TEST_F(WakeFromSave, ATakenCellIsToldAndTheFileKeptAsItWas) {
          true},
         {"the lake", [] { impassable(60, 50, TILE_WATER); }, CASTLE_X, CASTLE_Z,
          "The place where you left off cannot be stood on now (Water), so you wake in your coffin.", true},
+        {"a ring of willows", [] { putAll(OBJ_WILLOW, around(60, 50)); }, 62, 50,
+         "The place where you left off is shut in now (Willow), so you wake close by.", false},
+        {"a wood round it", [] {
+             for (int x = 57; x <= 63; x++)
+                 for (int z = 47; z <= 53; z++)
+                     if (x != 60 || z != 50) setBlock(x, z, OBJ_OAK);
+         },
+         CASTLE_X, CASTLE_Z,
+         "The place where you left off is shut in now (Oak) and no free place is close by, so you wake in your coffin.",
+         true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
