@@ -154,7 +154,7 @@ void standingStone(const CellAt& c, int x, int z, float t) {
     matPop();
     if (summoning && x == 80 && z == 54) {  // the Stone Circle's summoning rings round (76.5, 54.5)
         for (int i = 0; i < 3; i++)
-            drawCircle({76.5f, 0.03f + 0.01f * i, 54.5f}, 1.5f + 0.6f * i + 0.1f * std::sin(2 * t), {1, 0, 0}, 90.0f,
+            drawCircle3D({76.5f, 0.03f + 0.01f * i, 54.5f}, 1.5f + 0.6f * i + 0.1f * std::sin(2 * t), {1, 0, 0}, 90.0f,
                        glowRgb(200, 60, 255, 220));
     }
 }

@@ -523,13 +523,13 @@ Vector2 onSquare(float r, float a) {
     return {s * ca, s * sa};
 }
 
-void drawLine(Vector3 a, Vector3 b, Paint p) {
+void drawLine3D(Vector3 a, Vector3 b, Paint p) {
     if (!admit(Vector3Min(a, b), Vector3Max(a, b))) return;
     if (defers(p)) queue(PRIM_LINE, a, b, {0, 0, 0}, p);
     else lineNow(a, b, p);
 }
 
-void drawCircle(Vector3 centre, float radius, Vector3 axis, float degrees, Paint p) {
+void drawCircle3D(Vector3 centre, float radius, Vector3 axis, float degrees, Paint p) {
     if (!admit(Vector3SubtractValue(centre, radius), Vector3AddValue(centre, radius))) return;
     if (defers(p)) queue(PRIM_CIRCLE, centre, axis, {radius, radius, 0}, p, 0, 0, degrees);
     else circleNow(centre, radius, axis, degrees, p);

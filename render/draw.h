@@ -58,9 +58,9 @@ void drawSphere(Vector3 centre, float radius, int rings, int slices, Paint p);
 // TOP_HIDDEN leaves out the top as well, where what stands on the tile covers it whole.
 enum TileSide : int { SIDE_X_POS = 1, SIDE_X_NEG = 2, SIDE_Z_POS = 4, SIDE_Z_NEG = 8, SIDES_ALL = 15, TOP_HIDDEN = 16 };
 void drawTileFaces(Vector3 centre, float w, float h, float l, int sides, Paint p);
-void drawLine(Vector3 a, Vector3 b, Paint p);
+void drawLine3D(Vector3 a, Vector3 b, Paint p);
 // A circle of lines, turned by degrees about axis (90 about x lays it on the ground).
-void drawCircle(Vector3 centre, float radius, Vector3 axis, float degrees, Paint p);
+void drawCircle3D(Vector3 centre, float radius, Vector3 axis, float degrees, Paint p);
 
 // The point towards angle a (radians, x = cos, z = sin) at distance r from a square body's centre,
 // measured square-wise (to the side it faces, not along the slant): a part placed there stands as

@@ -194,7 +194,7 @@ void drawFishSpotAt(int x, int z, int spotKind, float time) {
     Color ring = spotKind == 4 ? rgb(255, 200, 90) : spotKind == 3 ? rgb(200, 160, 255) : rgb(200, 230, 255);
     for (int i = 0; i < 3; i++) {
         float f = fractional(0.7f * time + 0.33f * i + 0.1f * x);
-        drawCircle({cx, -0.06f, cz}, 0.1f + 0.45f * f, {1, 0, 0}, 90.0f, glow(ColorAlpha(ring, 1 - f)));
+        drawCircle3D({cx, -0.06f, cz}, 0.1f + 0.45f * f, {1, 0, 0}, 90.0f, glow(ColorAlpha(ring, 1 - f)));
     }
     float f = fractional(1.3f * time + z);
     drawCube({cx + 0.2f * std::sin(x + time), 0.25f * f - 0.06f, cz + 0.2f * std::cos(1.3f * time)}, 0.05f, glow(ColorAlpha(PURE_WHITE, 1 - f)));

@@ -135,15 +135,15 @@ void drawBolt(const Bolt& b) {
     drawBox({x, 0.2f, z}, w, 0.05f, w, glow(ColorAlpha(PURE_WHITE, std::clamp(2 * life, 0.0f, 1.0f))));
 }
 
-void drawRing(float x, float z, float radius, float t, Color col) {
+void drawRing3D(float x, float z, float radius, float t, Color col) {
     for (int i = 0; i < 3; i++) {
         float r = radius * t - 0.12f * i;
-        if (r > 0) drawCircle({x, 0.05f + 0.03f * i, z}, r, {1, 0, 0}, 90.0f, glow(faded(col, t)));  // inner rings appear as it grows
+        if (r > 0) drawCircle3D({x, 0.05f + 0.03f * i, z}, r, {1, 0, 0}, 90.0f, glow(faded(col, t)));  // inner rings appear as it grows
     }
 }
 
 void drawEffects() {
     for (const Bolt& b : bolts) drawBolt(b);
-    for (const Ring& r : rings) drawRing(r.pos.x, r.pos.z, r.radius, r.t, r.col);
+    for (const Ring& r : rings) drawRing3D(r.pos.x, r.pos.z, r.radius, r.t, r.col);
     for (const SpecFx& f : specFx) drawSpecFx(f);
 }

@@ -18,7 +18,7 @@ void drawSpecFx(const SpecFx& fx);
 // The short-lived marks of landing spells: a lightning column with its life left, bent as the
 // frame step scattered it, and a ground ring of the given radius at growth t (0..1).
 void drawBolt(const Bolt& b);
-void drawRing(float x, float z, float radius, float t, Color col);
+void drawRing3D(float x, float z, float radius, float t, Color col);
 
 // Every lightning column, ground ring and special-attack shape of the effect lists, in that order.
 void drawEffects();

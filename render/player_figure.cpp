@@ -55,7 +55,7 @@ void fishingRod(float t) {
     Vector3 T = {H.x + 1.1f * s, 1.6f, H.z + 1.1f * c};
     Vector3 B = {P.actionX + 0.5f, 0.03f * std::sin(3 * t) - 0.02f, P.actionZ + 0.5f};
     drawCylinderEx(H, T, 0.03f, 0.015f, 4, litRgb(120, 85, 50));
-    drawLine(T, B, glowRgb(230, 230, 230));
+    drawLine3D(T, B, glowRgb(230, 230, 230));
     drawCube(B, 0.09f, glowRgb(220, 30, 30));
     drawBox({B.x, B.y + 0.07f, B.z}, 0.07f, 0.05f, 0.07f, glowRgb(255, 255, 255));
 }

@@ -70,7 +70,7 @@ void drawGearTab(int x, Vector2 mouse, int W) {
     int hovered = -1;
     for (int i = 0; i < 10; i++) {
         Rectangle r = gearBox(x, i);
-        drawCell(r);
+        drawPanelCell(r);
         if (gearFilled(i)) {
             drawTextureEx(slotTex(i), {r.x + 2, r.y + 2}, 0, 2, UI_WHITE);
             if (CheckCollisionPointRec(mouse, r)) hovered = i;

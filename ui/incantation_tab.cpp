@@ -73,7 +73,7 @@ void drawIncantTab(int x, Vector2 mouse, float clock, int W) {
             drawRectangleRec(r, UI_BUTTON_ON);
             drawRectangleLinesEx(r, 2, UI_CHOSEN_LINE);
         } else {
-            drawCell(r);
+            drawPanelCell(r);
         }
         bool locked = L < incants[i].level;
         std::vector<std::string> label = cellLabelRows(incantShortName(incants[i].name), 52);

@@ -54,7 +54,7 @@ void drawSkillsTab(int x, Vector2 mouse, int W) {
     for (int s = 0; s < SKILL_COUNT; s++) {
         Rectangle r = skillRow(x, s);
         int y = (int)r.y;
-        drawCell(r);
+        drawPanelCell(r);
         txt(skName[s], x + 20, y + 5, 15, UI_TEXT);
         if (skMembers[s]) txt("*", x + 24 + textWidth(skName[s], 15), y + 5, 18, {255, 200, 40, 255});
         std::string v = skillValue(s);

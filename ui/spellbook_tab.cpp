@@ -105,7 +105,7 @@ void drawSpellbookTab(int x, Vector2 mouse, float clock) {
             drawRectangleLinesEx(r, 2, UI_CHOSEN_LINE);
             q = 2 * std::sin(5 * clock);
         } else {
-            drawCell(r);
+            drawPanelCell(r);
         }
         bool open = spellUnlocked(s);
         std::vector<std::string> label = cellLabelRows(spellShortName(spells[s].name), 52);

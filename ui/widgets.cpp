@@ -14,7 +14,7 @@ void fillTriangle(Vector2 a, Vector2 b, Vector2 c, Color col) {
     drawTriangle(a, c, b, col);
 }
 
-void drawCell(Rectangle r, Color fill, Color line) {
+void drawPanelCell(Rectangle r, Color fill, Color line) {
     drawRectangleRec(r, fill);
     drawRectangleLinesEx(r, 1, line);
 }

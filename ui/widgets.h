@@ -18,7 +18,7 @@ struct TipLine {
 // A filled triangle whatever the winding of its corners.
 void fillTriangle(Vector2 a, Vector2 b, Vector2 c, Color col);
 // A cell of the panel palette: the fill and a one-pixel outline.
-void drawCell(Rectangle r, Color fill = UI_CELL, Color line = UI_CELL_LINE);
+void drawPanelCell(Rectangle r, Color fill = UI_CELL, Color line = UI_CELL_LINE);
 // A tooltip box: the pale fill and a one-pixel black outline.
 void drawTipBox(Rectangle r);
 // A 26 x 26 close box with a white "X" in shadowed text at (box x + 8, textY).

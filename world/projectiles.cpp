@@ -114,34 +114,23 @@ static void boltAt(const NPC& n, Color c) { bolts.push_back({{n.pos.x, 0.0f, n.p
 
 static Vector3 playerChest() { return {P.pos.x, 1.2f, P.pos.z}; }
 
+// A status that takes hold when n outlives the hit, told in the spell's colour.
+static void afflict(NPC& n, bool survives, int& timer, int ticks, const char* told, Color col) {
+    if (!survives) return;
+    timer = ticks;
+    say(n.name + told, col);
+}
+
 // The effect of a spell of this kind hitting n for dmg; survives tells whether n outlives the hit.
 static void spellEffect(const SpellDef& s, NPC& n, int idx, int dmg, bool survives) {
     float x = n.pos.x, z = n.pos.z;
     Vector3 L = {x, 1.0f, z};
     switch (s.kind) {
-        case SPELL_BIND:
-            if (survives) {
-                n.bindT = 6;
-                say(n.name + " is bound in blood!", s.col);
-            }
-            break;
-        case SPELL_CONFUSION:
-            if (survives) {
-                n.confuseT = 15;
-                say(n.name + " looks very confused.", s.col);
-            }
-            break;
-        case SPELL_DECAY:
-            if (survives) {
-                n.dotT = 10;
-                say(n.name + " begins to rot.", s.col);
-            }
-            break;
+        case SPELL_BIND: afflict(n, survives, n.bindT, 6, " is bound in blood!", s.col); break;
+        case SPELL_CONFUSION: afflict(n, survives, n.confuseT, 15, " looks very confused.", s.col); break;
+        case SPELL_DECAY: afflict(n, survives, n.dotT, 10, " begins to rot.", s.col); break;
         case SPELL_AFFLICTION:
-            if (survives) {
-                n.curseT = 20;
-                say(n.name + "'s defences crumble under the curse.", s.col);
-            }
+            afflict(n, survives, n.curseT, 20, "'s defences crumble under the curse.", s.col);
             heal(dmg / 4);
             burst(playerChest(), s.col, 8);
             break;

@@ -42,6 +42,7 @@ struct SpecCtx {
     NPC& n;
     int idx;
     Vector3 T;  // the target's drawn x and z, y 0
+    Vector3 T1; // the same at y 1, where bursts and crescents meet the target
     Vector3 Pp; // the player's drawn x and z, y 0
     int mh;     // melee maximum hit at this moment
 };
@@ -175,193 +176,244 @@ int aroundPlayer(int lo, int r, float acc, float dmgTarget, float dmgOther, int 
     return total;
 }
 
-void runKeyword(const std::string& key, SpecCtx& c) {
+void doubleHit(SpecCtx& c) {
+    burst(c.T1, {230, 230, 240, 255}, 20);
+    blow(c, 1.4f, 1.0f);
+    if (c.n.alive) blow(c, 1.4f, 1.0f);
+}
+
+void sureHit(SpecCtx& c) {
+    burst(c.T1, {200, 150, 80, 255}, 25);
+    sureBlow(c, 1.5f);
+}
+
+void smite(SpecCtx& c) {
+    burst(c.T1, {255, 230, 120, 255}, 50);
+    sureBlow(c, c.n.type == NPC_VEXMORA ? 2.5f : 1.5f);
+}
+
+void bonk(SpecCtx& c) {
     NPC& n = c.n;
-    Vector3 T1 = at(c.T, 1.0f);
-    if (key == "double") {
-        burst(T1, {230, 230, 240, 255}, 20);
-        blow(c, 1.4f, 1.0f);
-        if (n.alive) blow(c, 1.4f, 1.0f);
-    } else if (key == "sure") {
-        burst(T1, {200, 150, 80, 255}, 25);
-        sureBlow(c, 1.5f);
-    } else if (key == "smite") {
-        burst(T1, {255, 230, 120, 255}, 50);
-        sureBlow(c, n.type == NPC_VEXMORA ? 2.5f : 1.5f);
-    } else if (key == "bonk") {
-        burst(T1, {255, 230, 100, 255}, 45);
-        sureBlow(c, 2.0f);
-        if (n.alive) {
-            n.stunT = 10;
-            say(n.name + " sees stars!", WOUND_RED);
-        }
-    } else if (key == "bleed") {
-        burst(T1, WOUND_RED, 30);
-        int d = blow(c, 1.2f, 1.0f);
-        if (d > 0 && n.alive) {
-            n.dotT = 6;
-            say("The wound gushes.", WOUND_RED);
-        }
-    } else if (key == "stun") {
-        burst(T1, {120, 90, 60, 255}, 30);
-        int d = blow(c, 1.3f, 1.0f);
-        if (d > 0 && n.alive) {
-            n.stunT = 6;
-            say(n.name + " is dazed!", WOUND_RED);
-        }
-    } else if (key == "sever") {
-        crescent(at(c.Pp, 1.0f), T1, {230, 20, 40, 255});
-        crescent(at(c.Pp, 1.15f), T1, {255, 200, 200, 255});
-        int d = blow(c, 1.25f, 1.2f);
-        if (d > 0 && n.alive) {
-            n.stunT = 3;
-            say(n.name + " is severed and staggers!", {200, 0, 30, 255});
-        }
-    } else if (key == "lash") {
-        const Weapon* w = held();
-        Color col = w ? w->partCol[0] : PURE_WHITE;
-        sfx("crack", 0.05f);
-        ring(c.T, 1.4f, col);
-        burst(T1, col, 30);
-        burst(T1, PURE_WHITE, 10);
-        int d = blow(c, 1.35f, 1.1f);
-        if (d > 0 && n.alive) {
-            n.bindT = 8;
-            n.dotT = 5;
-            say(n.name + " is snared by the lash!", col);
-        }
-        setCameraShake(0.2f);
-    } else if (key == "instant") {
-        ring(c.T, 2.2f, {170, 160, 150, 255});
-        for (int k = 0; k < 24; k++) {
-            float a = 0.26f * k;
-            part(at(c.T, 0.15f), {3.0f * std::cos(a), 1.2f, 3.0f * std::sin(a)}, 0.6f, {150, 140, 125, 255});
-        }
-        blow(c, 1.15f, 1.15f);
-        setCameraShake(0.5f);
-        startSwing(SWING_BLOW);
-    } else if (key == "frost") {
-        const Color ice = {150, 215, 255, 255};
-        fx(FX_ICE_SPIKES, c.T, c.T, 0.9f, ice);
-        ring(c.T, 2.0f, {200, 240, 255, 255});
-        burst(T1, {220, 245, 255, 255}, 40);
-        int d = sureBlow(c, 1.2f);
-        if (d > 0 && n.alive) {
-            n.bindT = 8;
-            n.curseT = std::max(n.curseT, 12);
-            say(n.name + " is frozen solid!", ice);
-        }
-        setCameraShake(0.3f);
-    } else if (key == "inferno") {
-        const Color flame = {255, 130, 20, 255};
-        fx(FX_FLAMES, c.T, c.T, 1.2f, flame);
-        burst(T1, {255, 160, 40, 255}, 40);
-        int d = blow(c, 1.3f, 1.3f);
-        if (d > 0 && n.alive) {
-            n.dotT = std::max(n.dotT, 8);
-            say(n.name + " is set ablaze!", flame);
-        }
-        setCameraShake(0.3f);
-    } else if (key == "solar") {
-        bolt(c.T, 0.45f, {255, 230, 120, 255});
-        ring(c.T, 3.0f, {255, 200, 60, 255});
-        ring(c.Pp, 1.4f, {255, 240, 180, 255});
-        burst(T1, {255, 245, 200, 255}, 50);
-        burst(T1, {255, 170, 40, 255}, 30);
-        int d = sureBlow(c, 1.6f);
-        if (d > 0 && n.alive) {
-            n.stunT = std::max(n.stunT, 4);
-            say(n.name + " is blinded by the flare!", {255, 190, 40, 255});
-        }
-        if (!godMode) {
-            P.hp = std::max(P.hp - 2, 1);
-            addSplat(-1, 2);
-            say("Ow. It's the SUN. You're a VAMPIRE.", {220, 120, 0, 255});
-        }
-        setCameraShake(0.45f);
-    } else if (key == "souldrain") {
-        const Color soul = {140, 255, 200, 255};
-        fx(FX_SOUL_ORBS, c.T, c.Pp, 1.0f, soul);
-        ring(c.T, 1.6f, soul);
-        int d = sureBlow(c, 1.25f);
-        heal(d / 2 + 1);
-        if (d > 0) say(TextFormat("You drink their soul. (+%d HP)", d / 2 + 1), {120, 230, 180, 255});
-    } else if (key == "claws") {
-        claws(c);
-    } else if (key == "eclipse") {
-        eclipse(c);
-    } else if (key == "voidbolt") {
-        int d = std::min(rnd(c.mh / 2, 3 * c.mh / 2), n.hp);
-        bolt(c.T, 0.45f, {180, 110, 255, 255});
-        ring(c.T, 2.6f, {190, 120, 255, 255});
-        burst(T1, {200, 150, 255, 255}, 40);
-        queueHit(c.idx, d, 0.12f, {170, 90, 255, 255});
-        setCameraShake(0.45f);
-    } else if (key == "clones") {
-        for (int i = 0; i < 3; i++) {
-            float a = (i - 1) * 2.1f + P.yaw;
-            fx(FX_CLONE, {c.T.x + 2.5f * std::sin(a), 0.0f, c.T.z + 2.5f * std::cos(a)}, c.T, 0.6f + 0.12f * i,
-               {30, 20, 45, 255});
-            int d = 3 * rnd(0, c.mh) / 4 + (i == 2 ? c.mh / 3 : 0);
-            queueHit(c.idx, d, 0.25f + 0.14f * i, {120, 80, 200, 255});
-        }
-        burst(at(c.Pp, 1.0f), {40, 20, 60, 255}, 30);
-    } else if (key == "batswarm") {
-        fx(FX_BATS, c.T, c.T, 1.4f, {60, 20, 40, 255});
-        int per = c.mh > 5 ? c.mh / 3 : 1;
-        int sum = 0;
-        for (int k = 0; k < 6; k++) {
-            int r = rnd(0, per);
-            queueHit(c.idx, r, 0.15f + 0.17f * k, {120, 0, 30, 255});
-            sum += r;
-        }
-        addBlood(sum);
-        say(TextFormat("The swarm drinks for you. (+%d blood)", sum), {140, 0, 30, 255});
-        sfx("vampire_yell", 0.2f);
-    } else if (key == "chain") {
-        chain(c);
-    } else if (key == "quake") {
-        quake(c);
-    } else if (key == "reap") {
-        burst(at(c.Pp, 1.0f), {200, 0, 20, 255}, 60);
-        int total = aroundPlayer(NPC_VILLAGER, 1, 1.2f, 1.0f, 1.0f, c.idx);
-        heal(total / 2);
-        addBlood(total);
-        if (total > 0)
-            say(TextFormat("The scythe drinks deep. (+%d HP, +%d blood)", total / 2, total), WOUND_RED);
-    } else if (key == "bloodtide") {
-        fx(FX_BLOOD_RING, c.Pp, c.Pp, 0.9f, {170, 0, 25, 255});
-        ring(c.Pp, 2.8f, {220, 20, 40, 255});
-        int total = aroundPlayer(NPC_HUNTER, 2, 1.25f, 1.2f, 0.9f, c.idx);
-        heal(total / 3);
-        if (total > 0) say(TextFormat("The tide comes back to you. (+%d HP)", total / 3), {200, 0, 30, 255});
-        setCameraShake(0.4f);
-    } else if (key == "volley") {
-        const Color jade = {40, 230, 140, 255};
-        burst(at(c.Pp, 1.2f), jade, 30);
-        ring(c.Pp, 1.6f, jade);
-        fireArrow(n, c.idx, 1.4f, 1.25f, 0.0f);
-        if (arrowSlot() >= 0) fireArrow(n, c.idx, 1.4f, 1.25f, 0.18f);
-        setCameraShake(0.15f);
+    burst(c.T1, {255, 230, 100, 255}, 45);
+    sureBlow(c, 2.0f);
+    if (n.alive) {
+        n.stunT = 10;
+        say(n.name + " sees stars!", WOUND_RED);
     }
 }
 
-// The second sound of a keyword, and whether it plays before the effect.
-struct SecondSound {
+void bleed(SpecCtx& c) {
+    NPC& n = c.n;
+    burst(c.T1, WOUND_RED, 30);
+    int d = blow(c, 1.2f, 1.0f);
+    if (d > 0 && n.alive) {
+        n.dotT = 6;
+        say("The wound gushes.", WOUND_RED);
+    }
+}
+
+void stun(SpecCtx& c) {
+    NPC& n = c.n;
+    burst(c.T1, {120, 90, 60, 255}, 30);
+    int d = blow(c, 1.3f, 1.0f);
+    if (d > 0 && n.alive) {
+        n.stunT = 6;
+        say(n.name + " is dazed!", WOUND_RED);
+    }
+}
+
+void sever(SpecCtx& c) {
+    NPC& n = c.n;
+    crescent(at(c.Pp, 1.0f), c.T1, {230, 20, 40, 255});
+    crescent(at(c.Pp, 1.15f), c.T1, {255, 200, 200, 255});
+    int d = blow(c, 1.25f, 1.2f);
+    if (d > 0 && n.alive) {
+        n.stunT = 3;
+        say(n.name + " is severed and staggers!", {200, 0, 30, 255});
+    }
+}
+
+void lash(SpecCtx& c) {
+    NPC& n = c.n;
+    const Weapon* w = held();
+    Color col = w ? w->partCol[0] : PURE_WHITE;
+    sfx("crack", 0.05f);
+    ring(c.T, 1.4f, col);
+    burst(c.T1, col, 30);
+    burst(c.T1, PURE_WHITE, 10);
+    int d = blow(c, 1.35f, 1.1f);
+    if (d > 0 && n.alive) {
+        n.bindT = 8;
+        n.dotT = 5;
+        say(n.name + " is snared by the lash!", col);
+    }
+    setCameraShake(0.2f);
+}
+
+void instantBlow(SpecCtx& c) {
+    ring(c.T, 2.2f, {170, 160, 150, 255});
+    for (int k = 0; k < 24; k++) {
+        float a = 0.26f * k;
+        part(at(c.T, 0.15f), {3.0f * std::cos(a), 1.2f, 3.0f * std::sin(a)}, 0.6f, {150, 140, 125, 255});
+    }
+    blow(c, 1.15f, 1.15f);
+    setCameraShake(0.5f);
+    startSwing(SWING_BLOW);
+}
+
+void frost(SpecCtx& c) {
+    NPC& n = c.n;
+    const Color ice = {150, 215, 255, 255};
+    fx(FX_ICE_SPIKES, c.T, c.T, 0.9f, ice);
+    ring(c.T, 2.0f, {200, 240, 255, 255});
+    burst(c.T1, {220, 245, 255, 255}, 40);
+    int d = sureBlow(c, 1.2f);
+    if (d > 0 && n.alive) {
+        n.bindT = 8;
+        n.curseT = std::max(n.curseT, 12);
+        say(n.name + " is frozen solid!", ice);
+    }
+    setCameraShake(0.3f);
+}
+
+void inferno(SpecCtx& c) {
+    NPC& n = c.n;
+    const Color flame = {255, 130, 20, 255};
+    fx(FX_FLAMES, c.T, c.T, 1.2f, flame);
+    burst(c.T1, {255, 160, 40, 255}, 40);
+    int d = blow(c, 1.3f, 1.3f);
+    if (d > 0 && n.alive) {
+        n.dotT = std::max(n.dotT, 8);
+        say(n.name + " is set ablaze!", flame);
+    }
+    setCameraShake(0.3f);
+}
+
+void solarFlare(SpecCtx& c) {
+    NPC& n = c.n;
+    bolt(c.T, 0.45f, {255, 230, 120, 255});
+    ring(c.T, 3.0f, {255, 200, 60, 255});
+    ring(c.Pp, 1.4f, {255, 240, 180, 255});
+    burst(c.T1, {255, 245, 200, 255}, 50);
+    burst(c.T1, {255, 170, 40, 255}, 30);
+    int d = sureBlow(c, 1.6f);
+    if (d > 0 && n.alive) {
+        n.stunT = std::max(n.stunT, 4);
+        say(n.name + " is blinded by the flare!", {255, 190, 40, 255});
+    }
+    if (!godMode) {
+        P.hp = std::max(P.hp - 2, 1);
+        addSplat(-1, 2);
+        say("Ow. It's the SUN. You're a VAMPIRE.", {220, 120, 0, 255});
+    }
+    setCameraShake(0.45f);
+}
+
+void soulDrain(SpecCtx& c) {
+    const Color soul = {140, 255, 200, 255};
+    fx(FX_SOUL_ORBS, c.T, c.Pp, 1.0f, soul);
+    ring(c.T, 1.6f, soul);
+    int d = sureBlow(c, 1.25f);
+    heal(d / 2 + 1);
+    if (d > 0) say(TextFormat("You drink their soul. (+%d HP)", d / 2 + 1), {120, 230, 180, 255});
+}
+
+void voidBolt(SpecCtx& c) {
+    int d = std::min(rnd(c.mh / 2, 3 * c.mh / 2), c.n.hp);
+    bolt(c.T, 0.45f, {180, 110, 255, 255});
+    ring(c.T, 2.6f, {190, 120, 255, 255});
+    burst(c.T1, {200, 150, 255, 255}, 40);
+    queueHit(c.idx, d, 0.12f, {170, 90, 255, 255});
+    setCameraShake(0.45f);
+}
+
+void clones(SpecCtx& c) {
+    for (int i = 0; i < 3; i++) {
+        float a = (i - 1) * 2.1f + P.yaw;
+        fx(FX_CLONE, {c.T.x + 2.5f * std::sin(a), 0.0f, c.T.z + 2.5f * std::cos(a)}, c.T, 0.6f + 0.12f * i,
+           {30, 20, 45, 255});
+        int d = 3 * rnd(0, c.mh) / 4 + (i == 2 ? c.mh / 3 : 0);
+        queueHit(c.idx, d, 0.25f + 0.14f * i, {120, 80, 200, 255});
+    }
+    burst(at(c.Pp, 1.0f), {40, 20, 60, 255}, 30);
+}
+
+void batSwarm(SpecCtx& c) {
+    fx(FX_BATS, c.T, c.T, 1.4f, {60, 20, 40, 255});
+    int per = c.mh > 5 ? c.mh / 3 : 1;
+    int sum = 0;
+    for (int k = 0; k < 6; k++) {
+        int r = rnd(0, per);
+        queueHit(c.idx, r, 0.15f + 0.17f * k, {120, 0, 30, 255});
+        sum += r;
+    }
+    addBlood(sum);
+    say(TextFormat("The swarm drinks for you. (+%d blood)", sum), {140, 0, 30, 255});
+    sfx("vampire_yell", 0.2f);
+}
+
+void reap(SpecCtx& c) {
+    burst(at(c.Pp, 1.0f), {200, 0, 20, 255}, 60);
+    int total = aroundPlayer(NPC_VILLAGER, 1, 1.2f, 1.0f, 1.0f, c.idx);
+    heal(total / 2);
+    addBlood(total);
+    if (total > 0) say(TextFormat("The scythe drinks deep. (+%d HP, +%d blood)", total / 2, total), WOUND_RED);
+}
+
+void bloodTide(SpecCtx& c) {
+    fx(FX_BLOOD_RING, c.Pp, c.Pp, 0.9f, {170, 0, 25, 255});
+    ring(c.Pp, 2.8f, {220, 20, 40, 255});
+    int total = aroundPlayer(NPC_HUNTER, 2, 1.25f, 1.2f, 0.9f, c.idx);
+    heal(total / 3);
+    if (total > 0) say(TextFormat("The tide comes back to you. (+%d HP)", total / 3), {200, 0, 30, 255});
+    setCameraShake(0.4f);
+}
+
+void volley(SpecCtx& c) {
+    const Color jade = {40, 230, 140, 255};
+    burst(at(c.Pp, 1.2f), jade, 30);
+    ring(c.Pp, 1.6f, jade);
+    fireArrow(c.n, c.idx, 1.4f, 1.25f, 0.0f);
+    if (arrowSlot() >= 0) fireArrow(c.n, c.idx, 1.4f, 1.25f, 0.18f);
+    setCameraShake(0.15f);
+}
+
+// A keyword a weapon's line may name: its effect, and the second sound played before the effect
+// or after it (most have none).
+struct Special {
     const char* key;
-    const char* sound;
-    bool before;
+    void (*run)(SpecCtx&);
+    const char* soundBefore;
+    const char* soundAfter;
 };
-const SecondSound SECOND_SOUNDS[] = {
-    {"frost", "frost", true},     {"chain", "zap", true},        {"voidbolt", "zap", false},
-    {"quake", "quake", true},     {"instant", "quake", false},   {"batswarm", "bats", true},
-    {"souldrain", "soul", true},  {"eclipse", "soul", false},    {"bloodtide", "tide", true},
-    {"reap", "tide", false},      {"inferno", "inferno", true},  {"solar", "inferno", false},
-    {"clones", "swish", true},
+const Special SPECIALS[] = {
+    {"double", doubleHit, nullptr, nullptr},
+    {"sure", sureHit, nullptr, nullptr},
+    {"smite", smite, nullptr, nullptr},
+    {"bonk", bonk, nullptr, nullptr},
+    {"bleed", bleed, nullptr, nullptr},
+    {"stun", stun, nullptr, nullptr},
+    {"sever", sever, nullptr, nullptr},
+    {"lash", lash, nullptr, nullptr},
+    {"instant", instantBlow, nullptr, "quake"},
+    {"frost", frost, "frost", nullptr},
+    {"inferno", inferno, "inferno", nullptr},
+    {"solar", solarFlare, nullptr, "inferno"},
+    {"souldrain", soulDrain, "soul", nullptr},
+    {"claws", claws, nullptr, nullptr},
+    {"eclipse", eclipse, nullptr, "soul"},
+    {"voidbolt", voidBolt, nullptr, "zap"},
+    {"clones", clones, "swish", nullptr},
+    {"batswarm", batSwarm, "bats", nullptr},
+    {"chain", chain, "zap", nullptr},
+    {"quake", quake, "quake", nullptr},
+    {"reap", reap, nullptr, "tide"},
+    {"bloodtide", bloodTide, "tide", nullptr},
+    {"volley", volley, nullptr, nullptr},
 };
 
-const SecondSound* secondSound(const std::string& key) {
-    for (const SecondSound& s : SECOND_SOUNDS)
+const Special* special(const std::string& key) {
+    for (const Special& s : SPECIALS)
         if (key == s.key) return &s;
     return nullptr;
 }
@@ -394,10 +446,13 @@ void doSpec(NPC& n, int idx) {
     specBannerT = 1.2f;
     sfx("spec", 0.03f);
     setCameraShake(0.3f);
-    SpecCtx c{n, idx, {n.pos.x, 0.0f, n.pos.z}, {P.pos.x, 0.0f, P.pos.z}, meleeMaxHit(1.0f)};
-    std::string key = w->specKey;
-    const SecondSound* s2 = secondSound(key);
-    if (s2 && s2->before) sfx(s2->sound, 0.05f);
-    runKeyword(key, c);
-    if (s2 && !s2->before) sfx(s2->sound, 0.05f);
+    // A keyword the table does not hold only spends the energy and shows the banner.
+    const Special* s = special(w->specKey);
+    if (!s) return;
+    SpecCtx c{n, idx, {n.pos.x, 0.0f, n.pos.z}, {n.pos.x, 1.0f, n.pos.z}, {P.pos.x, 0.0f, P.pos.z}, meleeMaxHit(1.0f)};
+    if (s->soundBefore) sfx(s->soundBefore, 0.05f);
+    s->run(c);
+    if (s->soundAfter) sfx(s->soundAfter, 0.05f);
 }
+
+bool hasSpecialAttack(const std::string& key) { return special(key) != nullptr; }

@@ -16,4 +16,8 @@ void toggleSpec();
 // Fires the wielded weapon's special at n (index idx). The caller has checked the energy.
 void doSpec(NPC& n, int idx);
 
+// Whether key is one of the special-attack keywords; a weapon naming another only spends its
+// energy and shows the banner.
+bool hasSpecialAttack(const std::string& key);
+
 void resetSpecials();

@@ -46,7 +46,7 @@ TEST(DrawRecorder, CountsTheLibrarysVertices) {
     drawCylinderEx({0, 0, 0}, {0, 1, 0}, 0.1f, 0.0f, 4, BLACK);  // 4 * (6 + 3)
     drawCylinderEx({0, 0, 0}, {0, 0, 0}, 0.1f, 0.1f, 4, BLACK);  // zero length: nothing
     drawSphere({0, 0, 0}, 1, 6, 8, BLACK);                      // 7 * 8 * 6
-    drawLine({0, 0, 0}, {1, 1, 1}, BLACK);
+    drawLine3D({0, 0, 0}, {1, 1, 1}, BLACK);
     stopRecording();
     EXPECT_EQ(drawRec.count, 7);
     EXPECT_EQ(drawRec.verts, 36 + 96 + 48 + 36 + 0 + 336 + 2);

@@ -151,10 +151,10 @@ TEST_F(RenderTest, EffectShapesByKind) {
     SpecFx done{FX_BLOOD_RING, {0, 0, 0}, {0, 0, 0}, 1.0f, 1.0f, RED, 0};
     for (const Prim& p : recordDrawing([&] { drawSpecFx(done); })) EXPECT_EQ(p.col.a, 0);
     // Ground rings: the inner circles appear as the ring grows.
-    auto ring = recordDrawing([] { drawRing(0, 0, 2.0f, 0.5f, RED); });
+    auto ring = recordDrawing([] { drawRing3D(0, 0, 2.0f, 0.5f, RED); });
     ASSERT_EQ(ring.size(), 3u);
     EXPECT_NEAR(ring[2].size.x, 0.76f, 1e-5);
-    EXPECT_EQ(recordDrawing([] { drawRing(0, 0, 2.0f, 0.05f, RED); }).size(), 1u);
+    EXPECT_EQ(recordDrawing([] { drawRing3D(0, 0, 2.0f, 0.05f, RED); }).size(), 1u);
 }
 
 TEST_F(RenderTest, WorldFiguresReadTheGrids) {

@@ -134,7 +134,7 @@ TEST(SceneGallery, CreaturesPhantomAndShapes) {
                 Bolt b{{0, 0, 0}, 0.3f, {170, 200, 255, 255}};
                 scatterBolt(b);  // bent as a frame's step bends it
                 drawBolt(b);
-                drawRing(0, 0, 1.5f, 0.5f, {255, 80, 80, 255});
+                drawRing3D(0, 0, 1.5f, 0.5f, {255, 80, 80, 255});
             } else {
                 if (fx.kind == FX_LIGHTNING) scatterLightningShape(fx);
                 drawSpecFx(fx);

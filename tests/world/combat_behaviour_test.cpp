@@ -2,6 +2,7 @@
 #include "content/possessions.h"
 #include "core/camera_shake.h"
 #include "dialogue/dialog.h"
+#include "tests/world/economy_fixtures.h"
 #include "tests/world/rules_fixtures.h"
 #include "world/combat.h"
 #include "world/day_clock.h"
@@ -315,4 +316,19 @@ TEST_F(SpecTest, AnUnknownKeywordOnlySpendsAndShowsTheBanner) {
     EXPECT_EQ(specBanner, "Test nonsense!");
     EXPECT_FLOAT_EQ(specBannerT, 1.2f);
     EXPECT_TRUE(splats.empty());
+}
+
+using ShippedSpecials = ShippedEconomy;
+
+// Every keyword a shipped or forged weapon names has its effect: one missing from the keywords'
+// table would only spend the energy and show the banner.
+TEST_F(ShippedSpecials, EveryWeaponsKeywordHasAnEffect) {
+    int named = 0;
+    for (const Weapon& w : weapons) {
+        if (w.specCost == 0) continue;
+        named++;
+        EXPECT_TRUE(hasSpecialAttack(w.specKey)) << w.name << ": " << w.specKey;
+    }
+    EXPECT_GT(named, 30);
+    EXPECT_FALSE(hasSpecialAttack("nonsense"));
 }
