@@ -6,7 +6,7 @@
 #include "dialogue/conversations.h"
 #include "dialogue/exchanges.h"
 #include "dialogue/people.h"
-#include "dialogue/quests.h"
+#include "dialogue/quest_rules.h"
 #include "dialogue/talk_shapes.h"
 #include "world/experience.h"
 #include "world/npc.h"
@@ -35,12 +35,15 @@ static Exchange pickaxeIfNone() {
     return {{}, {{ITEM_WEAPON, "Oxidite pickaxe"}}};
 }
 
-static const Exchange ROCK_PAY = {{{ITEM_ARMOUR, "Oxidite full helm"}, {ITEM_MISC, "Oxidite bar", 2}},
-                                  {{ITEM_WEAPON, "Ramphose pickaxe"}},
-                                  true};
+Goods OXIDITE_HELM = {ITEM_ARMOUR, "Oxidite full helm"};
+Goods OXIDITE_BARS = {ITEM_MISC, "Oxidite bar", 2};
+static Exchange rockPay() { return {{OXIDITE_HELM, OXIDITE_BARS}, {{ITEM_WEAPON, "Ramphose pickaxe"}}, true}; }
+
+bool rockOffered() { return quests.qRock == QROCK_NOT_STARTED; }
+bool rockReady() { return quests.qRock == QROCK_HELM_WANTED && exchangeReady(rockPay()); }
 
 void brakkTalk(int npc) {
-    if (quests.qRock == QROCK_NOT_STARTED) {
+    if (rockOffered()) {
         talk(npc,
              {they("Oi! Mind the rocks. ...You're the castle vampire? Huh. Thought you'd be taller."),
               they("Welcome to Fangmoor Quarry. Oxidite, Ramphose, a bit of Rockcreek. Good honest ore."),
@@ -62,18 +65,16 @@ void brakkTalk(int npc) {
              {});
         return;
     }
-    bool helm = hasArmourNamed("Oxidite full helm");
-    int bars = countMisc("Oxidite bar");
-    if (quests.qRock == QROCK_HELM_WANTED && helm && bars >= 2) {
-        if (!roomFor(npc, ROCK_PAY)) return;
+    if (rockReady()) {
+        if (!roomFor(npc, rockPay())) return;
         talk(npc,
              {you("One Oxidite full helm. Two bars. Hand-hammered, by a vampire."),
               they("...That's a proper helm, that is. Bit dented. Character, we call that."),
               they("Take my old Ramphose pickaxe. And word of advice: the good metals are out east. Way out east. "
                    "Past the desert.")},
-             {}, exchangeAction(npc, ROCK_PAY, [] {
+             {}, exchangeAction(npc, rockPay(), [] {
                  quests.qRock = QROCK_DONE;
-                 giveGoods(ROCK_PAY);
+                 giveGoods(rockPay());
                  giveXp(SKILL_MINING, 900);
                  giveXp(SKILL_SMITHING, 900);
                  questComplete("Rock Bottom", "Ramphose pickaxe, 900 Mining + 900 Smithing XP");
@@ -82,9 +83,10 @@ void brakkTalk(int npc) {
     }
     if (quests.qRock == QROCK_HELM_WANTED) {
         talk(npc,
-             {they(TextFormat("An Oxidite full helm (%s) and two Oxidite bars (%d/2). Furnace and anvil are right "
+             {they(TextFormat("An Oxidite full helm (%s) and two Oxidite bars (%d/%d). Furnace and anvil are right "
                               "here.",
-                              helm ? "got it" : "not yet", bars))},
+                              holdsGoods(OXIDITE_HELM) ? "got it" : "not yet", heldCount(OXIDITE_BARS),
+                              OXIDITE_BARS.n))},
              {{"I lost my pickaxe...",
                [npc] {
                    Exchange pickaxe = pickaxeIfNone();
@@ -108,7 +110,7 @@ void sanguinaTalk(int npc) {
 }
 
 void corvinaTalk(int npc) {
-    if (quests.qHaul == QHAUL_CARRYING_SPICES && holds("Khabeebi spices")) {
+    if (haulLegReady(QHAUL_CARRYING_SPICES)) {
         talk(npc,
              {you("Spices from Khabeebia. Marlo says this settles his tab."),
               they("Settles? Darling, Marlo's tab has its own coffin upstairs. But these are lovely. Smell that. "
@@ -116,8 +118,7 @@ void corvinaTalk(int npc) {
               they("Here. A cask of Nox red for the old rogue. Tell him it's on the house. Tell him the house is "
                    "very, very old.")},
              {},
-             haulLeg(npc, "Khabeebi spices", "Corvina's wine", QHAUL_CARRYING_WINE,
-                     "Take Corvina's wine all the way home to Marlo in Grimrock."));
+             haulLeg(npc, QHAUL_CARRYING_SPICES, "Take Corvina's wine all the way home to Marlo in Grimrock."));
         return;
     }
     shopGreeting(npc,
@@ -127,8 +128,11 @@ void corvinaTalk(int npc) {
 
 static const Exchange BOUNTY_PAY = {{}, {{ITEM_COINS, "", 6000}, {ITEM_WEAPON, "Voltfang katana"}}, true};
 
+bool bountyOffered() { return quests.qBounty == QBOUNTY_NOT_STARTED && quests.questPoints >= BOUNTY_QUEST_POINTS; }
+bool bountyReady() { return quests.qBounty == QBOUNTY_ALL_CLAIMED; }
+
 void fennickTalk(int npc) {
-    if (quests.qBounty == QBOUNTY_NOT_STARTED && quests.questPoints >= BOUNTY_QUEST_POINTS) {
+    if (bountyOffered()) {
         talk(npc,
              {they("Supplies? Sure. Or... you look like you can swing a blade. Ever read a bounty board?"),
               they("Four marks, four corners of the world. A frost troll in Rimeveil. A mummy in the Khabeebia "
@@ -147,7 +151,7 @@ void fennickTalk(int npc) {
              {});
         return;
     }
-    if (quests.qBounty == QBOUNTY_ALL_CLAIMED) {
+    if (bountyReady()) {
         if (!roomFor(npc, BOUNTY_PAY)) return;
         talk(npc,
              {you("Troll, mummy, jaguar, hound. All four. Your board's empty."),
@@ -165,16 +169,19 @@ void fennickTalk(int npc) {
     shopGreeting(npc, "Heading into the wastes? You'll want supplies. And a will. Mostly supplies.", SHOP_FENNICK);
 }
 
-static const char* const MASTERWORK_ITEMS[4] = {"Rubidian bar", "Obsidian bar", "Bloodstone bar", "Dragon scale"};
-static const Exchange MASTERWORK_PAY = {{{ITEM_MISC, MASTERWORK_ITEMS[0]},
-                                         {ITEM_MISC, MASTERWORK_ITEMS[1]},
-                                         {ITEM_MISC, MASTERWORK_ITEMS[2]},
-                                         {ITEM_MISC, MASTERWORK_ITEMS[3]}},
-                                        {{ITEM_WEAPON, "Duskreaver"}},
-                                        true};
+Goods FORGE_METALS[4] = {{ITEM_MISC, "Rubidian bar"},
+                         {ITEM_MISC, "Obsidian bar"},
+                         {ITEM_MISC, "Bloodstone bar"},
+                         {ITEM_MISC, "Dragon scale"}};
+static Exchange masterworkPay() {
+    return {{FORGE_METALS[0], FORGE_METALS[1], FORGE_METALS[2], FORGE_METALS[3]}, {{ITEM_WEAPON, "Duskreaver"}}, true};
+}
+
+bool forgeOffered() { return quests.qForge == QFORGE_NOT_STARTED && lvl(SKILL_SMITHING) >= FORGE_SMITHING; }
+bool forgeReady() { return quests.qForge == QFORGE_METALS_WANTED && exchangeReady(masterworkPay()); }
 
 void grevaneTalk(int npc) {
-    if (quests.qForge == QFORGE_NOT_STARTED && lvl(SKILL_SMITHING) >= 30) {
+    if (forgeOffered()) {
         talk(npc,
              {they("You've got a smith's arms under that cape. Don't look so surprised, I notice arms."),
               they("I've one blade left in me. A masterwork. But it needs metals from every end of the world."),
@@ -185,23 +192,21 @@ void grevaneTalk(int npc) {
                [] {
                    quests.qForge = QFORGE_METALS_WANTED;
                    questStart("Grevane's Masterwork");
-                   hint("Grevane needs a Rubidian bar, an Obsidian bar, a Bloodstone bar and a Dragon scale.");
+                   hint("Grevane needs " + goodsList(FORGE_METALS, 4) + ".");
                }},
               {"Let's just trade.", [] { openShop(SHOP_GREVANE); }}},
              {});
         return;
     }
-    bool all = true;
-    for (const char* item : MASTERWORK_ITEMS) all = all && holds(item);
-    if (quests.qForge == QFORGE_METALS_WANTED && all) {
-        if (!roomFor(npc, MASTERWORK_PAY)) return;
+    if (forgeReady()) {
+        if (!roomFor(npc, masterworkPay())) return;
         talk(npc,
              {you("Rubidian, Obsidian, Bloodstone. And one very large dragon scale."),
               they("*CLANG. CLANG. hiss. CLANG.* ...Three days' work in three minutes. Don't tell the guild."),
               they("Duskreaver. It's yours. Swing it somewhere that deserves it.")},
-             {}, exchangeAction(npc, MASTERWORK_PAY, [] {
+             {}, exchangeAction(npc, masterworkPay(), [] {
                  quests.qForge = QFORGE_DONE;
-                 giveGoods(MASTERWORK_PAY);
+                 giveGoods(masterworkPay());
                  giveXp(SKILL_SMITHING, 8000);
                  giveXp(SKILL_MINING, 4000);
                  questComplete("Grevane's Masterwork", "Duskreaver, 8000 Smithing + 4000 Mining XP");

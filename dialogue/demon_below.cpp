@@ -8,11 +8,18 @@
 #include "dialogue/conversations.h"
 #include "dialogue/exchanges.h"
 #include "dialogue/people.h"
-#include "dialogue/quests.h"
+#include "dialogue/quest_rules.h"
 #include "dialogue/talk_shapes.h"
 #include "world/experience.h"
 #include "world/npc.h"
 #include "world/shops.h"
+
+bool demonOffered() { return quests.qDemon == QDEMON_NOT_STARTED; }
+bool rolfSought() { return quests.qDemon == QDEMON_SEEK_ROLF; }
+bool castleKeyWanted() { return quests.qDemon == QDEMON_KEYS_WANTED && !quests.keyIgor; }
+bool vaultKeyWanted() { return quests.qDemon == QDEMON_KEYS_WANTED && !quests.keyBank; }
+bool demonKeysReady() { return quests.qDemon == QDEMON_KEYS_WANTED && quests.keyIgor && quests.keyBank; }
+bool shieldToChoose() { return quests.qDemon == QDEMON_BANISHED; }
 
 // A spirit shield, which completes the quest.
 static Exchange shieldGift(const std::string& shield) { return {{}, {{ITEM_ARMOUR, shield}}, true}; }
@@ -20,7 +27,7 @@ static Exchange shieldGift(const std::string& shield) { return {{}, {{ITEM_ARMOU
 // One action per god, told apart only by the shield it gives; it waits for room in the bag.
 static DAction chooseShield(int npc, std::string shield) {
     return [npc, shield = std::move(shield)] {
-        if (quests.qDemon != QDEMON_BANISHED) return;  // a shield was chosen already
+        if (!shieldToChoose()) return;  // a shield was chosen already
         Exchange gift = shieldGift(shield);
         if (!roomFor(npc, gift)) return;
         quests.qDemon = QDEMON_SHIELD_CHOSEN;
@@ -41,7 +48,7 @@ static void shieldChoice(int npc, std::vector<DLine> lines) {
 }
 
 void zolaTalk(int npc) {
-    if (quests.qDemon == QDEMON_NOT_STARTED) {
+    if (demonOffered()) {
         talk(npc,
              {they("Cross my palm with... oh. You're a vampire. Never mind the palm."),
               they("I see darkness in your future. Well, obviously. But also... fire. Horns."),
@@ -58,7 +65,7 @@ void zolaTalk(int npc) {
              {});
         return;
     }
-    if (quests.qDemon == QDEMON_BANISHED) {
+    if (shieldToChoose()) {
         // The choice stands until a shield is taken, however the last one was closed.
         if (!roomFor(npc, shieldGift(SPIRIT_SHIELDS[0]))) return;
         shieldChoice(npc, {they("The three gods are still waiting on your choice, dearie. Don't keep them.")});
@@ -75,38 +82,39 @@ static const Exchange DUSKFANG = {{}, {{ITEM_WEAPON, "Duskfang"}}};
 static const char* const DUSKFANG_HINT = "Take Duskfang to the Stone Circle south of Grimrock.";
 
 void rolfTalk(int npc) {
+    if (rolfSought()) {
+        talk(npc,
+             {you("Madame Zola says a demon is rising. And that you have a sword for it."),
+              they("Duskfang. The only blade that can banish Vexmora. It's in the bank vault."),
+              they("The vault takes two keys. One went to Castle Fangmoor centuries ago. Ask whoever lives there "
+                   "now."),
+              they("The other is with the bankers. Bring me both and Duskfang is yours.")},
+             {}, [] {
+                 quests.qDemon = QDEMON_KEYS_WANTED;
+                 hint("Get the castle key from Igor and the vault key from a banker.");
+             });
+        return;
+    }
+    if (demonKeysReady()) {
+        if (!roomFor(npc, DUSKFANG)) return;
+        talk(npc,
+             {you("Both keys. Now give me the sword."),
+              they("...Right. Here it is. Duskfang. Try not to bite anyone with it."),
+              they("Wield it when you face Vexmora. Nothing else will make it stay dead.")},
+             {}, exchangeAction(npc, DUSKFANG, [] {
+                 quests.qDemon = QDEMON_DUSKFANG_GIVEN;
+                 giveGoods(DUSKFANG);
+                 hint(DUSKFANG_HINT);
+             }));
+        return;
+    }
     switch (quests.qDemon) {
         case QDEMON_NOT_STARTED:
             oneLine(npc, "Move along, citizen. Is that... are those fangs? Move along FASTER.");
             return;
-        case QDEMON_SEEK_ROLF:
-            talk(npc,
-                 {you("Madame Zola says a demon is rising. And that you have a sword for it."),
-                  they("Duskfang. The only blade that can banish Vexmora. It's in the bank vault."),
-                  they("The vault takes two keys. One went to Castle Fangmoor centuries ago. Ask whoever lives there "
-                       "now."),
-                  they("The other is with the bankers. Bring me both and Duskfang is yours.")},
-                 {}, [] {
-                     quests.qDemon = QDEMON_KEYS_WANTED;
-                     hint("Get the castle key from Igor and the vault key from a banker.");
-                 });
-            return;
         case QDEMON_KEYS_WANTED:
-            if (quests.keyIgor && quests.keyBank) {
-                if (!roomFor(npc, DUSKFANG)) return;
-                talk(npc,
-                     {you("Both keys. Now give me the sword."),
-                      they("...Right. Here it is. Duskfang. Try not to bite anyone with it."),
-                      they("Wield it when you face Vexmora. Nothing else will make it stay dead.")},
-                     {}, exchangeAction(npc, DUSKFANG, [] {
-                         quests.qDemon = QDEMON_DUSKFANG_GIVEN;
-                         giveGoods(DUSKFANG);
-                         hint(DUSKFANG_HINT);
-                     }));
-            } else {
-                oneLine(npc, TextFormat("Keys: castle key %s, vault key %s. I need both.", yesNo(quests.keyIgor),
-                                        yesNo(quests.keyBank)));
-            }
+            oneLine(npc, TextFormat("Keys: castle key %s, vault key %s. I need both.", yesNo(quests.keyIgor),
+                                    yesNo(quests.keyBank)));
             return;
         case QDEMON_DUSKFANG_GIVEN:
         case QDEMON_VEXMORA_RISEN:
@@ -132,7 +140,7 @@ void rolfTalk(int npc) {
 }
 
 void bankerTalk(int npc) {
-    if (quests.qDemon == QDEMON_KEYS_WANTED && !quests.keyBank) {
+    if (vaultKeyWanted()) {
         talk(npc,
              {you("Captain Rolf sent me. I need the vault key. There's a demon."),
               they("A demon. Of course there is. There's always a demon."),

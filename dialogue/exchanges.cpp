@@ -7,11 +7,24 @@
 #include "dialogue/talk_shapes.h"
 #include "raylib.h"
 
+int heldCount(const Goods& g) { return g.kind == ITEM_ARMOUR ? (int)hasArmourNamed(g.name) : countMisc(g.name); }
+
+bool holdsGoods(const Goods& g) { return heldCount(g) >= g.n; }
+
 bool exchangeReady(const Exchange& ex) {
-    for (const Goods& g : ex.takes) {
-        if (g.kind == ITEM_ARMOUR ? !hasArmourNamed(g.name) : countMisc(g.name) < g.n) return false;
-    }
+    for (const Goods& g : ex.takes)
+        if (!holdsGoods(g)) return false;
     return true;
+}
+
+std::string goodsList(const Goods* goods, int n) {
+    std::string list;
+    for (int i = 0; i < n; i++) {
+        const std::string& name = goods[i].name;
+        list += i == 0 ? "" : i == n - 1 ? " and " : ", ";
+        list += std::string(name.find_first_of("AEIOU") == 0 ? "an " : "a ") + name;
+    }
+    return list;
 }
 
 // The gifts as bag items: names the content does not define give nothing and need no room.

@@ -25,8 +25,18 @@ struct Exchange {
     bool completesQuest = false;  // questComplete's coins come with it
 };
 
+// How many of the goods the bag holds: entries of a misc item, 1 or 0 for armour.
+int heldCount(const Goods& g);
+
+// The bag holds all n of the goods.
+bool holdsGoods(const Goods& g);
+
 // Everything the exchange takes is in the bag.
 bool exchangeReady(const Exchange& ex);
+
+// "a Wisp essence, a Wraith shard and an Obsidian bar": the goods by name, each with its
+// article, for the lines that list what a quest asks.
+std::string goodsList(const Goods* goods, int n);
 
 // Free bag entries still missing for the gifts once the taken entries have gone; 0 when it fits.
 int exchangeShortfall(const Exchange& ex);

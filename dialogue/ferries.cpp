@@ -5,7 +5,7 @@
 #include "core/palette.h"
 #include "dialogue/exchanges.h"
 #include "dialogue/people.h"
-#include "dialogue/quests.h"
+#include "dialogue/quest_rules.h"
 #include "dialogue/talk_shapes.h"
 #include "world/experience.h"
 #include "world/tick.h"
@@ -16,13 +16,16 @@ static constexpr int DOCK_X = 106, DOCK_Z = 58;
 static constexpr int FERRY_FARE = 25;
 
 // The charm's four pieces, in the order Odo asks for them and reports them.
-static const char* const CHARM_ITEMS[4] = {"Wisp essence", "Wraith shard", "Venom sac", "Fire imp horn"};
-static const Exchange CHARM_PAY = {{{ITEM_MISC, CHARM_ITEMS[0]},
-                                    {ITEM_MISC, CHARM_ITEMS[1]},
-                                    {ITEM_MISC, CHARM_ITEMS[2]},
-                                    {ITEM_MISC, CHARM_ITEMS[3]}},
-                                   {{ITEM_WEAPON, "Stormspire staff"}, {ITEM_ESSENCE, "", 150}},
-                                   true};
+Goods CHARM_PIECES[4] = {
+    {ITEM_MISC, "Wisp essence"}, {ITEM_MISC, "Wraith shard"}, {ITEM_MISC, "Venom sac"}, {ITEM_MISC, "Fire imp horn"}};
+static Exchange charmPay() {
+    return {{CHARM_PIECES[0], CHARM_PIECES[1], CHARM_PIECES[2], CHARM_PIECES[3]},
+            {{ITEM_WEAPON, "Stormspire staff"}, {ITEM_ESSENCE, "", 150}},
+            true};
+}
+
+bool charmOffered() { return quests.qCharm == QCHARM_NOT_STARTED && quests.questPoints >= CHARM_QUEST_POINTS; }
+bool charmReady() { return quests.qCharm == QCHARM_PIECES_WANTED && exchangeReady(charmPay()); }
 
 static void paidCrossing() {
     if (!spendCoins(FERRY_FARE)) {
@@ -39,9 +42,7 @@ static void freeCrossing() {
 }
 
 void odoTalk(int npc) {
-    bool piece[4];
-    for (int i = 0; i < 4; i++) piece[i] = holds(CHARM_ITEMS[i]);
-    if (quests.qCharm == QCHARM_NOT_STARTED && quests.questPoints >= CHARM_QUEST_POINTS) {
+    if (charmOffered()) {
         talk(npc,
              {they("You've been about, haven't you? Desert, jungle, frozen peaks. I can smell it. Mostly the jungle."),
               they("Forty years I've rowed this ferry and the sea's never once been kind. My old gran swore by a "
@@ -53,23 +54,23 @@ void odoTalk(int npc) {
                [] {
                    quests.qCharm = QCHARM_PIECES_WANTED;
                    questStart("A Charm for the Tide");
-                   hint("Odo needs: a Wisp essence, a Wraith shard, a Venom sac and a Fire imp horn.");
+                   hint("Odo needs: " + goodsList(CHARM_PIECES, 4) + ".");
                }},
               {"Just the boat, thanks.",
                replyWith(npc, "Suit yourself. The sea'll get you eventually. It gets everyone.")}},
              {});
         return;
     }
-    if (quests.qCharm == QCHARM_PIECES_WANTED && piece[0] && piece[1] && piece[2] && piece[3]) {
-        if (!roomFor(npc, CHARM_PAY)) return;
+    if (charmReady()) {
+        if (!roomFor(npc, charmPay())) return;
         talk(npc,
              {you("Wisp light, wraith shard, venom, imp horn. Your gran had odd taste."),
               they("She had GREAT taste. *knot, knot, spit* ...There. The sea's sulking already. Hear it?"),
               they("Take this staff too. Washed up last spring. Crackles in the rain. Ferry's free for you now, "
                    "friend.")},
-             {}, exchangeAction(npc, CHARM_PAY, [] {
+             {}, exchangeAction(npc, charmPay(), [] {
                  quests.qCharm = QCHARM_DONE;
-                 giveGoods(CHARM_PAY);
+                 giveGoods(charmPay());
                  giveXp(SKILL_BLOODBENDING, 4000);
                  giveXp(SKILL_FISHING, 2000);
                  questComplete("A Charm for the Tide",
@@ -85,7 +86,8 @@ void odoTalk(int npc) {
     std::string line =
         quests.qCharm == QCHARM_PIECES_WANTED
             ? TextFormat("Charm bits: wisp %s, wraith %s, venom %s, imp horn %s. Ashfall Isle? Twenty-five coins.",
-                         yesNo(piece[0]), yesNo(piece[1]), yesNo(piece[2]), yesNo(piece[3]))
+                         yesNo(holdsGoods(CHARM_PIECES[0])), yesNo(holdsGoods(CHARM_PIECES[1])),
+                         yesNo(holdsGoods(CHARM_PIECES[2])), yesNo(holdsGoods(CHARM_PIECES[3])))
             : "Ashfall Isle? Mad place. Volcano, imps, things that go BOOM. Twenty-five coins.";
     talk(npc, {they(line)}, {{"Sail to Ashfall Isle. (25 coins)", paidCrossing}, {"Not today.", {}}}, {});
 }

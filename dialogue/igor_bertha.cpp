@@ -4,7 +4,7 @@
 #include "content/possessions.h"
 #include "dialogue/exchanges.h"
 #include "dialogue/people.h"
-#include "dialogue/quests.h"
+#include "dialogue/quest_rules.h"
 #include "dialogue/talk_shapes.h"
 #include "dialogue/tutorial.h"
 #include "world/experience.h"
@@ -12,12 +12,19 @@
 static const Exchange CLEAVER = {{}, {{ITEM_WEAPON, "Igor's cleaver"}}, true};
 static const Exchange ROLLING_PIN = {{}, {{ITEM_WEAPON, "Bertha's rolling pin"}}, true};
 
+bool battyOffered() { return quests.qIgor == QIGOR_NOT_STARTED; }
+bool battyReady() { return quests.qIgor == QIGOR_SQUASHING_BATS && quests.batKills >= BATS_TO_SQUASH; }
+
+bool pieDishOffered() { return quests.qBertha == QBERTHA_NOT_STARTED; }
+bool pieDishAtIgor() { return quests.qBertha == QBERTHA_MESSAGE_FOR_IGOR; }
+bool pieDishReady() { return quests.qBertha == QBERTHA_IGOR_ANSWERED; }
+
 void igorTalk(int npc) {
     if (inTutorial()) {
         tutorialTalk(npc);
         return;
     }
-    if (quests.qDemon == QDEMON_KEYS_WANTED && !quests.keyIgor) {
+    if (castleKeyWanted()) {
         talk(npc,
              {you("Igor, do we have an old vault key somewhere? For the Bank of Grimrock?"),
               they("Ah, the old key! Yes, masster. I keep it somewhere very safe."),
@@ -29,7 +36,7 @@ void igorTalk(int npc) {
              });
         return;
     }
-    if (quests.qBertha == QBERTHA_MESSAGE_FOR_IGOR) {
+    if (pieDishAtIgor()) {
         talk(npc,
              {you("Old Bertha from Garlicford says you still owe her a pie dish."),
               they("...Tell her the pie dish is in a better place now."),
@@ -40,7 +47,7 @@ void igorTalk(int npc) {
              });
         return;
     }
-    if (quests.qIgor == QIGOR_NOT_STARTED) {
+    if (battyOffered()) {
         talk(npc,
              {they("Masster! You're awake! The bats in the graveyard... they're getting uppity."),
               you("Uppity how?"),
@@ -56,7 +63,7 @@ void igorTalk(int npc) {
              {});
         return;
     }
-    if (quests.qIgor == QIGOR_SQUASHING_BATS && quests.batKills > 4) {
+    if (battyReady()) {
         if (!roomFor(npc, CLEAVER)) return;
         talk(npc,
              {you("The bats have been... handled."),
@@ -71,42 +78,46 @@ void igorTalk(int npc) {
         return;
     }
     if (quests.qIgor == QIGOR_SQUASHING_BATS) {
-        oneLine(npc, TextFormat("How goes the bat business, masster? %d more to squash.", 5 - quests.batKills));
+        oneLine(npc,
+                TextFormat("How goes the bat business, masster? %d more to squash.", BATS_TO_SQUASH - quests.batKills));
         return;
     }
     oneLine(npc, "Need anything, masster? A bolt tightened? A peasant chained?");
 }
 
 void berthaTalk(int npc) {
-    switch (quests.qBertha) {
-        case QBERTHA_NOT_STARTED:
-            talk(npc,
-                 {they("Oh, a vampire. Lovely. Wipe your feet."),
-                  you("...You're not afraid of me?"),
-                  they("Dear, I'm ninety-four. I'm afraid of stairs."),
-                  they("Be a sweetie and tell that hunchback up at the castle he still owes me a pie dish.")},
-                 {{"I'll tell Igor.",
-                   [] {
-                       quests.qBertha = QBERTHA_MESSAGE_FOR_IGOR;
-                       questStart("Pie Dish Diplomacy");
-                   }},
-                  {"I don't run errands.", replyWith(npc, "Then no biscuits for you. Shoo.")}},
-                 {});
-            break;
-        case QBERTHA_MESSAGE_FOR_IGOR: oneLine(npc, "Well? Go on. The castle's up the road, then west."); break;
-        case QBERTHA_IGOR_ANSWERED:
-            if (!roomFor(npc, ROLLING_PIN)) break;
-            talk(npc,
-                 {you("Igor says the pie dish is 'in a better place now'."),
-                  they("That boy. Every time."),
-                  they("Here, take my old rolling pin. It's seen more fights than those hunters have.")},
-                 {}, exchangeAction(npc, ROLLING_PIN, [] {
-                     quests.qBertha = QBERTHA_DONE;
-                     giveGoods(ROLLING_PIN);
-                     giveXp(SKILL_BLOODLUST, 300);
-                     questComplete("Pie Dish Diplomacy", "Bertha's rolling pin, 300 Bloodlust XP");
-                 }));
-            break;
-        default: oneLine(npc, "Mind the hunters, sweetie. And the stairs."); break;
+    if (pieDishOffered()) {
+        talk(npc,
+             {they("Oh, a vampire. Lovely. Wipe your feet."),
+              you("...You're not afraid of me?"),
+              they("Dear, I'm ninety-four. I'm afraid of stairs."),
+              they("Be a sweetie and tell that hunchback up at the castle he still owes me a pie dish.")},
+             {{"I'll tell Igor.",
+               [] {
+                   quests.qBertha = QBERTHA_MESSAGE_FOR_IGOR;
+                   questStart("Pie Dish Diplomacy");
+               }},
+              {"I don't run errands.", replyWith(npc, "Then no biscuits for you. Shoo.")}},
+             {});
+        return;
     }
+    if (pieDishAtIgor()) {
+        oneLine(npc, "Well? Go on. The castle's up the road, then west.");
+        return;
+    }
+    if (pieDishReady()) {
+        if (!roomFor(npc, ROLLING_PIN)) return;
+        talk(npc,
+             {you("Igor says the pie dish is 'in a better place now'."),
+              they("That boy. Every time."),
+              they("Here, take my old rolling pin. It's seen more fights than those hunters have.")},
+             {}, exchangeAction(npc, ROLLING_PIN, [] {
+                 quests.qBertha = QBERTHA_DONE;
+                 giveGoods(ROLLING_PIN);
+                 giveXp(SKILL_BLOODLUST, 300);
+                 questComplete("Pie Dish Diplomacy", "Bertha's rolling pin, 300 Bloodlust XP");
+             }));
+        return;
+    }
+    oneLine(npc, "Mind the hunters, sweetie. And the stairs.");
 }

@@ -4,10 +4,23 @@
 #include "content/possessions.h"
 #include "dialogue/exchanges.h"
 #include "dialogue/people.h"
-#include "dialogue/quests.h"
+#include "dialogue/quest_rules.h"
 #include "dialogue/talk_shapes.h"
 #include "world/experience.h"
 #include "world/shops.h"
+
+bool haulOffered() { return quests.qHaul == QHAUL_NOT_STARTED && quests.questPoints >= HAUL_QUEST_POINTS; }
+
+const char* haulGoods(int stage) {
+    switch (stage) {
+        case QHAUL_CARRYING_CRATE: return "Marlo's crate";
+        case QHAUL_CARRYING_SPICES: return "Khabeebi spices";
+        case QHAUL_CARRYING_WINE: return "Corvina's wine";
+        default: return "";
+    }
+}
+
+bool haulLegReady(int stage) { return quests.qHaul == stage && holds(haulGoods(stage)); }
 
 // Marlo's spare of whichever haul item the current leg needs, given only when the player owns
 // none (banked ones count) and it fits the bag; nothing is taken from the reward.
@@ -18,23 +31,24 @@ static bool replaceHaulItem(int npc, const char* line, const std::string& item) 
     return true;
 }
 
-DAction haulLeg(int npc, const char* handed, const char* received, int stage, const char* where) {
-    Exchange leg = {{{ITEM_MISC, handed}}, {{ITEM_MISC, received}}};
+DAction haulLeg(int npc, int stage, const char* where) {
+    Exchange leg = {{{ITEM_MISC, haulGoods(stage)}}, {{ITEM_MISC, haulGoods(stage + 1)}}};
     return exchangeAction(npc, leg, [leg, stage, where] {
         giveGoods(leg);
-        quests.qHaul = stage;
+        quests.qHaul = stage + 1;
         hint(where);
     });
 }
 
-static const Exchange HAUL_PAY = {
-    {{ITEM_MISC, "Corvina's wine"}}, {{ITEM_COINS, "", 4000}, {ITEM_ARMOUR, "Frostfang cape"}}, true};
+static const Exchange HAUL_PAY = {{{ITEM_MISC, haulGoods(QHAUL_CARRYING_WINE)}},
+                                  {{ITEM_COINS, "", 4000}, {ITEM_ARMOUR, "Frostfang cape"}},
+                                  true};
 
 static const char* const MARLO_SPARE =
     "You LOST it? Marlo keeps spares of everything. Here. That's coming out of your reward.";
 
 void marloTalk(int npc) {
-    if (quests.qHaul == QHAUL_NOT_STARTED && quests.questPoints >= HAUL_QUEST_POINTS) {
+    if (haulOffered()) {
         talk(npc,
              {they("Ah, my best pale customer! Listen. I've got a deal so big it needs legs. YOUR legs."),
               they("Zaynab in the Khabeebia bazaar owes me spices. I owe Corvina at the Coffin & Candle, out in "
@@ -46,7 +60,7 @@ void marloTalk(int npc) {
                    "wine.")},
              {{"I'll haul it. (Desert, then the far east)",
                [npc] {
-                   Exchange crate = {{}, {{ITEM_MISC, "Marlo's crate"}}};
+                   Exchange crate = {{}, {{ITEM_MISC, haulGoods(QHAUL_CARRYING_CRATE)}}};
                    if (!roomFor(npc, crate)) return;
                    quests.qHaul = QHAUL_CARRYING_CRATE;
                    giveGoods(crate);
@@ -57,13 +71,10 @@ void marloTalk(int npc) {
              {});
         return;
     }
-    if (quests.qHaul == QHAUL_CARRYING_CRATE && !holds("Marlo's crate") &&
-        replaceHaulItem(npc, MARLO_SPARE, "Marlo's crate"))
-        return;
-    if (quests.qHaul == QHAUL_CARRYING_SPICES && !holds("Khabeebi spices") &&
-        replaceHaulItem(npc, MARLO_SPARE, "Khabeebi spices"))
-        return;
-    if (quests.qHaul == QHAUL_CARRYING_WINE && holds("Corvina's wine")) {
+    for (int stage : {QHAUL_CARRYING_CRATE, QHAUL_CARRYING_SPICES})
+        if (quests.qHaul == stage && !haulLegReady(stage) && replaceHaulItem(npc, MARLO_SPARE, haulGoods(stage)))
+            return;
+    if (haulLegReady(QHAUL_CARRYING_WINE)) {
         if (!roomFor(npc, HAUL_PAY)) return;
         talk(npc,
              {you("One cask of Corvina's wine. Unopened. Mostly."),
@@ -83,7 +94,7 @@ void marloTalk(int npc) {
         replaceHaulItem(npc,
                         "You lost the wine?! ...Lucky for you Corvina sent a spare by raven. Here. "
                         "Don't drink it.",
-                        "Corvina's wine"))
+                        haulGoods(QHAUL_CARRYING_WINE)))
         return;
     talk(npc,
          {they("Marlo's General Store! Food, potions, armour, all priced to move!"),
@@ -96,14 +107,14 @@ void marloTalk(int npc) {
 }
 
 void zaynabTalk(int npc) {
-    if (quests.qHaul == QHAUL_CARRYING_CRATE && holds("Marlo's crate")) {
+    if (haulLegReady(QHAUL_CARRYING_CRATE)) {
         talk(npc,
              {you("Marlo sent this. He says you owe him spices."),
               they("Marlo! That old weasel. *cracks crate* ...Garlic? He sent a VAMPIRE to deliver GARLIC?"),
               they("Ha! I like his nerve. Here, the spices. Take them to Corvina in Batbridge. Through the caravan "
                    "pass, east, then north.")},
              {},
-             haulLeg(npc, "Marlo's crate", "Khabeebi spices", QHAUL_CARRYING_SPICES,
+             haulLeg(npc, QHAUL_CARRYING_CRATE,
                      "Take the Khabeebi spices to Mistress Corvina at the Coffin & Candle in Batbridge."));
         return;
     }

@@ -4,15 +4,25 @@
 #include "dialogue/conversations.h"
 #include "dialogue/exchanges.h"
 #include "dialogue/people.h"
-#include "dialogue/quests.h"
+#include "dialogue/quest_rules.h"
 #include "dialogue/talk_shapes.h"
 #include "world/experience.h"
 
 static const Exchange SHOVEL = {{}, {{ITEM_WEAPON, "Gravedigger's shovel"}}, true};
-static const Exchange SPADE_WORK = {{{ITEM_MISC, "Ramphose bar", 2}}, {{ITEM_WEAPON, "Gravemoss staff"}}, true};
+
+bool graveOffered() { return quests.qMort == QMORT_NOT_STARTED; }
+bool graveReady() { return quests.qMort == QMORT_PRIEST_WANTED && quests.priestSlain; }
+
+Goods RAMPHOSE_BARS = {ITEM_MISC, "Ramphose bar", 2};
+static Exchange spadeWorkPay() { return {{RAMPHOSE_BARS}, {{ITEM_WEAPON, "Gravemoss staff"}}, true}; }
+
+// Grave Concerns done: a counter past its last stage (a save edited by hand) counts as done, so that
+// Spade Work can still be had.
+bool spadeOffered() { return quests.qMort >= QMORT_DONE && quests.qGrave2 == QGRAVE2_NOT_STARTED; }
+bool spadeReady() { return quests.qGrave2 == QGRAVE2_BARS_WANTED && exchangeReady(spadeWorkPay()); }
 
 void mortimerTalk(int npc) {
-    if (quests.qMort == QMORT_NOT_STARTED) {
+    if (graveOffered()) {
         talk(npc,
              {they("Evenin'. Don't mind me, just diggin'."), you("Busy night?"),
               they("Them zealot priests keep blessin' my graves. Blessed dirt! Can't dig it, it fights back."),
@@ -26,7 +36,7 @@ void mortimerTalk(int npc) {
              {});
         return;
     }
-    if (quests.qMort == QMORT_PRIEST_WANTED && quests.priestSlain) {
+    if (graveReady()) {
         if (!roomFor(npc, SHOVEL)) return;
         talk(npc,
              {you("One less priest blessing your dirt."),
@@ -47,8 +57,7 @@ void mortimerTalk(int npc) {
 }
 
 void spadeWorkTalk(int npc) {
-    int bars = countMisc("Ramphose bar");
-    if (quests.qGrave2 == QGRAVE2_NOT_STARTED) {
+    if (spadeOffered()) {
         talk(npc,
              {they("Ah, me old friend! Bad news. Snapped me best spade on a coffin lid. Oak, it was. The coffin, not "
                    "the spade."),
@@ -59,22 +68,23 @@ void spadeWorkTalk(int npc) {
                [] {
                    quests.qGrave2 = QGRAVE2_BARS_WANTED;
                    questStart("Spade Work");
-                   hint("Mine Ramphose ore (Mining 15) at Fangmoor Quarry, smelt 2 bars at the quarry furnace "
-                        "(Smithing 15).");
+                   hint(TextFormat("Mine Ramphose ore (Mining 15) at Fangmoor Quarry, smelt %d bars at the quarry "
+                                   "furnace (Smithing 15).",
+                                   RAMPHOSE_BARS.n));
                }},
               {"Dig with your hands.", replyWith(npc, "Did that in '09. Never again. Me nails.")}},
              {});
         return;
     }
-    if (quests.qGrave2 == QGRAVE2_BARS_WANTED && bars >= 2) {
-        if (!roomFor(npc, SPADE_WORK)) return;
+    if (spadeReady()) {
+        if (!roomFor(npc, spadeWorkPay())) return;
         talk(npc,
              {you("Two Ramphose bars, still warm."),
               they("Lovely! *bang bang clang* ...There. Finest spade in the land. And for you, this old staff I dug "
                    "up. Moss and all.")},
-             {}, exchangeAction(npc, SPADE_WORK, [] {
+             {}, exchangeAction(npc, spadeWorkPay(), [] {
                  quests.qGrave2 = QGRAVE2_DONE;
-                 giveGoods(SPADE_WORK);
+                 giveGoods(spadeWorkPay());
                  giveXp(SKILL_SMITHING, 1500);
                  giveXp(SKILL_MINING, 800);
                  questComplete("Spade Work", "Gravemoss staff, 1500 Smithing + 800 Mining XP");
@@ -83,7 +93,8 @@ void spadeWorkTalk(int npc) {
     }
     if (quests.qGrave2 == QGRAVE2_BARS_WANTED) {
         oneLine(npc,
-                TextFormat("Two Ramphose bars, pale one. You've got %d. Quarry's south of your castle.", bars));
+                TextFormat("Two Ramphose bars, pale one. You've got %d. Quarry's south of your castle.",
+                           heldCount(RAMPHOSE_BARS)));
         return;
     }
     oneLine(npc, "Diggin's never been better. That Ramphose spade cuts dirt like butter.");

@@ -23,10 +23,11 @@ void ysoldeTalk(int npc);
 void aldricTalk(int npc);
 void khabubTalk(int npc);
 
-// One leg of Marlo's Long Haul: the goods carried so far are handed to the person for the next,
-// and the haul moves on to stage with a hint of where to go (Zaynab's and Corvina's end actions).
-// Goods that have left the bag meanwhile are not paid for: the person's usual greeting follows.
-DAction haulLeg(int npc, const char* handed, const char* received, int stage, const char* where);
+// One leg of Marlo's Long Haul: the goods carried at stage are handed to the person for the next
+// leg's, and the haul moves on to the next stage with a hint of where to go (Zaynab's and
+// Corvina's end actions). Goods that have left the bag meanwhile are not paid for: the person's
+// usual greeting follows.
+DAction haulLeg(int npc, int stage, const char* where);
 
 // The east: the quarry, Noxhaven, Batbridge, Hollowfrost and Port Tamaru.
 void brakkTalk(int npc);

@@ -1,12 +1,19 @@
 // quest_journal.cpp -- the journal's rows: title, state and status text of every quest, formatted
-// from the counters and the bag each frame.
+// each frame from the counters, the bag and what each quest asks (quest_rules.h).
 #include "dialogue/quest_journal.h"
 
 #include "content/possessions.h"
-#include "dialogue/quests.h"
+#include "dialogue/quest_rules.h"
 #include "raylib.h"
 
-static const char* gotOrNeed(const char* item) { return countMisc(item) > 0 ? "(got)" : "(need)"; }
+static const char* gotOrNeed(const Goods& g) { return holdsGoods(g) ? "(got)" : "(need)"; }
+
+// "Wisp essence (got), Wraith shard (need)": each of the goods by name with whether it is held.
+static std::string heldList(const Goods* goods, int n) {
+    std::string list;
+    for (int i = 0; i < n; i++) list += (i ? ", " : "") + goods[i].name + " " + gotOrNeed(goods[i]);
+    return list;
+}
 
 // A counter whose stages run 0, 1 .. top: 0 not started, top complete, anything else started.
 static int stateExact(int counter, int top) {
@@ -41,15 +48,17 @@ static std::string demonStatus() {
 }
 
 static std::string bountyStatus() {
-    if (quests.qBounty == QBOUNTY_ALL_CLAIMED) return "Collect your purse from Old Fennick in Batbridge.";
+    if (bountyReady()) return "Collect your purse from Old Fennick in Batbridge.";
     auto mark = [](int bit, const char* region) { return (quests.bountyBits & bit) ? "(done)" : region; };
-    return TextFormat("Bounties: Frost troll %s, Mummy %s, Shadow jaguar %s, Cinder hound %s.", mark(1, "(Rimeveil)"),
-                      mark(2, "(Khabeebia)"), mark(4, "(Verdance)"), mark(8, "(Mount Cinder)"));
+    return TextFormat("Bounties: Frost troll %s, Mummy %s, Shadow jaguar %s, Cinder hound %s.",
+                      mark(BOUNTY_TROLL, "(Rimeveil)"), mark(BOUNTY_MUMMY, "(Khabeebia)"),
+                      mark(BOUNTY_JAGUAR, "(Verdance)"), mark(BOUNTY_HOUND, "(Mount Cinder)"));
 }
 
 static std::string venomStatus() {
     switch (quests.qVenom) {
-        case QVENOM_SACS_WANTED: return TextFormat("Venom sacs for Kelewa: %d/4.", countMisc("Venom sac"));
+        case QVENOM_SACS_WANTED:
+            return TextFormat("Venom sacs for Kelewa: %d/%d.", heldCount(VENOM_SACS), VENOM_SACS.n);
         case QVENOM_BROODMOTHER_AWAKE: return "Slay the Broodmother, far south-east in the jungle.";
         case QVENOM_BROODMOTHER_SLAIN: return "Tell Kelewa in Port Tamaru.";
         default: return "";
@@ -68,76 +77,73 @@ static std::string haulStatus() {
 std::vector<JournalRow> journalRows() {
     std::vector<JournalRow> r;
     r.push_back(row("Batty Business", stateExact(quests.qIgor, QIGOR_DONE), "Igor, in the castle, has a pest problem.",
-                    TextFormat("Squash graveyard bats: %d/5", quests.batKills)));
+                    TextFormat("Squash graveyard bats: %d/%d", quests.batKills, BATS_TO_SQUASH)));
     r.push_back(row("Grave Concerns", stateExact(quests.qMort, QMORT_DONE),
                     "Mortimer, by the graveyard, has a holy problem.",
-                    quests.priestSlain ? "Tell Mortimer the news." : "Slay a zealot priest."));
-    r.push_back(
-        row("Pie Dish Diplomacy", stateExact(quests.qBertha, QBERTHA_DONE), "Old Bertha in Garlicford wants a word.",
-            quests.qBertha == QBERTHA_IGOR_ANSWERED ? "Return to Old Bertha." : "Pass Bertha's message to Igor."));
+                    graveReady() ? "Tell Mortimer the news." : "Slay a zealot priest."));
+    r.push_back(row("Pie Dish Diplomacy", stateExact(quests.qBertha, QBERTHA_DONE),
+                    "Old Bertha in Garlicford wants a word.",
+                    pieDishReady() ? "Return to Old Bertha." : "Pass Bertha's message to Igor."));
     r.push_back(row("The Demon Below", stateExact(quests.qDemon, QDEMON_SHIELD_CHOSEN),
                     "A fortune teller in Grimrock square looks worried.", demonStatus()));
-    r.push_back(
-        row("Pages of Blood", stateExact(quests.qWiz, QWIZ_DONE),
-            "A wizard's tower stands across the river, east of Grimrock.",
-            quests.qWiz == QWIZ_PAGES_FOUND
-                ? std::string("Return the pages to Archmage Velkor.")
-                : TextFormat("Find Velkor's 3 Codex pages (%d/3): shelves, the dock, the imps.", pagesFound())));
+    r.push_back(row("Pages of Blood", stateExact(quests.qWiz, QWIZ_DONE),
+                    "A wizard's tower stands across the river, east of Grimrock.",
+                    pagesReady() ? std::string("Return the pages to Archmage Velkor.")
+                                 : TextFormat("Find Velkor's %d Codex pages (%d/%d): shelves, the dock, the imps.",
+                                              CODEX_PAGES, pagesFound(), CODEX_PAGES)));
     r.push_back(row("Lights in the Wood", stateExact(quests.qWisp, QWISP_DONE),
                     "A lamplighter waits at the edge of Wispwood Glade, south of the lake.",
-                    TextFormat("Wisp essences: %d/5. Then see Ysolde.", countMisc("Wisp essence"))));
+                    TextFormat("Wisp essences: %d/%d. Then see Ysolde.", heldCount(WISP_ESSENCES), WISP_ESSENCES.n)));
     r.push_back(row("Imp-ossible Errands", stateExact(quests.qImp, QIMP_DONE),
                     "Apprentice Pim at the Wizard's Tower looks singed.",
-                    TextFormat("Imp horns for Pim: fire %s, frost %s, void %s.", gotOrNeed("Fire imp horn"),
-                               gotOrNeed("Frost imp horn"), gotOrNeed("Void imp horn"))));
+                    TextFormat("Imp horns for Pim: fire %s, frost %s, void %s.", gotOrNeed(IMP_HORNS[0]),
+                               gotOrNeed(IMP_HORNS[1]), gotOrNeed(IMP_HORNS[2]))));
     r.push_back(row("The Emberwing", stateExact(quests.qDragon, QDRAGON_DONE),
                     "A soot-blackened knight stands in Grimrock square.",
-                    quests.qDragon == QDRAGON_SCORCHWING_SLAIN
-                        ? "Tell Sir Aldric the dragon is dead."
-                        : "Slay Scorchwing in the Dragon's Roost, south of the Stone Circle. Wear the "
-                          "Dragonward kiteshield!"));
+                    emberwingReady() ? "Tell Sir Aldric the dragon is dead."
+                                     : "Slay Scorchwing in the Dragon's Roost, south of the Stone Circle. Wear the "
+                                       "Dragonward kiteshield!"));
     r.push_back(row("Send Me Location", stateExact(quests.qKhab, QKHAB_DONE),
                     "A big man in a fur hat waits in the Khabeebia bazaar, far east past the Wizard's Tower.",
-                    quests.qKhab == QKHAB_PHARAOH_SLAIN
-                        ? "Tell Khabub the Pharaoh is dust."
-                        : "Smesh Pharaoh Ankh-Ra at the Sun Pyramid, north-east of the bazaar."));
+                    pharaohReady() ? "Tell Khabub the Pharaoh is dust."
+                                   : "Smesh Pharaoh Ankh-Ra at the Sun Pyramid, north-east of the bazaar."));
     r.push_back(row("Rock Bottom", stateFrom(quests.qRock, QROCK_DONE),
                     "Foreman Brakk runs the quarry south of the castle.",
-                    TextFormat("Bring Foreman Brakk an Oxidite full helm (%s) + 2 Oxidite bars (%d/2).",
-                               hasArmourNamed("Oxidite full helm") ? "got" : "need", countMisc("Oxidite bar"))));
+                    TextFormat("Bring Foreman Brakk an Oxidite full helm (%s) + %d Oxidite bars (%d/%d).",
+                               holdsGoods(OXIDITE_HELM) ? "got" : "need", OXIDITE_BARS.n, heldCount(OXIDITE_BARS),
+                               OXIDITE_BARS.n)));
     r.push_back(row("Spade Work", stateFrom(quests.qGrave2, QGRAVE2_DONE),
-                    quests.qMort == QMORT_DONE ? "Mortimer has broken his spade." : "Finish Grave Concerns first.",
-                    TextFormat("Bring Mortimer 2 Ramphose bars (%d/2).", countMisc("Ramphose bar"))));
-    r.push_back(row(
-        "Rites of the Bridge", stateFrom(quests.qBat, QBAT_DONE), "A priestess tends the altar in Batbridge, far east.",
-        quests.qBat == QBAT_TEN_OFFERED ? std::string("Return to Sister Morwen in Batbridge.")
-                                        : TextFormat("Offer bones at an altar: %d/10.", quests.batOffered)));
+                    spadeOffered() ? "Mortimer has broken his spade." : "Finish Grave Concerns first.",
+                    TextFormat("Bring Mortimer %d Ramphose bars (%d/%d).", RAMPHOSE_BARS.n, heldCount(RAMPHOSE_BARS),
+                               RAMPHOSE_BARS.n)));
+    r.push_back(row("Rites of the Bridge", stateFrom(quests.qBat, QBAT_DONE),
+                    "A priestess tends the altar in Batbridge, far east.",
+                    ritesReady() ? std::string("Return to Sister Morwen in Batbridge.")
+                                 : TextFormat("Offer bones at an altar: %d/%d.", quests.batOffered, BONES_TO_OFFER)));
     r.push_back(row("Blood Debt", stateFrom(quests.qCount, QCOUNT_DONE), "Count Varrick holds court in Castle Nox.",
-                    countMisc("Archon's heart") > 0 ? "Bring the Archon's heart to Count Varrick in Castle Nox."
-                                                    : "Slay the Crimson Archon at the top of the Bloodwastes."));
+                    bloodDebtReady() ? "Bring the Archon's heart to Count Varrick in Castle Nox."
+                                     : "Slay the Crimson Archon at the top of the Bloodwastes."));
     r.push_back(row("Cold Comfort", stateFrom(quests.qCold, QCOLD_DONE),
                     "The elder of Hollowfrost, in Rimeveil Peaks, needs help.",
-                    TextFormat("Wraith shards for Elder Ingrid: %d/5.", countMisc("Wraith shard"))));
+                    TextFormat("Wraith shards for Elder Ingrid: %d/%d.", heldCount(WRAITH_SHARDS), WRAITH_SHARDS.n)));
     r.push_back(row("Venom & Vines", stateFrom(quests.qVenom, QVENOM_DONE),
                     "An herbalist in Port Tamaru, on the jungle coast, needs venom.", venomStatus()));
     r.push_back(row("Marlo's Long Haul", stateFrom(quests.qHaul, QHAUL_DONE),
-                    quests.questPoints < HAUL_QUEST_POINTS ? "Marlo wants someone with 3 quest points."
-                                                           : "Marlo in Grimrock has a business proposal.",
+                    haulOffered() ? std::string("Marlo in Grimrock has a business proposal.")
+                                  : TextFormat("Marlo wants someone with %d quest points.", HAUL_QUEST_POINTS),
                     haulStatus()));
     r.push_back(row("The Bounty Board", stateFrom(quests.qBounty, QBOUNTY_DONE),
-                    quests.questPoints < BOUNTY_QUEST_POINTS ? "Old Fennick wants a hunter with 3 quest points."
-                                                             : "Old Fennick in Batbridge has a bounty board.",
+                    bountyOffered() ? std::string("Old Fennick in Batbridge has a bounty board.")
+                                    : TextFormat("Old Fennick wants a hunter with %d quest points.",
+                                                 BOUNTY_QUEST_POINTS),
                     bountyStatus()));
     r.push_back(row("Grevane's Masterwork", stateFrom(quests.qForge, QFORGE_DONE),
-                    "Grevane the Smith in Noxhaven wants a smith (Smithing 30).",
-                    TextFormat("For Grevane: Rubidian bar %s, Obsidian bar %s, Bloodstone bar %s, Dragon scale %s.",
-                               gotOrNeed("Rubidian bar"), gotOrNeed("Obsidian bar"), gotOrNeed("Bloodstone bar"),
-                               gotOrNeed("Dragon scale"))));
+                    TextFormat("Grevane the Smith in Noxhaven wants a smith (Smithing %d).", FORGE_SMITHING),
+                    "For Grevane: " + heldList(FORGE_METALS, 4) + "."));
     r.push_back(row("A Charm for the Tide", stateFrom(quests.qCharm, QCHARM_DONE),
-                    quests.questPoints < CHARM_QUEST_POINTS ? "Ferryman Odo talks to travellers with 5 quest points."
-                                                            : "Ferryman Odo at Riverside Dock is superstitious.",
-                    TextFormat("For Odo: Wisp essence %s, Wraith shard %s, Venom sac %s, Fire imp horn %s.",
-                               gotOrNeed("Wisp essence"), gotOrNeed("Wraith shard"), gotOrNeed("Venom sac"),
-                               gotOrNeed("Fire imp horn"))));
+                    charmOffered() ? std::string("Ferryman Odo at Riverside Dock is superstitious.")
+                                   : TextFormat("Ferryman Odo talks to travellers with %d quest points.",
+                                                CHARM_QUEST_POINTS),
+                    "For Odo: " + heldList(CHARM_PIECES, 4) + "."));
     return r;
 }

@@ -55,10 +55,10 @@ void questComplete(const std::string& title, const std::string& reward) {
 
 static int bountyBit(int type) {
     switch (type) {
-        case NPC_CINDER_HOUND: return 8;
-        case NPC_MUMMY: return 2;
-        case NPC_TROLL: return 1;
-        case NPC_JAGUAR: return 4;
+        case NPC_CINDER_HOUND: return BOUNTY_HOUND;
+        case NPC_MUMMY: return BOUNTY_MUMMY;
+        case NPC_TROLL: return BOUNTY_TROLL;
+        case NPC_JAGUAR: return BOUNTY_JAGUAR;
         default: return 0;
     }
 }
@@ -69,19 +69,19 @@ void bountyKill(int type) {
     if (bit == 0 || (quests.bountyBits & bit)) return;
     quests.bountyBits |= bit;
     int claimed = std::popcount((unsigned)quests.bountyBits & 15u);
-    if (claimed == 4) {
+    int left = BOUNTY_MARKS - claimed;
+    if (left == 0) {
         quests.qBounty = QBOUNTY_ALL_CLAIMED;
         say("Every bounty claimed! Back to Old Fennick in Batbridge.", BLUE_TEXT);
     } else {
-        say(TextFormat("Bounty claimed! %d mark%s left on Fennick's board.", 4 - claimed, claimed == 3 ? "" : "s"),
-            BLUE_TEXT);
+        say(TextFormat("Bounty claimed! %d mark%s left on Fennick's board.", left, left == 1 ? "" : "s"), BLUE_TEXT);
     }
 }
 
 int pagesFound() { return std::popcount((unsigned)quests.pageBits & 7u); }
 
 void checkCodexPages() {
-    if (pagesFound() != 3) return;
+    if (pagesFound() != CODEX_PAGES) return;
     quests.qWiz = QWIZ_PAGES_FOUND;
     say("That's all three pages. Back to Archmage Velkor!", BLUE_TEXT);
 }

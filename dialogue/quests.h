@@ -14,12 +14,6 @@ inline const char* const SPIRIT_SHIELDS[3] = {"Sylvane spirit shield", "Kharzul 
 // The coins every completed quest pays besides its own reward.
 constexpr int QUEST_COINS = 200;
 
-// The quest points a quest-giver waits for before he offers his quest: Marlo's Long Haul and
-// The Bounty Board 3, A Charm for the Tide 5.
-constexpr int HAUL_QUEST_POINTS = 3;
-constexpr int BOUNTY_QUEST_POINTS = 3;
-constexpr int CHARM_QUEST_POINTS = 5;
-
 struct QuestPopup {
     std::string title;
     std::string text;    // the reward text followed by ", 200 coins"
@@ -46,10 +40,17 @@ void questStart(const std::string& title);
 // sets the final stage and gives the reward itself.
 void questComplete(const std::string& title, const std::string& reward);
 
+// The Bounty Board's marks, bits of bountyBits: one kill of each kind claims its mark.
+enum BountyMark : int { BOUNTY_TROLL = 1, BOUNTY_MUMMY = 2, BOUNTY_JAGUAR = 4, BOUNTY_HOUND = 8 };
+constexpr int BOUNTY_MARKS = 4;
+
 // Called for every slain character: claims a bounty mark while The Bounty Board runs.
 void bountyKill(int type);
 
-// Codex pages found (bits 1, 2 and 4 of pageBits).
+// Pages of Blood's torn Codex pages, bits 1, 2 and 4 of pageBits.
+constexpr int CODEX_PAGES = 3;
+
+// Codex pages found.
 int pagesFound();
 
 // A Codex page found at a bookshelf or crate: sets the bit, announces it and checks whether

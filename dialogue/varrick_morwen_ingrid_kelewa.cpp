@@ -4,20 +4,20 @@
 #include "content/possessions.h"
 #include "dialogue/exchanges.h"
 #include "dialogue/people.h"
-#include "dialogue/quests.h"
+#include "dialogue/quest_rules.h"
 #include "dialogue/talk_shapes.h"
 #include "world/experience.h"
 #include "world/incantations.h"
 #include "world/offerings.h"
 
-static const Exchange HEART_PAY = {{{ITEM_MISC, "Archon's heart"}}, {{ITEM_WEAPON, "Archon's Requiem"}}, true};
-static const Exchange RITES_PAY = {{}, {{ITEM_WEAPON, "Bloodroot staff"}}, true};
-static const Exchange SHARDS_PAY = {{{ITEM_MISC, "Wraith shard", 5}}, {{ITEM_WEAPON, "Rimefang katana"}}, true};
-static const Exchange VENOM_SACS = {{{ITEM_MISC, "Venom sac", 4}}, {}};
-static const Exchange VENOM_PAY = {{}, {{ITEM_WEAPON, "Stormcleaver glaive"}}, true};
+Goods ARCHONS_HEART = {ITEM_MISC, "Archon's heart"};
+static Exchange heartPay() { return {{ARCHONS_HEART}, {{ITEM_WEAPON, "Archon's Requiem"}}, true}; }
+
+bool bloodDebtOffered() { return quests.qCount == QCOUNT_NOT_STARTED; }
+bool bloodDebtReady() { return quests.qCount == QCOUNT_HEART_WANTED && exchangeReady(heartPay()); }
 
 void varrickTalk(int npc) {
-    if (quests.qCount == QCOUNT_NOT_STARTED) {
+    if (bloodDebtOffered()) {
         talk(npc,
              {they("Ahh. A fledgling from the west. Fangmoor's little lordling. Welcome to Noxhaven, the true seat "
                    "of the night."),
@@ -39,16 +39,16 @@ void varrickTalk(int npc) {
              {});
         return;
     }
-    if (quests.qCount == QCOUNT_HEART_WANTED && holds("Archon's heart")) {
-        if (!roomFor(npc, HEART_PAY)) return;
+    if (bloodDebtReady()) {
+        if (!roomFor(npc, heartPay())) return;
         talk(npc,
              {you("One heart. Still beating. Still furious."),
               they("Ohhh, that's lovely. Listen to it. Like a little drum of spite."),
               they("Your reward: the Archon's own scythe, reforged in my cellars. Requiem. And the gratitude of Nox, "
                    "which is rarer.")},
-             {}, exchangeAction(npc, HEART_PAY, [] {
+             {}, exchangeAction(npc, heartPay(), [] {
                  quests.qCount = QCOUNT_DONE;
-                 giveGoods(HEART_PAY);
+                 giveGoods(heartPay());
                  giveXp(SKILL_ATTACK, 6000);
                  giveXp(SKILL_STRENGTH, 6000);
                  giveXp(SKILL_DEFENCE, 6000);
@@ -64,8 +64,13 @@ void varrickTalk(int npc) {
     oneLine(npc, "Ah, my favourite fledgling. Do enjoy Noxhaven. The night here never ends. We had it removed.");
 }
 
+static const Exchange RITES_PAY = {{}, {{ITEM_WEAPON, "Bloodroot staff"}}, true};
+
+bool ritesOffered() { return quests.qBat == QBAT_NOT_STARTED; }
+bool ritesReady() { return quests.qBat == QBAT_TEN_OFFERED; }
+
 void morwenTalk(int npc) {
-    if (quests.qBat == QBAT_NOT_STARTED) {
+    if (ritesOffered()) {
         talk(npc,
              {they("Peace, child of the night. I tend the altar of Batbridge. Those who walk the wastes come to me "
                    "first."),
@@ -85,10 +90,11 @@ void morwenTalk(int npc) {
         return;
     }
     if (quests.qBat == QBAT_OFFERING) {
-        oneLine(npc, TextFormat("Offerings made: %d of 10. The altar's right beside me, child.", quests.batOffered));
+        oneLine(npc, TextFormat("Offerings made: %d of %d. The altar's right beside me, child.", quests.batOffered,
+                                BONES_TO_OFFER));
         return;
     }
-    if (quests.qBat == QBAT_TEN_OFFERED) {
+    if (ritesReady()) {
         if (!roomFor(npc, RITES_PAY)) return;
         talk(npc,
              {you("Ten bones, offered. The altar seemed... pleased?"),
@@ -108,9 +114,14 @@ void morwenTalk(int npc) {
          {{"Pray at the altar for me.", [] { prayAtAltar(); }}, {"Farewell.", {}}}, {});
 }
 
+Goods WRAITH_SHARDS = {ITEM_MISC, "Wraith shard", 5};
+static Exchange shardsPay() { return {{WRAITH_SHARDS}, {{ITEM_WEAPON, "Rimefang katana"}}, true}; }
+
+bool coldOffered() { return quests.qCold == QCOLD_NOT_STARTED; }
+bool coldReady() { return quests.qCold == QCOLD_SHARDS_WANTED && exchangeReady(shardsPay()); }
+
 void ingridTalk(int npc) {
-    int shards = countMisc("Wraith shard");
-    if (quests.qCold == QCOLD_NOT_STARTED) {
+    if (coldOffered()) {
         talk(npc,
              {they("Stranger. Come to the fire. ...Ah. You don't need the fire. Well, come anyway, it's polite."),
               they("The frost wraiths of Rimeveil grow bold. They drift into camp at night and steal the warmth from "
@@ -127,15 +138,15 @@ void ingridTalk(int npc) {
              {});
         return;
     }
-    if (quests.qCold == QCOLD_SHARDS_WANTED && shards >= 5) {
-        if (!roomFor(npc, SHARDS_PAY)) return;
+    if (coldReady()) {
+        if (!roomFor(npc, shardsPay())) return;
         talk(npc,
              {you("Five shards. They're whispering. Rude things, mostly."),
               they("Ha! Let them whisper on our walls instead. Take this blade, forged in the cold of the peak. "
                    "Rimefang.")},
-             {}, exchangeAction(npc, SHARDS_PAY, [] {
+             {}, exchangeAction(npc, shardsPay(), [] {
                  quests.qCold = QCOLD_DONE;
-                 giveGoods(SHARDS_PAY);
+                 giveGoods(shardsPay());
                  giveXp(SKILL_DEFENCE, 3000);
                  giveXp(SKILL_INCANTATIONS, 1500);
                  questComplete("Cold Comfort",
@@ -144,15 +155,23 @@ void ingridTalk(int npc) {
         return;
     }
     if (quests.qCold == QCOLD_SHARDS_WANTED) {
-        oneLine(npc, TextFormat("Wraith shards: %d of 5. They come apart when you strike them down.", shards));
+        oneLine(npc, TextFormat("Wraith shards: %d of %d. They come apart when you strike them down.",
+                                heldCount(WRAITH_SHARDS), WRAITH_SHARDS.n));
         return;
     }
     oneLine(npc, "The camp sleeps warm. Well. Warmer. It's a mountain.");
 }
 
+Goods VENOM_SACS = {ITEM_MISC, "Venom sac", 4};
+static Exchange venomSacs() { return {{VENOM_SACS}, {}}; }
+static const Exchange VENOM_PAY = {{}, {{ITEM_WEAPON, "Stormcleaver glaive"}}, true};
+
+bool venomOffered() { return quests.qVenom == QVENOM_NOT_STARTED; }
+bool venomSacsReady() { return quests.qVenom == QVENOM_SACS_WANTED && exchangeReady(venomSacs()); }
+bool venomReady() { return quests.qVenom == QVENOM_BROODMOTHER_SLAIN; }
+
 void kelewaTalk(int npc) {
-    int sacs = countMisc("Venom sac");
-    if (quests.qVenom == QVENOM_NOT_STARTED) {
+    if (venomOffered()) {
         talk(npc,
              {they("Ah! Careful where you step, friend. The spiders lay eggs in boots."),
               they("I brew antivenom for the port. I need venom to make it. Four sacs, from the venom spiders in the "
@@ -166,13 +185,13 @@ void kelewaTalk(int npc) {
              {});
         return;
     }
-    if (quests.qVenom == QVENOM_SACS_WANTED && sacs >= 4) {
+    if (venomSacsReady()) {
         talk(npc,
              {you("Four sacs. Leaking slightly."),
               they("Perfect! ...Oh dear. These are fresh. Too fresh. The Broodmother is awake. In her nest, far "
                    "south-east."),
               they("Kill her, friend, or the port will be spiders by spring.")},
-             {}, exchangeAction(npc, VENOM_SACS, [] {
+             {}, exchangeAction(npc, venomSacs(), [] {
                  quests.qVenom = QVENOM_BROODMOTHER_AWAKE;
                  hint("Slay the Broodmother in her nest in the far south-east of the Verdance Coast.");
              }));
@@ -180,7 +199,8 @@ void kelewaTalk(int npc) {
     }
     if (quests.qVenom == QVENOM_SACS_WANTED) {
         oneLine(npc,
-                TextFormat("Venom sacs: %d of 4. The spiders are east of the port, in the deep jungle.", sacs));
+                TextFormat("Venom sacs: %d of %d. The spiders are east of the port, in the deep jungle.",
+                           heldCount(VENOM_SACS), VENOM_SACS.n));
         return;
     }
     if (quests.qVenom == QVENOM_BROODMOTHER_AWAKE) {
@@ -188,7 +208,7 @@ void kelewaTalk(int npc) {
                      "haven't made any yet.");
         return;
     }
-    if (quests.qVenom == QVENOM_BROODMOTHER_SLAIN) {
+    if (venomReady()) {
         if (!roomFor(npc, VENOM_PAY)) return;
         talk(npc,
              {you("The Broodmother is dead. Very dead. Lots of legs, all still now."),

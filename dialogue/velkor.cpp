@@ -3,7 +3,7 @@
 #include "content/possessions.h"
 #include "dialogue/exchanges.h"
 #include "dialogue/people.h"
-#include "dialogue/quests.h"
+#include "dialogue/quest_rules.h"
 #include "dialogue/talk_shapes.h"
 #include "world/experience.h"
 #include "world/npc.h"
@@ -35,69 +35,72 @@ static void carveStaff(int npc) {
 static const Exchange VELKOR_LOAN = {{}, {{ITEM_WEAPON, "Apprentice staff"}, {ITEM_ESSENCE, "", 40}}};
 static const Exchange CODEX_PAY = {{}, {{ITEM_WEAPON, "Staff of the Crimson Moon"}, {ITEM_ESSENCE, "", 60}}, true};
 
+bool pagesOffered() { return quests.qWiz == QWIZ_NOT_STARTED; }
+bool pagesReady() { return quests.qWiz == QWIZ_PAGES_FOUND; }
+
 void velkorTalk(int npc) {
-    switch (quests.qWiz) {
-        case QWIZ_NOT_STARTED:
-            talk(npc,
-                 {they("A vampire! In MY tower! How marvellous. Do sit. Don't bite anything."),
-                  they("I am Velkor, Archmage of the Blood Arts. Blood magic, my pale friend. Your kind are "
-                       "naturals."),
-                  they("Sadly my Codex Sanguinum has been torn to shreds. Three pages, gone. My minions, I suspect."),
-                  you("Your minions tore up your spellbook?"),
-                  they("They were 'tidying'. Find my pages and I'll teach you the Codex's greatest spell."),
-                  they("Take this staff and some essence in the meantime. Every vampire should know a little "
-                       "magic.")},
-                 {{"I'll find your pages.",
-                   [npc] {
-                       if (!roomFor(npc, VELKOR_LOAN)) return;
-                       quests.qWiz = QWIZ_SEEKING_PAGES;
-                       questStart("Pages of Blood");
-                       giveGoods(VELKOR_LOAN);
-                       hint("Open the spellbook tab (the red book) to cast spells. Essence powers them.");
-                   }},
-                  {"Magic? I prefer biting.", replyWith(npc, "So did I, once. Then I discovered fireballs.")}},
-                 {});
-            return;
-        case QWIZ_SEEKING_PAGES:
-            oneLine(npc, TextFormat("Pages found: %d of 3. Ask my apprentices if you're stuck. They're stuck too, but "
-                                    "differently.",
-                                    pagesFound()));
-            return;
-        case QWIZ_PAGES_FOUND:
-            if (!roomFor(npc, CODEX_PAY)) return;
-            talk(npc,
-                 {you("All three pages. A bit sticky. Don't ask."),
-                  they("My Codex! Whole again! Oh, the minions will be eating dust for a month."),
-                  they("As promised: Blood Barrage, the Codex's crown jewel. And my old staff, the Crimson Moon."),
-                  they("Try not to explode anything I'm fond of.")},
-                 {}, exchangeAction(npc, CODEX_PAY, [] {
-                     quests.qWiz = QWIZ_DONE;
-                     giveGoods(CODEX_PAY);
-                     giveXp(SKILL_BLOODBENDING, 2500);
-                     questComplete("Pages of Blood",
-                                   "Staff of the Crimson Moon, Blood Barrage spell, 2500 Bloodbending XP");
-                 }));
-            return;
-        default:
-            talk(npc,
-                 {they("Ah, my favourite undead student. Bending blood responsibly, I hope?"),
-                  they("Bring me 3 Bloodwood logs and 250 coins and I'll carve you a Bloodwood staff.")},
-                 {{"Carve me a Bloodwood staff. (3 Bloodwood logs + 250 coins)", [npc] { carveStaff(npc); }},
-                  {"Just visiting.", {}}},
-                 {});
-            return;
+    if (pagesOffered()) {
+        talk(npc,
+             {they("A vampire! In MY tower! How marvellous. Do sit. Don't bite anything."),
+              they("I am Velkor, Archmage of the Blood Arts. Blood magic, my pale friend. Your kind are naturals."),
+              they("Sadly my Codex Sanguinum has been torn to shreds. Three pages, gone. My minions, I suspect."),
+              you("Your minions tore up your spellbook?"),
+              they("They were 'tidying'. Find my pages and I'll teach you the Codex's greatest spell."),
+              they("Take this staff and some essence in the meantime. Every vampire should know a little magic.")},
+             {{"I'll find your pages.",
+               [npc] {
+                   if (!roomFor(npc, VELKOR_LOAN)) return;
+                   quests.qWiz = QWIZ_SEEKING_PAGES;
+                   questStart("Pages of Blood");
+                   giveGoods(VELKOR_LOAN);
+                   hint("Open the spellbook tab (the red book) to cast spells. Essence powers them.");
+               }},
+              {"Magic? I prefer biting.", replyWith(npc, "So did I, once. Then I discovered fireballs.")}},
+             {});
+        return;
     }
+    if (quests.qWiz == QWIZ_SEEKING_PAGES) {
+        oneLine(npc, TextFormat("Pages found: %d of %d. Ask my apprentices if you're stuck. They're stuck too, but "
+                                "differently.",
+                                pagesFound(), CODEX_PAGES));
+        return;
+    }
+    if (pagesReady()) {
+        if (!roomFor(npc, CODEX_PAY)) return;
+        talk(npc,
+             {you("All three pages. A bit sticky. Don't ask."),
+              they("My Codex! Whole again! Oh, the minions will be eating dust for a month."),
+              they("As promised: Blood Barrage, the Codex's crown jewel. And my old staff, the Crimson Moon."),
+              they("Try not to explode anything I'm fond of.")},
+             {}, exchangeAction(npc, CODEX_PAY, [] {
+                 quests.qWiz = QWIZ_DONE;
+                 giveGoods(CODEX_PAY);
+                 giveXp(SKILL_BLOODBENDING, 2500);
+                 questComplete("Pages of Blood",
+                               "Staff of the Crimson Moon, Blood Barrage spell, 2500 Bloodbending XP");
+             }));
+        return;
+    }
+    talk(npc,
+         {they("Ah, my favourite undead student. Bending blood responsibly, I hope?"),
+          they("Bring me 3 Bloodwood logs and 250 coins and I'll carve you a Bloodwood staff.")},
+         {{"Carve me a Bloodwood staff. (3 Bloodwood logs + 250 coins)", [npc] { carveStaff(npc); }},
+          {"Just visiting.", {}}},
+         {});
 }
 
-static const char* const IMP_HORNS[3] = {"Fire imp horn", "Frost imp horn", "Void imp horn"};
-static const Exchange HORNS_PAY = {{{ITEM_MISC, IMP_HORNS[0]}, {ITEM_MISC, IMP_HORNS[1]}, {ITEM_MISC, IMP_HORNS[2]}},
-                                   {{ITEM_WEAPON, "Amethyst staff"}, {ITEM_ARMOUR, "Bloodmoon cape"}},
-                                   true};
+Goods IMP_HORNS[3] = {{ITEM_MISC, "Fire imp horn"}, {ITEM_MISC, "Frost imp horn"}, {ITEM_MISC, "Void imp horn"}};
+static Exchange hornsPay() {
+    return {{IMP_HORNS[0], IMP_HORNS[1], IMP_HORNS[2]},
+            {{ITEM_WEAPON, "Amethyst staff"}, {ITEM_ARMOUR, "Bloodmoon cape"}},
+            true};
+}
+
+bool impOffered() { return quests.qImp == QIMP_NOT_STARTED; }
+bool impReady() { return quests.qImp == QIMP_HORNS_WANTED && exchangeReady(hornsPay()); }
 
 static void pimTalk(int npc) {
-    bool horn[3];
-    for (int i = 0; i < 3; i++) horn[i] = holds(IMP_HORNS[i]);
-    if (quests.qImp == QIMP_NOT_STARTED) {
+    if (impOffered()) {
         talk(npc,
              {they("Oh! You! Can you fight? I need imp horns for a potion. Three of them. Different colours."),
               you("Different colours?"),
@@ -115,15 +118,15 @@ static void pimTalk(int npc) {
              {});
         return;
     }
-    if (quests.qImp == QIMP_HORNS_WANTED && horn[0] && horn[1] && horn[2]) {
-        if (!roomFor(npc, HORNS_PAY)) return;
+    if (impReady()) {
+        if (!roomFor(npc, hornsPay())) return;
         talk(npc,
              {you("One fire horn, one frost horn, one void horn. Don't drink it all at once."),
               they("Yes! YES! *glug glug* ...Do I have eyebrows? I have EYEBROWS!"),
               they("Here, take this. I found it in the master's cupboard. He won't miss it. He has eleven.")},
-             {}, exchangeAction(npc, HORNS_PAY, [] {
+             {}, exchangeAction(npc, hornsPay(), [] {
                  quests.qImp = QIMP_DONE;
-                 giveGoods(HORNS_PAY);
+                 giveGoods(hornsPay());
                  giveXp(SKILL_BLOODBENDING, 2500);
                  questComplete("Imp-ossible Errands", "Bloodmoon cape, Amethyst staff, 2500 Bloodbending XP");
              }));
@@ -131,7 +134,8 @@ static void pimTalk(int npc) {
     }
     if (quests.qImp == QIMP_HORNS_WANTED) {
         oneLine(npc, TextFormat("Horns: fire %s, frost %s, void %s. Hurry, his beard is growing back!",
-                                yesNo(horn[0]), yesNo(horn[1]), yesNo(horn[2])));
+                                yesNo(holdsGoods(IMP_HORNS[0])), yesNo(holdsGoods(IMP_HORNS[1])),
+                                yesNo(holdsGoods(IMP_HORNS[2]))));
         return;
     }
     talk(npc,

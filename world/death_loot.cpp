@@ -523,9 +523,9 @@ void killNpc(NPC& n, int index) {
     say("You drain the " + n.name + " dry. (+8 blood)", BLOOD_RED);
     sfx("kill", 0.08f);
     westernLoot(n.type);
-    if (n.type == NPC_BAT && quests.qIgor == QIGOR_SQUASHING_BATS && quests.batKills <= 4) {
+    if (n.type == NPC_BAT && quests.qIgor == QIGOR_SQUASHING_BATS && quests.batKills < BATS_TO_SQUASH) {
         quests.batKills++;
-        say(TextFormat("Bats squashed for Igor: %d/5", quests.batKills), BLUE_TEXT);
+        say(TextFormat("Bats squashed for Igor: %d/%d", quests.batKills, BATS_TO_SQUASH), BLUE_TEXT);
     }
     if (n.type == NPC_PRIEST && quests.qMort == QMORT_PRIEST_WANTED && !quests.priestSlain) {
         quests.priestSlain = true;

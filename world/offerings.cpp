@@ -80,7 +80,7 @@ void offerTick() {
     giveXp(SKILL_INCANTATIONS, xp);
     if (quests.qBat == QBAT_OFFERING) {
         quests.batOffered++;
-        if (quests.batOffered == 10) {
+        if (quests.batOffered == BONES_TO_OFFER) {
             quests.qBat = QBAT_TEN_OFFERED;
             say("That's ten offerings. Sister Morwen will want to know.", BLUE_TEXT);
         }

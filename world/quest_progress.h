@@ -1,6 +1,7 @@
 // quest_progress.h -- the progress of the 19 quests and of the tutorial's goals, in one record:
 // plain state that the world's rules advance where a quest needs it (a kill, a find, a place
-// reached). The announcements, offers and rewards live with the quests in dialogue/.
+// reached). The announcements, offers and rewards live with the quests in dialogue/, and so does
+// what each quest asks (dialogue/quest_rules.h), except the counts the world keeps here.
 //
 // Every quest's counter goes through the stages named below, one enumeration per quest, from 0
 // (not started) to its last stage (complete). Counters whose stages skip 2 never hold it.
@@ -8,6 +9,7 @@
 
 // Batty Business (Igor): five giant bats squashed.
 enum QIgorStage : int { QIGOR_NOT_STARTED, QIGOR_SQUASHING_BATS, QIGOR_DONE };
+constexpr int BATS_TO_SQUASH = 5;
 
 // Grave Concerns (Mortimer): a zealot priest slain.
 enum QMortStage : int { QMORT_NOT_STARTED, QMORT_PRIEST_WANTED, QMORT_DONE };
@@ -50,6 +52,7 @@ enum QGrave2Stage : int { QGRAVE2_NOT_STARTED, QGRAVE2_BARS_WANTED, QGRAVE2_DONE
 
 // Rites of the Bridge (Sister Morwen): ten bones offered at altars.
 enum QBatStage : int { QBAT_NOT_STARTED, QBAT_OFFERING, QBAT_TEN_OFFERED, QBAT_DONE };
+constexpr int BONES_TO_OFFER = 10;
 
 // Blood Debt (Count Varrick): the Archon's heart.
 enum QCountStage : int { QCOUNT_NOT_STARTED, QCOUNT_HEART_WANTED, QCOUNT_DONE = 3 };
@@ -86,7 +89,7 @@ enum QForgeStage : int { QFORGE_NOT_STARTED, QFORGE_METALS_WANTED, QFORGE_DONE =
 enum QCharmStage : int { QCHARM_NOT_STARTED, QCHARM_PIECES_WANTED, QCHARM_DONE = 3 };
 
 struct QuestProgress {
-    int qIgor = 0, batKills = 0;            // Batty Business; bats squashed for it, 0..5
+    int qIgor = 0, batKills = 0;            // Batty Business; bats squashed for it, 0..BATS_TO_SQUASH
     int qMort = 0;                          // Grave Concerns
     bool priestSlain = false;               //   a zealot priest slain for it
     int qBertha = 0;                        // Pie Dish Diplomacy
@@ -99,7 +102,7 @@ struct QuestProgress {
     int qKhab = 0;                          // Send Me Location
     int qRock = 0;                          // Rock Bottom
     int qGrave2 = 0;                        // Spade Work
-    int qBat = 0, batOffered = 0;           // Rites of the Bridge; bones offered for it, 0..10
+    int qBat = 0, batOffered = 0;           // Rites of the Bridge; bones offered for it, 0..BONES_TO_OFFER
     int qCount = 0;                         // Blood Debt
     int qCold = 0;                          // Cold Comfort
     int qVenom = 0;                         // Venom & Vines
