@@ -12,6 +12,10 @@
 // name, so saves survive content changes. The last line of every save is "end": a file without
 // it was cut short (or is older than the mark) and loads as far as it goes, with a backup; a
 // file with it is this version's, so the shapes of older versions in it are damage.
+//
+// The lines both sides know are shell/save_lines.h; the writer is shell/save_write.cpp, the
+// reader shell/save_read.cpp, what a read says shell/save_report.cpp, the files on disk
+// shell/save_disk.h and the backups shell/save_backups.h.
 #pragma once
 
 #include <istream>
@@ -75,10 +79,3 @@ bool readSave(std::istream& in, int* skipped = nullptr);
 
 // Forgets the failed-save warning and any backup still owed: the start of a game.
 void resetSaveFile();
-
-// Save letters of the item kinds: "WAFJPCER"[kind], and back (-1 for any other letter).
-char kindChar(int kind);
-int kindOf(char letter);
-
-// The first definition of a kind with exactly this name; coins and essence are 0 for any name.
-int idByName(int kind, const std::string& name);

@@ -1,4 +1,5 @@
-// save_lines.cpp -- what each plain line of the save holds, and how the reader fits what it read.
+// save_lines.cpp -- what each plain line of the save holds, how the reader fits what it read, and
+// the letters and names the item lines keep an item by.
 //
 // The keywords name what a line holds. The quest lines that came after "quests" were once called
 // "quests2" to "quests6"; their keywords now list the counters they hold, without the counters'
@@ -11,6 +12,7 @@
 #include <cmath>
 
 #include "audio/music_player.h"
+#include "content/items.h"
 #include "core/settings.h"
 #include "dialogue/tutorial.h"
 #include "world/day_clock.h"
@@ -127,4 +129,28 @@ const SaveLine* saveLineFor(const std::string& keyword) {
     for (const SaveLine& l : saveLines())
         if (keyword == l.keyword || (l.oldKeyword && keyword == l.oldKeyword)) return &l;
     return nullptr;
+}
+
+// ---- The item lines ----------------------------------------------------------------------------
+
+static const char KIND_LETTERS[] = "WAFJPCER";
+
+char kindChar(int kind) { return kind >= 0 && kind < ITEM_KIND_COUNT ? KIND_LETTERS[kind] : '?'; }
+
+int kindOf(char letter) {
+    for (int k = 0; k < ITEM_KIND_COUNT; k++)
+        if (KIND_LETTERS[k] == letter) return k;
+    return -1;
+}
+
+int idByName(int kind, const std::string& name) {
+    switch (kind) {
+        case ITEM_COINS:
+        case ITEM_ESSENCE: return 0;
+        case ITEM_WEAPON:
+        case ITEM_ARMOUR:
+        case ITEM_POTION:
+        case ITEM_ARROWS: return itemNamed(kind, name);
+        default: return findMisc(name);
+    }
 }
