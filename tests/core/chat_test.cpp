@@ -25,6 +25,29 @@ TEST_F(Chat, KeepsTheLatestEightyLines) {
     EXPECT_TRUE(sameColor(chat.back().col, {170, 0, 0, 255}));
 }
 
+// The content files' keywords, the regions' song names and the capture's item names are told
+// by their first letters: a text shorter than the prefix never begins with it.
+TEST(TextHelpers, StartsWith) {
+    struct Case {
+        std::string text;
+        std::string prefix;
+        bool begins;
+    };
+    const Case cases[] = {
+        {"The Bloodwastes (deep)", "The Bloodwastes", true},
+        {"The Bloodwastes", "The Bloodwastes", true},
+        {"The Blood", "The Bloodwastes", false},
+        {"stats 1 2", "spec ", false},
+        {"", "from ", false},
+        {"anything", "", true},
+        {"", "", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(startsWith(c.text, c.prefix), c.begins) << '"' << c.text << "\" by \"" << c.prefix << '"';
+        EXPECT_EQ(startsWith(c.text, c.prefix.c_str()), c.begins) << c.text;
+    }
+}
+
 // The interface tests' stand-in font: eight pixels a character at the chat's size, so 72
 // characters fill the box's 580-pixel column.
 using ChatRows = UiTest;
