@@ -164,7 +164,7 @@ void adminDraw(Vector2 mouse, int w) {
                 hovered = n;
             }
             const Item& it = adminItems[n];
-            drawTextureEx(itemTex(it), {(float)(cx + 7), (float)(cy + 1)}, 0, 2, UI_WHITE);
+            drawTextureEx(itemTex(it), {(float)(cx + 7), (float)(cy + 1)}, 0, 2, PURE_WHITE);
             if (it.kind >= ITEM_COINS && it.kind <= ITEM_ARROWS) {
                 std::string a = fmtCoins(it.count);
                 drawText(a.c_str(), cx + 3, cy + 1, 10, BLACK_TEXT);
@@ -185,7 +185,7 @@ void adminDraw(Vector2 mouse, int w) {
         const char* label = buttons[i].label.c_str();
         int size = adminLabelSize(label);
         int lx = (int)(b.x + (84 - labelWidth(label, size)) / 2);
-        drawLabel(label, lx, (int)b.y + (26 - size) / 2, size, UI_WHITE, true);
+        drawLabel(label, lx, (int)b.y + (26 - size) / 2, size, PURE_WHITE, true);
     }
     drawLabel("teleports", rx + 16, ADMIN_TELEPORTS_Y, 9, {150, 150, 200, 255}, false);
 

@@ -79,9 +79,9 @@ void drawSettingsTab(int x, Vector2 mouse) {
 
     drawText("Volume", x + 20, 564, 14, UI_TEXT);
     drawRectangleRec(musicButton(x, 2), UI_BUTTON);
-    txt("-", x + 159, 562, 18, UI_WHITE);
+    txt("-", x + 159, 562, 18, PURE_WHITE);
     drawRectangleRec(musicButton(x, 3), UI_BUTTON);
-    txt("+", x + 212, 562, 18, UI_WHITE);
+    txt("+", x + 212, 562, 18, PURE_WHITE);
     txt(TextFormat("%d", (int)std::roundf(10 * musicState.musVol)), x + 184, 563, 16, UI_YELLOW);
 
     txt("Settings", x + 20, 590, 14, UI_LABEL);

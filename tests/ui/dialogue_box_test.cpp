@@ -149,11 +149,11 @@ TEST_F(DialogueBox, RowsRevealAcrossTheWrap) {
 
 TEST_F(DialogueBox, AWorldClickClosesItARightClickDoesNot) {
     talk(0, {{1, "Hello."}}, {}, {});
-    clickBranch({{300, 300}, false, true}, {{"Walk here", "", UI_WHITE, ACT_WALK, -1, 9, 9}}, false, UI_PX);
+    clickBranch({{300, 300}, false, true}, {{"Walk here", "", PURE_WHITE, ACT_WALK, -1, 9, 9}}, false, UI_PX);
     EXPECT_TRUE(dlg.open);
     EXPECT_TRUE(menu.open);
     menu.open = false;
-    clickBranch({{300, 300}, true, false}, {{"Walk here", "", UI_WHITE, ACT_WALK, -1, 9, 9}}, false, UI_PX);
+    clickBranch({{300, 300}, true, false}, {{"Walk here", "", PURE_WHITE, ACT_WALK, -1, 9, 9}}, false, UI_PX);
     EXPECT_FALSE(dlg.open);
 }
 

@@ -190,11 +190,11 @@ protected:
         if (e == USE_ANVIL) {
             ASSERT_TRUE(findObject(OBJ_ANVIL, 1, 2, ax, az, d));
             standAt(ax + 2 * d.dx, az + 2 * d.dz);
-            doOpt({"Smith", "Anvil", UI_WHITE, ACT_OBJECT, OBJ_ANVIL, ax, az}, {});
+            doOpt({"Smith", "Anvil", PURE_WHITE, ACT_OBJECT, OBJ_ANVIL, ax, az}, {});
         } else if (e == WALK_FROM_ANVIL) {
             ASSERT_TRUE(findObject(OBJ_ANVIL, 1, 3, ax, az, d));
             standAt(ax + d.dx, az + d.dz);
-            doOpt({"Walk here", "", UI_WHITE, ACT_WALK, -1, ax + 3 * d.dx, az + 3 * d.dz}, {});
+            doOpt({"Walk here", "", PURE_WHITE, ACT_WALK, -1, ax + 3 * d.dx, az + 3 * d.dz}, {});
         } else {
             int type = e == TRADE_WITH_MARLO     ? NPC_MARLO
                        : e == TRADE_WITH_CORVINA ? NPC_CORVINA
@@ -208,7 +208,7 @@ protected:
             d = freeSide(n.tileX, n.tileZ, reach, reach + 1);
             ASSERT_TRUE(d.dx != 0 || d.dz != 0) << n.name;
             standAt(n.tileX + (reach + 1) * d.dx, n.tileZ + (reach + 1) * d.dz);
-            doOpt({"Go", n.name, UI_WHITE, action, who, 0, 0}, {});
+            doOpt({"Go", n.name, PURE_WHITE, action, who, 0, 0}, {});
         }
         clickMark.life = 0;
     }
@@ -358,7 +358,7 @@ TEST_P(ArrivalInAnEmptySlot, IsNotUsedByAPressOnTheSlotDrawnEmpty) {
     giveMiscNamed("Small net");
     giveWeapon("Oxidite pickaxe");
     standAt(ax + d.dx, az + d.dz);
-    doOpt({"Work", "", UI_WHITE, a.option, a.object, ax, az}, {});
+    doOpt({"Work", "", PURE_WHITE, a.option, a.object, ax, az}, {});
     clickMark.life = 0;
     sideTab = TAB_ITEMS;
     const int slot = (int)inv.size();

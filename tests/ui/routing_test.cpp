@@ -96,7 +96,7 @@ protected:
         switch (t) {
             case MENU:
                 menu.open = true;
-                menu.items = {{"Walk here", "", UI_WHITE, ACT_WALK, -1, MENU_GOAL.x, MENU_GOAL.z}};
+                menu.items = {{"Walk here", "", PURE_WHITE, ACT_WALK, -1, MENU_GOAL.x, MENU_GOAL.z}};
                 menu.pos = {at.x - 10, at.y - MENU_HEADER_H - MENU_ROW_H / 2};
                 break;
             case DIALOGUE: talk(0, {}, {{"Yes.", [] { dialogueRan = true; }}, {"No.", {}}}, {}); break;
