@@ -24,11 +24,6 @@ int dialogueOptionAt(Vector2 m, int screenH) {
     return -1;
 }
 
-void dialogueInput(const DialogueInput& in) {
-    typeDialogue(in.dt);
-    dialoguePresses(in);
-}
-
 void typeDialogue(float dt) {
     if (dlg.open && !dialogInOptions()) dlg.reveal += REVEAL_PER_SECOND * dt;
 }

@@ -210,8 +210,6 @@ void rememberDrawn(int panelX, int screenH) {
 
 void forgetDrawn() { pictures = DrawnPictures{}; }
 
-int picturesDrawn() { return pictures.count; }
-
 bool pressPicturesKept(int age) { return drawnAt(age) && drawnAt(age + 1); }
 
 bool talkAsDrawn(int age) {
