@@ -10,6 +10,7 @@
 #include "shell/camera.h"
 #include "shell/save_file.h"
 #include "ui/chat_box.h"
+#include "ui/interface_state.h"
 #include "ui/widgets.h"
 #include "tests/ui/ui_fixtures.h"
 
@@ -130,7 +131,7 @@ TEST_F(ChatRows, TheWheelOverTheBoxScrollsBackAndANewLineBringsTheNewest) {
     for (Place p : {Place{{599, UI_H - 159.0f}, true}, Place{{600, UI_H - 80.0f}, false},
                     Place{{300, UI_H - 160.0f}, false}, Place{{0, UI_H - 1.0f}, true}}) {
         EXPECT_EQ(chatWheel(1, p.m, UI_H), p.box) << p.m.x << "," << p.m.y;
-        chatBack = 0;
+        ui.chatBack = 0;
     }
     EXPECT_TRUE(chatWheel(3, over, UI_H));
     EXPECT_EQ(top(), "line 9");
