@@ -24,7 +24,7 @@ bool spellUnlocked(int s) {
 
 std::string spellShortName(const std::string& name) {
     std::string s = name;
-    if (s.size() > 5 && s.rfind("Blood ", 0) == 0) s = s.substr(6);
+    if (startsWith(s, "Blood ")) s = s.substr(6);
     if (textWidth(s.c_str(), 10) > 52) {
         size_t sp = s.find(' ');
         if (sp != std::string::npos) s = s.substr(0, sp);
