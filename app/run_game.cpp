@@ -51,10 +51,10 @@ static int runDevMode(int mode) {
             return 1;
         }
         case LAUNCH_MENUSHOT:
-            menuShot = true;
-            menuShotSaved = false;
+            mainMenu.shot = true;
+            mainMenu.shotSaved = false;
             runMainMenu();
-            if (menuShotSaved) return 0;
+            if (mainMenu.shotSaved) return 0;
             fprintf(stderr, "--menushot: menu.png was not written\n");
             return 1;
         default: return -1;

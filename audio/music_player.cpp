@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "audio/retro_filter.h"
+#include "core/chat.h"
 
 std::vector<Track> tracks;
 MusicState musicState;
@@ -78,8 +79,6 @@ int findTrack(const std::string& text) {
         if (tracks[i].title.find(text) != std::string::npos) return (int)i;
     return -1;
 }
-
-static bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
 const char* areaSong(const std::string& r) {
     if (r == "Garlicford") return "Caravanserai";

@@ -10,6 +10,7 @@
 #include "content/items.h"
 #include "content/sprites.h"
 #include "content/weapons_file.h"
+#include "core/chat.h"
 #include "core/palette.h"
 
 namespace {

@@ -87,11 +87,6 @@ void loadContentFile(const char* name, const char* holds, void (*read)(std::istr
     read(in);
 }
 
-bool startsWith(const std::string& s, const char* prefix) {
-    size_t n = std::strlen(prefix);
-    return s.size() >= n && s.compare(0, n, prefix) == 0;
-}
-
 std::string firstWord(const std::string& line) {
     std::istringstream ss(line);
     std::string word;

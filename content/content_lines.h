@@ -60,8 +60,6 @@ int readWholeFile(const std::string& path, std::string& bytes);
 // standard error with what the game lacks without it (holds: "weapons and arrows").
 void loadContentFile(const char* name, const char* holds, void (*read)(std::istream&));
 
-bool startsWith(const std::string& s, const char* prefix);
-
 // The first blank-separated word of a line ("" for a blank line).
 std::string firstWord(const std::string& line);
 

@@ -24,8 +24,8 @@ constexpr Color SHADOW_COLOUR = {0, 0, 0, ICON_SHADOW};
 // Computes the icon of a sprite; needs no window.
 void bakeIcon(const SpriteRows& rows, const Palette& pal, Icon& icon);
 
-// The picture of an icon as it is uploaded: outline cells fully opaque, shadows at 110.
-// The caller unloads the image.
+// The picture of an icon as it is uploaded, and as the weapon sheet shows it: outline cells fully
+// opaque, shadows at 110. The caller unloads the image.
 Image iconImage(const Icon& icon);
 
 // Uploads an icon as a texture while a window is open; without one returns an empty texture.

@@ -6,6 +6,7 @@
 
 #include "content/content_lines.h"
 #include "content/sprites.h"
+#include "core/chat.h"
 
 int forgeKindOf(const std::string& name) {
     for (size_t i = 0; i < forgeKinds.size(); i++)

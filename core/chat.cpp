@@ -1,4 +1,4 @@
-// chat.cpp -- the chat log, text wrapping and shadowed text.
+// chat.cpp -- the chat log, the text helpers and shadowed text.
 #include "core/chat.h"
 #include "core/draw2d.h"
 #include "core/palette.h"
@@ -18,6 +18,10 @@ void say(const std::string& text, Color col) {
 void resetChat() {
     chat.clear();
     chatSaid = 0;
+}
+
+bool startsWith(const std::string& s, std::string_view prefix) {
+    return s.size() >= prefix.size() && s.compare(0, prefix.size(), prefix) == 0;
 }
 
 std::vector<std::string> wrapText(const std::string& text, int width, int fontSize) {

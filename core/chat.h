@@ -1,7 +1,8 @@
-// chat.h -- the chat log, the game's one message channel to the player, and two text helpers.
+// chat.h -- the chat log, the game's one message channel to the player, and the text helpers.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/palette.h"
@@ -25,6 +26,9 @@ void resetChat();
 // The chat box's text column: lines start 10 pixels into the 600-pixel box, at size 16.
 constexpr int CHAT_TEXT_W = 580;
 constexpr int CHAT_FONT = 16;
+
+// Whether s begins with prefix (an empty prefix begins every text).
+bool startsWith(const std::string& s, std::string_view prefix);
 
 // Width in pixels of a text at the default font: MeasureText, which a test may replace to lay
 // out texts without a window (where MeasureText gives 0).

@@ -9,8 +9,19 @@
 
 #include "raylib.h"
 
+// ---- every layer ----
+// Nothing: a record's start, nothing worn, a picture or an image cleared to transparent.
+constexpr Color NO_COLOUR = {0, 0, 0, 0};
+// White: white light and flashes, white text; the tint that draws a texture as it is.
+constexpr Color PURE_WHITE = {255, 255, 255, 255};
+// The heart of a flame, nearly white: a torch's and a fire's, the first colour of a fire breath,
+// the fire spells' icons.
+constexpr Color FLAME_CORE = {255, 230, 120, 255};
+
 // ---- the chat ----
-// Plain messages and refusals; the tooltips' text.
+// Black: plain messages and refusals, the tooltips' and the windows' text, the shadow under a
+// light text; and the interface's black that is no text: the minimap's frame and the map beyond
+// its edge, the option menu's title bar and outline, the skull's features, the splash's fade.
 constexpr Color BLACK_TEXT = {0, 0, 0, 255};
 // Quest hints, progress and hand-overs; the shouts of hunters, priests and guards.
 constexpr Color BLUE_TEXT = {0, 0, 170, 255};
@@ -36,8 +47,10 @@ constexpr Color PURPLE_TEXT = {120, 0, 120, 255};
 // ---- under the interface: the world's lines and effects, the figures, the developer modes ----
 // Colours those layers write in several places for one thing. One that a single line, effect or
 // figure part uses stays written where it is used.
-constexpr Color NO_COLOUR = {0, 0, 0, 0};           // none: a record's start, nothing worn, a clear image
-constexpr Color PURE_WHITE = {255, 255, 255, 255};  // white light and flashes; the tint that changes nothing
+// The sparks a fire throws: the fire spells' burst where they land, the sparks over lava.
+constexpr Color FIRE_SPARK = {255, 200, 60, 255};
+// Duskfang's light: its smite's burst and the burst of Vexmora banished.
+constexpr Color HOLY_LIGHT = {255, 230, 120, 255};
 // Chat lines that several rules say in one voice.
 constexpr Color WOODCUTTING_TEXT = {90, 60, 20, 255};  // an axe at a tree, the tree felled, its logs
 constexpr Color MINING_TEXT = {110, 90, 70, 255};      // a pickaxe at a rock, its ore
@@ -63,16 +76,10 @@ constexpr Color UI_ORANGE = {255, 152, 31, 255};    // window titles; items in t
 constexpr Color UI_CYAN = {0, 255, 255, 255};       // objects in the option menu
 constexpr Color UI_LABEL = {255, 220, 120, 255};    // tab and button labels, scroll bars
 constexpr Color UI_TEXT = {230, 210, 160, 255};     // names and stats on the panel
-constexpr Color UI_WHITE = {255, 255, 255, 255};
 constexpr Color UI_DARK_RED = {128, 0, 0, 255};     // the speaker's name in the dialogue box
 
 // ---- the interface: colours more than one of its parts draw with ----
 // A colour the interface draws in one place only, meaning nothing else, stays written there.
-// Black that is no text: the minimap's frame and the map beyond its edge, the option menu's
-// title bar and outline, the skull's features, the splash's fade to black.
-constexpr Color UI_BLACK = {0, 0, 0, 255};
-// Nothing: a picture cleared to transparent; no colour of its own.
-constexpr Color UI_CLEAR = {0, 0, 0, 0};
 // The chat and dialogue boxes' ground, and the chat box's border and scroll bar.
 constexpr Color UI_PARCHMENT = {205, 188, 150, 255};
 constexpr Color UI_PARCHMENT_LINE = {75, 62, 45, 255};

@@ -1,5 +1,5 @@
 // side_tabs.h -- the nine tabs of the side panel, named for the tutorial below the interface,
-// which asks for some of them. Which one is open is the side panel's (ui/side_panel.h).
+// which asks for some of them. Which one is open is the interface's (ui/interface_state.h).
 #pragma once
 
 // The tabs, in the order of their buttons.

@@ -9,6 +9,7 @@
 
 #include "content/items.h"
 #include "content/possessions.h"
+#include "core/chat.h"
 #include "core/file_write.h"
 #include "core/lighting.h"
 #include "devmodes/recording.h"
@@ -175,8 +176,6 @@ void autocastNamed(const std::string& name) { P.autocast = spellIdx(name); }
 float yawFacingPlayer(float d) { return PI / 2 - P.yaw + PI + d; }
 
 // ---- Preparation ----
-
-static bool startsWith(const std::string& s, const std::string& prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
 
 void prepareShot(const std::string& prefix) {
     runner.captureMode = CAPTURE_SHOT;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "content/items.h"
+#include "content/sprites.h"
 #include "core/file_write.h"
 #include "core/palette.h"
 #include "world/map.h"
@@ -39,20 +40,12 @@ static const char* const SHEET_WEAPONS[8] = {
     "Eclipse Edge",    "Infernal blade",    "Voidrender", "Duskfang",
 };
 
-// The weapon's baked icon as an image: the very pixels its texture was made from.
-static Image iconImage(const Icon& icon) {
-    Image img = GenImageColor(ICON_SIZE, ICON_SIZE, NO_COLOUR);
-    for (int x = 0; x < ICON_SIZE; x++)
-        for (int y = 0; y < ICON_SIZE; y++) ImageDrawPixel(&img, x, y, icon.px[x][y]);
-    return img;
-}
-
 Image swordSheet() {
     Image sheet = GenImageColor(1872, 248, {30, 24, 20, 255});
     for (int k = 0; k < 8; k++)
         for (const Weapon& w : weapons) {
             if (w.name != SHEET_WEAPONS[k]) continue;
-            Image icon = iconImage(w.icon);
+            Image icon = iconImage(w.icon);  // the pixels its texture was made from
             ImageResizeNN(&icon, 216, 216);
             ImageDraw(&sheet, icon, {0, 0, 216, 216}, {(float)(232 * k + 16), 16, 216, 216}, PURE_WHITE);
             UnloadImage(icon);

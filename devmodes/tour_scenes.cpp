@@ -6,6 +6,7 @@
 #include "content/possessions.h"
 #include "dialogue/quests.h"
 #include "shell/camera.h"
+#include "ui/interface_state.h"
 #include "ui/side_panel.h"
 #include "ui/smithing_window.h"
 #include "world/day_clock.h"
@@ -108,15 +109,15 @@ std::vector<Scene> tourScenes() {
          [] {
              P.target = -1;
              P.action = ACTION_IDLE;
-             sideTab = TAB_ITEMS;
+             ui.sideTab = TAB_ITEMS;
          },
          {}},
-        {"gear_tab", 20, [] { sideTab = TAB_GEAR; }, {}},
+        {"gear_tab", 20, [] { ui.sideTab = TAB_GEAR; }, {}},
         {"shop", 20,
          [] {
              placePlayer(79, 31);
              windows.shop = true;
-             sideTab = TAB_ITEMS;
+             ui.sideTab = TAB_ITEMS;
              camAt(13, 0.85f);
          },
          {}},
@@ -130,7 +131,7 @@ std::vector<Scene> tourScenes() {
          [] {
              windows.bank = false;
              dayTick = 300;
-             sideTab = TAB_SKILLS;
+             ui.sideTab = TAB_SKILLS;
          },
          {}},
         {"swamp", 60,
@@ -188,21 +189,21 @@ std::vector<Scene> tourScenes() {
          },
          {}},
         {"dragon2", 30, none, {}},
-        {"quest_tab", 15, [] { sideTab = TAB_QUESTS; }, {}},
+        {"quest_tab", 15, [] { ui.sideTab = TAB_QUESTS; }, {}},
         {"spellbook", 15,
          [] {
              quests.qWiz = QWIZ_DONE;
              skXp[SKILL_BLOODBENDING] = xpTable[90];
-             sideTab = TAB_SPELLS;
+             ui.sideTab = TAB_SPELLS;
          },
          {}},
-        {"preset_tab", 15, [] { sideTab = TAB_PRESETS; }, {}},
+        {"preset_tab", 15, [] { ui.sideTab = TAB_PRESETS; }, {}},
         {"preset_mage", 20,
          [] {
              placePlayer(30, 12);
              P.combatT = 0;
              applyPreset(PRESET_MAGE);
-             sideTab = TAB_SPELLS;
+             ui.sideTab = TAB_SPELLS;
              camAt(8, 0.5f);
          },
          {}},
@@ -221,7 +222,7 @@ std::vector<Scene> tourScenes() {
              placePlayer(10, 28);
              P.autocast = -1;
              dayTick = 100;
-             sideTab = TAB_SKILLS;
+             ui.sideTab = TAB_SKILLS;
              camAt(13, 0.75f);
          },
          {}},
@@ -289,7 +290,7 @@ std::vector<Scene> tourScenes() {
         {"incant_tab", 20,
          [] {
              placePlayer(186, 29);
-             sideTab = TAB_INCANTS;
+             ui.sideTab = TAB_INCANTS;
              incPts = 99.0f;
              toggleIncant(11);  // Ward of Blades
              toggleIncant(12);  // Vampiric Embrace
@@ -297,7 +298,7 @@ std::vector<Scene> tourScenes() {
          {}},
         {"mythic_set", 40,
          [] {
-             sideTab = TAB_SKILLS;
+             ui.sideTab = TAB_SKILLS;
              emptyBag();
              for (const char* piece : {"full helm", "platebody", "platelegs", "gauntlets", "boots", "kiteshield"})
                  equipArmourNamed(std::string("Mythic Blood ") + piece);

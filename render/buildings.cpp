@@ -6,6 +6,7 @@
 // face +z: doors and windows sit on the side towards higher rows. Windows and lamps glow at night.
 #include <algorithm>
 
+#include "core/palette.h"
 #include "render/object_shapes.h"
 #include "render/figure_colours.h"
 #include "render/world_objects_draw.h"
@@ -64,7 +65,7 @@ void torch(const CellAt& c, int x, float t) {
     float s = 0.18f + 0.04f * std::sin(15 * t + x);
     c.box(0, 1.3f, 0, s, 1.6f * s, s, glowRgb(255, 140, 30));
     // The bright core rises out of the top of the outer flame, where it can be seen.
-    c.box(0, 1.42f, 0, 0.5f * s, s, 0.5f * s, glowRgb(255, 230, 120));
+    c.box(0, 1.42f, 0, 0.5f * s, s, 0.5f * s, glow(FLAME_CORE));
 }
 
 void fountain(const CellAt& c, int x, float t) {
@@ -225,7 +226,7 @@ void ropeLadder(const CellAt& c) {
     for (int i = 0; i < 9; i++) c.box(0, 0.2f + 0.32f * i, 0, 0.5f, 0.04f, 0.04f, rope);
 }
 
-const Color FLAME_COLOURS[3] = {{255, 230, 120, 255}, {255, 150, 30, 255}, {230, 70, 20, 255}};
+const Color FLAME_COLOURS[3] = {FLAME_CORE, {255, 150, 30, 255}, {230, 70, 20, 255}};
 
 void fire(const CellAt& c, int x, int z, float t) {
     float k = fireStrength(depleteT[cellIdx(x, z)]);

@@ -15,6 +15,7 @@
 
 #include <cmath>
 
+#include "core/palette.h"
 #include "render/colour.h"
 #include "render/draw.h"
 #include "render/eastern_objects.h"
@@ -46,7 +47,7 @@ void lavaTile(int x, int z, float t, int sides) {
     tileBox((float)x, tileCentreY(TILE_LAVA), (float)z, sides, glowRgb(255, (int)(90 + 40 * std::sin(2 * t + 0.8f * x + 0.6f * z)), 10));
     if (lavaSparkAt(x, z, t)) {
         float f = std::fmod(2 * t, 1.0f);
-        drawCube({x + 0.5f, 0.1f + 0.4f * f, z + 0.5f}, 0.1f, glowRgb(255, 200, 60));
+        drawCube({x + 0.5f, 0.1f + 0.4f * f, z + 0.5f}, 0.1f, glow(FIRE_SPARK));
     }
 }
 

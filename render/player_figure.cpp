@@ -8,6 +8,7 @@
 
 #include "content/metals.h"
 #include "content/possessions.h"
+#include "core/chat.h"
 #include "core/palette.h"
 #include "render/colour.h"
 #include "render/draw.h"
@@ -17,8 +18,6 @@
 #include "world/player_looks.h"
 
 namespace {
-
-bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
 // The bag's best tool by power (the first of equal ones), if it beats the wielded weapon's.
 const Weapon* bestTool(int Weapon::*power, const Weapon* wielded) {

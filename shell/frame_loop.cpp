@@ -25,6 +25,7 @@
 #include "ui/drawn_interface.h"
 #include "ui/incantation_tab.h"
 #include "ui/interface_layer.h"
+#include "ui/interface_state.h"
 #include "ui/minimap.h"
 #include "ui/option_menu.h"
 #include "ui/orbs.h"
@@ -118,7 +119,7 @@ bool autosaveDue(float dt) {
 }
 
 void escapeCloses() {
-    adminOpen = false;
+    ui.adminOpen = false;
     closeWindows();
     dlg.open = false;
     menu.open = false;
@@ -139,13 +140,13 @@ static bool anvilNearPlayer() {
 void settleWindows() {
     oneWindowAtATime();
     if (windows.smith && !anvilNearPlayer()) windows.smith = false;
-    if (windows.bank || windows.shop) sideTab = TAB_ITEMS;
+    if (windows.bank || windows.shop) ui.sideTab = TAB_ITEMS;
 }
 
 bool mouseOverUi(Vector2 m, int screenH) {
     bool inWindow = false;
     if (windows.bank || windows.shop) inWindow = inWindow || CheckCollisionPointRec(m, tradeWindowRect(loop.panelX));
-    if (adminOpen) inWindow = inWindow || CheckCollisionPointRec(m, adminRect(loop.panelX));
+    if (ui.adminOpen) inWindow = inWindow || CheckCollisionPointRec(m, adminRect(loop.panelX));
     if (windows.smith) inWindow = inWindow || CheckCollisionPointRec(m, smithRect(loop.panelX));
     bool over = m.x > loop.panelX || overChatBox(m, screenH) || inWindow;
     if (!over && inTutorial()) over = CheckCollisionPointRec(m, tutorialBox(screenH));
@@ -268,7 +269,7 @@ void frameUpdate(const FrameInput& in) {
     // Settled again before the frame is drawn: a press on another tab beside the bank or a shop
     // shows no frame of that tab, and a window a conversation's answer opened shows its top.
     settleWindows();
-    tutorialUpdate(sideTab);
+    tutorialUpdate(ui.sideTab);
     // Last, what moves at frame rate in the world and the pass shows: strokes, the looks of the
     // cells and characters in the window, particles, projectiles and their hits, effects, the
     // phantom.
@@ -288,7 +289,7 @@ static void drawOverWorld(const FrameInput& in) {
     drawHitSplats(view);
     drawClickMark();
     bool hover = !menu.open && !loop.overUi;
-    bool window = windows.bank || windows.shop || windows.smith || adminOpen;  // their tops are at y 40 and 46
+    bool window = windows.bank || windows.shop || windows.smith || ui.adminOpen;  // their tops are at y 40 and 46
     TopLines top = topLinesLayout(loop.panelX, hover ? hoverLineEnd(loop.opts) : 0, window);
     if (hover && top.hover) drawHoverLine(loop.opts);
     drawDayLine(top, loop.animClock);
@@ -308,7 +309,7 @@ static void drawPanels(const FrameInput& in, Vector2 under) {
     else if (windows.smith)
         drawSmith(under, loop.panelX);
     tutorialDrawUI(under, in.screenH, loop.animClock);
-    if (adminOpen) adminDraw(under, loop.panelX);
+    if (ui.adminOpen) adminDraw(under, loop.panelX);
     drawQuestPopup(loop.panelX);
     drawSidePanelFrame(loop.panelX, in.screenH);
     drawMinimap(loop.panelX);
@@ -374,8 +375,6 @@ bool playFrame() {
 
 void resetFrameLoop() {
     loop = FrameLoop{};
-    sideTab = TAB_SKILLS;
     forgetDrawn();
     dropPresses();
-    musicScroll = questScroll = chatBack = 0;
 }

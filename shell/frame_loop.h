@@ -150,6 +150,6 @@ void closePlay();
 // loop.closingSaveFailure) or when a capture mode has ended.
 bool playFrame();
 
-// The loop's state back to the start of play: a fresh record, the Skills tab, no window seen,
-// nothing drawn remembered, no press waiting, every list at its top.
+// The loop's state back to the start of play: a fresh record, nothing drawn remembered, no press
+// waiting. The interface's own values are its own (ui/interface_state.h).
 void resetFrameLoop();

@@ -16,7 +16,7 @@
 #include "shell/frame_hooks.h"
 #include "shell/frame_loop.h"
 #include "shell/save_file.h"
-#include "ui/cheat_panel.h"
+#include "ui/interface_state.h"
 #include "ui/main_menu.h"
 #include "ui/option_menu.h"
 #include "ui/smithing_window.h"
@@ -73,7 +73,7 @@ void resetGameState() {
     resetOptMenu();
     resetFrameLoop();
     resetMainMenu();
-    resetCheatPanel();
+    resetInterface();
     resetSaveFile();
     if (frameHooks.reset) frameHooks.reset();  // the capture runner and the self-test
 }

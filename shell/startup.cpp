@@ -28,6 +28,7 @@
 #include "ui/cheat_panel.h"
 #include "ui/dialogue_box.h"
 #include "ui/interface_layer.h"
+#include "ui/interface_state.h"
 #include "ui/side_panel.h"
 #include "world/experience.h"
 #include "world/npc.h"
@@ -188,5 +189,5 @@ void beginPlay(LoadPurpose purpose) {
     }
     resetCamera();
     resetFrameLoop();
-    sideTab = TAB_SKILLS;
+    resetInterface();
 }

@@ -98,8 +98,8 @@ bool runMainMenu() {
         stepEmbers(embers, T, dt, sw, sh);
         BeginDrawing();
         drawMainMenu(T, sw, sh, embers, hovered, saveExists);
-        bool shot = menuShot && T > 1.0f;
-        if (shot) menuShotSaved = saveScreen("menu.png");
+        bool shot = mainMenu.shot && T > 1.0f;
+        if (shot) mainMenu.shotSaved = saveScreen("menu.png");
         EndDrawing();
         if (shot) return false;
     }

@@ -20,6 +20,6 @@ bool saveToContinue();
 int menuInput(Vector2 mouse, int sw, int sh, int& hovered);
 
 // Runs the menu; true to play, false to end the program. A press that ends the menu is not seen
-// again by the first frame of play. With menuShot the menu saves "menu.png" after one second and
-// returns.
+// again by the first frame of play. With mainMenu.shot the menu saves "menu.png" after one second
+// and returns.
 bool runMainMenu();

@@ -77,7 +77,7 @@ void drawBankWindow(Vector2 mouse, int panelX) {
         const BankEntry& e = bank[i];
         bool hot = CheckCollisionPointRec(mouse, cell);
         if (hot) hovered = i;
-        drawTextureEx(itemTex({e.kind, e.id, e.count}), {(float)(x + 6), (float)(y + (hot ? 0 : 2))}, 0, 2, UI_WHITE);
+        drawTextureEx(itemTex({e.kind, e.id, e.count}), {(float)(x + 6), (float)(y + (hot ? 0 : 2))}, 0, 2, PURE_WHITE);
         if (e.kind == ITEM_COINS)
             txt(fmtCoins(e.count).c_str(), x + 3, y + 1, 12, UI_STACK_COUNT);
         else if (e.kind != ITEM_ESSENCE && e.kind != ITEM_ARROWS && e.copies > 1)
@@ -107,7 +107,7 @@ void drawShopWindow(Vector2 mouse, int panelX) {
         bool hot = CheckCollisionPointRec(mouse, cell);
         if (hot) hovered = i;
         drawRectangle(x + 1, y + 1, 46, 40, hot ? Color{70, 60, 45, 255} : UI_CELL);
-        drawTextureEx(itemTex(shopStock[i]), {(float)(x + 6), (float)(y + 2)}, 0, 2, UI_WHITE);
+        drawTextureEx(itemTex(shopStock[i]), {(float)(x + 6), (float)(y + 2)}, 0, 2, PURE_WHITE);
         int price = itemValue(shopStock[i]);
         std::string p = fmtCoins(price);
         drawText(p.c_str(), x + 44 - textWidth(p.c_str(), 10), y + 30, 10,

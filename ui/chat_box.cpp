@@ -5,9 +5,7 @@
 
 #include "core/draw2d.h"
 #include "dialogue/dialog.h"
-
-int chatBack = 0;
-int chatScrolledAt = 0;
+#include "ui/interface_state.h"
 
 namespace {
 
@@ -30,8 +28,8 @@ const std::vector<ChatRow>& logRows() {
 int lastFirstRow() { return std::max(0, (int)logRows().size() - CHAT_BOX_ROWS); }
 
 void scrollTo(int first) {
-    chatBack = lastFirstRow() - first;
-    chatScrolledAt = chatSaid;
+    ui.chatBack = lastFirstRow() - first;
+    ui.chatScrolledAt = chatSaid;
 }
 
 }  // namespace
@@ -48,7 +46,7 @@ ScrollBar chatBar(int screenH) {
 }
 
 int chatFirstRow() {
-    int back = chatScrolledAt == chatSaid ? std::clamp(chatBack, 0, lastFirstRow()) : 0;
+    int back = ui.chatScrolledAt == chatSaid ? std::clamp(ui.chatBack, 0, lastFirstRow()) : 0;
     return lastFirstRow() - back;
 }
 

@@ -12,11 +12,6 @@
 
 constexpr int CHAT_BOX_ROWS = 8;
 
-// How far the box was scrolled back: rows of the log below the shown ones; chatScrolledAt is
-// chatSaid when it was. Each new line makes the scroll void, so the newest rows show again.
-extern int chatBack;
-extern int chatScrolledAt;
-
 // The box, 600 x 160 at the bottom left of a screen of height screenH, and whether the mouse is
 // over it (below its top edge and left of its right edge).
 Rectangle chatBoxRect(int screenH);

@@ -8,6 +8,7 @@
 #include "core/chat.h"
 #include "core/draw2d.h"
 #include "dialogue/tutorial.h"
+#include "ui/interface_state.h"
 #include "ui/main_menu.h"
 #include "ui/widgets.h"
 #include "world/day_clock.h"
@@ -18,11 +19,9 @@
 #include "world/shops.h"
 #include "world/tick.h"
 
-bool adminOpen = false;
-int adminScroll = 0;
 std::vector<Item> adminItems;
 
-bool adminEnabled() { return adminAllowed; }
+bool adminEnabled() { return mainMenu.adminAllowed; }
 
 void buildAdminList() {
     adminItems.clear();
@@ -103,7 +102,7 @@ std::vector<AdminBtn> adminButtons() {
     b.push_back({"Replay tutorial", [] {
                      startTutorial();
                      teleportTo(CASTLE_X, CASTLE_Z, {255, 200, 60, 255});
-                     adminOpen = false;
+                     ui.adminOpen = false;
                      say("(admin) Tutorial restarted. Go talk to Igor.", BLACK_TEXT);
                  }});
     for (const Place& p : PLACES) {
@@ -133,7 +132,7 @@ int adminLabelSize(const std::string& label) {
 
 // The item of grid row k, column j at the current scroll, -1 past the end of the list.
 static int gridItem(int k, int j) {
-    int n = ADMIN_GRID_COLS * (adminScroll + k) + j;
+    int n = ADMIN_GRID_COLS * (ui.adminScroll + k) + j;
     return n < (int)adminItems.size() ? n : -1;
 }
 
@@ -164,7 +163,7 @@ void adminDraw(Vector2 mouse, int w) {
                 hovered = n;
             }
             const Item& it = adminItems[n];
-            drawTextureEx(itemTex(it), {(float)(cx + 7), (float)(cy + 1)}, 0, 2, UI_WHITE);
+            drawTextureEx(itemTex(it), {(float)(cx + 7), (float)(cy + 1)}, 0, 2, PURE_WHITE);
             if (it.kind >= ITEM_COINS && it.kind <= ITEM_ARROWS) {
                 std::string a = fmtCoins(it.count);
                 drawText(a.c_str(), cx + 3, cy + 1, 10, BLACK_TEXT);
@@ -172,7 +171,7 @@ void adminDraw(Vector2 mouse, int w) {
             }
         }
 
-    drawScrollBar(adminBar(w), adminScroll, UI_ADMIN_CELL, UI_ADMIN_LINE);
+    drawScrollBar(adminBar(w), ui.adminScroll, UI_ADMIN_CELL, UI_ADMIN_LINE);
 
     std::vector<AdminBtn> buttons = adminButtons();
     for (int i = 0; i < (int)buttons.size(); i++) {
@@ -185,7 +184,7 @@ void adminDraw(Vector2 mouse, int w) {
         const char* label = buttons[i].label.c_str();
         int size = adminLabelSize(label);
         int lx = (int)(b.x + (84 - labelWidth(label, size)) / 2);
-        drawLabel(label, lx, (int)b.y + (26 - size) / 2, size, UI_WHITE, true);
+        drawLabel(label, lx, (int)b.y + (26 - size) / 2, size, PURE_WHITE, true);
     }
     drawLabel("teleports", rx + 16, ADMIN_TELEPORTS_Y, 9, {150, 150, 200, 255}, false);
 
@@ -200,7 +199,7 @@ void adminDraw(Vector2 mouse, int w) {
 void adminClick(Vector2 mouse, int w) {
     Rectangle r = adminRect(w);
     if (CheckCollisionPointRec(mouse, adminCloseBox(w))) {
-        adminOpen = false;
+        ui.adminOpen = false;
         return;
     }
     std::vector<AdminBtn> buttons = adminButtons();
@@ -217,14 +216,14 @@ void adminClick(Vector2 mouse, int w) {
 }
 
 bool adminWheel(float wheel, Vector2 mouse, int w) {
-    if (!adminOpen || !CheckCollisionPointRec(mouse, adminRect(w))) return false;
-    adminScroll = scrollByWheel(adminBar(w), adminScroll, wheel);
+    if (!ui.adminOpen || !CheckCollisionPointRec(mouse, adminRect(w))) return false;
+    ui.adminScroll = scrollByWheel(adminBar(w), ui.adminScroll, wheel);
     return true;
 }
 
 void adminToggle() {
     if (!adminEnabled()) return;
-    adminOpen = !adminOpen;
+    ui.adminOpen = !ui.adminOpen;
     closeTradeWindows();
 }
 
@@ -247,7 +246,3 @@ void giveDevKit() {
         {170, 0, 170, 255});
 }
 
-void resetCheatPanel() {
-    adminOpen = false;
-    adminScroll = 0;
-}

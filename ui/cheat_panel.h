@@ -21,11 +21,11 @@ constexpr int ADMIN_BUTTON_COUNT = 24;
 constexpr int ADMIN_GRID_COLS = 10;
 constexpr int ADMIN_GRID_ROWS = 7;
 
-extern bool adminOpen;             // the panel is shown
-extern int adminScroll;            // the first shown row of the item grid
+// Whether the panel is shown and how far its grid is scrolled are the interface's values in play
+// (ui/interface_state.h).
 extern std::vector<Item> adminItems;  // every spawnable item, filled once at start-up
 
-// The main menu's switch (adminAllowed).
+// The main menu's switch (mainMenu.adminAllowed).
 bool adminEnabled();
 
 // Fills adminItems: every weapon, armour piece, four-dose potion and misc item, coins, essence
@@ -60,5 +60,3 @@ bool adminWheel(float wheel, Vector2 mouse, int w);
 // Both only while the menu allowed them.
 void adminToggle();
 void giveDevKit();
-
-void resetCheatPanel();

@@ -24,11 +24,6 @@ int dialogueOptionAt(Vector2 m, int screenH) {
     return -1;
 }
 
-void dialogueInput(const DialogueInput& in) {
-    typeDialogue(in.dt);
-    dialoguePresses(in);
-}
-
 void typeDialogue(float dt) {
     if (dlg.open && !dialogInOptions()) dlg.reveal += REVEAL_PER_SECOND * dt;
 }
@@ -73,14 +68,14 @@ void drawTalkHead(float clock) {
     const DLine& line = dlg.lines[dlg.line];
     bool talking = (float)line.text.size() > dlg.reveal;
     beginTextureMode(talkHead);
-    ClearBackground(UI_CLEAR);
+    ClearBackground(NO_COLOUR);
     Camera3D cam = {{0, 0, 0.95f}, {0, -0.03f, 0}, {0, 1, 0}, 30, CAMERA_PERSPECTIVE};
     BeginMode3D(cam);
     const NPC* n = speaker();
     if (line.who == 0)
         drawChathead(CHATHEAD_PLAYER, {55, 10, 22, 255}, talking, clock, -0.45f);
     else
-        drawChathead(n ? n->type : 0, n ? n->colour : UI_WHITE, talking, clock, 0.45f);
+        drawChathead(n ? n->type : 0, n ? n->colour : PURE_WHITE, talking, clock, 0.45f);
     EndMode3D();
     EndTextureMode();
 }
@@ -100,7 +95,7 @@ void drawDialogueBox(Vector2 mouse, int h) {
         int headX = person ? 10 : 450, col = person ? 160 : 20;
         if (talkHead.id != 0)
             drawTextureRec(talkHead.texture, {0, 0, (float)talkHead.texture.width, -(float)talkHead.texture.height},
-                           {(float)headX, (float)(h - 150)}, UI_WHITE);
+                           {(float)headX, (float)(h - 150)}, PURE_WHITE);
         centredIn(name.c_str(), col, TEXT_COLUMN_W, h - 148, 18, UI_DARK_RED);
         std::vector<DialogueRow> rows = dialogueRows(line.text, dlg.reveal);
         for (size_t k = 0; k < rows.size(); k++)
@@ -115,6 +110,6 @@ void drawDialogueBox(Vector2 mouse, int h) {
         int y = h - 120 + 24 * i;
         bool hot = mouse.y >= y - 4 && mouse.y < y + 20 && mouse.x < 600;
         std::string t = TextFormat("%d. %s", i + 1, dlg.opts[i].text.c_str());
-        centredIn(t.c_str(), 0, 600, y, 16, hot ? UI_WHITE : BLACK_TEXT);
+        centredIn(t.c_str(), 0, 600, y, 16, hot ? PURE_WHITE : BLACK_TEXT);
     }
 }

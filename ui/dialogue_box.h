@@ -8,9 +8,8 @@
 
 #include "raylib.h"
 
-// The frame's input for the conversation.
+// The frame's presses for the conversation.
 struct DialogueInput {
-    float dt = 0.0f;
     int screenH = 760;
     Vector2 mouse = {0, 0};
     bool leftPressed = false;
@@ -23,13 +22,10 @@ bool mouseInDialogueBox(Vector2 m, int screenH);
 // The option row whose band holds the mouse's y, -1 for none.
 int dialogueOptionAt(Vector2 m, int screenH);
 
-// Once per frame while a conversation is open: types the line on (typeDialogue) and turns the
-// presses into steps (dialoguePresses).
-void dialogueInput(const DialogueInput& in);
-// The line typed on by dt at 45 characters a second, before any press of the frame.
+// Each frame, in this order: the line typed on by dt at 45 characters a second, before any press
+// of the frame is judged; then the frame's presses on the conversation: the space bar or a click
+// in the box on a line, a digit, the space bar or a click on an answer.
 void typeDialogue(float dt);
-// The frame's presses on the conversation: the space bar or a click in the box on a line, a digit,
-// the space bar or a click on an answer.
 void dialoguePresses(const DialogueInput& in);
 
 // One wrapped row of the current line: the whole row (for centring) and the part typed so far.

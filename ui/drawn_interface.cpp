@@ -14,6 +14,7 @@
 #include "ui/bank_shop_windows.h"
 #include "ui/chat_box.h"
 #include "ui/cheat_panel.h"
+#include "ui/interface_state.h"
 #include "ui/inventory_tab.h"
 #include "ui/option_menu.h"
 #include "ui/settings_tab.h"
@@ -133,12 +134,12 @@ DrawnInterface shownNow(int panelX, int screenH) {
     d.window = windowShown();
     d.shop = windows.shop ? windows.shopShown : -1;
     d.cells = cellsShown(d.window);
-    d.admin = adminOpen;
-    d.adminFirst = adminScroll;
+    d.admin = ui.adminOpen;
+    d.adminFirst = ui.adminScroll;
     d.tutorial = inTutorial();
     d.talk = talkShown();
     d.menu = menuShown();
-    d.tab = sideTab;
+    d.tab = ui.sideTab;
     d.bag = inv;
     d.firstTrack = firstTrack();
     return d;
@@ -209,8 +210,6 @@ void rememberDrawn(int panelX, int screenH) {
 }
 
 void forgetDrawn() { pictures = DrawnPictures{}; }
-
-int picturesDrawn() { return pictures.count; }
 
 bool pressPicturesKept(int age) { return drawnAt(age) && drawnAt(age + 1); }
 

@@ -28,8 +28,6 @@ constexpr int DRAWN_KEPT = 16;
 void rememberDrawn(int panelX, int screenH);
 // Nothing drawn yet, as at the start of play.
 void forgetDrawn();
-// The pictures remembered since play began, at most DRAWN_KEPT.
-int picturesDrawn();
 
 // Whether a press read `age` frames before the last picture (0: read at the end of the last
 // frame) can have been made on a picture of play: the last picture before the frame that read it

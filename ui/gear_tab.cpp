@@ -72,7 +72,7 @@ void drawGearTab(int x, Vector2 mouse, int W) {
         Rectangle r = gearBox(x, i);
         drawPanelCell(r);
         if (gearFilled(i)) {
-            drawTextureEx(slotTex(i), {r.x + 2, r.y + 2}, 0, 2, UI_WHITE);
+            drawTextureEx(slotTex(i), {r.x + 2, r.y + 2}, 0, 2, PURE_WHITE);
             if (CheckCollisionPointRec(mouse, r)) hovered = i;
         } else {
             drawText(GEAR_NAMES[i], (int)(r.x + 20 - textWidth(GEAR_NAMES[i], 10) / 2), GEAR_Y[i] + 15, 10,

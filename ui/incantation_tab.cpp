@@ -44,7 +44,7 @@ void drawIncantIcon(int i, Vector2 c, Color col, float t, bool pulse) {
         case INCANT_ATTACK:
             drawCircleV(c, 10 + p, col);
             drawCircleV(c, 4, BLACK_TEXT);
-            drawCircleV({c.x + 1, c.y - 1}, 1.5f, UI_WHITE);
+            drawCircleV({c.x + 1, c.y - 1}, 1.5f, PURE_WHITE);
             break;
         case INCANT_WARD:
             drawRing(c, 7, 11 + p, 0, 360, 20, col);

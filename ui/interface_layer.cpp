@@ -144,7 +144,7 @@ void redraw() {
     RenderTexture2D target = layer.tex;
     if (layer.samples > 0) target = RenderTexture2D{layer.msFbo, {0, layer.w, layer.h, 1, layer.tex.texture.format}, {}};
     beginTextureMode(target);
-    ClearBackground(UI_CLEAR);
+    ClearBackground(NO_COLOUR);
     rlSetBlendFactorsSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_FUNC_ADD, GL_FUNC_ADD);
     BeginBlendMode(BLEND_CUSTOM_SEPARATE);
     replayDrawing(layer.last);
@@ -210,7 +210,7 @@ void sortTiles() {
 
 void lay(const std::vector<Rectangle>& quads) {
     for (const Rectangle& q : quads)
-        drawTextureRec(layer.tex.texture, {q.x, layer.h - q.y - q.height, q.width, -q.height}, {q.x, q.y}, UI_WHITE);
+        drawTextureRec(layer.tex.texture, {q.x, layer.h - q.y - q.height, q.width, -q.height}, {q.x, q.y}, PURE_WHITE);
 }
 
 // The tiles are whole pixels on the screen's grid, so every sample of a pixel they touch is

@@ -114,7 +114,7 @@ void drawInventoryTab(int x, Vector2 mouse, int W) {
         const Item& it = inv[i];
         bool hot = CheckCollisionPointRec(mouse, r);
         if (hot) hovered = i;
-        drawTextureEx(itemTex(it), {(float)(sx + 10), (float)(sy + (hot ? 2 : 4))}, 0, 2, UI_WHITE);
+        drawTextureEx(itemTex(it), {(float)(sx + 10), (float)(sy + (hot ? 2 : 4))}, 0, 2, PURE_WHITE);
         if (it.kind >= ITEM_COINS && it.kind <= ITEM_ARROWS)
             txt(fmtCoins(it.count).c_str(), sx + 3, sy + 2, 12, UI_STACK_COUNT);
     }
@@ -146,7 +146,7 @@ bool invRightClick(Vector2 m, int x, int W, int H) {
     menu.items = {{itemVerb(inv[i]), name, UI_ORANGE, ACT_USE_ITEM, i, 0, 0},
                   {"Drop", name, UI_ORANGE, ACT_DROP_ITEM, i, 0, 0},
                   {"Examine", name, UI_ORANGE, ACT_EXAMINE_ITEM, i, 0, 0},
-                  {"Cancel", "", UI_WHITE, ACT_CANCEL, -1, 0, 0}};
+                  {"Cancel", "", PURE_WHITE, ACT_CANCEL, -1, 0, 0}};
     int widest = 0;
     for (const Opt& o : menu.items) widest = std::max(widest, menuRowWidth(o));
     menu.open = true;

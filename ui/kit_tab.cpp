@@ -19,13 +19,13 @@ static void drawKitIcon(int i, float cx, float b) {
             break;
         case PRESET_RANGER:  // a bow with its string and a nocked arrow
             drawRing({cx - 4, 411 + b}, 12, 14, -60, 60, 12, UI_ICON_WOOD);
-            drawLineEx({cx + 2, 400 + b}, {cx + 2, 422 + b}, 1, UI_WHITE);
+            drawLineEx({cx + 2, 400 + b}, {cx + 2, 422 + b}, 1, PURE_WHITE);
             drawLineEx({cx - 12, 411 + b}, {cx + 12, 411 + b}, 2, PRESET_COLS[PRESET_RANGER]);
             break;
         case PRESET_MAGE:  // a staff with a glowing orb
             drawLineEx({cx - 8, 492 + b}, {cx + 6, 470 + b}, 3, UI_ICON_WOOD);
             drawCircleV({cx + 7, 469 + b}, 6, PRESET_COLS[PRESET_MAGE]);
-            drawCircleV({cx + 6, 468 + b}, 2, UI_WHITE);
+            drawCircleV({cx + 6, 468 + b}, 2, PURE_WHITE);
             break;
         default:  // three orbs, one for each style
             drawCircleV({cx - 5, 543 + b}, 6, {120, 140, 255, 255});

@@ -10,15 +10,9 @@
 #include "core/palette.h"
 #include "core/random.h"
 
-bool adminAllowed = false;
-bool menuShot = false;
-bool menuShotSaved = false;
+MainMenuState mainMenu;
 
-void resetMainMenu() {
-    adminAllowed = false;
-    menuShot = false;
-    menuShotSaved = false;
-}
+void resetMainMenu() { mainMenu = MainMenuState{}; }
 
 static const Color BACKGROUND = {10, 5, 12, 255};
 static const Color NIGHT_SHAPE = {32, 13, 24, 255};
@@ -40,7 +34,7 @@ Rectangle menuCastleWindow(int sw, int sh) {
 
 const char* menuLabel(int i, bool saveExists) {
     if (i == MENU_PLAY) return saveExists ? "CONTINUE" : "NEW GAME";
-    if (i == MENU_ADMIN) return adminAllowed ? "ADMIN PANEL: ON" : "ADMIN PANEL: OFF";
+    if (i == MENU_ADMIN) return mainMenu.adminAllowed ? "ADMIN PANEL: ON" : "ADMIN PANEL: OFF";
     return "QUIT";
 }
 
@@ -53,8 +47,8 @@ int menuPress(bool enterOrSpace, bool leftClick, int hovered) {
     switch (hovered) {
         case MENU_PLAY: sfx("levelup", 0.0f); return 1;
         case MENU_ADMIN:
-            adminAllowed = !adminAllowed;
-            sfx(adminAllowed ? "spec" : "talk", 0.0f);
+            mainMenu.adminAllowed = !mainMenu.adminAllowed;
+            sfx(mainMenu.adminAllowed ? "spec" : "talk", 0.0f);
             return -1;
         case MENU_QUIT: return 0;
         default: return -1;
@@ -107,7 +101,7 @@ static void drawButtons(int sw, int sh, int hovered, bool saveExists) {
     for (int i = 0; i < 3; i++) {
         Rectangle r = menuButtonRect(i, sw, sh);
         bool hot = i == hovered;
-        bool on = i == MENU_ADMIN && adminAllowed;
+        bool on = i == MENU_ADMIN && mainMenu.adminAllowed;
         drawRectangleRec(r, hot ? Color{120, 30, 35, 235} : Color{40, 22, 26, 220});
         Color border = on ? Color{90, 220, 110, 255} : hot ? Color{255, 200, 80, 255} : Color{110, 60, 55, 255};
         drawRectangleLinesEx(r, hot ? 3.0f : 2.0f, border);
@@ -116,11 +110,11 @@ static void drawButtons(int sw, int sh, int hovered, bool saveExists) {
         drawTextEx(font, label, {r.x + (r.width - size.x) / 2, r.y + (r.height - size.y) / 2}, 26, 4,
                    on ? Color{120, 240, 140, 255} : Color{240, 225, 200, 255});
     }
-    const char* hint = adminAllowed
+    const char* hint = mainMenu.adminAllowed
                            ? "Admin panel on: press F1 in game (spawn items, max stats, god mode, teleports). F5 = dev chest."
                            : "Admin panel off: play it straight. Turn it on for F1 cheats.";
     drawText(hint, (sw - MeasureText(hint, 16)) / 2, menuHintTop(sh), 16,
-             adminAllowed ? Color{120, 230, 140, 255} : Color{170, 150, 140, 255});
+             mainMenu.adminAllowed ? Color{120, 230, 140, 255} : Color{170, 150, 140, 255});
     const char* maker = "a Pellworth game";
     drawText(maker, sw - MeasureText(maker, 16) - 16, sh - 28, 16, {150, 110, 160, 255});
 }

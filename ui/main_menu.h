@@ -8,11 +8,15 @@
 
 #include "raylib.h"
 
-extern bool adminAllowed;  // the menu's switch: the cheat panel (F1) and dev kit (F5) in play; not saved
-extern bool menuShot;      // "--menushot": the menu saves "menu.png" after one second and returns
-extern bool menuShotSaved; // "menu.png" was written
+// The menu's values, kept from the menu through play and never saved: one record, which
+// resetMainMenu replaces (the switch off and no picture asked for or written).
+struct MainMenuState {
+    bool adminAllowed = false;  // the menu's switch: the cheat panel (F1) and dev kit (F5) in play
+    bool shot = false;          // "--menushot": the menu saves "menu.png" after one second and returns
+    bool shotSaved = false;     // "menu.png" was written
+};
+extern MainMenuState mainMenu;
 
-// The switch off and no picture asked for or written.
 void resetMainMenu();
 
 // The menu's three buttons, top to bottom.
@@ -31,7 +35,7 @@ Rectangle menuCastleWindow(int sw, int sh);
 const char* menuLabel(int i, bool saveExists);
 
 // What one frame's presses do: 1 play, 0 quit, -1 stay. Enter or space plays whatever is
-// hovered; a click on the switch toggles adminAllowed with its sound.
+// hovered; a click on the switch toggles mainMenu.adminAllowed with its sound.
 int menuPress(bool enterOrSpace, bool leftClick, int hovered);
 
 // One ember rising over the night scene.

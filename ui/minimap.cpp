@@ -73,12 +73,12 @@ Color minimapObjColour(int obj) {
         case OBJ_ICE_BOULDER: return {170, 205, 230, 255};
         case OBJ_FUR_TENT:
         case OBJ_FUR_TENT_FILL: return {150, 130, 105, 255};
-        default: return UI_CLEAR;
+        default: return NO_COLOUR;
     }
 }
 
 Color minimapCellColour(int x, int z) {
-    if (!onMap(x, z)) return UI_BLACK;
+    if (!onMap(x, z)) return BLACK_TEXT;
     int i = cellIdx(x, z);
     if (objT[i] == OBJ_ORE_ROCK) {
         if (depleteT[i] > 0) return {90, 85, 80, 255};
@@ -125,7 +125,7 @@ const Texture2D& minimapTexture() { return cellTexture; }
 int minimapUploads() { return uploads; }
 
 void drawMinimap(int panelX) {
-    drawRectangle(panelX + 41, 9, 202, 202, UI_BLACK);
+    drawRectangle(panelX + 41, 9, 202, 202, BLACK_TEXT);
     // The grid covers (panelX + 44, 12) to 192 x 192, each cell a 4 by 4 square, the player's
     // cell with its corner at (panelX + 140, 108); a cell off the map is black, as the frame.
     // Nothing drawn reaches past the 196 x 196 square from (panelX + 44, 12) that clips the map,
@@ -134,11 +134,11 @@ void drawMinimap(int panelX) {
     renewCellTexture(px, pz);
     float side = 4.0f * MINIMAP_CELLS;
     drawTexturePro(cellTexture, {0, 0, (float)MINIMAP_CELLS, (float)MINIMAP_CELLS},
-                   {(float)(panelX + 44), 12, side, side}, {0, 0}, 0, UI_WHITE);
+                   {(float)(panelX + 44), 12, side, side}, {0, 0}, 0, PURE_WHITE);
     for (const NPC& n : npcs) {
         int dx = n.tileX - px, dz = n.tileZ - pz;
         if (!n.alive || std::abs(dx) > 23 || std::abs(dz) > 23) continue;
         drawRectangle(panelX + 140 + 4 * dx, 108 + 4 * dz, 3, 3, UI_YELLOW);
     }
-    drawRectangle(panelX + 140, 108, 4, 4, UI_WHITE);
+    drawRectangle(panelX + 140, 108, 4, 4, PURE_WHITE);
 }

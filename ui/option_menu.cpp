@@ -158,13 +158,13 @@ static std::vector<HoverPiece> hoverPieces(const std::vector<Opt>& opts) {
     std::vector<HoverPiece> out;
     if (opts.empty()) return out;
     const Opt& l = opts.front();
-    out.push_back({l.label, 8, UI_WHITE});
+    out.push_back({l.label, 8, PURE_WHITE});
     int x = textWidth(l.label.c_str(), 20) + 14;
     if (!l.target.empty()) {
         out.push_back({l.target, x, l.targetCol});
         x += textWidth(l.target.c_str(), 20) + 6;
     }
-    if (opts.size() > 2) out.push_back({TextFormat("/ %d more options", (int)opts.size() - 1), x, UI_WHITE});
+    if (opts.size() > 2) out.push_back({TextFormat("/ %d more options", (int)opts.size() - 1), x, PURE_WHITE});
     return out;
 }
 
@@ -182,14 +182,14 @@ void drawOptMenu(Vector2 mouse) {
     int x = (int)menu.pos.x, y = (int)menu.pos.y, w, h;
     menuSize(menu.items, w, h);
     drawRectangle(x, y, w, h, UI_MENU);
-    drawRectangle(x + 1, y + 1, w - 2, 20, UI_BLACK);
+    drawRectangle(x + 1, y + 1, w - 2, 20, BLACK_TEXT);
     drawText("Choose Option", x + 6, y + 3, 16, UI_MENU);
-    drawRectangleLines(x, y, w, h, UI_BLACK);
+    drawRectangleLines(x, y, w, h, BLACK_TEXT);
     for (int i = 0; i < (int)menu.items.size(); i++) {
         const Opt& o = menu.items[i];
         int r = y + MENU_HEADER_H + MENU_ROW_H * i;
         bool hovered = mouse.y >= r && mouse.y < r + MENU_ROW_H && mouse.x >= x && mouse.x < x + w;
-        txt(o.label.c_str(), x + 6, r + 2, 16, hovered ? UI_YELLOW : UI_WHITE);
+        txt(o.label.c_str(), x + 6, r + 2, 16, hovered ? UI_YELLOW : PURE_WHITE);
         if (!o.target.empty())
             txt(o.target.c_str(), x + 12 + textWidth(o.label.c_str(), 16), r + 2, 16, o.targetCol);
     }

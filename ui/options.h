@@ -35,7 +35,7 @@ enum OptAction : int {
 struct Opt {
     std::string label;   // the verb, "Attack"
     std::string target;  // what it applies to; may be empty
-    Color targetCol = UI_WHITE;
+    Color targetCol = PURE_WHITE;
     int action = ACT_CANCEL;
     int arg = -1;  // character index, bag slot or object code; else -1
     int x = 0;     // the cell of a cell option, else 0

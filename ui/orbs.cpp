@@ -44,7 +44,7 @@ void drawOrb(int panelX, int y, Color col, int value, float fill, const char* la
     const char* v = TextFormat("%d", value);
     int x = cx - textWidth(v, 16) / 2;
     drawText(v, x + 1, y - 6, 16, BLACK_TEXT);
-    drawText(v, x, y - 7, 16, UI_WHITE);
+    drawText(v, x, y - 7, 16, PURE_WHITE);
     drawText(label, panelX + 8, y + 17, 10, {230, 210, 150, 255});
 }
 

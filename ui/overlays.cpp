@@ -148,7 +148,7 @@ void drawHitSplats(const OverlayView& view) {
         int cx = (int)(p.x + s.dx), cy = (int)p.y;
         drawCircle(cx, cy, 12, splatColour(s.amount));
         const char* text = TextFormat("%d", s.amount);
-        txt(text, cx - MeasureText(text, 16) / 2, cy - 8, 16, UI_WHITE);
+        txt(text, cx - MeasureText(text, 16) / 2, cy - 8, 16, PURE_WHITE);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "core/draw2d.h"
 #include "dialogue/quest_journal.h"
 #include "dialogue/quests.h"
+#include "ui/interface_state.h"
 #include "ui/side_panel.h"
 
 std::vector<JournalLine> journalLayout(int panelX) {
@@ -74,8 +75,6 @@ void drawQuestJournal(int panelX, int first, int bottom) {
     }
 }
 
-int questScroll = 0;
-
 // The journal's lines end 8 pixels above the window's bottom edge.
 static int journalBottom(int screenH) { return screenH - 8; }
 
@@ -89,14 +88,14 @@ Rectangle questArea(int x, int screenH) {
     return {(float)(x + 15), JOURNAL_TOP - 2, 230, (float)(journalBottom(screenH) - JOURNAL_TOP + 2)};
 }
 
-int firstQuest(int x, int screenH) { return std::clamp(questScroll, 0, scrollMax(questBar(x, screenH))); }
+int firstQuest(int x, int screenH) { return std::clamp(ui.questScroll, 0, scrollMax(questBar(x, screenH))); }
 
 void keepQuestRow(int x, int screenH) {
-    if (sideTab == TAB_QUESTS) questScroll = firstQuest(x, screenH);
+    if (ui.sideTab == TAB_QUESTS) ui.questScroll = firstQuest(x, screenH);
 }
 
 void drawQuestTab(int x, int screenH) {
-    int first = questScroll;
+    int first = ui.questScroll;
     drawQuestJournal(x, first, journalBottom(screenH));
     drawScrollBar(questBar(x, screenH), first, UI_CELL, UI_LABEL);
 }
@@ -104,13 +103,13 @@ void drawQuestTab(int x, int screenH) {
 void questTabClick(Vector2 m, int x, int screenH) {
     ScrollBar bar = questBar(x, screenH);
     if (scrollMax(bar) > 0 && CheckCollisionPointRec(m, questArea(x, screenH)) && m.x >= bar.track.x)
-        questScroll = scrollAt(bar, m.y);
+        ui.questScroll = scrollAt(bar, m.y);
 }
 
 bool questWheel(float wheel, Vector2 m, int x, int screenH) {
-    if (sideTab != TAB_QUESTS || wheel == 0.0f) return false;
+    if (ui.sideTab != TAB_QUESTS || wheel == 0.0f) return false;
     ScrollBar bar = questBar(x, screenH);
     if (scrollMax(bar) == 0 || !CheckCollisionPointRec(m, questArea(x, screenH))) return false;
-    questScroll = scrollByWheel(bar, firstQuest(x, screenH), wheel);
+    ui.questScroll = scrollByWheel(bar, firstQuest(x, screenH), wheel);
     return true;
 }

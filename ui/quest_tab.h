@@ -37,13 +37,12 @@ std::vector<JournalLine> journalPage(int panelX, int first, int bottom);
 void drawQuestJournal(int panelX, int first, int bottom);
 
 // The journal runs from below the quest points to 8 pixels above the window's bottom; a longer
-// list scrolls a whole quest at a time by the wheel or its scroll bar. questScroll is the first
-// shown quest.
-extern int questScroll;
+// list scrolls a whole quest at a time by the wheel or its scroll bar. ui.questScroll
+// (ui/interface_state.h) is the first shown quest.
 ScrollBar questBar(int x, int screenH);
 Rectangle questArea(int x, int screenH);  // the list and the scroll bar beside it
-int firstQuest(int x, int screenH);       // questScroll kept within the list as it stands now; stores nothing
-// While the Quests tab is open, stores questScroll kept within the list (a quest that moved on or
+int firstQuest(int x, int screenH);       // ui.questScroll kept within the list as it stands now; stores nothing
+// While the Quests tab is open, stores ui.questScroll kept within the list (a quest that moved on or
 // a taller window may have shortened it); the frame's update does, so that the tab draws its
 // first quest as it is.
 void keepQuestRow(int x, int screenH);

@@ -11,10 +11,9 @@
 #include "core/chat.h"
 #include "core/draw2d.h"
 #include "core/settings.h"
+#include "ui/interface_state.h"
 #include "ui/side_panel.h"
 #include "ui/widgets.h"
-
-int musicScroll = 0;
 
 Rectangle trackRow(int x, int i) { return {(float)(x + 15), (float)(300 + 26 * i), 220, 24}; }
 
@@ -22,9 +21,9 @@ Rectangle trackArea(int x) { return {(float)(x + 15), 300, 230, 26 * TRACK_ROWS}
 
 ScrollBar trackBar(int x) { return {{(float)(x + 238), 300, 6, 26 * TRACK_ROWS - 2}, (int)tracks.size(), TRACK_ROWS}; }
 
-int firstTrack() { return std::clamp(musicScroll, 0, scrollMax(trackBar(0))); }
+int firstTrack() { return std::clamp(ui.musicScroll, 0, scrollMax(trackBar(0))); }
 
-void keepTrackRow() { musicScroll = firstTrack(); }
+void keepTrackRow() { ui.musicScroll = firstTrack(); }
 
 // The number of rows showing from the track first on.
 static int shownTracks(int first) { return std::min(TRACK_ROWS, (int)tracks.size() - first); }
@@ -55,7 +54,7 @@ std::vector<std::string> nowPlayingLines(const std::string& title) {
 void drawSettingsTab(int x, Vector2 mouse) {
     txt("Music Player", x + 20, 264, 18, UI_YELLOW);
     if (tracks.empty()) drawText("No tracks. Drop .mp3/.ogg/.wav files\ninto the music folder.", x + 20, 300, 12, UI_HINT);
-    int first = musicScroll;
+    int first = ui.musicScroll;
     for (int k = 0; k < shownTracks(first); k++) {
         int i = first + k;
         Rectangle r = trackRow(x, k);
@@ -79,9 +78,9 @@ void drawSettingsTab(int x, Vector2 mouse) {
 
     drawText("Volume", x + 20, 564, 14, UI_TEXT);
     drawRectangleRec(musicButton(x, 2), UI_BUTTON);
-    txt("-", x + 159, 562, 18, UI_WHITE);
+    txt("-", x + 159, 562, 18, PURE_WHITE);
     drawRectangleRec(musicButton(x, 3), UI_BUTTON);
-    txt("+", x + 212, 562, 18, UI_WHITE);
+    txt("+", x + 212, 562, 18, PURE_WHITE);
     txt(TextFormat("%d", (int)std::roundf(10 * musicState.musVol)), x + 184, 563, 16, UI_YELLOW);
 
     txt("Settings", x + 20, 590, 14, UI_LABEL);
@@ -95,7 +94,7 @@ void settingsClick(Vector2 m, int x) {
     if (CheckCollisionPointRec(m, trackArea(x))) {
         ScrollBar bar = trackBar(x);
         if (scrollMax(bar) > 0 && m.x >= bar.track.x) {
-            musicScroll = scrollAt(bar, m.y);
+            ui.musicScroll = scrollAt(bar, m.y);
             return;
         }
         for (int k = 0; k < shownTracks(firstTrack()); k++)
@@ -120,9 +119,9 @@ void settingsClick(Vector2 m, int x) {
 }
 
 bool musicWheel(float wheel, Vector2 m, int x) {
-    if (sideTab != TAB_MUSIC || wheel == 0.0f) return false;
+    if (ui.sideTab != TAB_MUSIC || wheel == 0.0f) return false;
     ScrollBar bar = trackBar(x);
     if (scrollMax(bar) == 0 || !CheckCollisionPointRec(m, trackArea(x))) return false;
-    musicScroll = scrollByWheel(bar, firstTrack(), wheel);
+    ui.musicScroll = scrollByWheel(bar, firstTrack(), wheel);
     return true;
 }

@@ -13,6 +13,7 @@
 #include "ui/cheat_panel.h"
 #include "ui/gear_tab.h"
 #include "ui/incantation_tab.h"
+#include "ui/interface_state.h"
 #include "ui/inventory_tab.h"
 #include "ui/kit_tab.h"
 #include "ui/orbs.h"
@@ -25,8 +26,6 @@
 #include "world/kits.h"
 #include "world/open_windows.h"
 #include "world/shops.h"
-
-int sideTab = TAB_SKILLS;
 
 // Each tab's button, left edge and width from the panel's edge, by tab code. The four labelled
 // tabs are as wide as their labels at the font's own size 10 and a margin; the five icon tabs
@@ -94,10 +93,10 @@ int tabLabelSize(int t) { return labelWidth(TAB_LABELS[t], 10) <= tabRect(0, t).
 static void drawTabButton(int panelX, int t) {
     Rectangle r = tabRect(panelX, t);
     if (t == TAB_INCANTS) {
-        drawIncantTabIcon(r, sideTab == t);
+        drawIncantTabIcon(r, ui.sideTab == t);
         return;
     }
-    drawRectangleRec(r, sideTab == t ? UI_BUTTON_ON : UI_BUTTON);
+    drawRectangleRec(r, ui.sideTab == t ? UI_BUTTON_ON : UI_BUTTON);
     // The icons were drawn for buttons 21 pixels wide: moved left by what the button lacks, they
     // stand centred in it.
     int bx = (int)r.x + ((int)r.width - 21);
@@ -136,12 +135,12 @@ void drawTabs(int panelX, Vector2 mouse, int screenW, int screenH, float clock) 
     for (int t : {0, 1, 2, 3, 8, 5, 6, 7, 4}) drawTabButton(panelX, t);
 
     int flash = tutorialTab();
-    if (flash >= 0 && flash != sideTab) {
+    if (flash >= 0 && flash != ui.sideTab) {
         unsigned char a = (unsigned char)(int)(140 + 110 * std::sin(8 * clock));
         drawRectangleLinesEx(tabRect(panelX, flash), 3, {255, 220, 40, a});
     }
 
-    switch (sideTab) {
+    switch (ui.sideTab) {
         case TAB_SKILLS: drawSkillsTab(panelX, mouse, screenW); break;
         case TAB_COMBAT: drawCombatTab(panelX); break;
         case TAB_ITEMS: drawInventoryTab(panelX, mouse, screenW); break;
@@ -157,7 +156,7 @@ void drawTabs(int panelX, Vector2 mouse, int screenW, int screenH, float clock) 
 
 // The open tab's share of a left press, after the tab bar has had it.
 static void tabContentClick(Vector2 m, int x, int screenH) {
-    switch (sideTab) {
+    switch (ui.sideTab) {
         case TAB_PRESETS:
             for (int i = 0; i < PRESET_COUNT; i++)
                 if (CheckCollisionPointRec(m, presetRect(x, i))) applyPreset(i);
@@ -178,7 +177,7 @@ void interfaceClick(Vector2 m, bool left, bool right, int screenW, int screenH) 
     int x = screenW - PANEL_W;
     // Top first: the cheat panel is drawn over the tutorial box, which is drawn over the
     // windows. Each takes every press on it, so nothing under it acts as well.
-    if (adminOpen && CheckCollisionPointRec(m, adminRect(x))) {
+    if (ui.adminOpen && CheckCollisionPointRec(m, adminRect(x))) {
         if (left) adminClick(m, x);
         return;
     }
@@ -201,8 +200,8 @@ void interfaceClick(Vector2 m, bool left, bool right, int screenW, int screenH) 
     if (left) {
         orbClick(m, x);
         int t = tabAt(x, m);
-        if (t >= 0) sideTab = t;
+        if (t >= 0) ui.sideTab = t;
         tabContentClick(m, x, screenH);
     }
-    if (right && sideTab == TAB_ITEMS && !windows.bank) invRightClick(m, x, screenW, screenH);
+    if (right && ui.sideTab == TAB_ITEMS && !windows.bank) invRightClick(m, x, screenW, screenH);
 }

@@ -18,9 +18,7 @@ constexpr int PANEL_W = 250;
 constexpr int TAB_BAR_Y = 222;
 constexpr int TAB_BAR_H = 28;
 
-// The open tab (SideTab): TAB_SKILLS at start, never saved. A press on a tab button opens it;
-// the frame keeps the Items tab open beside the bank or a shop.
-extern int sideTab;
+// The open tab is the interface's value in play (ui/interface_state.h).
 
 // The button of tab t for a panel whose left edge is x: Skills, Combat, Items and Quests as wide as
 // their labels need, then the gear, spells, incantations, presets and music icons.

@@ -109,7 +109,7 @@ void drawCombatTab(int x) {
     drawRectangle((int)(x + 20) + 2, 547, specFillWidth(P.specEnergy), 20,
                   P.specArmed ? Color{70, 220, 100, 255} : UI_SPECIAL);
     if (P.specArmed) drawRectangleLinesEx(bar, 2, UI_YELLOW);
-    txt(specText().c_str(), x + 28, 549, 14, UI_WHITE);
+    txt(specText().c_str(), x + 28, 549, 14, PURE_WHITE);
     txt(TextFormat("Armour: +%d defence", armourDef()), x + 20, 580, 14, UI_TEXT);
 }
 

@@ -82,7 +82,7 @@ void drawSmith(Vector2 mouse, int x) {
             drawRectangleRec(cell, bg);
             if (job.item.kind < 0) continue;
             drawTextureEx(itemTex(job.item), {cell.x + 4, cell.y + 1}, 0, 2,
-                          makeable ? UI_WHITE : Color{120, 110, 100, 200});
+                          makeable ? PURE_WHITE : Color{120, 110, 100, 200});
             drawText(TextFormat("%d", job.level), (int)cell.x + 2, (int)cell.y + 33, 10,
                      L >= job.level ? Color{150, 230, 120, 255} : Color{230, 90, 70, 255});
             const char* bars = TextFormat("%db", job.bars);

@@ -8,6 +8,7 @@
 #include "content/possessions.h"
 #include "core/chat.h"
 #include "core/draw2d.h"
+#include "core/palette.h"
 #include "dialogue/quests.h"
 #include "ui/widgets.h"
 #include "world/experience.h"
@@ -23,7 +24,7 @@ bool spellUnlocked(int s) {
 
 std::string spellShortName(const std::string& name) {
     std::string s = name;
-    if (s.size() > 5 && s.rfind("Blood ", 0) == 0) s = s.substr(6);
+    if (startsWith(s, "Blood ")) s = s.substr(6);
     if (textWidth(s.c_str(), 10) > 52) {
         size_t sp = s.find(' ');
         if (sp != std::string::npos) s = s.substr(0, sp);
@@ -82,11 +83,11 @@ static void drawSpellIcon(int s, Vector2 c, Color col, Color accent, float q, fl
 // The accent of an unlocked spell's icon, by kind.
 static Color spellAccent(int s) {
     switch (spells[s].kind) {
-        case SPELL_FIRE: return {255, 230, 120, 255};
+        case SPELL_FIRE: return FLAME_CORE;
         case SPELL_EARTH: return ColorBrightness(spells[s].col, 0.4f);
         case SPELL_VOID: return {10, 0, 18, 255};
         case SPELL_TELEPORT:
-        case SPELL_ICE: return UI_WHITE;
+        case SPELL_ICE: return PURE_WHITE;
         default: return {255, 240, 230, 255};
     }
 }

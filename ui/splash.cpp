@@ -109,7 +109,7 @@ static void drawShards(const std::vector<Shard>& shards, const SplashLayout& l, 
         triangleBoth(a, b, c, col);
         if (sweeping) {
             float q = fabsf((sh.target.y - l.top) / 2 + sh.target.x - s);
-            if (q < 60.0f) triangleBoth(a, b, c, Fade(UI_WHITE, (1 - q / 60.0f) * 0.75f));
+            if (q < 60.0f) triangleBoth(a, b, c, Fade(PURE_WHITE, (1 - q / 60.0f) * 0.75f));
         }
     }
 }
@@ -152,7 +152,7 @@ static void drawSparks(const std::vector<Spark>& sparks) {
 }
 
 SplashShow startSplash(int sw, int sh) {
-    Image text = ImageText("PELLWORTH", 10, UI_WHITE);
+    Image text = ImageText("PELLWORTH", 10, PURE_WHITE);
     int w = text.width, h = text.height;
     std::vector<unsigned char> alpha((size_t)w * h, 0);
     if (Color* px = LoadImageColors(text)) {
@@ -176,7 +176,7 @@ void drawSplash(const SplashShow& show, float t, bool impacted, Vector2 shake, i
     drawShards(show.shards, l, t, shake, sw);
     if (impacted) {
         float u = t - SPLASH_IMPACT;
-        if (u < 0.25f) drawRectangle(0, 0, sw, sh, Fade(UI_WHITE, (0.25f - u) * 2.4f));
+        if (u < 0.25f) drawRectangle(0, 0, sw, sh, Fade(PURE_WHITE, (0.25f - u) * 2.4f));
         if (u < 1.0f) {
             float inner = u * sw * 0.55f;
             drawRing({sw / 2.0f, l.top + h * l.px / 2.0f}, inner, inner + 6, 0, 360, 64,
@@ -190,5 +190,5 @@ void drawSplash(const SplashShow& show, float t, bool impacted, Vector2 shake, i
         drawText(word, (sw - MeasureText(word, size)) / 2, (int)(l.top + h * l.px + 2.2f * l.px), size,
                  Fade({200, 180, 210, 255}, std::min((t - 2.2f) * 2, 1.0f) * 0.85f));
     }
-    if (t >= 3.6f) drawRectangle(0, 0, sw, sh, Fade(UI_BLACK, std::min((t - 3.6f) / 0.6f, 1.0f)));
+    if (t >= 3.6f) drawRectangle(0, 0, sw, sh, Fade(BLACK_TEXT, std::min((t - 3.6f) / 0.6f, 1.0f)));
 }

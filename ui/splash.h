@@ -30,7 +30,7 @@ struct Spark {
     Vector2 vel = {0, 0};
     float life = 0.0f;
     float rot = 0.0f;
-    Color col = UI_CLEAR;
+    Color col = NO_COLOUR;
 };
 
 // Where the logo of an image of w x h pixels goes on a screen of sw x sh: pixel size px, left

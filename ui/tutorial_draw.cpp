@@ -45,5 +45,5 @@ void tutorialDrawUI(Vector2 mouse, int h, float clock) {
     bool over = CheckCollisionPointRec(mouse, skip);
     drawRectangleRec(skip, over ? UI_BUTTON_ON : Color{70, 50, 40, 255});
     drawText("Skip tutorial", 507, y + 11, 12, BLACK_TEXT);
-    drawText("Skip tutorial", 506, y + 10, 12, UI_WHITE);
+    drawText("Skip tutorial", 506, y + 10, 12, PURE_WHITE);
 }

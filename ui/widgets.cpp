@@ -27,7 +27,7 @@ void drawTipBox(Rectangle r) {
 void drawCloseBox(Rectangle r, Vector2 mouse, int textY) {
     bool hot = CheckCollisionPointRec(mouse, r);
     drawRectangleRec(r, hot ? Color{150, 40, 30, 255} : Color{100, 30, 25, 255});
-    txt("X", (int)r.x + 8, textY, 18, UI_WHITE);
+    txt("X", (int)r.x + 8, textY, 18, PURE_WHITE);
 }
 
 int tipLeftOf(float mx, int W, int width) { return (int)std::min(mx, (float)W) - width; }

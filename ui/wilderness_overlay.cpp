@@ -31,11 +31,11 @@ void drawWildHud(int x, int h, float t) {
     drawRectangle(x - 78, h - 220, 16, 10, bone);
     Color pupil = {255, 0, 0, (unsigned char)wildPupilAlpha(t)};
     for (int ex : {x - 76, x - 64}) {
-        drawCircle(ex, h - 231, 5, UI_BLACK);
+        drawCircle(ex, h - 231, 5, BLACK_TEXT);
         drawCircle(ex, h - 231, 2, pupil);
     }
-    drawTriangle({(float)cx, h - 227.0f}, {cx - 2.0f, h - 222.0f}, {cx + 2.0f, h - 222.0f}, UI_BLACK);
-    for (int tx : {x - 75, x - 70, x - 65}) drawLine(tx, h - 218, tx, h - 211, UI_BLACK);
+    drawTriangle({(float)cx, h - 227.0f}, {cx - 2.0f, h - 222.0f}, {cx + 2.0f, h - 222.0f}, BLACK_TEXT);
+    for (int tx : {x - 75, x - 70, x - 65}) drawLine(tx, h - 218, tx, h - 211, BLACK_TEXT);
     const char* label = TextFormat("Level: %d", level);
     int w = MeasureText(label, 18);
     drawText(label, cx - w / 2 + 1, h - 205, 18, BLACK_TEXT);

@@ -193,7 +193,7 @@ void hurtNpc(NPC& n, int idx, int dmg) {
             P.target = -1;
             P.action = ACTION_IDLE;
         }
-        burst(at, {255, 230, 120, 255}, 120);
+        burst(at, HOLY_LIGHT, 120);
         if (worldEvents.demonBanished) worldEvents.demonBanished(idx);
     } else {
         n.hp = n.maxHp / 3;

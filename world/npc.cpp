@@ -10,9 +10,9 @@
 #include "core/palette.h"
 #include "core/random.h"
 #include "world/map.h"
+#include "world/map_placing.h"
 #include "world/pathfind.h"
 #include "world/regions.h"
-#include "world/world_gen.h"
 
 std::vector<NPC> npcs;
 

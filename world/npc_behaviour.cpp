@@ -134,7 +134,7 @@ void dragonBreath(NPC& c) {
     Vector3 v = {P.pos.x - M.x, -2.2f, P.pos.z - M.z};
     float len = std::max(2.2f, std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z));
     Vector3 u = {v.x / len, v.y / len, v.z / len};
-    static const Color FIRE[3] = {{255, 230, 120, 255}, {255, 130, 20, 255}, {220, 40, 10, 255}};
+    static const Color FIRE[3] = {FLAME_CORE, {255, 130, 20, 255}, {220, 40, 10, 255}};
     for (int i = 0; i < 70; i++) {
         float s = rnd(130, 190) * len / 100.0f;
         float jx = rnd(-60, 60) / 100.0f;

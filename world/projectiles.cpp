@@ -170,7 +170,7 @@ static void spellEffect(const SpellDef& s, NPC& n, int idx, int dmg, bool surviv
             break;
         case SPELL_FIRE: {
             bool big = s.maxHit >= 11;
-            burst(L, {255, 200, 60, 255}, big ? 40 : 18);
+            burst(L, FIRE_SPARK, big ? 40 : 18);
             int count = big ? 30 : 12;
             for (int k = 0; k < count; k++) {
                 float px = x + rnd(-40, 40) / 100.0f;

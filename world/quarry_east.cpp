@@ -8,7 +8,7 @@
 
 #include "core/random.h"
 #include "world/map.h"
-#include "world/world_gen.h"
+#include "world/map_placing.h"
 
 // Metal rows of the ore rocks.
 enum : int { ORE_OXIDITE, ORE_RAMPHOSE, ORE_ROCKCREEK, ORE_RUBIDIAN, ORE_OBSIDIAN, ORE_BLOODSTONE, ORE_MYTHIC };

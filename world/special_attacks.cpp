@@ -188,7 +188,7 @@ void sureHit(SpecCtx& c) {
 }
 
 void smite(SpecCtx& c) {
-    burst(c.T1, {255, 230, 120, 255}, 50);
+    burst(c.T1, HOLY_LIGHT, 50);
     sureBlow(c, c.n.type == NPC_VEXMORA ? 2.5f : 1.5f);
 }
 

@@ -10,6 +10,7 @@
 #include "shell/camera.h"
 #include "shell/save_file.h"
 #include "ui/chat_box.h"
+#include "ui/interface_state.h"
 #include "ui/widgets.h"
 #include "tests/ui/ui_fixtures.h"
 
@@ -23,6 +24,29 @@ TEST_F(Chat, KeepsTheLatestEightyLines) {
     say("red", {170, 0, 0, 255});
     EXPECT_EQ(chat.front().text, "line 2");
     EXPECT_TRUE(sameColor(chat.back().col, {170, 0, 0, 255}));
+}
+
+// The content files' keywords, the regions' song names and the capture's item names are told
+// by their first letters: a text shorter than the prefix never begins with it.
+TEST(TextHelpers, StartsWith) {
+    struct Case {
+        std::string text;
+        std::string prefix;
+        bool begins;
+    };
+    const Case cases[] = {
+        {"The Bloodwastes (deep)", "The Bloodwastes", true},
+        {"The Bloodwastes", "The Bloodwastes", true},
+        {"The Blood", "The Bloodwastes", false},
+        {"stats 1 2", "spec ", false},
+        {"", "from ", false},
+        {"anything", "", true},
+        {"", "", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(startsWith(c.text, c.prefix), c.begins) << '"' << c.text << "\" by \"" << c.prefix << '"';
+        EXPECT_EQ(startsWith(c.text, c.prefix.c_str()), c.begins) << c.text;
+    }
 }
 
 // The interface tests' stand-in font: eight pixels a character at the chat's size, so 72
@@ -107,7 +131,7 @@ TEST_F(ChatRows, TheWheelOverTheBoxScrollsBackAndANewLineBringsTheNewest) {
     for (Place p : {Place{{599, UI_H - 159.0f}, true}, Place{{600, UI_H - 80.0f}, false},
                     Place{{300, UI_H - 160.0f}, false}, Place{{0, UI_H - 1.0f}, true}}) {
         EXPECT_EQ(chatWheel(1, p.m, UI_H), p.box) << p.m.x << "," << p.m.y;
-        chatBack = 0;
+        ui.chatBack = 0;
     }
     EXPECT_TRUE(chatWheel(3, over, UI_H));
     EXPECT_EQ(top(), "line 9");

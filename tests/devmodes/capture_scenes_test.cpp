@@ -19,6 +19,7 @@
 #include "shell/camera.h"
 #include "shell/frame_loop.h"
 #include "tests/support/world_scenes.h"
+#include "ui/interface_state.h"
 #include "ui/side_panel.h"
 #include "ui/smithing_window.h"
 #include "world/day_clock.h"
@@ -118,7 +119,7 @@ TEST_F(SceneTablesTest, TourImpsLineUpAndIncantationsStart) {
         EXPECT_EQ(npcs[imp].aggroCd, 200);
     }
     for (int i = 20; i <= 42; i++) tour[i].setup();
-    EXPECT_EQ(sideTab, TAB_INCANTS);
+    EXPECT_EQ(ui.sideTab, TAB_INCANTS);
     EXPECT_STREQ(incants[11].name, "Ward of Blades");
     EXPECT_TRUE(incOn[11]);
     EXPECT_TRUE(incOn[12]);
@@ -138,7 +139,7 @@ TEST_F(SceneTablesTest, TourWindowsAndTheSmithingBars) {
     auto tour = tourScenes();
     setUpTo(tour, 8);
     EXPECT_TRUE(windows.shop);
-    EXPECT_EQ(sideTab, TAB_ITEMS);
+    EXPECT_EQ(ui.sideTab, TAB_ITEMS);
     tour[9].setup();
     EXPECT_FALSE(windows.shop);
     EXPECT_TRUE(windows.bank);

@@ -13,6 +13,7 @@
 #include "shell/camera.h"
 #include "shell/frame_loop.h"
 #include "ui/bank_shop_windows.h"
+#include "ui/interface_state.h"
 #include "ui/option_menu.h"
 #include "ui/quest_tab.h"
 #include "ui/settings_tab.h"
@@ -177,12 +178,12 @@ TEST_F(FrameLoopTest, MouseOverTheInterface) {
     };
     for (const Case& c : cases) EXPECT_EQ(mouseOverUi(c.m, h), c.over) << c.m.x << "," << c.m.y;
     // The bank window while it is open, and the Items tab with it.
-    sideTab = TAB_SKILLS;
+    ui.sideTab = TAB_SKILLS;
     windows.bank = true;
     settleWindows();
     EXPECT_TRUE(mouseOverUi({(1030 - 520) / 2.0f + 1, 47}, h));
     EXPECT_FALSE(mouseOverUi({(1030 - 520) / 2.0f - 1, 47}, h));
-    EXPECT_EQ(sideTab, TAB_ITEMS);
+    EXPECT_EQ(ui.sideTab, TAB_ITEMS);
     windows.bank = false;
     windows.shop = true;
     EXPECT_TRUE(mouseOverUi({500, 445}, h));
@@ -196,17 +197,17 @@ TEST_F(FrameLoopTest, MouseOverTheInterface) {
 
 TEST_F(FrameLoopTest, AskingWhetherTheMouseIsOverTheInterfaceChangesNothing) {
     loop.panelX = 1030;
-    sideTab = TAB_SKILLS;
+    ui.sideTab = TAB_SKILLS;
     windows.bank = windows.shop = windows.smith = true;  // and no anvil near the player
     Rectangle r = smithRect(loop.panelX);
     for (Vector2 m : {Vector2{0, 0}, Vector2{r.x + 5, r.y + 5}, Vector2{1100, 300}}) mouseOverUi(m, 760);
     EXPECT_TRUE(windows.bank && windows.shop && windows.smith);
-    EXPECT_EQ(sideTab, TAB_SKILLS);
+    EXPECT_EQ(ui.sideTab, TAB_SKILLS);
     // The frame's window steps do what the question used to.
     settleWindows();
     EXPECT_TRUE(windows.bank);
     EXPECT_FALSE(windows.shop || windows.smith);
-    EXPECT_EQ(sideTab, TAB_ITEMS);
+    EXPECT_EQ(ui.sideTab, TAB_ITEMS);
 }
 
 TEST_F(FrameLoopTest, SmithingWindowClosesAwayFromTheAnvil) {
@@ -252,14 +253,14 @@ TEST_F(FrameLoopTest, TheUpdateKeepsTheListsRowsAndDrawingChangesNone) {
          [] { drawBankWindow({0, 0}, px); }, [] { return scrollMax(tradeBar(px, (int)bank.size())); }},
         {"shop", [] { shopStock.assign(90, {ITEM_MISC, addMisc("Rope"), 0}), windows.shop = true; }, &windows.shopScroll,
          [] { drawShopWindow({0, 0}, px); }, [] { return scrollMax(tradeBar(px, (int)shopStock.size())); }},
-        {"quests", [] { sideTab = TAB_QUESTS; }, &questScroll, [] { drawQuestTab(px, h); },
+        {"quests", [] { ui.sideTab = TAB_QUESTS; }, &ui.questScroll, [] { drawQuestTab(px, h); },
          [] { return scrollMax(questBar(px, h)); }},
         {"tracks",
          [] {
-             sideTab = TAB_MUSIC;
+             ui.sideTab = TAB_MUSIC;
              for (int i = 0; i < 12; i++) tracks.push_back({"Track " + std::to_string(i), {}});
          },
-         &musicScroll, [] { drawSettingsTab(px, {0, 0}); }, [] { return scrollMax(trackBar(px)); }},
+         &ui.musicScroll, [] { drawSettingsTab(px, {0, 0}); }, [] { return scrollMax(trackBar(px)); }},
     };
     for (const List& l : lists) {
         SCOPED_TRACE(l.name);

@@ -25,6 +25,7 @@
 #include "ui/drawn_interface.h"
 #include "ui/gear_tab.h"
 #include "ui/incantation_tab.h"
+#include "ui/interface_state.h"
 #include "ui/inventory_tab.h"
 #include "ui/main_menu.h"
 #include "ui/option_menu.h"
@@ -76,7 +77,7 @@ void PrintTo(const Outcome& o, std::ostream* os) {
 Outcome outcome() {
     bool whole = dlg.open && !dialogInOptions() && dlg.reveal >= (float)dlg.lines[dlg.line].text.size();
     return {inv,       bank,      eqItem,   clickMark.life > 0, windows.bank, windows.shop, dlg.open, dlg.line, whole,
-            menu.open, sideTab,   P.attackStyle, P.autocast, musicState.musAuto, incOn[0], musicState.wantTrack, chat.size()};
+            menu.open, ui.sideTab,   P.attackStyle, P.autocast, musicState.musAuto, incOn[0], musicState.wantTrack, chat.size()};
 }
 
 class PressPictures : public UiTest {
@@ -143,7 +144,7 @@ const Change CHANGES[] = {
     {"a_window_opened_over_the_bag",
      [] {
          inv = {{ITEM_WEAPON, duskfang, 0}};
-         sideTab = TAB_ITEMS;
+         ui.sideTab = TAB_ITEMS;
      },
      [] { openBank(); }, leftAtPoint(slot(0))},
     {"a_window_opened_over_the_world", [] { bank = {{ITEM_MISC, rope, 0, 1}}; }, [] { openBank(); },
@@ -160,7 +161,7 @@ const Change CHANGES[] = {
     {"the_bag_shifted",
      [] {
          inv = {{ITEM_WEAPON, duskfang, 0}, {ITEM_MISC, bread, 0}};
-         sideTab = TAB_ITEMS;
+         ui.sideTab = TAB_ITEMS;
      },
      [] { inv.erase(inv.begin()); }, leftAtPoint(slot(0))},
     // A ticking line typed out whole: the press made on it half typed would move on past it.
@@ -180,25 +181,25 @@ const Change CHANGES[] = {
     // The wheel scrolls the music tab's tracks: the row drawn with one track now lists another.
     {"the_track_list_scrolled",
      [] {
-         sideTab = TAB_MUSIC;
+         ui.sideTab = TAB_MUSIC;
          for (int i = 0; i < 12; i++) tracks.push_back({"Track " + std::to_string(i), {}});
      },
-     [] { musicScroll = 3; }, leftAtPoint(centre(trackRow(UI_PX, 0)))},
+     [] { ui.musicScroll = 3; }, leftAtPoint(centre(trackRow(UI_PX, 0)))},
     // The wheel scrolls the cheat panel's items: the cell drawn with a rope now holds a pickaxe.
     {"the_cheat_panel_scrolled",
      [] {
-         adminAllowed = adminOpen = true;
+         mainMenu.adminAllowed = ui.adminOpen = true;
          adminItems.assign(80, {ITEM_MISC, rope, 0});
          adminItems.push_back({ITEM_WEAPON, pickaxe, 0});
      },
-     [] { adminScroll = 1; }, leftAtPoint({adminRect(UI_PX).x + 15 + 25, 84 + 42 * 6 + 21})},
+     [] { ui.adminScroll = 1; }, leftAtPoint({adminRect(UI_PX).x + 15 + 25, 84 + 42 * 6 + 21})},
     // F1 opens the cheat panel over the world.
     {"the_cheat_panel_opened",
      [] {
-         adminAllowed = true;
+         mainMenu.adminAllowed = true;
          adminItems.assign(80, {ITEM_MISC, rope, 0});
      },
-     [] { adminOpen = true; }, leftAtPoint({adminRect(UI_PX).x + 15 + 25, 84 + 21})},
+     [] { ui.adminOpen = true; }, leftAtPoint({adminRect(UI_PX).x + 15 + 25, 84 + 21})},
 };
 
 INSTANTIATE_TEST_SUITE_P(Presses, ChangeBetweenPictures, ::testing::ValuesIn(CHANGES),
@@ -292,7 +293,7 @@ const UnderTheMenu MENUS[] = {
     // The bag's item menu on the first slot: its Cancel row lies over a lower slot, a Bread's.
     {"over_a_bag_slot",
      [] {
-         sideTab = TAB_ITEMS;
+         ui.sideTab = TAB_ITEMS;
          inv.assign(12, {ITEM_MISC, bread, 0});
      },
      slot(0), [](Vector2 m) { return invSlotAt(UI_PX, m) > 0; }},
@@ -324,12 +325,12 @@ class TabSwitched : public PressPictures, public ::testing::WithParamInterface<T
 // row) the second click acts on what was drawn there.
 TEST_P(TabSwitched, TheClickOnTheOldContentActsOnNothing) {
     const TabPair& p = GetParam();
-    sideTab = p.from;
+    ui.sideTab = p.from;
     incPts = 50;
     stillPictures();
     frame(IN_WORLD, {leftAtPoint(tabButton(p.to)), leftAtPoint(p.at)});
     frame();  // the tab button
-    ASSERT_EQ(sideTab, p.to);
+    ASSERT_EQ(ui.sideTab, p.to);
     Outcome before = outcome();
     frame();  // the click on the content drawn for the old tab
     if (p.from == p.to) {
@@ -394,7 +395,7 @@ const TwoPresses TWO_PRESSES[] = {
     // Two Breads in the first two slots: the second is eaten where the first was.
     {"the_same_item_slides_into_the_slot",
      [] {
-         sideTab = TAB_ITEMS;
+         ui.sideTab = TAB_ITEMS;
          inv = {{ITEM_MISC, bread, 0}, {ITEM_MISC, bread, 0}};
      },
      leftAtPoint(slot(0)), leftAtPoint(slot(0)), true},
@@ -413,11 +414,11 @@ TEST_F(PressPictures, PressesMadeBeforePlayWasDrawnAreDropped) {
     frame(IN_WORLD, {leftAtPoint(tabButton(TAB_MUSIC))});
     frame(IN_WORLD);
     frame(IN_WORLD);
-    EXPECT_EQ(sideTab, TAB_SKILLS) << "a press made before play was drawn opened a tab";
+    EXPECT_EQ(ui.sideTab, TAB_SKILLS) << "a press made before play was drawn opened a tab";
     EXPECT_EQ(pressesWaiting(), 0);
     frame(IN_WORLD, {leftAtPoint(tabButton(TAB_QUESTS))});
     frame(IN_WORLD);
-    EXPECT_EQ(sideTab, TAB_QUESTS);
+    EXPECT_EQ(ui.sideTab, TAB_QUESTS);
 }
 
 // The oldest picture kept is an edge: a press read `age` frames before the last picture is judged

@@ -13,6 +13,7 @@
 #include "shell/press_queue.h"
 #include "shell/title_screens.h"
 #include "ui/cheat_panel.h"
+#include "ui/interface_state.h"
 #include "ui/inventory_tab.h"
 #include "ui/main_menu.h"
 #include "ui/option_menu.h"
@@ -92,10 +93,10 @@ TEST_F(QuickPresses, AClickReleasedBeforeTheFrameCountsOnceWhereItWasMade) {
     firstPictures();
     click(centre(tabRect(UI_PX, TAB_GEAR)));
     frame(centre(tabRect(UI_PX, TAB_SPELLS)));
-    EXPECT_EQ(sideTab, TAB_GEAR);
-    sideTab = TAB_ITEMS;
+    EXPECT_EQ(ui.sideTab, TAB_GEAR);
+    ui.sideTab = TAB_ITEMS;
     frame(centre(tabRect(UI_PX, TAB_GEAR)));
-    EXPECT_EQ(sideTab, TAB_ITEMS);
+    EXPECT_EQ(ui.sideTab, TAB_ITEMS);
 }
 
 // Two quick clicks on the first bag slot, both within one frame: two Breads are eaten, one in each
@@ -103,7 +104,7 @@ TEST_F(QuickPresses, AClickReleasedBeforeTheFrameCountsOnceWhereItWasMade) {
 // on, the Duskfang that took its place is not wielded; a third click, on pictures showing it,
 // wields it.
 TEST_F(QuickPresses, TwoClicksCountTwiceEachOnThePictureItWasMadeOn) {
-    sideTab = TAB_ITEMS;
+    ui.sideTab = TAB_ITEMS;
     Vector2 slot = centre(invSlot(UI_PX, 0));
     inv = {{ITEM_MISC, bread, 0}, {ITEM_MISC, bread, 0}, {ITEM_WEAPON, duskfang, 0}};
     firstPictures();
@@ -132,7 +133,7 @@ TEST_F(QuickPresses, TwoClicksCountTwiceEachOnThePictureItWasMadeOn) {
 // A right click on the bag opens the item menu; a left click that came with it, made before the
 // menu was drawn, is dropped rather than choosing a row; one made on the drawn menu chooses it.
 TEST_F(QuickPresses, ALeftClickThatCameWithTheRightClickSkipsTheUndrawnMenu) {
-    sideTab = TAB_ITEMS;
+    ui.sideTab = TAB_ITEMS;
     inv = {{ITEM_MISC, bread, 0}, {ITEM_MISC, bread, 0}};
     Vector2 slot = centre(invSlot(UI_PX, 1));
     ASSERT_TRUE(invRightClick(slot, UI_PX, UI_W, UI_H));  // only to learn where its first row lies
@@ -172,10 +173,10 @@ TEST_F(QuickPresses, QuickKeysCount) {
     frame();
     EXPECT_FALSE(windows.bank);
 
-    adminAllowed = true;
+    mainMenu.adminAllowed = true;
     tap(KEY_F1);
     frame();
-    EXPECT_TRUE(adminOpen);
+    EXPECT_TRUE(ui.adminOpen);
     size_t bag = inv.size();
     tap(KEY_F5);
     frame();
@@ -215,9 +216,9 @@ TEST_F(QuickPresses, TheMenuCountsQuickClicks) {
     click(admin);
     click(admin);
     EXPECT_EQ(menuInput(quit, UI_W, UI_H, hovered), -1);
-    EXPECT_TRUE(adminAllowed);
+    EXPECT_TRUE(mainMenu.adminAllowed);
     EXPECT_EQ(menuInput(quit, UI_W, UI_H, hovered), -1);
-    EXPECT_FALSE(adminAllowed);
+    EXPECT_FALSE(mainMenu.adminAllowed);
     click(play);
     EXPECT_EQ(menuInput(quit, UI_W, UI_H, hovered), 1) << "the click on play, the mouse on quit by now";
     click(quit);

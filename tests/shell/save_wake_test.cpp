@@ -12,6 +12,7 @@
 #include "core/chat.h"
 #include "tests/shell/save_fixtures.h"
 #include "world/map.h"
+#include "world/map_placing.h"
 #include "world/npc.h"
 #include "world/pathfind.h"
 #include "world/player.h"

@@ -20,6 +20,7 @@
 #include "shell/save_file.h"
 #include "shell/startup.h"
 #include "shell/title_screens.h"
+#include "ui/interface_state.h"
 #include "ui/main_menu.h"
 #include "ui/side_panel.h"
 #include "ui/splash.h"
@@ -369,12 +370,12 @@ TEST_F(StartupTest, MenuButtonsAndPresses) {
     EXPECT_EQ(menuPress(false, false, MENU_PLAY), -1);
     EXPECT_EQ(menuPress(false, true, -1), -1);
     // The switch, clicked twice, leaves the flag as it was.
-    EXPECT_FALSE(adminAllowed);
+    EXPECT_FALSE(mainMenu.adminAllowed);
     EXPECT_EQ(menuPress(false, true, MENU_ADMIN), -1);
-    EXPECT_TRUE(adminAllowed);
+    EXPECT_TRUE(mainMenu.adminAllowed);
     EXPECT_STREQ(menuLabel(MENU_ADMIN, false), "ADMIN PANEL: ON");
     menuPress(false, true, MENU_ADMIN);
-    EXPECT_FALSE(adminAllowed);
+    EXPECT_FALSE(mainMenu.adminAllowed);
 }
 
 }  // namespace
@@ -404,13 +405,17 @@ protected:
 
 TEST_F(BeginPlayTest, WithoutASaveANewGameBegins) {
     camState.camYaw = 3.0f;
-    sideTab = TAB_GEAR;
+    ui.sideTab = TAB_GEAR;
+    ui.questScroll = 2;
+    mainMenu.adminAllowed = true;  // the menu's switch holds through play
     beginPlay();
     EXPECT_EQ(chat.size(), 5u);
     EXPECT_EQ(chat[0].text, "Welcome to Umbravale.");
     EXPECT_EQ(inv.size(), 1u);  // no content here: only the coins
     EXPECT_FLOAT_EQ(camState.camYaw, 0.8f);
-    EXPECT_EQ(sideTab, TAB_SKILLS);
+    EXPECT_EQ(ui.sideTab, TAB_SKILLS);
+    EXPECT_EQ(ui.questScroll, 0);
+    EXPECT_TRUE(mainMenu.adminAllowed);
 }
 
 TEST_F(BeginPlayTest, ASavedGameIsLoadedWithTwoWelcomeBackLines) {

@@ -5,6 +5,7 @@
 #include "dialogue/tutorial.h"
 #include "shell/camera.h"
 #include "ui/cheat_panel.h"
+#include "ui/interface_state.h"
 #include "ui/main_menu.h"
 #include "tests/ui/ui_fixtures.h"
 #include "world/day_clock.h"
@@ -18,7 +19,7 @@ class CheatPanel : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        adminAllowed = true;
+        mainMenu.adminAllowed = true;
     }
     // A list of n misc items (plus the coins and essence buildAdminList always adds).
     void listOf(int n) {
@@ -51,34 +52,34 @@ TEST_F(CheatPanel, TheListInItsOrder) {
 TEST_F(CheatPanel, ScrollingOnlyPastSeventyItems) {
     listOf(68);  // 70 with coins and essence: no scrolling
     EXPECT_EQ(adminMaxScroll(), 0);
-    adminOpen = true;
+    ui.adminOpen = true;
     Vector2 over = centre(adminRect(UI_PX));
     EXPECT_TRUE(adminWheel(-3, over, UI_PX));
-    EXPECT_EQ(adminScroll, 0);
+    EXPECT_EQ(ui.adminScroll, 0);
     addMisc("One more");
     buildAdminList();  // 71 items: 8 rows
     EXPECT_EQ(adminMaxScroll(), 1);
     EXPECT_TRUE(adminWheel(-0.5f, over, UI_PX));  // half a notch down
-    EXPECT_EQ(adminScroll, 0);
+    EXPECT_EQ(ui.adminScroll, 0);
     EXPECT_TRUE(adminWheel(-5, over, UI_PX));
-    EXPECT_EQ(adminScroll, 1);
+    EXPECT_EQ(ui.adminScroll, 1);
     EXPECT_TRUE(adminWheel(2, over, UI_PX));
-    EXPECT_EQ(adminScroll, 0);
+    EXPECT_EQ(ui.adminScroll, 0);
     EXPECT_FALSE(adminWheel(-5, {5, 5}, UI_PX));  // outside the panel: the camera zooms
-    EXPECT_EQ(adminScroll, 0);
-    adminOpen = false;
+    EXPECT_EQ(ui.adminScroll, 0);
+    ui.adminOpen = false;
     EXPECT_FALSE(adminWheel(-5, over, UI_PX));
 }
 
 TEST_F(CheatPanel, GridPressesSpawnTheShownItem) {
     listOf(100);
-    adminOpen = true;
+    ui.adminOpen = true;
     Rectangle r = adminRect(UI_PX);
-    adminScroll = 2;
+    ui.adminScroll = 2;
     adminClick({r.x + 15 + 50 * 3 + 10, 84 + 42 * 1 + 10}, UI_PX);  // row 1, column 3: item 33
     ASSERT_EQ(inv.size(), 1u);
     EXPECT_EQ(inv[0], adminItems[33]);
-    adminScroll = adminMaxScroll();  // the last row: 102 items, 11 rows, row 4 holds 100 and 101
+    ui.adminScroll = adminMaxScroll();  // the last row: 102 items, 11 rows, row 4 holds 100 and 101
     adminClick({r.x + 15 + 50 * 2 + 10, 84 + 42 * 6 + 10}, UI_PX);  // an empty cell
     EXPECT_EQ(inv.size(), 1u);
     adminClick({r.x + 15 + 50 * 1 + 10, 84 + 42 * 6 + 10}, UI_PX);  // the essence
@@ -87,7 +88,7 @@ TEST_F(CheatPanel, GridPressesSpawnTheShownItem) {
     adminClick({r.x + 15 + 50 * 10 + 5, 90}, UI_PX);  // right of the tenth column
     EXPECT_EQ(inv.size(), 2u);
     adminClick(centre(adminCloseBox(UI_PX)), UI_PX);
-    EXPECT_FALSE(adminOpen);
+    EXPECT_FALSE(ui.adminOpen);
 }
 
 TEST_F(CheatPanel, SpawningRespectsTheBag) {
@@ -115,7 +116,7 @@ TEST_F(CheatPanel, ButtonsAndTheirPlaces) {
     Rectangle b7 = adminBtnRect(r, 7);
     EXPECT_FLOAT_EQ(b7.x, r.x + 14 + 89);
     EXPECT_FLOAT_EQ(b7.y, 392 + 32);
-    adminOpen = true;
+    ui.adminOpen = true;
     adminClick(centre(adminBtnRect(r, 7)), UI_PX);  // Grimrock
     EXPECT_EQ(P.tileX, 79);
     EXPECT_EQ(P.tileZ, 31);
@@ -165,7 +166,7 @@ TEST_F(CheatPanel, ReplayTutorial) {
     quests.tutGoblins = 3;
     quests.tutFed = true;
     P.tileX = 50;
-    adminOpen = true;
+    ui.adminOpen = true;
     button("Replay tutorial").action();
     EXPECT_EQ(tutorial.tut, 0);
     EXPECT_FALSE(quests.tutFed);
@@ -174,7 +175,7 @@ TEST_F(CheatPanel, ReplayTutorial) {
     EXPECT_EQ(tutorial.tutMagicBase, 300);
     EXPECT_EQ(P.tileX, 8);
     EXPECT_EQ(P.tileZ, 9);
-    EXPECT_FALSE(adminOpen);
+    EXPECT_FALSE(ui.adminOpen);
     EXPECT_TRUE(saidLast("(admin) Tutorial restarted. Go talk to Igor."));
 }
 
@@ -212,33 +213,33 @@ TEST_F(CheatPanel, KeysOnlyWhileTheMenuAllowedThem) {
     in.dt = 1 / 60.0f;
     in.keyF1 = true;
     in.keyF5 = true;
-    adminAllowed = false;
+    mainMenu.adminAllowed = false;
     windows.bank = true;
     frameUpdate(in);
     frameEnd();
-    EXPECT_FALSE(adminOpen);
+    EXPECT_FALSE(ui.adminOpen);
     EXPECT_TRUE(windows.bank);
     EXPECT_TRUE(inv.empty());
-    adminAllowed = true;
+    mainMenu.adminAllowed = true;
     frameUpdate(in);
     frameEnd();
-    EXPECT_TRUE(adminOpen);
+    EXPECT_TRUE(ui.adminOpen);
     EXPECT_FALSE(windows.bank);
     EXPECT_EQ(inv.size(), 2u);  // the weapon and the essence
     in.keyF5 = false;
     frameUpdate(in);
     frameEnd();
-    EXPECT_FALSE(adminOpen);
-    adminOpen = true;
+    EXPECT_FALSE(ui.adminOpen);
+    ui.adminOpen = true;
     in.keyF1 = false;
     in.keyEscape = true;
     frameUpdate(in);
-    EXPECT_FALSE(adminOpen);
+    EXPECT_FALSE(ui.adminOpen);
 }
 
 TEST_F(CheatPanel, TheWheelOverThePanelNeverZooms) {
     listOf(100);
-    adminOpen = true;
+    ui.adminOpen = true;
     FrameInput in;
     in.dt = 1 / 60.0f;
     in.mouse = centre(adminRect(UI_PX));
@@ -247,13 +248,13 @@ TEST_F(CheatPanel, TheWheelOverThePanelNeverZooms) {
     frameUpdate(in);
     frameEnd();
     EXPECT_FLOAT_EQ(camState.camDist, dist);
-    EXPECT_EQ(adminScroll, 2);
+    EXPECT_EQ(ui.adminScroll, 2);
     EXPECT_TRUE(loop.overUi);  // the panel counts as interface
     in.mouse = {5, 5};
     frameUpdate(in);
     frameEnd();
     EXPECT_FLOAT_EQ(camState.camDist, dist + 2.4f);
-    EXPECT_EQ(adminScroll, 2);
+    EXPECT_EQ(ui.adminScroll, 2);
 }
 
 }  // namespace

@@ -14,17 +14,22 @@ namespace {
 
 class DialogueBox : public UiTest {
 protected:
-    DialogueInput frame(float dt = 1 / 60.0f) {
+    DialogueInput frame() {
         DialogueInput in;
-        in.dt = dt;
         in.screenH = UI_H;
         in.mouse = inBox;
         return in;
     }
+    // A frame of a sixtieth of a second as the frame loop runs it: the line typed on, then the
+    // presses judged.
+    static void step(const DialogueInput& in) {
+        typeDialogue(1 / 60.0f);
+        dialoguePresses(in);
+    }
     void click() {
         DialogueInput in = frame();
         in.leftPressed = true;
-        dialogueInput(in);
+        step(in);
     }
     const Vector2 inBox = {300, UI_H - 40.0f};
     const Vector2 outside = {300, 300};
@@ -33,13 +38,13 @@ protected:
 TEST_F(DialogueBox, TheLineTypesOutAndClicksRevealThenAdvance) {
     std::string line(90, 'a');
     talk(0, {{1, line}, {0, "Next."}}, {{"One", {}}}, {});
-    for (int i = 0; i < 119; i++) dialogueInput(frame());
+    for (int i = 0; i < 119; i++) step(frame());
     EXPECT_LT(dlg.reveal, 90.0f);
-    dialogueInput(frame());  // two seconds at 45 characters a second
+    step(frame());  // two seconds at 45 characters a second
     EXPECT_GE(dlg.reveal, 89.99f);
 
     talk(0, {{1, line}, {0, "Next."}}, {{"One", {}}}, {});
-    dialogueInput(frame());
+    step(frame());
     click();  // during the reveal: the whole line shows, the line stays
     EXPECT_EQ(dlg.line, 0u);
     EXPECT_FLOAT_EQ(dlg.reveal, 90.0f);
@@ -53,11 +58,11 @@ TEST_F(DialogueBox, TheSpaceBarWorksAnywhereInALineButAClickOnlyInTheBox) {
     DialogueInput in = frame();
     in.mouse = outside;
     in.leftPressed = true;
-    dialogueInput(in);
+    step(in);
     EXPECT_LT(dlg.reveal, 6.0f);  // a click outside the box does nothing here
     in.leftPressed = false;
     in.space = true;
-    dialogueInput(in);
+    step(in);
     EXPECT_FLOAT_EQ(dlg.reveal, 6.0f);
 }
 
@@ -88,7 +93,7 @@ TEST_F(DialogueBox, OptionsByKeyClickAndSpace) {
     DialogueInput in = frame();
     in.mouse = outside;
     in.digit[1] = true;  // "2", wherever the mouse is
-    dialogueInput(in);
+    step(in);
     EXPECT_EQ(chosen, 1);
     EXPECT_FALSE(dlg.open);
 
@@ -97,14 +102,14 @@ TEST_F(DialogueBox, OptionsByKeyClickAndSpace) {
     in = frame();
     in.mouse = {300, UI_H - 130.0f};  // in the box, above the first row
     in.leftPressed = true;
-    dialogueInput(in);
+    step(in);
     EXPECT_EQ(chosen, -1);
     EXPECT_TRUE(dlg.open);
 
     in = frame();
     in.mouse = {300, UI_H - 124.0f + 48};  // the third row's band
     in.space = true;
-    dialogueInput(in);
+    step(in);
     EXPECT_EQ(chosen, 2);
 
     options();
@@ -112,11 +117,11 @@ TEST_F(DialogueBox, OptionsByKeyClickAndSpace) {
     in = frame();
     in.mouse = outside;
     in.space = true;
-    dialogueInput(in);
+    step(in);
     EXPECT_EQ(chosen, -1);  // the space bar outside the box does nothing among the options
 
     in.digit[5] = true;  // "6": no such option
-    dialogueInput(in);
+    step(in);
     EXPECT_TRUE(dlg.open);
 }
 
@@ -149,11 +154,11 @@ TEST_F(DialogueBox, RowsRevealAcrossTheWrap) {
 
 TEST_F(DialogueBox, AWorldClickClosesItARightClickDoesNot) {
     talk(0, {{1, "Hello."}}, {}, {});
-    clickBranch({{300, 300}, false, true}, {{"Walk here", "", UI_WHITE, ACT_WALK, -1, 9, 9}}, false, UI_PX);
+    clickBranch({{300, 300}, false, true}, {{"Walk here", "", PURE_WHITE, ACT_WALK, -1, 9, 9}}, false, UI_PX);
     EXPECT_TRUE(dlg.open);
     EXPECT_TRUE(menu.open);
     menu.open = false;
-    clickBranch({{300, 300}, true, false}, {{"Walk here", "", UI_WHITE, ACT_WALK, -1, 9, 9}}, false, UI_PX);
+    clickBranch({{300, 300}, true, false}, {{"Walk here", "", PURE_WHITE, ACT_WALK, -1, 9, 9}}, false, UI_PX);
     EXPECT_FALSE(dlg.open);
 }
 

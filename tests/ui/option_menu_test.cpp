@@ -37,10 +37,10 @@ protected:
     }
 };
 
-Opt walkOpt(int x, int z) { return {"Walk here", "", UI_WHITE, ACT_WALK, -1, x, z}; }
+Opt walkOpt(int x, int z) { return {"Walk here", "", PURE_WHITE, ACT_WALK, -1, x, z}; }
 Opt cellOpt(int action, int x, int z, int arg = -1) { return {"Verb", "Thing", UI_CYAN, action, arg, x, z}; }
 Opt npcOpt(int action, int i) { return {"Verb", "Someone", UI_YELLOW, action, i, 0, 0}; }
-const Opt CANCEL = {"Cancel", "", UI_WHITE, ACT_CANCEL, -1, 0, 0};
+const Opt CANCEL = {"Cancel", "", PURE_WHITE, ACT_CANCEL, -1, 0, 0};
 
 TEST_F(OptMenuTest, MenuGeometry) {
     std::vector<Opt> rows = {walkOpt(1, 1), CANCEL};

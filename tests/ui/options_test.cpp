@@ -177,7 +177,7 @@ TEST_F(OptionsTest, GroundSkyAndInterface) {
     // The sky, or the mouse over the interface (the bag and the windows): "Cancel" alone.
     std::vector<Opt> none = buildOpts(-1, -1, -1);
     ASSERT_EQ(verbs(none), (Verbs{"Cancel"}));
-    EXPECT_TRUE(sameColor(none[0].targetCol, UI_WHITE));
+    EXPECT_TRUE(sameColor(none[0].targetCol, PURE_WHITE));
     // The player himself is not a character: his cell is ground like any other.
     EXPECT_EQ(verbs(buildOpts(-1, P.tileX, P.tileZ)), (Verbs{"Walk here", "Cancel"}));
 }

@@ -21,6 +21,7 @@
 #include "tests/world/economy_fixtures.h"
 #include "ui/bank_shop_windows.h"
 #include "ui/gear_tab.h"
+#include "ui/interface_state.h"
 #include "ui/inventory_tab.h"
 #include "ui/option_menu.h"
 #include "ui/side_panel.h"
@@ -190,11 +191,11 @@ protected:
         if (e == USE_ANVIL) {
             ASSERT_TRUE(findObject(OBJ_ANVIL, 1, 2, ax, az, d));
             standAt(ax + 2 * d.dx, az + 2 * d.dz);
-            doOpt({"Smith", "Anvil", UI_WHITE, ACT_OBJECT, OBJ_ANVIL, ax, az}, {});
+            doOpt({"Smith", "Anvil", PURE_WHITE, ACT_OBJECT, OBJ_ANVIL, ax, az}, {});
         } else if (e == WALK_FROM_ANVIL) {
             ASSERT_TRUE(findObject(OBJ_ANVIL, 1, 3, ax, az, d));
             standAt(ax + d.dx, az + d.dz);
-            doOpt({"Walk here", "", UI_WHITE, ACT_WALK, -1, ax + 3 * d.dx, az + 3 * d.dz}, {});
+            doOpt({"Walk here", "", PURE_WHITE, ACT_WALK, -1, ax + 3 * d.dx, az + 3 * d.dz}, {});
         } else {
             int type = e == TRADE_WITH_MARLO     ? NPC_MARLO
                        : e == TRADE_WITH_CORVINA ? NPC_CORVINA
@@ -208,7 +209,7 @@ protected:
             d = freeSide(n.tileX, n.tileZ, reach, reach + 1);
             ASSERT_TRUE(d.dx != 0 || d.dz != 0) << n.name;
             standAt(n.tileX + (reach + 1) * d.dx, n.tileZ + (reach + 1) * d.dz);
-            doOpt({"Go", n.name, UI_WHITE, action, who, 0, 0}, {});
+            doOpt({"Go", n.name, PURE_WHITE, action, who, 0, 0}, {});
         }
         clickMark.life = 0;
     }
@@ -233,7 +234,7 @@ protected:
             case WALK_FROM_ANVIL: EXPECT_FALSE(windows.smith); break;
         }
         if (windows.bank || windows.shop) {
-            EXPECT_EQ(sideTab, TAB_ITEMS);
+            EXPECT_EQ(ui.sideTab, TAB_ITEMS);
         }
     }
 };
@@ -248,10 +249,10 @@ TEST_P(PressAsDrawn, InTheFrameWhoseTickEndsAnErrand) {
     if (c.window == SMITH) windows.smith = true;
     ASSERT_NO_FATAL_FAILURE(chooseErrand(c.errand));
     bankAdd({ITEM_MISC, findMisc("Bread"), 0});
-    sideTab = c.tab;
+    ui.sideTab = c.tab;
     Vector2 at = spotAt(c.at);
     drawTwice(at);
-    ASSERT_EQ(sideTab, c.tab);
+    ASSERT_EQ(ui.sideTab, c.tab);
     ASSERT_EQ(windows.bank, c.window == BANK);
     ASSERT_EQ(windows.shop, c.window == SHOP || c.window == FENNICK_SHOP);
     ASSERT_EQ(windows.smith, c.window == SMITH);
@@ -312,7 +313,7 @@ TEST_F(PressWorld, ABagPressOnASlotWhoseItemChangedWithinItsKindIsDropped) {
     standAt(ax + d.dx, az + d.dz);
     inv = {inv[2], inv[1], inv[0], inv[3]};  // Big bones, Bread, Duskfang, Coins
     ASSERT_EQ(inv[0].kind, inv[1].kind);
-    sideTab = TAB_ITEMS;
+    ui.sideTab = TAB_ITEMS;
     Vector2 bones = centre(invSlot(UI_PX, 0));
     drawTwice(bones);
     frame(bones, true, DRAW_DT);
@@ -358,9 +359,9 @@ TEST_P(ArrivalInAnEmptySlot, IsNotUsedByAPressOnTheSlotDrawnEmpty) {
     giveMiscNamed("Small net");
     giveWeapon("Oxidite pickaxe");
     standAt(ax + d.dx, az + d.dz);
-    doOpt({"Work", "", UI_WHITE, a.option, a.object, ax, az}, {});
+    doOpt({"Work", "", PURE_WHITE, a.option, a.object, ax, az}, {});
     clickMark.life = 0;
-    sideTab = TAB_ITEMS;
+    ui.sideTab = TAB_ITEMS;
     const int slot = (int)inv.size();
     Vector2 empty = centre(invSlot(UI_PX, slot));
     for (int t = 1; t < a.ticksToIt; t++) frame(empty, false, TICK_DT);
@@ -396,7 +397,7 @@ TEST_F(PressWorld, ABagPressActsOnTheItemDrawnInItsSlot) {
     ASSERT_TRUE(findObject(OBJ_BLOOD_ALTAR, 1, 1, ax, az, d));
     standAt(ax + d.dx, az + d.dz);
     std::rotate(inv.begin(), inv.begin() + 2, inv.begin() + 3);  // Big bones, Duskfang, Bread, Coins
-    sideTab = TAB_ITEMS;
+    ui.sideTab = TAB_ITEMS;
     Vector2 bones = centre(invSlot(UI_PX, 0)), slot1 = centre(invSlot(UI_PX, 1));
     drawTwice(bones);
     frame(bones, true, DRAW_DT);
@@ -443,9 +444,9 @@ TEST_F(PressWorld, BesideTheBankOrAShopNoFrameShowsAnotherTab) {
                 openShop(SHOP_MARLO);
             Vector2 tab = centre(tabRect(UI_PX, t)), bread = spotAt(BREAD);
             frame(tab, false, DRAW_DT);
-            ASSERT_EQ(sideTab, TAB_ITEMS);
+            ASSERT_EQ(ui.sideTab, TAB_ITEMS);
             frame(tab, true, DRAW_DT);
-            EXPECT_EQ(sideTab, TAB_ITEMS) << "the frame after the press would show another tab";
+            EXPECT_EQ(ui.sideTab, TAB_ITEMS) << "the frame after the press would show another tab";
             std::vector<Item> bag = inv;
             frame(bread, true, DRAW_DT);
             EXPECT_NE(inv.size(), bag.size()) << "the press on the bag as drawn was dropped";

@@ -4,6 +4,7 @@
 
 #include "dialogue/quest_journal.h"
 #include "dialogue/quests.h"
+#include "ui/interface_state.h"
 #include "ui/quest_overlays.h"
 #include "ui/quest_tab.h"
 #include "ui/side_panel.h"
@@ -315,17 +316,17 @@ TEST_F(QuestJournal, QuestPointRequirementsAtTheirBoundaries) {
 
 TEST_F(QuestJournal, APressOnTheScrollBarsFirstColumnScrolls) {
     // A new game at the starting window: the list is longer than its area.
-    sideTab = TAB_QUESTS;
+    ui.sideTab = TAB_QUESTS;
     ScrollBar bar = questBar(UI_PX, UI_H);
     ASSERT_GT(scrollMax(bar), 0);
     const float low = bar.track.y + bar.track.height - 1;  // the foot of the track: the last page
     leftAt({bar.track.x - 1, low});
-    EXPECT_EQ(questScroll, 0) << "left of the bar the list does not scroll";
+    EXPECT_EQ(ui.questScroll, 0) << "left of the bar the list does not scroll";
     leftAt({bar.track.x, low});
-    EXPECT_EQ(questScroll, scrollMax(bar));
+    EXPECT_EQ(ui.questScroll, scrollMax(bar));
     leftAt({bar.track.x, bar.track.y});
-    EXPECT_EQ(questScroll, 0);
-    EXPECT_EQ(sideTab, TAB_QUESTS);
+    EXPECT_EQ(ui.questScroll, 0);
+    EXPECT_EQ(ui.sideTab, TAB_QUESTS);
 }
 
 TEST_F(QuestJournal, PopupCentredOverTheWorldView) {

@@ -14,6 +14,7 @@
 #include "ui/bank_shop_windows.h"
 #include "ui/cheat_panel.h"
 #include "ui/dialogue_box.h"
+#include "ui/interface_state.h"
 #include "ui/main_menu.h"
 #include "ui/option_menu.h"
 #include "ui/side_panel.h"
@@ -96,7 +97,7 @@ protected:
         switch (t) {
             case MENU:
                 menu.open = true;
-                menu.items = {{"Walk here", "", UI_WHITE, ACT_WALK, -1, MENU_GOAL.x, MENU_GOAL.z}};
+                menu.items = {{"Walk here", "", PURE_WHITE, ACT_WALK, -1, MENU_GOAL.x, MENU_GOAL.z}};
                 menu.pos = {at.x - 10, at.y - MENU_HEADER_H - MENU_ROW_H / 2};
                 break;
             case DIALOGUE: talk(0, {}, {{"Yes.", [] { dialogueRan = true; }}, {"No.", {}}}, {}); break;
@@ -105,8 +106,8 @@ protected:
                 tutorialShown = true;
                 break;
             case CHEAT:
-                adminAllowed = true;
-                adminOpen = true;
+                mainMenu.adminAllowed = true;
+                ui.adminOpen = true;
                 adminItems.assign(30, {ITEM_MISC, stone, 0});
                 break;
             case BANK:
@@ -136,7 +137,7 @@ protected:
             case BANK: return bagHolds(rope);
             case SHOP: return bagHolds(bread);
             case SMITH: return P.action == ACTION_SMITH;
-            case TABS: return sideTab == TAB_COMBAT;
+            case TABS: return ui.sideTab == TAB_COMBAT;
             default: return clickMark.life > 0 && !menuWalk;  // the world ran its first option
         }
     }

@@ -8,6 +8,7 @@
 #include "ui/cheat_panel.h"
 #include "ui/gear_tab.h"
 #include "ui/incantation_tab.h"
+#include "ui/interface_state.h"
 #include "ui/inventory_tab.h"
 #include "ui/main_menu.h"
 #include "ui/option_menu.h"
@@ -58,21 +59,21 @@ TEST_F(SidePanel, TabButtonsLeftToRight) {
 
 TEST_F(SidePanel, APressOnATabOpensIt) {
     leftAt(centre(tabRect(UI_PX, TAB_GEAR)));
-    EXPECT_EQ(sideTab, TAB_GEAR);
+    EXPECT_EQ(ui.sideTab, TAB_GEAR);
     leftAt(centre(tabRect(UI_PX, TAB_MUSIC)));
-    EXPECT_EQ(sideTab, TAB_MUSIC);
+    EXPECT_EQ(ui.sideTab, TAB_MUSIC);
     leftAt({UI_PX + 100.0f, 700});  // below the bar: the open tab stays
-    EXPECT_EQ(sideTab, TAB_MUSIC);
+    EXPECT_EQ(ui.sideTab, TAB_MUSIC);
     rightAt(centre(tabRect(UI_PX, TAB_SKILLS)));  // right presses never change the tab
-    EXPECT_EQ(sideTab, TAB_MUSIC);
+    EXPECT_EQ(ui.sideTab, TAB_MUSIC);
 }
 
 TEST_F(SidePanel, TheBagIsForcedOpenBesideTheBankOrAShop) {
     windows.bank = true;
     leftAt(centre(tabRect(UI_PX, TAB_SPELLS)));
-    EXPECT_EQ(sideTab, TAB_SPELLS);  // until the next frame's window steps
+    EXPECT_EQ(ui.sideTab, TAB_SPELLS);  // until the next frame's window steps
     settleWindows();
-    EXPECT_EQ(sideTab, TAB_ITEMS);
+    EXPECT_EQ(ui.sideTab, TAB_ITEMS);
 }
 
 TEST_F(SidePanel, TheTutorialBoxTakesALeftPressFirst) {
@@ -87,8 +88,8 @@ TEST_F(SidePanel, TheTutorialBoxTakesALeftPressFirst) {
 }
 
 TEST_F(SidePanel, TheCheatPanelTakesLeftPressesOnlyAndKeepsThemFromTheWorldBelow) {
-    adminAllowed = true;
-    adminOpen = true;
+    mainMenu.adminAllowed = true;
+    ui.adminOpen = true;
     int pebble = addMisc("Pebble");
     buildAdminList();
     Rectangle r = adminRect(UI_PX);
@@ -109,7 +110,7 @@ TEST_F(SidePanel, TheBankWindowTakesLeftPressesAndTheBagMenuIgnoresRightOnes) {
     leftAt(centre(tradeCell(UI_PX, 0)));
     ASSERT_EQ(inv.size(), 1u);  // one copy withdrawn
     EXPECT_EQ(bank[0].copies, 2);
-    sideTab = TAB_ITEMS;
+    ui.sideTab = TAB_ITEMS;
     rightAt(centre(invSlot(UI_PX, 0)));
     EXPECT_FALSE(menu.open);
     leftAt(centre(invSlot(UI_PX, 0)));  // the bag deposits while the bank is open
@@ -122,7 +123,7 @@ TEST_F(SidePanel, WithAShopOpenTheBagSellsAndStillOpensItsMenu) {
     inv.push_back({ITEM_MISC, bread, 0});
     shopStock = {{ITEM_MISC, bread, 0}};
     windows.shop = true;
-    sideTab = TAB_ITEMS;
+    ui.sideTab = TAB_ITEMS;
     rightAt(centre(tradeCell(UI_PX, 0)));  // over the window, on no bag slot: nothing
     EXPECT_FALSE(menu.open);
     rightAt(centre(invSlot(UI_PX, 0)));
@@ -156,7 +157,7 @@ TEST_F(SidePanel, OrbsThenTheBarThenTheTabSeeOneLeftPress) {
 }
 
 TEST_F(SidePanel, AQuickSetupCardAppliesItsKit) {
-    sideTab = TAB_PRESETS;
+    ui.sideTab = TAB_PRESETS;
     P.combatT = 5;
     leftAt({UI_PX + 100.0f, 312 + 68 * 2 + 30.0f});
     EXPECT_TRUE(saidLast("You can't change your setup in the middle of a fight!"));

@@ -11,6 +11,7 @@
 #include "shell/camera.h"
 #include "ui/gear_tab.h"
 #include "ui/incantation_tab.h"
+#include "ui/interface_state.h"
 #include "ui/quest_tab.h"
 #include "ui/settings_tab.h"
 #include "ui/side_panel.h"
@@ -345,7 +346,7 @@ void scrollToTrack(int i) {
 }
 
 TEST_F(SettingsTab, TrackListsOfEveryLengthKeepToTheirArea) {
-    sideTab = TAB_MUSIC;
+    ui.sideTab = TAB_MUSIC;
     // The list's area lies above "Now playing:" (y 470) and clear of every switch.
     Rectangle area = trackArea(UI_PX);
     EXPECT_LE(area.y + area.height, 470);
@@ -355,7 +356,7 @@ TEST_F(SettingsTab, TrackListsOfEveryLengthKeepToTheirArea) {
         SCOPED_TRACE(std::to_string(n) + " tracks");
         tracks.clear();
         for (int i = 0; i < n; i++) tracks.push_back({"Track " + std::to_string(i), {}});
-        musicScroll = 0;
+        ui.musicScroll = 0;
         EXPECT_EQ(scrollMax(trackBar(UI_PX)), std::max(0, n - TRACK_ROWS));
         EXPECT_EQ(musicWheel(-1, centre(area), UI_PX), n > TRACK_ROWS);  // a short list leaves the wheel
         EXPECT_FALSE(musicWheel(-1, centre(musicButton(UI_PX, 0)), UI_PX));  // off the list
@@ -392,12 +393,12 @@ TEST_F(SettingsTab, TrackListsOfEveryLengthKeepToTheirArea) {
     // The bar: a press at its foot shows the last rows and chooses nothing.
     ScrollBar bar = trackBar(UI_PX);
     settingsClick({bar.track.x + 2, bar.track.y + bar.track.height - 1}, UI_PX);
-    EXPECT_EQ(musicScroll, 40 - TRACK_ROWS);
+    EXPECT_EQ(ui.musicScroll, 40 - TRACK_ROWS);
     EXPECT_EQ(musicState.wantTrack, -1);
     // In a frame, the wheel over the list scrolls it and leaves the camera alone.
-    musicScroll = 0;
+    ui.musicScroll = 0;
     wheelInAFrame(centre(area), -2, UI_H);
-    EXPECT_EQ(musicScroll, 2);
+    EXPECT_EQ(ui.musicScroll, 2);
     tracks.clear();
 }
 
@@ -432,8 +433,8 @@ using QuestTab = UiTest;
 // frame as the player turns the wheel, and never takes the wheel when everything fits.
 TEST_F(QuestTab, TheJournalScrollsByTheWheelAndItsBar) {
     const int h = 720;
-    sideTab = TAB_QUESTS;
-    questScroll = 0;
+    ui.sideTab = TAB_QUESTS;
+    ui.questScroll = 0;
     ScrollBar bar = questBar(UI_PX, h);
     int last = scrollMax(bar);
     ASSERT_GT(last, 0);
@@ -444,37 +445,37 @@ TEST_F(QuestTab, TheJournalScrollsByTheWheelAndItsBar) {
     EXPECT_LE(bar.track.x + bar.track.width, UI_PX + PANEL_W - 3);  // inside the panel's outline
 
     EXPECT_TRUE(questWheel(-1, centre(area), UI_PX, h));
-    EXPECT_EQ(questScroll, 1);
+    EXPECT_EQ(ui.questScroll, 1);
     EXPECT_TRUE(questWheel(-100, centre(area), UI_PX, h));
-    EXPECT_EQ(questScroll, last);  // kept within the list
+    EXPECT_EQ(ui.questScroll, last);  // kept within the list
     EXPECT_TRUE(questWheel(3, centre(area), UI_PX, h));
-    EXPECT_EQ(questScroll, last - 3);
+    EXPECT_EQ(ui.questScroll, last - 3);
     EXPECT_FALSE(questWheel(-1, {UI_PX - 20.0f, 400}, UI_PX, h));  // over the world: the camera's
-    sideTab = TAB_SKILLS;
+    ui.sideTab = TAB_SKILLS;
     EXPECT_FALSE(questWheel(-1, centre(area), UI_PX, h));  // another tab
-    sideTab = TAB_QUESTS;
+    ui.sideTab = TAB_QUESTS;
     EXPECT_FALSE(questWheel(-1, centre(area), UI_PX, 2000));  // all of it fits
 
     // A press at the bar's foot shows the last quests, at its head the first; a press on the
     // text moves nothing.
     questTabClick({bar.track.x + 2, bar.track.y + bar.track.height - 1}, UI_PX, h);
-    EXPECT_EQ(questScroll, last);
+    EXPECT_EQ(ui.questScroll, last);
     questTabClick({UI_PX + 60.0f, 300}, UI_PX, h);
-    EXPECT_EQ(questScroll, last);
+    EXPECT_EQ(ui.questScroll, last);
     interfaceClick({bar.track.x + 2, bar.track.y + 1}, true, false, UI_W, h);  // routed as in play
-    EXPECT_EQ(questScroll, 0);
+    EXPECT_EQ(ui.questScroll, 0);
 
     // A taller window shows more: the scroll is brought back within the shorter list, by the
     // frame; asking for the first quest stores nothing.
-    questScroll = last;
+    ui.questScroll = last;
     EXPECT_EQ(firstQuest(UI_PX, 2000), 0);
-    EXPECT_EQ(questScroll, last);
+    EXPECT_EQ(ui.questScroll, last);
     wheelInAFrame(centre(area), 0, 2000);
-    EXPECT_EQ(questScroll, 0);
+    EXPECT_EQ(ui.questScroll, 0);
 
     // In a frame, the wheel over the journal scrolls it and leaves the camera alone.
     wheelInAFrame(centre(area), -2, h);
-    EXPECT_EQ(questScroll, 2);
+    EXPECT_EQ(ui.questScroll, 2);
 }
 
 using IncantTab = UiTest;

@@ -80,7 +80,7 @@ TEST_F(TradeWindows, OpeningAWindowClosesTheOtherTwo) {
 // show each is cleared).
 TEST_F(TradeWindows, WhatClosesWhichWindows) {
     int igor = spawn(NPC_IGOR, 20, 20);
-    adminAllowed = true;
+    mainMenu.adminAllowed = true;
     struct Case {
         const char* name;
         std::function<void()> close;
@@ -269,7 +269,7 @@ protected:
 };
 
 TEST_F(ShippedWindows, EveryEntryOfA137EntryBankCanBeWithdrawn) {
-    adminAllowed = true;
+    mainMenu.adminAllowed = true;
     inv.clear();
     giveDevKit();  // 136 entries over the shipped content
     inv = {{ITEM_COINS, 0, 5000}};

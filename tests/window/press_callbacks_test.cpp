@@ -24,6 +24,7 @@
 #include "shell/startup.h"
 #include "tests/support/world_scenes.h"
 #include "ui/dialogue_box.h"
+#include "ui/interface_state.h"
 #include "ui/side_panel.h"
 #include "world/experience.h"
 #include "world/npc.h"
@@ -91,12 +92,12 @@ TEST_F(PressCallbacks, APressActsOnceBothPicturesItMayHaveBeenMadeOnAreOfPlay) {
     clicksMade = {tabButton(TAB_GEAR)};
     ASSERT_TRUE(playFrame());
     ASSERT_TRUE(playFrame());
-    EXPECT_EQ(sideTab, TAB_SKILLS) << "a press made before play was drawn opened a tab";
+    EXPECT_EQ(ui.sideTab, TAB_SKILLS) << "a press made before play was drawn opened a tab";
     EXPECT_EQ(pressesWaiting(), 0);
     clicksMade = {tabButton(TAB_SPELLS)};
     ASSERT_TRUE(playFrame());  // read at its end
     ASSERT_TRUE(playFrame());  // taken: both pictures are play's
-    EXPECT_EQ(sideTab, TAB_SPELLS);
+    EXPECT_EQ(ui.sideTab, TAB_SPELLS);
 }
 
 TEST_F(PressCallbacks, AClickOnAConversationJustOpenedWaitsForItsSecondPicture) {

@@ -30,6 +30,7 @@
 #include "ui/dialogue_box.h"
 #include "ui/gear_tab.h"
 #include "ui/incantation_tab.h"
+#include "ui/interface_state.h"
 #include "ui/inventory_tab.h"
 #include "ui/main_menu.h"
 #include "ui/option_menu.h"
@@ -139,7 +140,7 @@ const int PX = W - 250;
 }  // namespace
 
 TEST_F(UiGallery, SkillsTabWithTooltip) {
-    sideTab = TAB_SKILLS;
+    ui.sideTab = TAB_SKILLS;
     Rectangle row = skillRow(PX, SKILL_HITPOINTS);
     Image img = shoot("skills", {row.x + 100, row.y + 10});
     EXPECT_TRUE(near(GetImageColor(img, PX + 100, 5), {62, 53, 41, 255}));           // the panel frame
@@ -151,7 +152,7 @@ TEST_F(UiGallery, SkillsTabWithTooltip) {
 }
 
 TEST_F(UiGallery, CombatTabArmed) {
-    sideTab = TAB_COMBAT;
+    ui.sideTab = TAB_COMBAT;
     P.specArmed = true;
     P.specEnergy = 50;
     P.attackStyle = 1;
@@ -164,7 +165,7 @@ TEST_F(UiGallery, CombatTabArmed) {
 }
 
 TEST_F(UiGallery, InventoryTabWithTooltip) {
-    sideTab = TAB_ITEMS;
+    ui.sideTab = TAB_ITEMS;
     Rectangle slot = invSlot(PX, 0);
     Image img = shoot("inventory", {slot.x + 30, slot.y + 20});
     EXPECT_TRUE(anyIn(img, {slot.x - 200, slot.y + 34, 200, 50}, UI_TIP));
@@ -173,7 +174,7 @@ TEST_F(UiGallery, InventoryTabWithTooltip) {
 }
 
 TEST_F(UiGallery, GearTabWorn) {
-    sideTab = TAB_GEAR;
+    ui.sideTab = TAB_GEAR;
     for (int s = (int)inv.size() - 1; s >= 0; s--)
         if (inv[s].kind == ITEM_ARMOUR) equipFromInv(s);
     equipFromInv(0);  // the dagger
@@ -184,7 +185,7 @@ TEST_F(UiGallery, GearTabWorn) {
 }
 
 TEST_F(UiGallery, SpellbookAutocastAndTooltip) {
-    sideTab = TAB_SPELLS;
+    ui.sideTab = TAB_SPELLS;
     skXp[SKILL_BLOODBENDING] = xpTable[45];
     P.autocast = 0;
     Rectangle cell = spellCell(PX, 6);
@@ -196,7 +197,7 @@ TEST_F(UiGallery, SpellbookAutocastAndTooltip) {
 }
 
 TEST_F(UiGallery, MusicAndSettingsTab) {
-    sideTab = TAB_MUSIC;
+    ui.sideTab = TAB_MUSIC;
     tracks.push_back({"Hunter's Moon", {}});
     tracks.push_back({"Caravanserai of the Endless Copper Dunes at Dusk", {}});
     tracks.push_back({"Tavern", {}});
@@ -212,7 +213,7 @@ TEST_F(UiGallery, MusicAndSettingsTab) {
 
 // Without tracks the tab names every kind of file the player reads, .wav too, within the panel.
 TEST_F(UiGallery, MusicTabWithoutTracks) {
-    sideTab = TAB_MUSIC;
+    ui.sideTab = TAB_MUSIC;
     tracks.clear();
     Image img = shoot("music_empty", {PX - 100.0f, 300});
     EXPECT_LE(PX + 20 + MeasureText("No tracks. Drop .mp3/.ogg/.wav files", 12), W - 3);
@@ -221,7 +222,7 @@ TEST_F(UiGallery, MusicTabWithoutTracks) {
 }
 
 TEST_F(UiGallery, IncantationsTabAndWard) {
-    sideTab = TAB_INCANTS;
+    ui.sideTab = TAB_INCANTS;
     skXp[SKILL_INCANTATIONS] = xpTable[60];
     incPts = 30;
     incOn[0] = true;
@@ -234,7 +235,7 @@ TEST_F(UiGallery, IncantationsTabAndWard) {
 }
 
 TEST_F(UiGallery, PresetsTab) {
-    sideTab = TAB_PRESETS;
+    ui.sideTab = TAB_PRESETS;
     Rectangle warrior = presetRect(PX, PRESET_WARRIOR);
     Vector2 mouse = {PX + 100.0f, 340};
     ASSERT_TRUE(CheckCollisionPointRec(mouse, warrior));
@@ -248,7 +249,7 @@ TEST_F(UiGallery, PresetsTab) {
 }
 
 TEST_F(UiGallery, QuestJournal) {
-    sideTab = TAB_QUESTS;
+    ui.sideTab = TAB_QUESTS;
     quests.qIgor = 1;
     quests.batKills = 3;
     quests.qMort = 2;
@@ -270,7 +271,7 @@ TEST_F(UiGallery, BankWindow) {
     settleWindows();  // the bag tab is forced open
     Rectangle cell = tradeCell(PX, 1);
     Image img = shoot("bank", {cell.x + 20, cell.y + 20});
-    EXPECT_EQ(sideTab, TAB_ITEMS);
+    EXPECT_EQ(ui.sideTab, TAB_ITEMS);
     Rectangle win = tradeWindowRect(PX);
     EXPECT_TRUE(near(GetImageColor(img, (int)win.x + 1, (int)win.y + 1), {25, 20, 15, 255}));
     EXPECT_TRUE(anyIn(img, {cell.x + 12, cell.y + 32, 40, 22}, UI_TIP));
@@ -308,8 +309,8 @@ TEST_F(UiGallery, SmithingWindow) {
 }
 
 TEST_F(UiGallery, CheatPanel) {
-    adminAllowed = true;
-    adminOpen = true;
+    mainMenu.adminAllowed = true;
+    ui.adminOpen = true;
     godMode = true;
     Rectangle r = adminRect(PX);
     Image img = shoot("cheat", {r.x + 15 + 50 * 2 + 20, 85 + 42 + 20});
@@ -385,7 +386,7 @@ TEST_F(UiGallery, LabelsAreMeasuredAtTheSizeTheyAreDrawn) {
 }
 
 TEST_F(UiGallery, TabBar) {
-    sideTab = TAB_ITEMS;
+    ui.sideTab = TAB_ITEMS;
     tutorial.tut = 3;  // the gear tab flashes
     Image img = shoot("tabs", {PX - 200.0f, 300});
     // The labels stay inside their buttons, in the button's first and last pixel columns neither:
@@ -410,11 +411,11 @@ TEST_F(UiGallery, TabBar) {
 }
 
 TEST_F(UiGallery, MusicTabWithTwelveTracks) {
-    sideTab = TAB_MUSIC;
+    ui.sideTab = TAB_MUSIC;
     for (int i = 0; i < 12; i++) tracks.push_back({TextFormat("Night song %d of the long list", i + 1), {}});
     musicState.curTrack = 7;
     musicState.musAuto = false;
-    musicScroll = 4;  // tracks 5 to 10 show, the playing eighth among them
+    ui.musicScroll = 4;  // tracks 5 to 10 show, the playing eighth among them
     Image img = shoot("music_12", {PX + 100.0f, 300 + 26 * 1 + 10});
     Color trackRed = {220, 60, 50, 255};
     EXPECT_TRUE(near(GetImageColor(img, (int)trackRow(PX, 3).x + 2, (int)trackRow(PX, 3).y + 2), UI_CELL));
@@ -447,7 +448,7 @@ TEST_F(UiGallery, ShopWindowScrolledToItsLastRow) {
 }
 
 TEST_F(UiGallery, BankWindowScrolled) {
-    adminAllowed = true;
+    mainMenu.adminAllowed = true;
     giveDevKit();
     ASSERT_GT(bank.size(), 70u);
     windows.bank = true;
@@ -474,7 +475,7 @@ TEST_F(UiGallery, TheSmallestWindow) {
                 P.tileZ = z;
             }
     windows.smith = true;
-    sideTab = TAB_ITEMS;
+    ui.sideTab = TAB_ITEMS;
     tutorial.tut = 2;
     loop.panelX = px;
     Rectangle smith = smithRect(px);
@@ -485,8 +486,8 @@ TEST_F(UiGallery, TheSmallestWindow) {
     EXPECT_TRUE(near(GetImageColor(img, (int)slot.x + 5, (int)(slot.y + slot.height) - 4), UI_CELL));  // last bag row
     UnloadImage(img);
     windows.smith = false;
-    adminAllowed = true;
-    adminOpen = true;
+    mainMenu.adminAllowed = true;
+    ui.adminOpen = true;
     Image cheat = shootAt("min_size_cheat", {px - 100.0f, 300}, w, h);
     Rectangle r = adminRect(px);
     EXPECT_TRUE(near(GetImageColor(cheat, (int)r.x + 1, (int)(r.y + r.height) - 2), {170, 90, 255, 255}));
@@ -507,7 +508,7 @@ int countIn(const Image& img, Rectangle r, Color c, int tol = 4) {
 // shows where the list stands.
 TEST_F(UiGallery, JournalAtTheSmallestWindowScrollsToEveryQuest) {
     const int w = MIN_SCREEN_W, h = MIN_SCREEN_H, px = w - 250;
-    sideTab = TAB_QUESTS;
+    ui.sideTab = TAB_QUESTS;
     quests.qIgor = 1;
     quests.qHaul = 2;
     quests.qCharm = 1;
@@ -515,7 +516,7 @@ TEST_F(UiGallery, JournalAtTheSmallestWindowScrollsToEveryQuest) {
     int last = journalLastFirst(px, h - 8);
     ASSERT_GT(last, 0);
     for (int first : {0, last / 2, last}) {
-        questScroll = first;
+        ui.questScroll = first;
         Image img = shootAt("journal_min_" + std::to_string(first), {px - 100.0f, 300}, w, h);
         std::vector<JournalLine> page = journalPage(px, first, h - 8);
         ASSERT_GE(page.size(), 2u);
@@ -534,7 +535,7 @@ TEST_F(UiGallery, JournalAtTheSmallestWindowScrollsToEveryQuest) {
     }
     std::vector<JournalLine> end = journalPage(px, last, h - 8);
     EXPECT_EQ(end.back().text, journalLayout(px).back().text);  // the last status is reached
-    questScroll = 0;
+    ui.questScroll = 0;
 }
 
 // The welcome back of a load, the tutorial's last line and the developer kit's line each run
@@ -677,7 +678,7 @@ TEST_F(UiGallery, SpellAndIncantationLabelsAreWholeInTheirCells) {
 
     skXp[SKILL_BLOODBENDING] = xpTable[99];
     quests.qWiz = 3;
-    sideTab = TAB_SPELLS;
+    ui.sideTab = TAB_SPELLS;
     Rectangle ex = spellCell(PX, 0);
     for (int k = 0; k < SPELL_COUNT; k++)
         if (std::string(spells[spellOrder()[k]].name) == "Exsanguinate") ex = spellCell(PX, k);
@@ -686,7 +687,7 @@ TEST_F(UiGallery, SpellAndIncantationLabelsAreWholeInTheirCells) {
     UnloadImage(img);
     skXp[SKILL_INCANTATIONS] = xpTable[99];
     incPts = 99;
-    sideTab = TAB_INCANTS;
+    ui.sideTab = TAB_INCANTS;
     Rectangle stone = incantCell(PX, 3);
     img = shoot("incants_all", {PX - 100.0f, 300});
     EXPECT_TRUE(anyIn(img, {stone.x + 2, stone.y + 35, 52, 10}, UI_TEXT, 40));
@@ -710,12 +711,12 @@ TEST_F(UiGallery, WindowTooltipsEndLeftOfTheSidePanel) {
     bank.assign(TRADE_COLS, {ITEM_WEAPON, longest, 0, 1});
     for (int i = 0; i < 8; i++) inv.push_back({ITEM_MISC, barItem[1], 0});
     skXp[SKILL_SMITHING] = xpTable[40];
-    adminAllowed = true;
+    mainMenu.adminAllowed = true;
     for (Window win : {BANK, SHOP, CHEAT, SMITH}) {
         windows.bank = win == BANK;
         if (win == SHOP) openShop(SHOP_MARLO);
         windows.shop = win == SHOP;
-        adminOpen = win == CHEAT;
+        ui.adminOpen = win == CHEAT;
         windows.smith = win == SMITH;
         Rectangle cell = win == CHEAT  ? Rectangle{adminRect(px).x + 15 + 50 * 9, 85, 50, 42}
                          : win == SMITH ? smithCell(px, 1, smithCols() - 1)
@@ -739,7 +740,7 @@ TEST_F(UiGallery, WindowTooltipsEndLeftOfTheSidePanel) {
 // While the option menu is open it alone takes presses: what lies under it shows no hover.
 TEST_F(UiGallery, NothingUnderTheOpenMenuLightsUp) {
     // A bag item's menu over its own slot: no tooltip of that slot beside the menu.
-    sideTab = TAB_ITEMS;
+    ui.sideTab = TAB_ITEMS;
     Rectangle slot = invSlot(PX, 1);
     Vector2 onSlot = {slot.x + 30, slot.y + 20};
     ASSERT_TRUE(invRightClick(onSlot, PX, W, H));
@@ -796,12 +797,12 @@ TEST_F(UiGallery, QuestPopupAndMarkers) {
 
 TEST_F(UiGallery, TutorialFlashAndOptionMenu) {
     tutorial.tut = 2;  // Gear up: the Items tab flashes
-    sideTab = TAB_SKILLS;
+    ui.sideTab = TAB_SKILLS;
     loop.animClock = 0.2f;
     Rectangle slot = invSlot(PX, 0);
-    sideTab = TAB_ITEMS;
+    ui.sideTab = TAB_ITEMS;
     invRightClick({slot.x + 30, slot.y + 20}, PX, W, H);
-    sideTab = TAB_SKILLS;
+    ui.sideTab = TAB_SKILLS;
     Image img = shoot("tutorial_flash", {slot.x + 30, slot.y + 30});
     Rectangle items = tabRect(PX, TAB_ITEMS);
     EXPECT_TRUE(anyIn(img, {items.x, items.y, items.width, 3}, {255, 220, 40, 255}, 40));
@@ -863,11 +864,11 @@ TEST_F(UiGallery, TheSunLineIsWholeAboveEveryWindow) {
                 const int w = (int)size.x, h = (int)size.y, px = w - 250;
                 SCOPED_TRACE(std::string(NAMES[win]) + " at " + std::to_string(w) + (overWorld ? ", the mouse on the world" : ""));
                 windows = OpenWindows{};
-                adminOpen = false;
+                ui.adminOpen = false;
                 if (win == BANK) windows.bank = true;
                 if (win == SHOP) windows.shop = true;
                 if (win == SMITH) windows.smith = true;
-                if (win == CHEAT) adminAllowed = adminOpen = true;
+                if (win == CHEAT) mainMenu.adminAllowed = ui.adminOpen = true;
                 Rectangle r = win == CHEAT ? adminRect(px) : win == SMITH ? smithRect(px) : tradeWindowRect(px);
                 Vector2 m = overWorld ? Vector2{r.x + 40, (float)h - 200} : Vector2{r.x + 60, r.y + 200};
                 if (overWorld) loop.opts = buildOpts(-1, P.tileX + 1, P.tileZ);

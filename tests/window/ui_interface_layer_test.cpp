@@ -26,6 +26,7 @@
 #include "tests/support/world_scenes.h"
 #include "ui/dialogue_box.h"
 #include "ui/interface_layer.h"
+#include "ui/interface_state.h"
 #include "ui/minimap.h"
 #include "ui/side_panel.h"
 #include "world/experience.h"
@@ -174,13 +175,13 @@ TEST_F(InterfaceLayer, AChangeShowsInTheFrameItIsMade) {
     const Case cases[] = {
         {"a number on an orb", [] {}, [] { P.hp = 4; }},
         {"a chat line", [] {}, [] { say("The bats are restless tonight.", {0, 0, 0, 255}); }, {0, 0, 0, 0}, true},
-        {"the open tab", [] {}, [] { sideTab = TAB_ITEMS; }},
+        {"the open tab", [] {}, [] { ui.sideTab = TAB_ITEMS; }},
         {"a minimap cell (its texture's contents)", [] {}, [] { tileT[cellIdx(P.tileX + 3, P.tileZ + 2)] = TILE_LAVA; },
          {0, 0, 0, 0}, true},
         {"a pulse of the animation clock",
          [] {
              tutorial.tut = TUT_GEAR_UP;  // the tutorial's flashing Items tab
-             sideTab = TAB_SKILLS;
+             ui.sideTab = TAB_SKILLS;
          },
          [] { loop.animClock += 0.1f; },
          tutorialBox(H)},  // its hint at size 13

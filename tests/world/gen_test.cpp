@@ -6,6 +6,7 @@
 
 #include "tests/support/fixtures.h"
 #include "world/map.h"
+#include "world/map_placing.h"
 #include "world/pathfind.h"
 #include "world/world_gen.h"
 

@@ -7,6 +7,7 @@
 
 #include "tests/support/fixtures.h"
 #include "world/map.h"
+#include "world/map_placing.h"
 #include "world/npc.h"
 #include "world/pathfind.h"
 #include "world/regions.h"

@@ -10,6 +10,7 @@
 #include "tests/support/fixtures.h"
 #include "render/draw.h"
 #include "shell/camera.h"
+#include "ui/interface_state.h"
 #include "ui/main_menu.h"
 #include "world/day_clock.h"
 #include "world/effect_shapes.h"
@@ -96,8 +97,11 @@ TEST_F(PlayerRecord, TheResetReachesEveryOwnersState) {
     openBank();
     camState.camYaw = 2.0f;
     camState.camDist = 20.0f;
-    adminAllowed = true;
-    menuShot = menuShotSaved = true;
+    mainMenu.adminAllowed = true;
+    mainMenu.shot = mainMenu.shotSaved = true;
+    ui.sideTab = TAB_GEAR;
+    ui.questScroll = ui.musicScroll = ui.chatBack = ui.chatScrolledAt = ui.adminScroll = 2;
+    ui.adminOpen = true;
     resetGameState();
     EXPECT_FALSE(godMode);
     EXPECT_EQ(sunWard, 0);
@@ -122,5 +126,8 @@ TEST_F(PlayerRecord, TheResetReachesEveryOwnersState) {
     EXPECT_FALSE(windows.bank || windows.shop);
     EXPECT_FLOAT_EQ(camState.camYaw, 0.8f);
     EXPECT_FLOAT_EQ(camState.camDist, 13.0f);
-    EXPECT_FALSE(adminAllowed || menuShot || menuShotSaved);
+    EXPECT_FALSE(mainMenu.adminAllowed || mainMenu.shot || mainMenu.shotSaved);
+    EXPECT_EQ(ui.sideTab, TAB_SKILLS);
+    EXPECT_EQ(ui.questScroll + ui.musicScroll + ui.chatBack + ui.chatScrolledAt + ui.adminScroll, 0);
+    EXPECT_FALSE(ui.adminOpen);
 }
