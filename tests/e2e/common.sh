@@ -41,6 +41,19 @@ wait_window() {
   return 1
 }
 
+# wait_play SECONDS WINDOW PID: waits until play shows in the game's window (the world is built,
+# loaded and drawn: a save is due at a close from then on); fails after SECONDS or when the game
+# PID has ended.
+wait_play() {
+  local end=$((SECONDS + $1))
+  while [ "$SECONDS" -lt "$end" ]; do
+    kill -0 "$3" 2>/dev/null || return 1
+    python3 "$(dirname "${BASH_SOURCE[0]}")/screen_shown.py" "$2" play 2>/dev/null && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
 # wait_caught PID SECONDS: waits until the game PID has started (it is the game's program, no
 # longer the shell that starts it) and catches SIGTERM; fails after SECONDS or when it has ended.
 wait_caught() {

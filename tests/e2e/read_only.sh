@@ -50,7 +50,7 @@ for how in window TERM HUP INT; do
   "${player[@]}" ./umbravale play > "$logs/out.log" 2> "$logs/err.log" &
   pid=$!
   win=$(wait_window 100 "$pid") || { kill -KILL "$pid"; cat "$logs/err.log"; fail "no window for play ($how) in a read-only folder"; }
-  sleep 3
+  wait_play 300 "$win" "$pid" || { kill -KILL "$pid"; cat "$logs/err.log"; fail "no play shown ($how) in a read-only folder"; }
   if [ "$how" = window ]; then python3 "$here/close_window.py" "$win"; else kill "-$how" "$pid"; fi
   wait_exit "$pid" 60
   rc=$?

@@ -12,8 +12,9 @@ source "$here/common.sh"
 game=${1:?usage: signals.sh GAME}
 enter_fresh_folder "$game"
 
-# signalled SIGNAL ARGS...: starts the game, sends SIGNAL a few seconds after its window shows
-# and prints the exit status.
+# signalled SIGNAL ARGS...: starts the game, sends SIGNAL once play shows in its window (for play)
+# or a few seconds after its window shows (before play and in a capture mode, where the moment does
+# not change the outcome) and prints the exit status.
 signalled() {
   local sig=$1 pid win
   shift
@@ -26,7 +27,11 @@ signalled() {
     cat out.log
     fail "no window for '$*'"
   }
-  sleep 3
+  if [ "${1:-}" = play ]; then
+    wait_play 300 "$win" "$pid" || { kill -KILL "$pid" 2>/dev/null; cat out.log; fail "no play shown for '$*'"; }
+  else
+    sleep 3
+  fi
   kill "-$sig" "$pid"
   wait_exit "$pid" 60
 }
