@@ -2,8 +2,8 @@
 # content files, waiting for the game's window and for its end, scripted input, and running the
 # game as a user who cannot write everywhere.
 #
-# Every time limit here only guards against a hang: each is at least five times what the step
-# takes on a busy 2-core machine.
+# Every time limit here only guards against a hang: each is several times what the step takes
+# on a 2-core machine at load 40, where a game runs some twenty times slower than alone.
 
 # Held presses are held this long, well over one frame of a loaded machine, so that the game
 # sees the button or key down across frames.

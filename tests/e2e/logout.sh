@@ -25,7 +25,7 @@ own_display() {
   rm -f display.no
   Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp 5> display.no > xvfb.log 2>&1 &
   xpid=$!
-  local end=$((SECONDS + 30))
+  local end=$((SECONDS + 100))
   while [ ! -s display.no ] && [ "$SECONDS" -lt "$end" ]; do sleep 0.05; done
   [ -s display.no ] || { cat xvfb.log; fail "no display of its own"; }
   export DISPLAY=":$(head -n 1 display.no)"

@@ -105,7 +105,7 @@ rm save.txt.lock
 ln -s nowhere save.txt.lock
 refused play
 # A developer mode that never writes the save still runs beside it.
-timeout 60 ./umbravale --mapdump > second.log 2>&1 || { cat second.log; fail "--mapdump beside a game failed"; }
+timeout 300 ./umbravale --mapdump > second.log 2>&1 || { cat second.log; fail "--mapdump beside a game failed"; }
 rm -f map.txt second.log
 
 # The first game is killed outright, yet the next game plays and saves; at its end what was
@@ -140,7 +140,7 @@ wait_exit "$pid" 60 || fail "the game over a cut save did not end cleanly"
 rm -f save.txt.bak
 printf 'umbravale 1\nskills 5000 5O00 7000 1154\ninv W 0 - Sword of Yesteryear\ninv F 0 - Bread\n' > save.txt
 damaged=$(cat save.txt)
-timeout 120 ./umbravale --shot Blood > capture.log 2>&1 || { cat capture.log; fail "--shot over a damaged save failed"; }
+timeout 600 ./umbravale --shot Blood > capture.log 2>&1 || { cat capture.log; fail "--shot over a damaged save failed"; }
 rm -f Blood.png capture.log
 ./umbravale --tour > capture.log 2>&1 &
 pid=$!

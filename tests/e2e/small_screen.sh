@@ -12,7 +12,7 @@ game=${1:?usage: small_screen.sh GAME}
 # WANT the window's as WIDTHxHEIGHT+X+Y.
 on_screen() {
   local sw=${SCREEN%x*} sh=${SCREEN#*x} pid id
-  timeout 60 ./umbravale --menushot > out.log 2>&1 || { cat out.log; fail "--menushot on $SCREEN failed"; }
+  timeout 300 ./umbravale --menushot > out.log 2>&1 || { cat out.log; fail "--menushot on $SCREEN failed"; }
   [ "$(png_size menu.png)" = "${WANT%%+*}" ] || fail "menu.png on $SCREEN is $(png_size menu.png)"
   ./umbravale play > play.log 2>&1 &
   pid=$!
