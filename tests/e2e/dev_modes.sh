@@ -82,7 +82,7 @@ grep -qx "could not start ffmpeg" out.log || { cat out.log; fail "--trailer did 
 ./umbravale --tour > out.log 2>&1 &
 pid=$!
 win=$(wait_window 100 "$pid") || { kill "$pid"; cat out.log; fail "the tour's window did not show"; }
-sleep 2
+wait_play 300 "$win" "$pid" || { kill "$pid"; cat out.log; fail "the tour's scenes did not show"; }
 python3 "$here/close_window.py" "$win"
 wait_exit "$pid" 60
 rc=$?

@@ -144,8 +144,8 @@ timeout 600 ./umbravale --shot Blood > capture.log 2>&1 || { cat capture.log; fa
 rm -f Blood.png capture.log
 ./umbravale --tour > capture.log 2>&1 &
 pid=$!
-wait_window 100 "$pid" > /dev/null || { cat capture.log; fail "the tour's window did not show"; }
-sleep 3
+win=$(wait_window 100 "$pid") || { cat capture.log; fail "the tour's window did not show"; }
+wait_play 300 "$win" "$pid" || { cat capture.log; fail "the tour's scenes did not show"; }
 kill -TERM "$pid"
 wait_exit "$pid" 60 || { cat capture.log; fail "the tour over a damaged save did not end cleanly"; }
 rm -f tour_*.png capture.log
