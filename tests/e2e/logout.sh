@@ -20,10 +20,12 @@ stop_display() {
 }
 trap 'stop_display; chmod -R u+w "$dir"; rm -rf "$dir"' EXIT
 
-# own_display: an X server of its own on a free display number, which DISPLAY then names.
+# own_display: an X server of its own on a free display number, which DISPLAY then names. It never
+# resets (-noreset): a window search that ends while the game is still connecting would otherwise
+# reset the display and drop the game's connection.
 own_display() {
   rm -f display.no
-  Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp 5> display.no > xvfb.log 2>&1 &
+  Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp -noreset 5> display.no > xvfb.log 2>&1 &
   xpid=$!
   local end=$((SECONDS + 100))
   while [ ! -s display.no ] && [ "$SECONDS" -lt "$end" ]; do sleep 0.05; done

@@ -30,8 +30,10 @@ if [ -n "${SCREEN:-}" ]; then
   exit 0
 fi
 enter_fresh_folder "$game"
+# -noreset: a window search that ends while the game is still connecting would otherwise reset the
+# display and drop the game's connection.
 for screen_want in 1024x720:1024x720+0+0 1920x1080:1280x760+320+160; do
   SCREEN=${screen_want%%:*} WANT=${screen_want#*:} \
-    xvfb-run -a -s "-screen 0 ${screen_want%%:*}x24" bash "$here/small_screen.sh" "$game" || exit 1
+    xvfb-run -a -s "-screen 0 ${screen_want%%:*}x24 -noreset" bash "$here/small_screen.sh" "$game" || exit 1
 done
 echo "small_screen: ok"
