@@ -1,27 +1,60 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the headless tests, then the window tests under a virtual
-# display when the machine has none, then the headless tests again built with AddressSanitizer
-# and UBSan (the readers' fuzz tests among them). Leak checking stays off: the graphics library
-# keeps small allocations for music files it cannot decode. UMBRAVALE_NO_ASAN=1 skips this step.
+# Sets up, builds and runs every test in three stages: the headless tests, then the window and
+# end-to-end tests under a virtual display when the machine has none, then the headless tests
+# again built with AddressSanitizer and UBSan (the readers' fuzz tests among them). Leak checking
+# stays off: the graphics library keeps small allocations for music files it cannot decode.
+# UMBRAVALE_NO_ASAN=1 skips the last stage. A build that fails ends the run at once (there is
+# nothing to test); a stage that fails does not stop the stages after it: each runs to its end,
+# the run names the stages that failed and ends with 1.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/build.sh"
-cd "$root/build"
-ctest --output-on-failure -j"$(nproc)" -L headless
-if [ -n "${DISPLAY:-}" ]; then
-  ctest --output-on-failure -L window
-else
-  # -noreset: the server would otherwise reset whenever its last client leaves, and a game that
-  # connects in that moment finds no display.
-  xvfb-run -a -s "-screen 0 1280x800x24 -noreset" ctest --output-on-failure -L window
+
+headless() {
+  cd "$root/build" && ctest --output-on-failure -j"$(nproc)" -L headless
+}
+
+window() {
+  cd "$root/build" || return 1
+  if [ -n "${DISPLAY:-}" ]; then
+    ctest --output-on-failure -L window
+  else
+    # -noreset: the server would otherwise reset whenever its last client leaves, and a game that
+    # connects in that moment finds no display.
+    xvfb-run -a -s "-screen 0 1280x800x24 -noreset" ctest --output-on-failure -L window
+  fi
+}
+
+sanitized() {
+  cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DUMBRAVALE_SANITIZE=ON \
+    -DUMBRAVALE_BENCH=OFF >/dev/null || return 1
+  cmake --build "$root/build-asan" -j"$(nproc)" --target umbravale_tests >/dev/null || return 1
+  cd "$root/build-asan" &&
+    ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+      ./umbravale_tests --gtest_brief=1
+}
+
+# stage NAME FUNCTION: runs the stage in a subshell of its own (a failing command ends that stage
+# alone) and notes it when it fails.
+failed=()
+stage() {
+  echo "== $1"
+  local rc=0
+  ("$2") || rc=$?
+  if [ "$rc" -ne 0 ]; then
+    echo "== $1: FAILED (status $rc)"
+    failed+=("$1")
+  fi
+}
+
+stage "headless tests" headless
+stage "window and end-to-end tests" window
+if [ "${UMBRAVALE_NO_ASAN:-0}" != "1" ]; then
+  stage "headless tests under AddressSanitizer and UBSan" sanitized
 fi
 
-if [ "${UMBRAVALE_NO_ASAN:-0}" != "1" ]; then
-  echo "== headless tests under AddressSanitizer and UBSan"
-  cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DUMBRAVALE_SANITIZE=ON \
-    -DUMBRAVALE_BENCH=OFF >/dev/null
-  cmake --build "$root/build-asan" -j"$(nproc)" --target umbravale_tests >/dev/null
-  cd "$root/build-asan"
-  ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-    ./umbravale_tests --gtest_brief=1
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "test.sh: FAILED: $(printf '%s; ' "${failed[@]}" | sed 's/; $//')"
+  exit 1
 fi
+echo "test.sh: every stage passed"

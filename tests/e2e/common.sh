@@ -2,8 +2,8 @@
 # content files, waiting for the game's window and for its end, scripted input, running the
 # game as a user who cannot write everywhere, and displays of a script's own.
 #
-# Every time limit here only guards against a hang: each is at least five times what the step
-# takes on a busy 2-core machine.
+# Every time limit here only guards against a hang: each is several times what the step takes
+# on a 2-core machine at load 40, where a game runs some twenty times slower than alone.
 
 # Held presses are held this long, well over one frame of a loaded machine, so that the game
 # sees the button or key down across frames.
@@ -38,6 +38,19 @@ wait_window() {
     if [ -n "$id" ]; then echo "$id"; return 0; fi
     if [ -n "${2:-}" ] && ! kill -0 "$2" 2>/dev/null; then return 1; fi
     sleep 0.1
+  done
+  return 1
+}
+
+# wait_play SECONDS WINDOW PID: waits until play shows in the game's window (the world is built,
+# loaded and drawn: a save is due at a close from then on); fails after SECONDS or when the game
+# PID has ended.
+wait_play() {
+  local end=$((SECONDS + $1))
+  while [ "$SECONDS" -lt "$end" ]; do
+    kill -0 "$3" 2>/dev/null || return 1
+    python3 "$(dirname "${BASH_SOURCE[0]}")/screen_shown.py" "$2" play 2>/dev/null && return 0
+    sleep 0.2
   done
   return 1
 }
@@ -132,7 +145,7 @@ own_display() {
   rm -f display.no
   Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp -noreset 5> display.no > xvfb.log 2>&1 &
   xpid=$!
-  local end=$((SECONDS + 30))
+  local end=$((SECONDS + 100))
   while [ ! -s display.no ] && [ "$SECONDS" -lt "$end" ]; do sleep 0.05; done
   [ -s display.no ] || { cat xvfb.log; fail "no display of its own"; }
   export DISPLAY=":$(head -n 1 display.no)"

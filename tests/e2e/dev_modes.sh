@@ -8,8 +8,8 @@ source "$here/common.sh"
 game=${1:?usage: dev_modes.sh GAME}
 enter_fresh_folder "$game"
 
-# run SECONDS ARGS...: the game with ARGS must end with 0 within SECONDS (five times and more its
-# time on a busy 2-core machine).
+# run SECONDS ARGS...: the game with ARGS must end with 0 within SECONDS (several times its time on
+# a 2-core machine at load 40).
 run() {
   local limit=$1
   shift
@@ -18,28 +18,28 @@ run() {
   [ "$rc" -eq 0 ] || { cat out.log; fail "$* ended with $rc"; }
 }
 
-run 60 --mapdump
+run 300 --mapdump
 [ "$(wc -l < map.txt)" -eq 96 ] || fail "map.txt has $(wc -l < map.txt) lines"
 [ "$(awk '{ print length($0) }' map.txt | sort -u)" = "248" ] || fail "map.txt lines are not 248 wide"
 grep -q '[^g.~#d,_*s^cLpwbDNSIJGVMQX]' map.txt && fail "map.txt holds a character outside the legend"
 
-run 60 --sfxdump
+run 300 --sfxdump
 n=$(ls sfx_*.wav 2>/dev/null | wc -l)
 [ "$n" -eq 41 ] || fail "--sfxdump wrote $n WAV files"
 for f in sfx_*.wav; do
   [ "$(head -c 4 "$f")" = "RIFF" ] || fail "$f is not a WAV file"
 done
 
-run 120 --splash
+run 600 --splash
 for i in 0 1 2 3 4 5; do
   [ -s "splash_$i.png" ] || fail "splash_$i.png missing"
 done
 [ -e splash_6.png ] && fail "more than six splash pictures"
 
-run 60 --menushot
+run 300 --menushot
 [ -s menu.png ] || fail "menu.png missing"
 
-run 60 --swordsheet
+run 300 --swordsheet
 [ -s swords.png ] || fail "swords.png missing"
 
 # The rule self-test: its report alone on the standard output, every check passing, exit 0,
@@ -52,14 +52,14 @@ rc=$?
 grep -v -E '^\[ OK \] |^SELFTEST PASSED: ' selftest.log && fail "--selftest printed more than its report"
 ls selftest_save.txt* > /dev/null 2>&1 && fail "--selftest left selftest_save.txt behind"
 
-run 120 --shot "Blood"
+run 600 --shot "Blood"
 [ -s Blood.png ] || fail "--shot wrote no Blood.png"
 # The prefix names a picture in the game's folder only.
-run 120 --shot "../escape"
+run 600 --shot "../escape"
 [ -s .escape.png ] || fail "--shot ../escape wrote no .escape.png"
 [ -e ../escape.png ] && { rm -f ../escape.png; fail "--shot wrote outside the game's folder"; }
 
-run 600 --cover
+run 3600 --cover
 names="warmup cover_dragon cover_dragon_wide cover_dragon_low cover_portrait cover_cape_glade cover_pyrrhax
   cover_castle cover_wisps cover_bazaar cover_pyramid cover_pharaoh cover_scorpion cover_wexel"
 i=0
@@ -72,7 +72,7 @@ done
 [ "$(ls tour_*.png | wc -l)" -eq 14 ] || fail "--cover wrote $(ls tour_*.png | wc -l) pictures"
 
 # Without the video encoder the trailer says so and ends with 1 at once.
-timeout 120 env PATH=/nonexistent ./umbravale --trailer > out.log 2>/dev/null
+timeout 600 env PATH=/nonexistent ./umbravale --trailer > out.log 2>/dev/null
 rc=$?
 [ "$rc" -eq 1 ] || fail "--trailer without the encoder ended with $rc"
 grep -qx "could not start ffmpeg" out.log || { cat out.log; fail "--trailer did not report the missing encoder"; }
@@ -82,7 +82,7 @@ grep -qx "could not start ffmpeg" out.log || { cat out.log; fail "--trailer did 
 ./umbravale --tour > out.log 2>&1 &
 pid=$!
 win=$(wait_window 100 "$pid") || { kill "$pid"; cat out.log; fail "the tour's window did not show"; }
-sleep 2
+wait_play 300 "$win" "$pid" || { kill "$pid"; cat out.log; fail "the tour's scenes did not show"; }
 python3 "$here/close_window.py" "$win"
 wait_exit "$pid" 60
 rc=$?

@@ -61,12 +61,12 @@ full() {
   return 0
 }
 
-full 60 "--mapdump: map.txt could not be written (the disk is full)" map.txt -- --mapdump
-full 60 "--swordsheet: swords.png could not be written (the disk is full)" swords.png -- --swordsheet
-full 60 "--menushot: menu.png was not written" menu.png -- --menushot
-full 60 "--splash: 0 of the 6 pictures splash_0.png to splash_5.png were written" \
+full 300 "--mapdump: map.txt could not be written (the disk is full)" map.txt -- --mapdump
+full 300 "--swordsheet: swords.png could not be written (the disk is full)" swords.png -- --swordsheet
+full 300 "--menushot: menu.png was not written" menu.png -- --menushot
+full 600 "--splash: 0 of the 6 pictures splash_0.png to splash_5.png were written" \
   splash_0.png splash_1.png splash_2.png splash_3.png splash_4.png splash_5.png -- --splash
-full 120 "Blood.png could not be written (the disk is full)" Blood.png -- --shot Blood
-full 120 "tour_00_start.png could not be written (the disk is full)" tour_00_start.png -- --tour
-full 120 "tour_00_warmup.png could not be written (the disk is full)" tour_00_warmup.png -- --cover
+full 600 "Blood.png could not be written (the disk is full)" Blood.png -- --shot Blood
+full 600 "tour_00_start.png could not be written (the disk is full)" tour_00_start.png -- --tour
+full 600 "tour_00_warmup.png could not be written (the disk is full)" tour_00_warmup.png -- --cover
 if [ -n "$disk" ]; then echo "full_disk: ok (a full memory disk)"; else echo "full_disk: ok (links to /dev/full)"; fi

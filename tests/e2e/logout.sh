@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A game closed at log-out keeps its play. Minimised as a window manager minimises it (unmapped,
 # its WM_STATE iconic), the game's frame sleeps until the window gets an event; SIGTERM, SIGHUP
-# and Ctrl+C still save it whole within a second, and it ends with 0. When the display itself
+# and Ctrl+C still wake it and save it whole, and it ends with 0. When the display itself
 # goes away (its X server ends), minimised or not, after a hang-up or without one, the game saves
 # before it ends, with 0. Each run gets a display of its own (Xvfb), so that one can be ended.
 set -uo pipefail
@@ -27,9 +27,8 @@ saved_within() {
   done
 }
 
-# start_play MINIMISED: a new game on a display of its own; pid names it. Minimised, it returns
-# once the frame sleeps in its wait; else once play has begun (its window shows, and then the
-# world is built).
+# start_play MINIMISED: a new game on a display of its own; pid names it. It returns once play
+# shows in its window; minimised then, once the frame sleeps in its wait.
 start_play() {
   rm -f save.txt save.txt.*
   own_display
@@ -37,11 +36,10 @@ start_play() {
   pid=$!
   local win
   win=$(wait_window 100 "$pid") || { cat out.log; fail "no window"; }
+  wait_play 300 "$win" "$pid" || { cat out.log; fail "no play shown"; }
   if [ "$1" = yes ]; then
     python3 "$here/minimise_window.py" "$win" || fail "the window could not be minimised"
     wait_asleep "$pid" 100 || { cat out.log; fail "the minimised game's frame does not wait for events"; }
-  else
-    sleep 3
   fi
 }
 
@@ -55,11 +53,13 @@ ended_whole() {
   stop_display
 }
 
-# Minimised, a signal: the save is whole within a second.
+# Minimised, a signal: the save is whole with no other event to wake the frame. A frame left
+# asleep never saves, so the limit only guards against that hang; a loaded machine alone can take
+# a second or more to let the game run and the check see its file.
 for sig in TERM HUP INT; do
   start_play yes
   kill "-$sig" "$pid"
-  saved_within 1000 || { cat out.log; fail "SIG$sig to the minimised game: no whole save within a second"; }
+  saved_within 60000 || { cat out.log; fail "SIG$sig to the minimised game: no whole save within 60 s"; }
   ended_whole "SIG$sig to the minimised game"
 done
 

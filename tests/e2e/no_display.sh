@@ -18,11 +18,11 @@ works() {
   [ "$rc" -eq 0 ] || { cat out.log err.log; fail "$* without a display ended with $rc"; }
 }
 
-works 60 --sfxdump
+works 300 --sfxdump
 [ "$(ls sfx_*.wav 2>/dev/null | wc -l)" -eq 41 ] || fail "--sfxdump without a display wrote $(ls sfx_*.wav | wc -l) files"
-works 60 --mapdump
+works 300 --mapdump
 [ "$(wc -l < map.txt)" -eq 96 ] || fail "map.txt has $(wc -l < map.txt) lines"
-works 60 --swordsheet
+works 300 --swordsheet
 [ -s swords.png ] || fail "--swordsheet without a display wrote no swords.png"
 works 300 --selftest
 [ "$(grep -c '^\[ OK \] ' out.log)" -eq 121 ] || { cat out.log; fail "--selftest without a display did not pass 121 checks"; }

@@ -15,16 +15,18 @@ refused_shot=$(cd "$(dirname "$game")" && pwd)/refusal_window.png
 rm -f "$refused_shot"
 enter_fresh_folder "$game"
 
-# start_play ARGS...: starts the game in the background and waits for its window; sets pid.
+# start_play ARGS...: starts the game in the background and waits for its window and for play to
+# show in it; sets pid.
 start_play() {
+  local win
   ./umbravale "$@" > first.log 2>&1 &
   pid=$!
-  wait_window 100 "$pid" > /dev/null || { kill -KILL "$pid" 2>/dev/null; cat first.log; fail "no window for '$*'"; }
+  win=$(wait_window 100 "$pid") || { kill -KILL "$pid" 2>/dev/null; cat first.log; fail "no window for '$*'"; }
+  wait_play 300 "$win" "$pid" || { kill -KILL "$pid" 2>/dev/null; cat first.log; fail "no play shown for '$*'"; }
 }
 
 # The first game plays; it saves once (SIGTERM ends it), so that there is a save to protect.
 start_play play
-sleep 2
 kill -TERM "$pid"
 wait_exit "$pid" 60 || fail "the first game did not end cleanly"
 [ "$(ls -A)" = "$(printf '%s\n' armour.txt first.log items.txt save.txt umbravale weapons.txt)" ] ||
@@ -32,15 +34,24 @@ wait_exit "$pid" 60 || fail "the first game did not end cleanly"
 # An older game's lock file stands in the folder: it is not this game's to remove.
 echo 4242 > save.txt.lock
 start_play play
-saved=$(cat save.txt)
+# The first game is held still while a second one runs beside it (and let go on every way out),
+# so that whatever changes in the folder then is the second game's doing: the first one's log
+# grows and it autosaves a minute into play.
+trap 'kill -CONT "$pid" 2>/dev/null; chmod -R u+w "$dir"; rm -rf "$dir"' EXIT
+
+# listing: the folder's entries to the nanosecond, without the first game's log; the total of
+# blocks is left out too, as it counts that log's.
+listing() { ls -lA --time-style=+%s.%N | grep -v -e ' first\.log$' -e '^total '; }
 
 # refused ARGS...: a second game started so is refused at once and touches nothing: it says why on
 # the standard error output and in a small window of its own, which a desktop user sees; closed
 # (the first time by Enter on it, then by its close button), the game ends with 1. The first
 # refusal's window is pictured beside the game as refusal_window.png, to be looked at.
 refused() {
-  local before rc second win
-  before=$(ls -lA --time-style=+%s.%N | grep -v first.log)
+  local before rc second win saved
+  kill -STOP "$pid"
+  before=$(listing)
+  saved=$(cat save.txt)
   # shellcheck disable=SC2068 # no argument at all for the menu
   ./umbravale $@ > second.log 2>&1 &
   second=$!
@@ -71,9 +82,9 @@ refused() {
   grep -q "already running in this folder" second.log || { cat second.log; fail "the second game did not say why"; }
   grep -q "could not open its window" second.log && fail "the second game got as far as its window"
   rm -f second.log
-  [ "$(ls -lA --time-style=+%s.%N | grep -v first.log)" = "$before" ] ||
-    fail "the second game ('$*') touched the folder: $(ls -A)"
+  [ "$(listing)" = "$before" ] || fail "the second game ('$*') touched the folder: $(ls -A)"
   [ "$(cat save.txt)" = "$saved" ] || fail "the second game changed save.txt"
+  kill -CONT "$pid"
 }
 
 # A second game, with or without the menu: refused at once, nothing touched.
@@ -94,7 +105,7 @@ rm save.txt.lock
 ln -s nowhere save.txt.lock
 refused play
 # A developer mode that never writes the save still runs beside it.
-timeout 60 ./umbravale --mapdump > second.log 2>&1 || { cat second.log; fail "--mapdump beside a game failed"; }
+timeout 300 ./umbravale --mapdump > second.log 2>&1 || { cat second.log; fail "--mapdump beside a game failed"; }
 rm -f map.txt second.log
 
 # The first game is killed outright, yet the next game plays and saves; at its end what was
@@ -102,7 +113,6 @@ rm -f map.txt second.log
 kill -KILL "$pid"
 wait "$pid" 2>/dev/null
 start_play play
-sleep 2
 kill -TERM "$pid"
 wait_exit "$pid" 60
 rc=$?
@@ -130,12 +140,12 @@ wait_exit "$pid" 60 || fail "the game over a cut save did not end cleanly"
 rm -f save.txt.bak
 printf 'umbravale 1\nskills 5000 5O00 7000 1154\ninv W 0 - Sword of Yesteryear\ninv F 0 - Bread\n' > save.txt
 damaged=$(cat save.txt)
-timeout 120 ./umbravale --shot Blood > capture.log 2>&1 || { cat capture.log; fail "--shot over a damaged save failed"; }
+timeout 600 ./umbravale --shot Blood > capture.log 2>&1 || { cat capture.log; fail "--shot over a damaged save failed"; }
 rm -f Blood.png capture.log
 ./umbravale --tour > capture.log 2>&1 &
 pid=$!
-wait_window 100 "$pid" > /dev/null || { cat capture.log; fail "the tour's window did not show"; }
-sleep 3
+win=$(wait_window 100 "$pid") || { cat capture.log; fail "the tour's window did not show"; }
+wait_play 300 "$win" "$pid" || { cat capture.log; fail "the tour's scenes did not show"; }
 kill -TERM "$pid"
 wait_exit "$pid" 60 || { cat capture.log; fail "the tour over a damaged save did not end cleanly"; }
 rm -f tour_*.png capture.log

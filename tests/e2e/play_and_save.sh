@@ -14,19 +14,19 @@ pid=$!
 win=$(wait_window 100 "$pid") || { cat out.log; fail "no window"; }
 # The space bar skips the splash (after its first 0.3 s); once the menu shows, its first button.
 for ((i = 0; i < 100; i++)); do
-  python3 "$here/menu_shown.py" "$win" && break
+  python3 "$here/screen_shown.py" "$win" menu && break
   hold_key "$win" space
   sleep 0.5
 done
-python3 "$here/menu_shown.py" "$win" || fail "the main menu did not show"
+python3 "$here/screen_shown.py" "$win" menu || fail "the main menu did not show"
 [ -f save.txt ] && fail "a save file exists before play"
 quick_click "$win" 640 445 1               # NEW GAME (the menu's first button)
 for ((i = 0; i < 100; i++)); do
-  python3 "$here/menu_shown.py" "$win" || break
+  python3 "$here/screen_shown.py" "$win" menu || break
   sleep 0.5
 done
 kill -0 "$pid" 2>/dev/null || fail "the game ended in the menu"
-python3 "$here/menu_shown.py" "$win" && fail "NEW GAME did not start play"
+python3 "$here/screen_shown.py" "$win" menu && fail "NEW GAME did not start play"
 sleep 2
 quick_click "$win" 880 300 1               # the ground beside the player: walk there
 sleep 5

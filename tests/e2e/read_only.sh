@@ -28,15 +28,15 @@ refused() {
   [ "$(ls -A "$dir")" = "$before" ] || fail "$* wrote into the read-only folder: $(ls -A "$dir")"
 }
 
-refused 60 "--mapdump: map.txt could not be written" --mapdump
-refused 60 "--sfxdump: 41 sound file(s) could not be written" --sfxdump
-refused 60 "--swordsheet: swords.png could not be written" --swordsheet
-refused 60 "--splash: 0 of the 6 pictures splash_0.png to splash_5.png were written" --splash
-refused 60 "--menushot: menu.png was not written" --menushot
-refused 120 "Blood.png could not be written" --shot Blood
-refused 120 "shot.png could not be written" --shot ""
-refused 120 "tour_00_start.png could not be written" --tour
-refused 120 "tour_00_warmup.png could not be written" --cover
+refused 300 "--mapdump: map.txt could not be written" --mapdump
+refused 300 "--sfxdump: 41 sound file(s) could not be written" --sfxdump
+refused 300 "--swordsheet: swords.png could not be written" --swordsheet
+refused 600 "--splash: 0 of the 6 pictures splash_0.png to splash_5.png were written" --splash
+refused 300 "--menushot: menu.png was not written" --menushot
+refused 600 "Blood.png could not be written" --shot Blood
+refused 600 "shot.png could not be written" --shot ""
+refused 600 "tour_00_start.png could not be written" --tour
+refused 600 "tour_00_warmup.png could not be written" --cover
 
 # Play there: every way of closing (the window's close button, SIGTERM, SIGHUP, Ctrl+C's SIGINT)
 # makes a closing save that fails; the game says so on the standard error output, since the chat
@@ -50,7 +50,7 @@ for how in window TERM HUP INT; do
   "${player[@]}" ./umbravale play > "$logs/out.log" 2> "$logs/err.log" &
   pid=$!
   win=$(wait_window 100 "$pid") || { kill -KILL "$pid"; cat "$logs/err.log"; fail "no window for play ($how) in a read-only folder"; }
-  sleep 3
+  wait_play 300 "$win" "$pid" || { kill -KILL "$pid"; cat "$logs/err.log"; fail "no play shown ($how) in a read-only folder"; }
   if [ "$how" = window ]; then python3 "$here/close_window.py" "$win"; else kill "-$how" "$pid"; fi
   wait_exit "$pid" 60
   rc=$?

@@ -12,8 +12,9 @@ source "$here/common.sh"
 game=${1:?usage: signals.sh GAME}
 enter_fresh_folder "$game"
 
-# signalled SIGNAL ARGS...: starts the game, sends SIGNAL a few seconds after its window shows
-# and prints the exit status.
+# signalled SIGNAL ARGS...: starts the game, sends SIGNAL once play shows in its window (in play
+# and in the tour, which has loaded the save by then) or a few seconds after its window shows (the
+# splash or the menu) and prints the exit status.
 signalled() {
   local sig=$1 pid win
   shift
@@ -26,7 +27,10 @@ signalled() {
     cat out.log
     fail "no window for '$*'"
   }
-  sleep 3
+  case "${1:-}" in
+    play | --tour) wait_play 300 "$win" "$pid" || { kill -KILL "$pid" 2>/dev/null; cat out.log; fail "no play shown for '$*'"; } ;;
+    *) sleep 3 ;;
+  esac
   kill "-$sig" "$pid"
   wait_exit "$pid" 60
 }

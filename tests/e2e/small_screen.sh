@@ -12,7 +12,7 @@ game=${1:?usage: small_screen.sh GAME}
 # WANT the window's as WIDTHxHEIGHT+X+Y.
 on_screen() {
   local sw=${SCREEN%x*} sh=${SCREEN#*x} pid id
-  timeout 60 ./umbravale --menushot > out.log 2>&1 || { cat out.log; fail "--menushot on $SCREEN failed"; }
+  timeout 300 ./umbravale --menushot > out.log 2>&1 || { cat out.log; fail "--menushot on $SCREEN failed"; }
   [ "$(png_size menu.png)" = "${WANT%%+*}" ] || fail "menu.png on $SCREEN is $(png_size menu.png)"
   ./umbravale play > play.log 2>&1 &
   pid=$!
@@ -30,8 +30,10 @@ if [ -n "${SCREEN:-}" ]; then
   exit 0
 fi
 enter_fresh_folder "$game"
+# -noreset: a window search that ends while the game is still connecting would otherwise reset the
+# display and drop the game's connection.
 for screen_want in 1024x720:1024x720+0+0 1920x1080:1280x760+320+160; do
   SCREEN=${screen_want%%:*} WANT=${screen_want#*:} \
-    xvfb-run -a -s "-screen 0 ${screen_want%%:*}x24" bash "$here/small_screen.sh" "$game" || exit 1
+    xvfb-run -a -s "-screen 0 ${screen_want%%:*}x24 -noreset" bash "$here/small_screen.sh" "$game" || exit 1
 done
 echo "small_screen: ok"

@@ -17,7 +17,7 @@ mkdir fake
 printf '#!/bin/sh\necho $$ > encoder.pid\nexec sleep 300\n' > fake/ffmpeg
 chmod +x fake/ffmpeg
 start=$SECONDS
-timeout 120 env PATH="$dir/fake:$PATH" ./umbravale --trailer > out.log 2>/dev/null
+timeout 600 env PATH="$dir/fake:$PATH" ./umbravale --trailer > out.log 2>/dev/null
 rc=$?
 [ "$rc" -eq 1 ] || { cat out.log; fail "--trailer with a stalled encoder ended with $rc"; }
 grep -qx "ffmpeg took no frame within 10 s and was ended; trailer_video.mp4 was not written" out.log ||
@@ -31,15 +31,15 @@ echo "stalled encoder ended after $((SECONDS - start)) s"
 printf '#!/bin/sh\nexec python3 "%s/frame_probe.py" "$@"\n' "$here" > fake/ffmpeg
 env PATH="$dir/fake:$PATH" PROBE_FRAMES=200 ./umbravale --trailer > out.log 2>/dev/null &
 pid=$!
-win=$(wait_window 30) || { kill "$pid"; fail "the trailer's window did not show"; }
-for ((i = 0; i < 1200; i++)); do
+win=$(wait_window 100) || { kill "$pid"; fail "the trailer's window did not show"; }
+for ((i = 0; i < 6000; i++)); do
   [ -f frames.log ] && [ "$(wc -l < frames.log)" -ge 170 ] && break
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.1
 done
 xdotool windowsize --sync "$win" 1280 720
 xdotool getwindowgeometry "$win" | grep -q "Geometry: 1280x720" || { kill "$pid"; fail "the window was not resized"; }
-timeout 120 tail --pid="$pid" -f /dev/null
+timeout 600 tail --pid="$pid" -f /dev/null
 wait "$pid"
 rc=$?
 # The stand-in stops after 200 frames, so the game reports the encoder gone.

@@ -74,9 +74,11 @@ TEST_F(StartupTest, OnlyTheDumpsAndTheSelfTestWorkWithoutAWindow) {
 }
 
 // SIGTERM, SIGINT (Ctrl+C) and SIGHUP become a close request instead of ending the program on
-// the spot.
+// the spot. Each starts at its default, whatever the tests were started with (under nohup, hang-ups
+// come ignored and would stay so).
 TEST_F(StartupTest, TerminationSignalsAreCloseRequests) {
     std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGHUP, SIG_DFL);
     catchTermSignals();
     for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
         termSignal = 0;

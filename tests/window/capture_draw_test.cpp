@@ -125,20 +125,29 @@ TEST_F(CaptureDrawTest, ResizeWhileRecordingKeepsTheAnnouncedSize) {
         if (record) recordFrame();
         EndDrawing();
     };
+    // The screen's size changes at once, the drawn framebuffer's when the window system answers,
+    // which a loaded machine may take many frames to do: frames are drawn, unrecorded, until it
+    // has (a minute at the most, against a hang).
+    auto waitForFramebuffer = [&](int fw, int fh) {
+        for (double t0 = GetTime(); GetTime() - t0 < 60.0;) {
+            if (GetRenderWidth() == fw && GetRenderHeight() == fh) return true;
+            frame(false);
+        }
+        return false;
+    };
     frame(true);
     SetWindowSize(w + 160, h + 80);
-    const int recorded = 6;  // the last ones wholly at the new size
-    for (int i = 1; i < recorded; i++) frame(true);
+    for (int i = 0; i < 2; i++) frame(true);  // while the window system answers
+    const bool grew = waitForFramebuffer(w + 160, h + 80);
+    const int recorded = 6;  // the last three wholly at the new size
+    for (int i = 3; i < recorded; i++) frame(true);
     const int newW = GetScreenWidth(), newH = GetScreenHeight();
     EXPECT_EQ(closeRecorder(), 0);
     EXPECT_FALSE(recFailed) << recFailure;
+    // Back to the first size, so that the tests after this one draw into a window of that size.
     SetWindowSize(w, h);
-    // The screen's size changes at once, the drawn framebuffer's when the window system answers:
-    // wait for both, so the tests after this one draw into a window of the first size.
-    auto restored = [&] {
-        return GetScreenWidth() == w && GetScreenHeight() == h && GetRenderWidth() == w && GetRenderHeight() == h;
-    };
-    for (int i = 0; i < 60 && !restored(); i++) frame(false);
+    ASSERT_TRUE(waitForFramebuffer(w, h)) << "the window did not come back to its size";
+    ASSERT_TRUE(grew) << "the window's framebuffer did not change its size";
     ASSERT_NE(newW, w) << "the window did not change its size";
     EXPECT_NE(newH, h);
 
