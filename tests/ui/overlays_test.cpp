@@ -231,6 +231,31 @@ TEST_F(WorldPassTest, AWindowLiftsTheDayAndSunLinesAboveIt) {
     textWidth = MeasureText;
 }
 
+// At night with no sun line the day line alone decides: pushed right of the hover line, it must
+// end 4 pixels or more short of the side panel, else the hover line gives way.
+TEST_F(WorldPassTest, TheHoverLineGivesWayWhenThePushedDayLineNearsThePanel) {
+    textWidth = [](const char* text, int size) { return (int)strlen(text) * size / 2; };
+    dayTick = 300;  // night: no sun line beside the day line
+    ASSERT_EQ(sunLineKind(), SUN_LINE_NONE);
+    const int panel = 774;
+    const int dayW = textWidth(dayLineText(dayTick), 20);
+    struct Case {
+        int gap;  // pixels between the pushed day line's end and the side panel
+        bool hover;
+    };
+    const Case cases[] = {{5, true}, {4, true}, {3, false}};
+    for (const Case& c : cases) {
+        const int hoverEnd = panel - c.gap - dayW - 12;  // the day line 12 pixels right of it
+        ASSERT_GT(hoverEnd + 12, (panel - dayW) / 2);       // pushed from its centred place
+        TopLines t = topLinesLayout(panel, hoverEnd, true);
+        SCOPED_TRACE("day line ends " + std::to_string(c.gap) + " pixels short of the panel");
+        EXPECT_EQ(t.hover, c.hover);
+        EXPECT_EQ(t.dayX, c.hover ? panel - c.gap - dayW : (panel - dayW) / 2);
+        EXPECT_EQ(t.dayY, 4);
+    }
+    textWidth = MeasureText;
+}
+
 // What the overlays over the world drew for the characters: the "!" markers (each with its
 // shadow), the health bars' red backs and the hit splats.
 struct OverWorldDrawn {
