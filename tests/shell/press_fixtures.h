@@ -34,10 +34,13 @@ inline void deliverQuickly(const WindowPress& p) {
 // One frame of play in the game's order, the mouse where it is now: the frame's press taken from
 // the queue, the step, then the presses the window delivers where its events are read, then the
 // picture remembered. The presses a test gives between two frames are delivered at that place
-// of the frame before.
-inline void frameInGameOrder(Vector2 mouse, float dt, const std::vector<WindowPress>& events = {}) {
+// of the frame before. The screen is FrameInput's unless a size is given.
+inline void frameInGameOrder(Vector2 mouse, float dt, const std::vector<WindowPress>& events = {},
+                             int screenW = FrameInput{}.screenW, int screenH = FrameInput{}.screenH) {
     FrameInput in;
     in.dt = dt;
+    in.screenW = screenW;
+    in.screenH = screenH;
     in.mouse = mouse;
     takePlayPress(in);
     frameUpdate(in);

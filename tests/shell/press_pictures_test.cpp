@@ -17,9 +17,12 @@
 #include <vector>
 
 #include "content/possessions.h"
+#include "core/chat.h"
 #include "dialogue/dialog.h"
+#include "dialogue/tutorial.h"
 #include "shell/press_queue.h"
 #include "ui/bank_shop_windows.h"
+#include "ui/chat_box.h"
 #include "ui/cheat_panel.h"
 #include "ui/dialogue_box.h"
 #include "ui/drawn_interface.h"
@@ -38,6 +41,7 @@
 #include "world/incantations.h"
 #include "world/kits.h"
 #include "world/map.h"
+#include "world/npc.h"
 #include "world/open_windows.h"
 #include "world/player.h"
 #include "world/shops.h"
@@ -46,6 +50,7 @@
 namespace {
 
 int bread = -1, duskfang = -1, rope = -1, pickaxe = -1;
+int goblin = -1, bat = -1;  // characters whose option menus the menu rows draw
 
 // Everything a press can change, to tell whether one acted.
 struct Outcome {
@@ -63,6 +68,8 @@ struct Outcome {
     bool auto_, incantation;
     int track;
     size_t said;
+    bool tutorial;
+    int chatFirst;  // the chat box's first shown row: its scroll bar moves it
     bool operator==(const Outcome&) const = default;
 };
 
@@ -71,13 +78,14 @@ void PrintTo(const Outcome& o, std::ostream* os) {
         << (o.worldPressed ? ", the world pressed" : "") << (o.bank ? ", bank" : "") << (o.shop ? ", shop" : "")
         << (o.talking ? ", talking at line " + std::to_string(o.line) + (o.lineWhole ? " (whole)" : "") : "")
         << (o.menuOpen ? ", the option menu" : "") << ", style " << o.style << ", autocast " << o.autocast << ", "
-        << o.said << " chat lines";
+        << o.said << " chat lines from row " << o.chatFirst << (o.tutorial ? ", the tutorial" : "");
 }
 
 Outcome outcome() {
     bool whole = dlg.open && !dialogInOptions() && dlg.reveal >= (float)dlg.lines[dlg.line].text.size();
     return {inv,       bank,      eqItem,   clickMark.life > 0, windows.bank, windows.shop, dlg.open, dlg.line, whole,
-            menu.open, ui.sideTab,   P.attackStyle, P.autocast, musicState.musAuto, incOn[0], musicState.wantTrack, chat.size()};
+            menu.open, ui.sideTab,   P.attackStyle, P.autocast, musicState.musAuto, incOn[0], musicState.wantTrack, chat.size(),
+            inTutorial(), chatFirstRow()};
 }
 
 class PressPictures : public UiTest {
@@ -89,13 +97,17 @@ protected:
         rope = addMisc("Rope", 30);
         pickaxe = addWeapon("Pickaxe");
         standMidMap();
+        screenW = UI_W;
+        screenH = UI_H;
     }
 
   public:
+    // The window's size in the frames to come: a case may resize it.
+    static inline int screenW = UI_W, screenH = UI_H;
     // One frame of play in the game's order (press_fixtures.h), with the presses the window
     // delivers at its end. No tick runs.
     static void frame(Vector2 mouse = {600, 300}, const std::vector<WindowPress>& events = {}) {
-        frameInGameOrder(mouse, 0.001f, events);
+        frameInGameOrder(mouse, 0.001f, events, screenW, screenH);
     }
     // Two pictures drawn with nothing pressed: the two a press read next may be made on.
     static void stillPictures() {
@@ -111,6 +123,30 @@ Vector2 cellPoint(int k) { return centre(tradeCell(UI_PX, k)); }
 Vector2 tabButton(int t) { return centre(tabRect(UI_PX, t)); }
 Vector2 onTheBox() { return {300, UI_H - 60.0f}; }  // the conversation's box, on no answer's row
 const Vector2 IN_WORLD = {600, 300};
+// The top of the chat's scroll bar, under the conversation's box while one is open: a press there
+// scrolls a long chat back to its first row.
+Vector2 chatBarTop() { return {594, chatBar(UI_H).track.y + 4}; }
+Vector2 skipButton() { return centre(tutorialSkipBtn(UI_H)); }
+
+// Thirty lines said: the chat box scrolls.
+void longChat() {
+    for (int i = 0; i < 30; i++) say("Line " + std::to_string(i), BLACK_TEXT);
+}
+
+// A goblin and a bat beside the player, whose option menus have the same verbs.
+void goblinAndBat() {
+    goblin = spawn(NPC_GOBLIN, 124, 48);
+    bat = spawn(NPC_BAT, 116, 48);
+}
+// The option menu of a character, open with its corner at `at`.
+void menuOf(int npc, Vector2 at) { menu = {true, at, buildOpts(npc, -1, -1)}; }
+// The menus' corner: the mouse, at IN_WORLD between the presses, stays within them and keeps them
+// open.
+const Vector2 MENU_AT = {IN_WORLD.x - 30, IN_WORLD.y - 10};
+// The middle of a row of a menu with its corner at `at`: 0 "Attack", 1 "Examine", 2 "Cancel".
+Vector2 menuRow(Vector2 at, int row) {
+    return {at.x + 10, at.y + MENU_HEADER_H + MENU_ROW_H * row + MENU_ROW_H / 2.0f};
+}
 
 // ---- A change in the frame that reads the press --------------------------------------------------
 
@@ -200,6 +236,47 @@ const Change CHANGES[] = {
          adminItems.assign(80, {ITEM_MISC, rope, 0});
      },
      [] { ui.adminOpen = true; }, leftAtPoint({adminRect(UI_PX).x + 15 + 25, 84 + 21})},
+    // The window resized: a press made on the old size waits for both pictures of the new one,
+    // also where the height alone changed and the Gear tab's button stayed where it was.
+    {"the_window_lower", [] {}, [] { PressPictures::screenH = UI_H - 40; }, leftAtPoint(tabButton(TAB_GEAR))},
+    {"the_window_wider", [] {}, [] { PressPictures::screenW = UI_W + 40; },
+     leftAtPoint(centre(tabRect(UI_PX + 40, TAB_GEAR)))},
+    // The tutorial box drawn, finished since: its Skip button's place is the world's. And the
+    // tutorial begun since the world was drawn there: the press made on the world does not skip.
+    {"the_tutorial_box_gone", [] { startTutorial(); }, [] { finishTutorial(false); }, leftAtPoint(skipButton())},
+    {"the_tutorial_box_come", [] {}, [] { startTutorial(); }, leftAtPoint(skipButton())},
+    // The conversation's box drawn over a long chat, closed since: the press made on the box does
+    // not scroll the chat. And the box come over the chat drawn without it: the press made on the
+    // chat's scroll bar does not move the conversation on.
+    {"the_conversation_box_gone_from_the_chat",
+     [] {
+         longChat();
+         talk(0, {{1, "Good evening, masster."}}, {}, {});
+         dlg.reveal = 100;
+     },
+     [] { dlg.open = false; }, leftAtPoint(chatBarTop())},
+    {"the_conversation_box_come_over_the_chat", [] { longChat(); },
+     [] {
+         talk(0, {{1, "Good evening, masster."}}, {}, {});
+         dlg.reveal = 100;
+     },
+     leftAtPoint(chatBarTop())},
+    // The option menu opened again with the same rows a row higher: the press made on "Attack"
+    // lies on "Examine" now.
+    {"the_option_menu_moved",
+     [] {
+         goblinAndBat();
+         menuOf(goblin, MENU_AT);
+     },
+     [] { menuOf(goblin, {MENU_AT.x, MENU_AT.y - MENU_ROW_H}); }, leftAtPoint(menuRow(MENU_AT, 0))},
+    // In the same place for another character with the same verbs: "Attack Goblin" drawn, "Attack
+    // Bat" there now.
+    {"the_option_menu_for_another_target",
+     [] {
+         goblinAndBat();
+         menuOf(goblin, MENU_AT);
+     },
+     [] { menuOf(bat, MENU_AT); }, leftAtPoint(menuRow(MENU_AT, 0))},
 };
 
 INSTANTIATE_TEST_SUITE_P(Presses, ChangeBetweenPictures, ::testing::ValuesIn(CHANGES),
@@ -212,6 +289,7 @@ struct TwoPresses {
     std::function<void()> setup;  // then the two still pictures
     WindowPress first, second;
     bool secondActs;  // the first left the second's meaning as it was
+    std::function<void(Outcome&)> firstDoes = nullptr;  // what the first changes, and nothing else
 };
 
 void PrintTo(const TwoPresses& t, std::ostream* os) { *os << t.name; }
@@ -226,6 +304,11 @@ TEST_P(TwoQuickPresses, TheSecondActsOnlyWhereTheFirstLeftItsMeaning) {
     Outcome start = outcome();
     frame();  // takes the first
     ASSERT_NE(outcome(), start) << "the first press did nothing";
+    if (t.firstDoes) {
+        Outcome expected = start;
+        t.firstDoes(expected);
+        EXPECT_EQ(outcome(), expected) << "the first press did more than its own";
+    }
     Outcome before = outcome();
     frame();  // takes the second, judged by the same two pictures
     if (t.secondActs) {
@@ -365,6 +448,24 @@ const TwoPresses TWO_PRESSES[] = {
          openBank();
      },
      leftAtPoint(cellPoint(0)), leftAtPoint(cellPoint(0)), true},
+    // A deposit fills the cell after the bank's last entry, drawn empty: a click made on it
+    // withdraws nothing.
+    {"a_bank_cell_drawn_empty_filled_by_a_deposit",
+     [] {
+         inv = {{ITEM_WEAPON, duskfang, 0}};
+         bank = {{ITEM_MISC, rope, 0, 1}};
+         openBank();
+     },
+     leftAtPoint(slot(0)), leftAtPoint(cellPoint(1)), false},
+    // Coins deposited go into the banked coins: the cell holds the same stack, more of it, and the
+    // withdrawal made on it takes it all.
+    {"a_banked_stack_grown_by_a_deposit",
+     [] {
+         giveStack(ITEM_COINS, 50, 0);
+         bank = {{ITEM_COINS, 0, 100, 1}, {ITEM_MISC, rope, 0, 1}};
+         openBank();
+     },
+     leftAtPoint(slot(0)), leftAtPoint(cellPoint(0)), true},
     // The only entry of the eighth row withdrawn: the shorter list scrolls back a row, and the cell
     // drawn with it shows the entry above.
     {"a_bank_list_scrolled_back",
@@ -392,6 +493,19 @@ const TwoPresses TWO_PRESSES[] = {
          dlg.reveal = 100;
      },
      leftAtPoint(onTheBox()), keyPress(KEY_ONE), false},
+    // The click on the last line over the chat's scroll bar ends the conversation and does nothing
+    // else; the second, made on the conversation's box, does not scroll the chat either.
+    {"the_last_line_clicked_over_the_chat_bar",
+     [] {
+         longChat();
+         talk(0, {{1, "The coffin waits."}}, {}, {});
+         dlg.reveal = 100;
+     },
+     leftAtPoint(chatBarTop()), leftAtPoint(chatBarTop()), false,
+     [](Outcome& o) {
+         o.talking = o.lineWhole = false;
+         o.line = 1;
+     }},
     // Two Breads in the first two slots: the second is eaten where the first was.
     {"the_same_item_slides_into_the_slot",
      [] {
