@@ -11,6 +11,7 @@
 #include "content/metals.h"
 #include "core/chat.h"
 #include "tests/shell/save_fixtures.h"
+#include "tests/world/wake_rows.h"
 #include "world/map.h"
 #include "world/map_placing.h"
 #include "world/npc.h"
@@ -22,10 +23,6 @@
 #include "world/world_objects.h"
 
 namespace {
-
-void putAll(int code, const std::vector<Cell>& cells) {
-    for (const Cell& c : cells) setBlock(c.x, c.z, code);
-}
 
 // The eight neighbours of a cell.
 std::vector<Cell> around(int x, int z) {
@@ -41,13 +38,7 @@ std::vector<Cell> around(int x, int z) {
 using WakeCells = GameTest;
 
 TEST_F(WakeCells, ATakenCellWakesCloseByALostOneInTheCoffin) {
-    struct Row {
-        const char* what;
-        int x, z;
-        std::function<void()> lay;  // the world of this start, on open grass
-        WakeCell want;
-    };
-    const std::vector<Row> rows = {
+    const std::vector<WakeRow> rows = {
         {"an open cell", 60, 50, [] {}, {60, 50, WAKE_AS_SAVED, ""}},
         {"a tree on it: the first free neighbour", 60, 50, [] { setBlock(60, 50, OBJ_TREE); },
          {61, 50, WAKE_CLOSE_BY, "Tree"}},
@@ -117,15 +108,9 @@ TEST_F(WakeCells, ATakenCellWakesCloseByALostOneInTheCoffin) {
         {"off the map", 248, 50, [] {}, {CASTLE_X, CASTLE_Z, WAKE_OFF_MAP, ""}},
         {"off the map above", 10, -1, [] {}, {CASTLE_X, CASTLE_Z, WAKE_OFF_MAP, ""}},
     };
-    for (const Row& r : rows) {
+    for (const WakeRow& r : rows) {
         SCOPED_TRACE(r.what);
-        resetMap();
-        r.lay();
-        WakeCell got = wakeCell(r.x, r.z);
-        EXPECT_EQ(got.x, r.want.x);
-        EXPECT_EQ(got.z, r.want.z);
-        EXPECT_EQ(got.why, r.want.why);
-        EXPECT_EQ(got.blocker, r.want.blocker);
+        WakeCell got = expectWake(r);
         if (got.why == WAKE_CLOSE_BY || got.why == WAKE_OUT_OF_POCKET) {
             EXPECT_FALSE(blocked[cellIdx(got.x, got.z)]);
             EXPECT_LE(cheb(got.x, got.z, r.x, r.z), WAKE_REACH);
