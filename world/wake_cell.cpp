@@ -23,11 +23,12 @@ static const char* impassableGround(int tile) {
     }
 }
 
-// Whether the walk from the free cell (x, z) meets fewer than WAKE_ROOM cells: a pocket that
-// what was scattered round it shuts in. The search stops at the cell that makes the count.
+// Whether the walk from the free cell (x, z) meets fewer than WAKE_ROOM cells, the cell itself
+// counted: a pocket that what was scattered round it shuts in. The search stops at the cell that
+// makes the count.
 static bool shutIn(int x, int z) {
     int met = 0;
-    return findPath(x, z, [&](int, int) { return ++met > WAKE_ROOM; }).empty();
+    return findPath(x, z, [&](int, int) { return ++met >= WAKE_ROOM; }).empty();
 }
 
 // The nearest free cell close by (x, z) by a walk over the cells that closed leaves open: within

@@ -11,6 +11,7 @@
 #include "content/metals.h"
 #include "core/chat.h"
 #include "tests/shell/save_fixtures.h"
+#include "tests/world/wake_rows.h"
 #include "world/map.h"
 #include "world/map_placing.h"
 #include "world/npc.h"
@@ -23,10 +24,6 @@
 
 namespace {
 
-void putAll(int code, const std::vector<Cell>& cells) {
-    for (const Cell& c : cells) setBlock(c.x, c.z, code);
-}
-
 // The eight neighbours of a cell.
 std::vector<Cell> around(int x, int z) {
     std::vector<Cell> out;
@@ -36,18 +33,26 @@ std::vector<Cell> around(int x, int z) {
     return out;
 }
 
+// The number of cells the walk from each free cell meets, the cell itself included; 0 for a
+// blocked cell.
+std::vector<int> placeSizes() {
+    std::vector<int> size(MAP_CELLS, 0);
+    for (int i = 0; i < MAP_CELLS; i++) {
+        if (blocked[i] || size[i] > 0) continue;
+        std::vector<char> place = reachableFrom(i / MAP_H, i % MAP_H);
+        int n = (int)std::count(place.begin(), place.end(), 1);
+        for (int j = 0; j < MAP_CELLS; j++)
+            if (place[j]) size[j] = n;
+    }
+    return size;
+}
+
 }  // namespace
 
 using WakeCells = GameTest;
 
 TEST_F(WakeCells, ATakenCellWakesCloseByALostOneInTheCoffin) {
-    struct Row {
-        const char* what;
-        int x, z;
-        std::function<void()> lay;  // the world of this start, on open grass
-        WakeCell want;
-    };
-    const std::vector<Row> rows = {
+    const std::vector<WakeRow> rows = {
         {"an open cell", 60, 50, [] {}, {60, 50, WAKE_AS_SAVED, ""}},
         {"a tree on it: the first free neighbour", 60, 50, [] { setBlock(60, 50, OBJ_TREE); },
          {61, 50, WAKE_CLOSE_BY, "Tree"}},
@@ -117,15 +122,9 @@ TEST_F(WakeCells, ATakenCellWakesCloseByALostOneInTheCoffin) {
         {"off the map", 248, 50, [] {}, {CASTLE_X, CASTLE_Z, WAKE_OFF_MAP, ""}},
         {"off the map above", 10, -1, [] {}, {CASTLE_X, CASTLE_Z, WAKE_OFF_MAP, ""}},
     };
-    for (const Row& r : rows) {
+    for (const WakeRow& r : rows) {
         SCOPED_TRACE(r.what);
-        resetMap();
-        r.lay();
-        WakeCell got = wakeCell(r.x, r.z);
-        EXPECT_EQ(got.x, r.want.x);
-        EXPECT_EQ(got.z, r.want.z);
-        EXPECT_EQ(got.why, r.want.why);
-        EXPECT_EQ(got.blocker, r.want.blocker);
+        WakeCell got = expectWake(r);
         if (got.why == WAKE_CLOSE_BY || got.why == WAKE_OUT_OF_POCKET) {
             EXPECT_FALSE(blocked[cellIdx(got.x, got.z)]);
             EXPECT_LE(cheb(got.x, got.z, r.x, r.z), WAKE_REACH);
@@ -180,17 +179,19 @@ TEST_F(WakeCells, OnlyWhatIsScatteredAnewDiffersBetweenTwoStarts) {
     EXPECT_GT(fixed, 2 * (MAP_W + MAP_H));  // the border and the walls
 }
 
-// In a generated world: nearly every object scattered anew wakes a player whose cell it took
-// beside it, in its region, from where he can walk on; the rest wake him in the coffin. The map's
-// border is a row of trees too, and volcanic rock also walls Mount Cinder and the Dragon's Roost:
-// they are never walked beside, and are left out of the count. What of these kinds stands where
-// it always stood (an oasis palm, a quarry rock) took nothing: it is named as it is, and the
-// player wakes in the coffin.
+// In a generated world: each object scattered anew wakes a player whose cell it took on the
+// nearest free cell by walk that is within 3 cells of it, in its region and in a place of 100
+// cells or more, when that walk is 6 steps or fewer, and in the coffin when it is longer or there
+// is no such cell. The map's border is a row of trees too, and volcanic rock also walls Mount
+// Cinder and the Dragon's Roost: they are never walked beside, and are left out. What of these
+// kinds stands where it always stood (an oasis palm, a quarry rock) took nothing: it is named as
+// it is, and the player wakes in the coffin.
 TEST_F(WakeCells, WhatAGeneratedWorldScattersWakesThePlayerBesideIt) {
     rndSeed(7);
     resetMap();
     genMap();
-    int scattered = 0, closeBy = 0;
+    const std::vector<int> room = placeSizes();
+    int scattered = 0, closeBy = 0, shutIn = 0;
     for (int x = 1; x < MAP_W - 1; x++)
         for (int z = 1; z < MAP_H - 1; z++) {
             int code = objT[cellIdx(x, z)];
@@ -202,37 +203,42 @@ TEST_F(WakeCells, WhatAGeneratedWorldScattersWakesThePlayerBesideIt) {
                 continue;
             }
             scattered++;
-            if (w.why != WAKE_CLOSE_BY) {
+            // The cells in the order the walk from (x, z) meets them, up to the first more than 6
+            // away (every cell a walk of 6 reaches comes before it); the first that will do.
+            std::vector<Cell> order;
+            findPath(x, z, [&](int cx, int cz) {
+                order.push_back({cx, cz});
+                return cheb(cx, cz, x, z) > 6;
+            });
+            auto willDo = [&](const Cell& c) {
+                int i = cellIdx(c.x, c.z);
+                return !blocked[i] && cheb(c.x, c.z, x, z) <= 3 && regionName(c.x, c.z) == regionName(x, z) &&
+                       room[i] >= 100;
+            };
+            auto first = std::find_if(order.begin(), order.end(), willDo);
+            bool near = first != order.end() &&
+                        findPath(x, z, [&](int cx, int cz) { return cx == first->x && cz == first->z; }).size() <= 6;
+            SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(z));
+            if (!near) {
+                shutIn++;
                 EXPECT_EQ(w.why, WAKE_SHUT_IN);
                 EXPECT_EQ(w.x * 1000 + w.z, CASTLE_X * 1000 + CASTLE_Z);
                 continue;
             }
             closeBy++;
-            EXPECT_LE(cheb(w.x, w.z, x, z), WAKE_REACH);
-            EXPECT_EQ(regionName(w.x, w.z), regionName(x, z));
-            std::vector<char> walk = reachableFrom(w.x, w.z);  // one of the world's places, not a pocket
-            EXPECT_GT(std::count(walk.begin(), walk.end(), 1), 200);
+            EXPECT_EQ(w.why, WAKE_CLOSE_BY);
+            EXPECT_TRUE(w.x == first->x && w.z == first->z) << "wakes on " << w.x << ", " << w.z;
+            EXPECT_GT(room[cellIdx(w.x, w.z)], 200);  // one of the world's places, not a pocket
         }
     EXPECT_GT(scattered, 500);
-    EXPECT_GE(closeBy, scattered * 9 / 10) << scattered;
+    EXPECT_GT(closeBy, 0);  // both ends are met
+    EXPECT_GT(shutIn, 0);
 }
 
 // The cells a game saved in one world names, met in another: wherever the player wakes, he can
 // walk on from there, or he wakes in the coffin. Saved cells are those a player can stand on in
 // the world of the save: free and no pocket.
 TEST_F(WakeCells, NoSavedCellWakesThePlayerInAPocket) {
-    // The number of cells the walk from each free cell meets, the cell itself included.
-    auto placeSizes = [] {
-        std::vector<int> size(MAP_CELLS, 0);
-        for (int i = 0; i < MAP_CELLS; i++) {
-            if (blocked[i] || size[i] > 0) continue;
-            std::vector<char> place = reachableFrom(i / MAP_H, i % MAP_H);
-            int n = (int)std::count(place.begin(), place.end(), 1);
-            for (int j = 0; j < MAP_CELLS; j++)
-                if (place[j]) size[j] = n;
-        }
-        return size;
-    };
     int outOfPockets = 0, woken = 0;
     for (unsigned pair = 0; pair < 6; pair++) {
         SCOPED_TRACE("worlds " + std::to_string(pair));
