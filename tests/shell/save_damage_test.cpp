@@ -6,6 +6,7 @@
 // a backup name, whose scratch name the next start clears, and that is not made twice.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <csignal>
 #include <cstring>
 #include <functional>
@@ -229,6 +230,22 @@ TEST_F(DamagedSaves, EveryLineComesBackOrIsReportedAndCopiedFirst) {
          [] { EXPECT_EQ(P.autocast, -1); }, {damagedLine(2, "wiz-autocast 0 0 25")}},
         {"a flag that is no flag", whole("umbravale 1\nsettings 2\nend\n"), [] { EXPECT_TRUE(tallBodies); },
          {damagedLine(2, "settings 2")}},
+        // A plain line's number in a form the writer never writes loads all the same, and is named.
+        {"a plain number with a leading zero", whole("umbravale 1\ntutorial 04\nend\n"),
+         [] { EXPECT_EQ(tutorial.tut, 4); }, {damagedLine(2, "tutorial 04")}},
+        {"a plain number with a plus sign", whole("umbravale 1\ntutorial +4\nend\n"),
+         [] { EXPECT_EQ(tutorial.tut, 4); }, {damagedLine(2, "tutorial +4")}},
+        {"a plain number written minus zero", whole("umbravale 1\nkhab -0\nend\n"),
+         [] { EXPECT_EQ(quests.qKhab, 0); }, {damagedLine(2, "khab -0")}},
+        // A line that fits nothing: the smallest int is a number the writer writes, one below it
+        // is none the field can hold and is refused (the field stays as a new game has it), not
+        // wrapped into a stage.
+        {"the smallest int on a line that fits nothing", whole("umbravale 1\nkhab -2147483648\nend\n"),
+         [] { EXPECT_EQ(quests.qKhab, INT_MIN); }, {}, false},
+        {"one below the smallest int", whole("umbravale 1\nkhab -2147483649\nend\n"),
+         [] { EXPECT_EQ(quests.qKhab, 0); }, {damagedLine(2, "khab -2147483649")}},
+        {"a number far below the int range", whole("umbravale 1\nkhab -99999999999\nend\n"),
+         [] { EXPECT_EQ(quests.qKhab, 0); }, {damagedLine(2, "khab -99999999999")}},
         {"bank copies past the int range", whole("umbravale 1\nbank W 0 99999999999 Rune bow\nend\n"),
          [] { EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_WEAPON, weaponIdx("Rune bow"), 0, 2147483647}})); },
          {damagedLine(2, "bank W 0 99999999999...")}},
@@ -250,6 +267,14 @@ TEST_F(DamagedSaves, EveryLineComesBackOrIsReportedAndCopiedFirst) {
          {damagedLine(2, "bank C  50 1 Coins")}},
         {"a count missing", whole("umbravale 1\ninv R - Iron arrow\ninv F 0 - Bread\nend\n"),
          [&] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_MISC, bread, 0}})); }, {damagedLine(2, "inv R - Iron arrow")}},
+        // The name lost, not an item that no longer exists.
+        {"item lines without their name", whole("umbravale 1\ninv F 0 - \ninv F 0 - Bread\nbank W 0 1 \nend\n"),
+         [&] {
+             EXPECT_EQ(inv, (std::vector<Item>{{ITEM_MISC, bread, 0}}));
+             EXPECT_TRUE(bank.empty());
+         },
+         {"2 lines of the save were damaged (line 2 \"inv F 0 - \", line 4 \"bank W 0 1 \"); all that could be read "
+          "of them was loaded."}},
         {"an empty stack", whole("umbravale 1\ninv R 0 - Iron arrow\nend\n"), [] { EXPECT_TRUE(inv.empty()); },
          {damagedLine(2, "inv R 0 - Iron arrow")}},
         {"bread on a worn line goes to the bag", whole("umbravale 1\ninv F 0 - Lobster\nequip F 0 - Bread\nend\n"),
