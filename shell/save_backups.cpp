@@ -20,7 +20,13 @@ namespace fs = std::filesystem;
 
 constexpr int BACKUP_NAMES = 10;
 
-std::string backupOwed;
+// The save whose copy is still owed, or empty. Kept by name: a save that points elsewhere (the
+// self-test's) owes nothing for it.
+static std::string owedFor;
+
+void oweCopy() { owedFor = SAVE_FILE; }
+
+void forgetOwedCopy() { owedFor.clear(); }
 
 static std::string backupName(const std::string& save, int i) {
     return save + ".bak" + (i > 0 ? "." + std::to_string(i) : std::string());
@@ -109,19 +115,29 @@ static FileError makeBackup(const std::string& bytes, std::string& name) {
     return name.empty() ? fileFailure(EEXIST, backupName(save, 0)) : fileFailure(ec.value(), name);
 }
 
-FileError makeBackup(std::string& name) {
-    std::string bytes;
-    if (int err = readWholeFile(SAVE_FILE, bytes)) return fileFailure(err, SAVE_FILE, true);
-    return makeBackup(bytes, name);
+FileError keepOwedCopy() {
+    std::string save = SAVE_FILE;
+    if (owedFor != save) return {};
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(save, ec))) {  // gone: nothing to keep
+        owedFor.clear();
+        return {};
+    }
+    std::string bytes, name;
+    if (int err = readWholeFile(save, bytes)) return fileFailure(err, save, true);
+    if (FileError e = makeBackup(bytes, name)) return e;
+    owedFor.clear();
+    say("A copy of the save as it was is kept as " + name + ".", RED_TEXT);
+    return {};
 }
 
 void keepCopy(const std::string& bytes, const std::string& kept, const std::string& notKept) {
     std::string name;
     if (FileError e = makeBackup(bytes, name)) {
-        backupOwed = SAVE_FILE;
+        oweCopy();
         say(notKept + " (" + causeOf(e) + "), so the game will not save over it until one can.", RED_TEXT);
         return;
     }
-    backupOwed.clear();
+    owedFor.clear();
     say(kept + " " + name + ".", RED_TEXT);
 }

@@ -8,16 +8,19 @@
 
 #include "shell/save_disk.h"
 
-// The save whose copy is still owed (it could not be made at load), or empty. No save replaces
-// that file until its copy exists.
-extern std::string backupOwed;
+// The copy a save is owed: SAVE_FILE as it stands could not be read whole (or only shown), and no
+// save replaces it until its copy exists. oweCopy marks SAVE_FILE so, forgetOwedCopy drops the
+// mark: a new game, or a new load.
+void oweCopy();
+void forgetOwedCopy();
+
+// Before a save replaces SAVE_FILE: the copy owed to it is made (and the chat says where it went),
+// or it is not owed, or the file is gone and there is nothing to keep. The failure when the copy
+// could not be made; it is still owed then.
+FileError keepOwedCopy();
 
 // The scratch name a copy of save is written under before it takes a backup name.
 std::string backupScratch(const std::string& save);
-
-// Keeps the save file as it is on disk now under a backup name: the name used, or the failure.
-// Where a backup holds the same bytes already, that one is the copy.
-FileError makeBackup(std::string& name);
 
 // Keeps a copy of bytes (the save file as it was read), which was not used whole, and tells the
 // player where it is ("<kept> <name>."), or that none could be made ("<notKept> (<cause>), so

@@ -19,7 +19,7 @@ bool saveWarned = false;
 
 void resetSaveFile() {
     saveWarned = false;
-    backupOwed.clear();
+    forgetOwedCopy();
 }
 
 static bool saveFailed(const std::string& why, std::string* cause) {
@@ -34,16 +34,9 @@ static bool saveFailed(const std::string& why, std::string* cause) {
 
 bool saveGame(std::string* cause) {
     std::string path = SAVE_FILE;
-    std::error_code ec;
-    if (backupOwed == path && !fs::exists(fs::symlink_status(path, ec))) backupOwed.clear();  // gone: nothing to keep
-    if (backupOwed == path) {
-        std::string name;
-        if (FileError e = makeBackup(name))
-            return saveFailed(
-                "a copy of the old save has to be kept first, and it could not be made (" + causeOf(e) + ")", cause);
-        backupOwed.clear();
-        say("A copy of the save as it was is kept as " + name + ".", RED_TEXT);
-    }
+    if (FileError e = keepOwedCopy())
+        return saveFailed("a copy of the old save has to be kept first, and it could not be made (" + causeOf(e) + ")",
+                          cause);
     std::ostringstream text;
     writeSave(text);
     if (FileError e = replaceWhole(path + ".tmp", path, text.str())) return saveFailed(causeOf(e), cause);
@@ -56,7 +49,7 @@ bool loadGame(LoadPurpose purpose) {
     // Only a game that will save over the file keeps a copy of it; one that only shows the game
     // writes nothing beside it (and owes the copy, should it ever save).
     bool keeps = purpose == LOAD_FOR_PLAY;
-    backupOwed.clear();
+    forgetOwedCopy();
     // A copy whose scratch name a kill left beside its backup name: the copy is whole under that
     // name (or, cut short, not yet made, and the save it copies is still as it was).
     if (keeps) clearScratch(backupScratch(path));
@@ -73,7 +66,7 @@ bool loadGame(LoadPurpose purpose) {
     if (!fs::is_regular_file(st)) return false;  // no save yet
     std::string bytes;
     if (int err = readWholeFile(path, bytes)) {
-        backupOwed = path;  // it may hold a game: nothing is written over it unread
+        oweCopy();  // it may hold a game: nothing is written over it unread
         say("Your save file could not be read (" + causeOf(fileFailure(err, path, true)) +
                 "), so a new game begins. The game will not save over it until it can keep a copy of it.",
             RED_TEXT);
@@ -90,7 +83,7 @@ bool loadGame(LoadPurpose purpose) {
             keepCopy(bytes, "Your save file could not be read, so a new game begins. It was kept as",
                      "Your save file could not be read, so a new game begins. No copy of it could be made");
         } else {
-            backupOwed = path;
+            oweCopy();
             say("Your save file could not be read, so a new game begins.", RED_TEXT);
         }
         return false;
@@ -99,7 +92,7 @@ bool loadGame(LoadPurpose purpose) {
         if (keeps)
             keepCopy(bytes, "A copy of the save as it was is kept as", "No copy of the save as it was could be made");
         else
-            backupOwed = path;
+            oweCopy();
     }
     return true;
 }
