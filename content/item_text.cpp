@@ -23,6 +23,12 @@ std::string itemName(const Item& item) {
     return baseName(item);
 }
 
+bool pluralName(const std::string& name) {
+    std::string head = name.substr(0, name.find(" of "));
+    size_t n = head.size();
+    return n >= 2 && head[n - 1] == 's' && head[n - 2] != 's';
+}
+
 static std::string weaponExamine(const Weapon& w) {
     if (w.specCost != 0) return "Its special attack: " + w.specName + ".";
     if (w.bowTier == 0) return "A trusty weapon.";

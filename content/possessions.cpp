@@ -303,6 +303,8 @@ void resetEquipment() {
 
 void bankAdd(const Item& it) { mergeBankLine({it.kind, it.id, it.count, 1}); }
 
+void restoreBank(const std::vector<BankEntry>& lines) { bank = lines; }
+
 bool mergeBankLine(const BankEntry& line) {
     BankEntry rest = line;
     bool merged = false;

@@ -130,6 +130,8 @@ void depositAll();
 // Everything worn, wielded and carried goes to the bank: the worn items from the cape slot down,
 // then the weapon, then the bag from its last slot.
 void depositEverything();
+// The bank becomes these lines in their order, as a save wrote them: none merged into another.
+void restoreBank(const std::vector<BankEntry>& lines);
 // Puts a bank line into the bank as the deposits would have: a stack onto the first line of it
 // that can take the whole amount, copies onto the identical lines as far as each can count them;
 // what is left is a line of its own. True when any of it went onto a line already there.

@@ -37,8 +37,10 @@ static bool demonCounted() {
     return quests.questPoints > complete;
 }
 
-void questsLoaded() {
-    if (quests.qDemon == QDEMON_BANISHED && (spiritShieldOwned() || demonCounted()))
+void questsLoaded(bool stagesAsSaved) {
+    // A stage fitted or lost in the save says nothing of the quests completed: the points are not
+    // weighed against them then.
+    if (quests.qDemon == QDEMON_BANISHED && (spiritShieldOwned() || (stagesAsSaved && demonCounted())))
         quests.qDemon = QDEMON_SHIELD_CHOSEN;
     tutorialLoaded();
 }

@@ -10,8 +10,8 @@
 // name and renamed; a file that a backup already holds byte for byte is not copied again), and
 // nothing is saved over it before that copy exists. Items are stored by
 // name, so saves survive content changes. The last line of every save is "end": a file without
-// it was cut short (or is older than the mark) and loads as far as it goes, with a backup; a
-// file with it is this version's, so the shapes of older versions in it are damage.
+// it was cut short (or is older than the mark) and loads as far as it goes, with a backup; in a
+// file with it, the shapes that only versions older than the mark wrote are damage.
 //
 // The lines both sides know are shell/save_lines.h; the writer is shell/save_write.cpp, the
 // reader shell/save_read.cpp, what a read says shell/save_report.cpp, the files on disk
@@ -54,16 +54,18 @@ struct LoadReport {
                          // large a one), more or fewer fields, a number written otherwise, a value
                          // brought into its range, a keyword the game does not know, a coins or
                          // essence line under another name, gear that cannot be worn, an empty stack;
-                         // in a file with the end mark also an older version's shape of a line and
-                         // a repeated stack or bank line
+                         // in a file with the end mark also a shape of a line that only versions
+                         // older than the mark wrote, and a repeated bag stack
     int missing = 0;     // plain lines every save holds that this one lacks
     int displaced = 0;   // worn items that shared a slot and went to the bag or bank
     int overflow = 0;    // bag lines past the bag's places, moved to the bank
     bool cut = false;    // the end mark is missing: the file may have lost its last lines
     int afterEnd = 0;    // the first line that was not read: past the end mark, or a second save
     bool secondSave = false;  // that line is a second magic line
+    int wholeAfterCut = 0;    // the line where the whole copy that was read begins, after a cut one
     bool whole() const {
-        return skipped + damaged + missing + displaced + overflow == 0 && !cut && afterEnd == 0;
+        return skipped + damaged + missing + displaced + overflow == 0 && !cut && afterEnd == 0 &&
+               wholeAfterCut == 0;
     }
 };
 
@@ -72,7 +74,7 @@ struct LoadReport {
 // save may be incomplete or goes on past its end, and why the player wakes elsewhere than the save
 // left him, but keeps no backup. A line feed, a carriage return and the pair of them each end a
 // line; a UTF-8 byte-order mark before the first is skipped; reading stops at the end mark and at
-// a second magic line.
+// a second magic line, and a save cut short there by a whole one after it gives way to that one.
 void writeSave(std::ostream& out);
 bool readSave(std::istream& in, LoadReport& report);
 bool readSave(std::istream& in, int* skipped = nullptr);

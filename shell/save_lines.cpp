@@ -2,10 +2,12 @@
 // the letters and names the item lines keep an item by.
 //
 // The keywords name what a line holds. The quest lines that came after "quests" were once called
-// "quests2" to "quests6"; their keywords now list the counters they hold, without the counters'
-// "q", and the reader still takes the old ones. Older saves also held twelve skills (before
-// Mining, Smithing and Incantations) and no settings, incant or music line; the reader takes those
-// as they are. Any other shape of a line, and any value the reader has to fit, it reports.
+// "quests2" to "quests6", and versions that ended their saves with the end mark wrote those too;
+// their keywords now list the counters they hold, without the counters' "q", and the reader
+// takes both in any save. Saves older than the end mark also held twelve skills (before Mining,
+// Smithing and Incantations) and no settings, incant or music line; the reader takes those as
+// they are in a file without the mark. Any other shape of a line, and any value the reader has to
+// fit, it reports.
 #include "shell/save_lines.h"
 
 #include <algorithm>
@@ -55,6 +57,14 @@ static void fitPlayer() {
     dayTick = std::clamp(dayTick, 0, DAY_LENGTH - 1);
 }
 
+// A quest's stage, from 0 (not started) to its last (complete): a number outside them is fitted to
+// the nearer end.
+static SaveField stage(int& v, int last) {
+    SaveField f{[&v] { return v; }, [&v, last](int x) { v = std::clamp(x, 0, last); }};
+    f.stage = true;
+    return f;
+}
+
 // No demon is standing there after a load: she rises again when the player comes back.
 static void fitQuests() {
     if (quests.qDemon == QDEMON_VEXMORA_RISEN) quests.qDemon = QDEMON_DUSKFANG_GIVEN;
@@ -70,6 +80,15 @@ static void fitAutocast() {
     if (P.autocast < -1 || P.autocast >= SPELL_COUNT) P.autocast = -1;
 }
 
+// The Demon Below's stage: a fight in progress is saved as the stage before it, so she is
+// summoned again on return.
+static SaveField demonStage() {
+    SaveField f{[] { return quests.qDemon == QDEMON_VEXMORA_RISEN ? QDEMON_DUSKFANG_GIVEN : quests.qDemon; },
+                [](int v) { quests.qDemon = std::clamp(v, 0, (int)QDEMON_SHIELD_CHOSEN); }};
+    f.stage = true;
+    return f;
+}
+
 static std::vector<SaveLine> makeSaveLines() {
     QuestProgress& q = quests;
     return {
@@ -81,23 +100,27 @@ static std::vector<SaveLine> makeSaveLines() {
           P.specEnergy, dayTick},
          false,
          fitPlayer},
-        // A demon fight in progress is saved as the stage before it: she is summoned again on return.
         {"quests",
          nullptr,
-         {q.qIgor, q.batKills, q.qMort, q.priestSlain, q.qBertha,
-          {[] { return quests.qDemon == QDEMON_VEXMORA_RISEN ? QDEMON_DUSKFANG_GIVEN : quests.qDemon; },
-           [](int v) { quests.qDemon = v; }},
-          q.keyIgor, q.keyBank, q.questPoints},
+         {stage(q.qIgor, QIGOR_DONE), q.batKills, stage(q.qMort, QMORT_DONE), q.priestSlain,
+          stage(q.qBertha, QBERTHA_DONE), demonStage(), q.keyIgor, q.keyBank, q.questPoints},
          false,
          fitQuests},
         {"tutorial", nullptr, {tutorial.tut}, false, fitTutorial},
         {"settings", nullptr, {tallBodies}, false, nullptr, 0, true},
-        {"wiz-autocast", "quests2", {q.qWiz, q.pageBits, P.autocast}, false, fitAutocast},
-        {"wisp-imp-dragon", "quests3", {q.qWisp, q.qImp, q.qDragon}},
-        {"khab", "quests4", {q.qKhab}},
-        {"rock-count-cold-venom-bat-grave2", "quests5",
-         {q.qRock, q.qCount, q.qCold, q.qVenom, q.qBat, q.qGrave2, q.batOffered}},
-        {"haul-bounty-forge-charm", "quests6", {q.qHaul, q.qBounty, q.bountyBits, q.qForge, q.qCharm}},
+        {"wiz-autocast", "quests2", {stage(q.qWiz, QWIZ_DONE), q.pageBits, P.autocast}, false, fitAutocast},
+        {"wisp-imp-dragon",
+         "quests3",
+         {stage(q.qWisp, QWISP_DONE), stage(q.qImp, QIMP_DONE), stage(q.qDragon, QDRAGON_DONE)}},
+        {"khab", "quests4", {stage(q.qKhab, QKHAB_DONE)}},
+        {"rock-count-cold-venom-bat-grave2",
+         "quests5",
+         {stage(q.qRock, QROCK_DONE), stage(q.qCount, QCOUNT_DONE), stage(q.qCold, QCOLD_DONE),
+          stage(q.qVenom, QVENOM_DONE), stage(q.qBat, QBAT_DONE), stage(q.qGrave2, QGRAVE2_DONE), q.batOffered}},
+        {"haul-bounty-forge-charm",
+         "quests6",
+         {stage(q.qHaul, QHAUL_DONE), stage(q.qBounty, QBOUNTY_DONE), q.bountyBits, stage(q.qForge, QFORGE_DONE),
+          stage(q.qCharm, QCHARM_DONE)}},
         // The points are kept within the Incantations level once every line is read (the skills
         // may come later).
         {"incant",
@@ -129,6 +152,10 @@ const SaveLine* saveLineFor(const std::string& keyword) {
     for (const SaveLine& l : saveLines())
         if (keyword == l.keyword || (l.oldKeyword && keyword == l.oldKeyword)) return &l;
     return nullptr;
+}
+
+bool holdsStages(const SaveLine& line) {
+    return std::any_of(line.fields.begin(), line.fields.end(), [](const SaveField& f) { return f.stage; });
 }
 
 // ---- The item lines ----------------------------------------------------------------------------

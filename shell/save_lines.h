@@ -15,6 +15,7 @@
 struct SaveField {
     std::function<int()> get;      // the number written, and kept when the field is damaged
     std::function<void(int)> set;  // takes the number read
+    bool stage = false;            // a quest's stage: a number outside its stages is fitted to them
     SaveField(int& v);
     SaveField(bool& b);
     SaveField(std::function<int()> get, std::function<void(int)> set);
@@ -22,7 +23,7 @@ struct SaveField {
 
 struct SaveLine {
     const char* keyword;
-    const char* oldKeyword;  // what saves before the readable keywords wrote, or null
+    const char* oldKeyword;  // what the quest lines were first called, or null (both are read)
     std::vector<SaveField> fields;
     bool missingReadsZero = false;  // a missing field reads as 0 (older saves had fewer); else it ends the line
     void (*fit)() = nullptr;        // run after the line: its values brought into the range the game expects
@@ -35,6 +36,9 @@ const std::vector<SaveLine>& saveLines();
 
 // The line that a keyword, readable or old, names; null for any other word.
 const SaveLine* saveLineFor(const std::string& keyword);
+
+// The line holds quest stages.
+bool holdsStages(const SaveLine& line);
 
 // The magic word that begins every save, and its first line as the writer writes it, alone: the
 // word and the version.

@@ -3,13 +3,15 @@
 //
 // The writer writes "umbravale 1" alone on the first line, every plain line with all its fields,
 // one blank between fields and every number in its plain decimal form, one bag stack of each
-// stackable item, one bank line of each item unless the first is full, and the end mark last.
-// What a reader finds otherwise was damaged, unless an older version of the game wrote it so
-// (twelve skills, the old quest keywords, bank lines without copies, bag lines with worn flags, no
-// settings, incant or music line): those versions wrote no end mark, so in a file that ends with
-// one these are damage too. The damaged line is named in the chat, what can be read of it is
-// loaded, and the file is copied before it is first saved over. Repeated stack and bank lines
-// load merged in any file, so that what is loaded is always what the writer writes whole.
+// stackable item, each bank line as the bank holds it, and the end mark last.
+// What a reader finds otherwise was damaged, unless a version of the game wrote it so. The quest
+// lines' first keywords were written by versions with and without the end mark; twelve skills,
+// bank lines without copies, bag lines with worn flags and no settings, incant or music line only
+// by versions without it, so in a file that ends with the mark these are damage. The damaged line
+// is named in the chat, what can be read of it is loaded, and the file is copied before it is
+// first saved over. Bank lines load as they were written, each a line of its own, as the writer
+// writes them back; a repeated bag stack loads merged in any file, so that what is loaded is what
+// the writer writes whole.
 #include "shell/save_file.h"
 
 #include <algorithm>
@@ -118,12 +120,13 @@ static void readItem(FieldReader& r, const std::string& keyword, LoadState& st) 
     // A coins or essence line under another name tells of a lost line break: the next line ran
     // into this one.
     if ((kind == ITEM_COINS || kind == ITEM_ESSENCE) && name != baseName({kind, 0, count})) r.damaged = true;
-    // A repeated line joins the one before it, as the game keeps them: in a file of this version
-    // it is damage. (An older file says that it may be incomplete all the same.)
+    // A bank line is loaded as it was written, beside any other line of the same item.
     if (isBank) {
-        if (mergeBankLine({kind, id, count, copies}) && st.endMarked) r.damaged = true;
+        st.bankLines.push_back({kind, id, count, copies});
         return;
     }
+    // A repeated stack joins the one before it, as the game keeps them: in a file of this version
+    // it is damage. (An older file says that it may be incomplete all the same.)
     if (mergeBagStack({kind, id, count}, st)) {
         if (st.endMarked) r.damaged = true;
         return;
@@ -150,7 +153,6 @@ static bool readLineDamaged(const std::string& line, int number, LoadState& st) 
     if (const SaveLine* plain = saveLineFor(key)) {
         if (!st.lineOf.emplace(plain, number).second) r.damaged = true;  // a second one: the later one is read
         st.lineOf[plain] = number;
-        if (st.endMarked && key != plain->keyword) r.damaged = true;  // this game writes no old keyword
         readFields(r, *plain, !st.endMarked);
     } else if (key == INV_KEYWORD || key == EQUIP_KEYWORD || key == BANK_KEYWORD) {
         readItem(r, key, st);
@@ -183,11 +185,12 @@ static bool isMagicLine(const std::string& line) { return line.starts_with(MAGIC
 
 static bool isBlankLine(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
 
-// Where reading stops: the end mark, or a second magic line where that comes first (a second
-// save after a cut one), or the end of the file. ended tells whether it is the end mark.
-static size_t readingEnd(const std::vector<std::string>& lines, bool& ended) {
+// Where reading of the copy that begins at start stops: the end mark, or a second magic line where
+// that comes first (a second save after a cut one), or the end of the file. ended tells whether it
+// is the end mark.
+static size_t readingEnd(const std::vector<std::string>& lines, size_t start, bool& ended) {
     ended = false;
-    for (size_t i = 1; i < lines.size(); i++) {
+    for (size_t i = start + 1; i < lines.size(); i++) {
         if (lines[i] == END_MARK) {
             ended = true;
             return i;
@@ -197,12 +200,26 @@ static size_t readingEnd(const std::vector<std::string>& lines, bool& ended) {
     return lines.size();
 }
 
+// The copy of a save that is read: the first, unless it is cut short by a second magic line and a
+// whole copy (one that reaches the end mark) follows; then that whole copy, the game as it was last
+// written whole.
+static size_t copyToRead(const std::vector<std::string>& lines) {
+    size_t start = 0;
+    for (;;) {
+        bool ended = false;
+        size_t end = readingEnd(lines, start, ended);
+        if (ended || end == lines.size()) return start;
+        if (std::find(lines.begin() + end, lines.end(), END_MARK) == lines.end()) return start;
+        start = end;
+    }
+}
+
 // The first line as the writer writes it is the magic line alone. Anything after it is damage; a
 // lost line feed runs the next line into it, so what follows the magic line is read as a line.
-static void readMagicLine(const std::string& line, LoadState& st) {
+static void readMagicLine(const std::string& line, int number, LoadState& st) {
     if (line == MAGIC_LINE) return;
-    if (line.starts_with(MAGIC_LINE)) readLineDamaged(line.substr(MAGIC_LINE.size()), 1, st);
-    markDamaged(1, line, st);
+    if (line.starts_with(MAGIC_LINE)) readLineDamaged(line.substr(MAGIC_LINE.size()), number, st);
+    markDamaged(number, line, st);
 }
 
 // Equips the bag entries an old save marked as worn, the last first: equipping may take an entry
@@ -234,10 +251,14 @@ static void settleAfterLines(const std::vector<std::string>& lines, LoadState& s
             fitted(lineOf("player"));
         P.hp = hpLevel;
     }
+    // The same for the incantation points, which the Incantations level holds.
     float most = (float)incMax();
     if (incPts > most) {
+        if (!lineOf("skills"))
+            st.incToLevel = (int)most;
+        else
+            fitted(lineOf("incant"));
         incPts = most;
-        fitted(lineOf("incant"));
     }
     st.wake = wakeCell(P.tileX, P.tileZ);
     if (st.wake.why == WAKE_OFF_MAP) fitted(lineOf("player"));
@@ -254,6 +275,19 @@ static void settleAfterLines(const std::vector<std::string>& lines, LoadState& s
                      st.damaged.end());
 }
 
+// Every quest line was read as it was written: none is missing, and none is damaged, so no stage
+// in them was fitted or left as a new game has it.
+static bool stagesAsSaved(const LoadState& st) {
+    for (const SaveLine& l : saveLines()) {
+        if (!holdsStages(l)) continue;
+        auto it = st.lineOf.find(&l);
+        if (it == st.lineOf.end()) return false;
+        for (const DamagedLine& d : st.damaged)
+            if (d.number == it->second) return false;
+    }
+    return true;
+}
+
 bool readSave(std::istream& in, LoadReport& report) {
     report = LoadReport{};
     std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -263,10 +297,12 @@ bool readSave(std::istream& in, LoadReport& report) {
 
     emptyPossessions();
     LoadState st;
-    // Whether the file ends with the mark decides, before any line is read, which shapes are damage.
-    size_t end = readingEnd(lines, st.endMarked);
-    readMagicLine(lines[0], st);
-    for (size_t i = 1; i < end; i++)
+    size_t first = copyToRead(lines);
+    if (first > 0) st.report.wholeAfterCut = (int)first + 1;
+    // Whether the copy ends with the mark decides, before any line is read, which shapes are damage.
+    size_t end = readingEnd(lines, first, st.endMarked);
+    readMagicLine(lines[first], (int)first + 1, st);
+    for (size_t i = first + 1; i < end; i++)
         if (!isBlankLine(lines[i]) && readLineDamaged(lines[i], (int)i + 1, st)) markDamaged((int)i + 1, lines[i], st);
     // Past the end mark, or where a second save begins, nothing more is read: it would bring
     // every possession twice.
@@ -277,12 +313,13 @@ bool readSave(std::istream& in, LoadReport& report) {
         st.report.secondSave = !st.endMarked;
     }
     st.report.cut = !st.endMarked;
+    restoreBank(st.bankLines);
     equipMarked(st);
     st.report.overflow = restoreBag(st.bag);  // the lines past the bag's places go to the bank
     for (const Item& it : st.spill) bankAdd(it);
     storeDisplaced(st);
-    questsLoaded();
     settleAfterLines(lines, st);
+    questsLoaded(stagesAsSaved(st));
 
     st.report.damaged = (int)st.damaged.size();
     st.report.displaced = (int)st.displaced.size();

@@ -27,8 +27,9 @@ struct DamagedLine {
 
 struct LoadState {
     LoadReport report;
-    bool endMarked = false;           // the file ends with the end mark: this game wrote it, in no older shape
+    bool endMarked = false;           // the copy ends with the end mark: shapes only older versions wrote are damage
     std::vector<Item> bag;            // the bag lines in their order, put in the bag at the end
+    std::vector<BankEntry> bankLines; // the bank lines as they were written, the bank at the end
     std::vector<WornEntry> worn;      // old saves' worn gear in the bag, equipped at the end
     std::vector<Item> displaced;      // gear that a later line for the same slot took the place of
     std::vector<DamagedLine> damaged;
@@ -36,6 +37,7 @@ struct LoadState {
     std::map<const SaveLine*, int> lineOf;   // the number of each plain line read
     std::vector<std::string> missing;        // the keywords of the plain lines the file lacks
     int hpToLevel = 0;                       // the hit points were fitted to a new game's Hitpoints level
+    int incToLevel = 0;                      // the incantation points, to a new game's Incantations level
     std::vector<Item> spill;                 // what a merged bag stack could not hold, for the bank
     WakeCell wake;                           // where the player wakes
 };

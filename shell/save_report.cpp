@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "content/item_text.h"
 #include "content/possessions.h"
 #include "core/chat.h"
 #include "core/palette.h"
@@ -35,7 +36,8 @@ static std::string nameList(const std::vector<std::string>& names) {
 static void sayDisplaced(const LoadState& st) {
     if (st.displaced.empty()) return;
     std::string text = "Your save had two items worn in one place: ";
-    auto isAre = [](const std::vector<std::string>& v) { return v.size() == 1 ? " is" : " are"; };
+    // One thing is; more than one, or a name of more than one ("the Bronze boots"), are.
+    auto isAre = [](const std::vector<std::string>& v) { return v.size() == 1 && !pluralName(v[0]) ? " is" : " are"; };
     if (!st.toBag.empty()) text += nameList(st.toBag) + isAre(st.toBag) + " in your bag now";
     if (!st.toBag.empty() && !st.toBank.empty()) text += ", " + nameList(st.toBank) + " in your bank";
     if (st.toBag.empty()) text += nameList(st.toBank) + isAre(st.toBank) + " in your bank now";
@@ -63,9 +65,10 @@ static void sayDamaged(const std::vector<DamagedLine>& damaged) {
 }
 
 // The plain lines every save holds that this one lacks, by keyword; past three the rest are
-// counted. Their values stay as the game starts them; hpToLevel (when above 0) is the Hitpoints
-// level of a new game that the hit points were lowered to, for want of the skills.
-static void sayMissing(const std::vector<std::string>& missing, int hpToLevel) {
+// counted. Their values stay as the game starts them; hpToLevel and incToLevel (when above 0) are
+// a new game's Hitpoints and Incantations levels that the hit points and the incantation points
+// were lowered to, for want of the skills.
+static void sayMissing(const std::vector<std::string>& missing, int hpToLevel, int incToLevel) {
     const size_t MAX_NAMED = 3;
     if (missing.empty()) return;
     size_t named = missing.size() > MAX_NAMED ? MAX_NAMED - 1 : missing.size();
@@ -78,9 +81,12 @@ static void sayMissing(const std::vector<std::string>& missing, int hpToLevel) {
     bool one = missing.size() == 1;
     std::string text = TextFormat("Your save has no %s line%s, so what %s was not loaded", which.c_str(),
                                   one ? "" : "s", one ? "it holds" : "they hold");
-    // The hit points the lost skills held up, told with the line that lost them.
+    // The points the lost skills held up, told with the line that lost them.
     if (hpToLevel > 0)
         text += TextFormat(", and your hit points were lowered to %d, a new game's Hitpoints level", hpToLevel);
+    if (incToLevel > 0)
+        text += TextFormat(", and your incantation points%s to %d, a new game's Incantations level",
+                           hpToLevel > 0 ? "" : " were lowered", incToLevel);
     say(text + ".", RED_TEXT);
 }
 
@@ -114,6 +120,11 @@ static void sayWake(const WakeCell& w) {
 
 void sayLoadReport(const LoadState& st) {
     const LoadReport& r = st.report;
+    if (r.wholeAfterCut > 0)
+        say(TextFormat("Your save begins with a save that was cut short; the whole save after it, from line %d, "
+                       "was loaded.",
+                       r.wholeAfterCut),
+            RED_TEXT);
     if (r.secondSave)
         say(TextFormat("A second save begins at line %d of your save: it was not read, and the first may be "
                        "incomplete.",
@@ -133,6 +144,6 @@ void sayLoadReport(const LoadState& st) {
             RED_TEXT);
     sayDisplaced(st);
     sayDamaged(st.damaged);
-    sayMissing(st.missing, st.hpToLevel);
+    sayMissing(st.missing, st.hpToLevel, st.incToLevel);
     sayWake(st.wake);
 }

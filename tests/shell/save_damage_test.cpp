@@ -23,6 +23,7 @@
 #include "tests/shell/save_fixtures.h"
 #include "world/day_clock.h"
 #include "world/experience.h"
+#include "world/incantations.h"
 #include "world/player.h"
 #include "world/quest_progress.h"
 
@@ -127,11 +128,21 @@ TEST_F(DamagedSaves, EveryLineComesBackOrIsReportedAndCopiedFirst) {
              EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_COINS, 0, 90, 1}}));
          },
          {TextFormat("Your save has lines after its end (from line %d); they were not read.", 6 + plainLines - 1)}},
-        {"a second save after a cut one", whole("umbravale 1\ninv C 5 - Coins\numbravale 1\ninv C 5 - Coins\nend\n"),
+        {"a second save after a cut one, cut too",
+         whole("umbravale 1\ninv C 5 - Coins\numbravale 1\ninv C 7 - Coins\n"),
          [] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_COINS, 0, 5}})); },
          {TextFormat("A second save begins at line %d of your save: it was not read, and the first may be "
                      "incomplete.",
                      3 + plainLines)}},
+        // The game as it was last written whole, not the short one before it.
+        {"a whole save after a cut one",
+         "umbravale 1\ninv C 5 - Coins\n" + whole("umbravale 1\ninv C 7 - Coins\nend\n"),
+         [] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_COINS, 0, 7}})); },
+         {"Your save begins with a save that was cut short; the whole save after it, from line 3, was loaded."}},
+        {"a whole save after two cut ones",
+         "umbravale 1\ninv C 5 - Coins\numbravale 1\ninv F 0 - Bread\n" + whole("umbravale 1\ninv C 7 - Coins\nend\n"),
+         [] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_COINS, 0, 7}})); },
+         {"Your save begins with a save that was cut short; the whole save after it, from line 5, was loaded."}},
         {"more than the bag holds", whole("umbravale 1\n" + repeated("inv F 0 - Bread\n", 26) +
                                           repeated("inv F 0 - Lobster\n", 14) + "bank F 0 1 Lobster\nend\n"),
          [&] {
@@ -164,6 +175,10 @@ TEST_F(DamagedSaves, EveryLineComesBackOrIsReportedAndCopiedFirst) {
              EXPECT_EQ(inv, (std::vector<Item>{{ITEM_ARMOUR, armourIdx("Bronze full helm"), 0}}));
          },
          {"Your save had two items worn in one place: the Bronze full helm is in your bag now."}},
+        {"two pairs of boots worn at once",
+         whole("umbravale 1\nequip A 0 - Bronze boots\nequip A 0 - Iron boots\nend\n"),
+         [] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_ARMOUR, armourIdx("Bronze boots"), 0}})); },
+         {"Your save had two items worn in one place: the Bronze boots are in your bag now."}},
 
         // What only damage makes: the first line, a missing line, the shape and the values of a line.
         {"a lost line feed after the magic line",
@@ -194,6 +209,22 @@ TEST_F(DamagedSaves, EveryLineComesBackOrIsReportedAndCopiedFirst) {
          },
          {"Your save has no \"skills\" line, so what it holds was not loaded, and your hit points were lowered to 10, "
           "a new game's Hitpoints level."}},
+        // The incantation points the same: the incant line is whole, and is not named.
+        {"the skills missing under many incantation points",
+         withoutLine(whole("umbravale 1\nincant 12\nend\n"), "skills"),
+         [] { EXPECT_FLOAT_EQ(incPts, 1.0f); },
+         {"Your save has no \"skills\" line, so what it holds was not loaded, and your incantation points were "
+          "lowered to 1, a new game's Incantations level."}},
+        {"the skills missing under many hit points and incantation points",
+         withoutLine(whole("umbravale 1\nplayer 30 12 60 50 60 70 100\nincant 12\nend\n"), "skills"),
+         [] {
+             EXPECT_EQ(P.hp, 10);
+             EXPECT_FLOAT_EQ(incPts, 1.0f);
+         },
+         {"Your save has no \"skills\" line, so what it holds was not loaded, and your hit points were lowered to 10, "
+          "a new game's Hitpoints level, and your incantation points to 1, a new game's Incantations level."}},
+        {"incantation points past the level", whole("umbravale 1\nincant 12\nend\n"),
+         [] { EXPECT_FLOAT_EQ(incPts, 1.0f); }, {damagedLine(2, "incant 12")}},
         {"a blank lost among the skills",
          whole("umbravale 1\nskills 100 200 300 1154 500600 0 0 0 0 0 0 0 0 400\nend\n"),
          [] {  // every skill after it shifted onto its neighbour, the last read as 0
@@ -237,15 +268,28 @@ TEST_F(DamagedSaves, EveryLineComesBackOrIsReportedAndCopiedFirst) {
          [] { EXPECT_EQ(tutorial.tut, 4); }, {damagedLine(2, "tutorial +4")}},
         {"a plain number written minus zero", whole("umbravale 1\nkhab -0\nend\n"),
          [] { EXPECT_EQ(quests.qKhab, 0); }, {damagedLine(2, "khab -0")}},
-        // A line that fits nothing: the smallest int is a number the writer writes, one below it
-        // is none the field can hold and is refused (the field stays as a new game has it), not
-        // wrapped into a stage.
-        {"the smallest int on a line that fits nothing", whole("umbravale 1\nkhab -2147483648\nend\n"),
-         [] { EXPECT_EQ(quests.qKhab, INT_MIN); }, {}, false},
-        {"one below the smallest int", whole("umbravale 1\nkhab -2147483649\nend\n"),
-         [] { EXPECT_EQ(quests.qKhab, 0); }, {damagedLine(2, "khab -2147483649")}},
-        {"a number far below the int range", whole("umbravale 1\nkhab -99999999999\nend\n"),
-         [] { EXPECT_EQ(quests.qKhab, 0); }, {damagedLine(2, "khab -99999999999")}},
+        // A field that fits nothing (the bones offered): the smallest int is a number the writer
+        // writes, one below it is none the field can hold and is refused (the field stays as a new
+        // game has it), not wrapped.
+        {"the smallest int in a field that fits nothing",
+         whole("umbravale 1\nrock-count-cold-venom-bat-grave2 0 0 0 0 0 0 -2147483648\nend\n"),
+         [] { EXPECT_EQ(quests.batOffered, INT_MIN); }, {}, false},
+        {"one below the smallest int",
+         whole("umbravale 1\nrock-count-cold-venom-bat-grave2 0 0 0 0 0 0 -2147483649\nend\n"),
+         [] { EXPECT_EQ(quests.batOffered, 0); }, {damagedLine(2, "rock-count-cold-venom-ba...")}},
+        {"a number far below the int range",
+         whole("umbravale 1\nrock-count-cold-venom-bat-grave2 0 0 0 0 0 0 -99999999999\nend\n"),
+         [] { EXPECT_EQ(quests.batOffered, 0); }, {damagedLine(2, "rock-count-cold-venom-ba...")}},
+        // A quest's stage outside its stages is fitted to the nearer end: the smallest int too.
+        {"a quest stage past the quest's last", whole("umbravale 1\nwisp-imp-dragon 3 9 1\nend\n"),
+         [] {
+             EXPECT_EQ(quests.qWisp, QWISP_DONE);
+             EXPECT_EQ(quests.qImp, QIMP_DONE);
+             EXPECT_EQ(quests.qDragon, QDRAGON_HUNTING);
+         },
+         {damagedLine(2, "wisp-imp-dragon 3 9 1")}},
+        {"a quest stage below not started", whole("umbravale 1\nkhab -2147483648\nend\n"),
+         [] { EXPECT_EQ(quests.qKhab, QKHAB_NOT_STARTED); }, {damagedLine(2, "khab -2147483648")}},
         {"bank copies past the int range", whole("umbravale 1\nbank W 0 99999999999 Rune bow\nend\n"),
          [] { EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_WEAPON, weaponIdx("Rune bow"), 0, 2147483647}})); },
          {damagedLine(2, "bank W 0 99999999999...")}},
@@ -312,21 +356,21 @@ TEST_F(DamagedSaves, EveryLineComesBackOrIsReportedAndCopiedFirst) {
          [] { EXPECT_EQ(tutorial.tut, 4); }, {MAY_BE_INCOMPLETE}},
         {"repeated lines in an older version's save",
          whole("umbravale 1\ninv C 500 - Coins\ninv C 500 - Coins\nbank R 40 1 Iron arrow\nbank R 2 1 Iron arrow\n"),
-         [] {  // merged as the game keeps them, so that the next save is read back whole
+         [] {  // the stack merged as the game keeps it, so that the next save is read back whole
              EXPECT_EQ(inv, (std::vector<Item>{{ITEM_COINS, 0, 1000}}));
-             EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_ARROWS, 1, 42, 1}}));
+             EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_ARROWS, 1, 40, 1}, {ITEM_ARROWS, 1, 2, 1}}));
          },
          {MAY_BE_INCOMPLETE}},
-
-        // The same shapes in a file with the end mark, which only this version writes: damage.
-        {"the quest lines under their old keywords", underOldKeywords(whole("umbravale 1\nwiz-autocast 3 7 14\nend\n")),
+        // Versions with the end mark wrote the quest lines under these keywords too.
+        {"the quest lines under their first keywords",
+         underOldKeywords(whole("umbravale 1\nwiz-autocast 3 7 14\nend\n")),
          [] {
              EXPECT_EQ(quests.qWiz, 3);
              EXPECT_EQ(P.autocast, 14);
          },
-         // The plain lines put in stand from line 3 in the writer's order: quests3 and quests4 at 8 and 9.
-         {"5 lines of the save were damaged (line 2 \"quests2 3 7 14\", line 8 \"quests3 0 0 0\", line 9 \"quests4 "
-          "0\" and 2 more); all that could be read of them was loaded."}},
+         {}, false},
+
+        // The other shapes in a file with the end mark, which only versions without it wrote: damage.
         {"twelve skills", whole("umbravale 1\nskills 100 200 300 1154 0 0 0 0 0 0 0 0\nend\n"),
          [] { EXPECT_EQ(skXp[SKILL_STRENGTH], 200); }, {damagedLine(2, "skills 100 200 300 1154...")}},
         {"worn flags in the bag", whole("umbravale 1\ninv A 0 a Bronze full helm\ninv W 0 w Shortbow\nend\n"),
@@ -355,8 +399,8 @@ TEST_F(DamagedSaves, EveryLineComesBackOrIsReportedAndCopiedFirst) {
         {"a junk line, as this version writes old junk", whole("umbravale 1\ninv J 0 - Bones\nend\n"),
          [] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_JUNK, findMisc("Bones"), 0}})); }, {}, false},
 
-        // A line repeated: the writer merges stacks and bank lines, and opens a second bank line
-        // only where the first cannot take it.
+        // A line repeated: the writer merges a bag stack; bank lines load as they were written,
+        // each a line of its own, without a word.
         {"the same coins twice in the bag",
          whole("umbravale 1\ninv C 500 - Coins\ninv F 0 - Bread\ninv C 500 - Coins\nend\n"),
          [&] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_COINS, 0, 1000}, {ITEM_MISC, bread, 0}})); },
@@ -369,14 +413,16 @@ TEST_F(DamagedSaves, EveryLineComesBackOrIsReportedAndCopiedFirst) {
          },
          {damagedLine(3, "inv R 1000 - Iron arrow")}},
         {"a bank line of a stack twice", whole("umbravale 1\nbank E 40 1 Blood essence\nbank E 40 1 Blood essence\nend\n"),
-         [] { EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_ESSENCE, 0, 80, 1}})); },
-         {damagedLine(3, "bank E 40 1 Blood...")}},
+         [] { EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_ESSENCE, 0, 40, 1}, {ITEM_ESSENCE, 0, 40, 1}})); }, {},
+         false},
         {"a bank line of copies twice",
          whole("umbravale 1\nbank W 0 2 Rune bow\nbank P 2 1 Blood potion\nbank W 0 2 Rune bow\nend\n"),
          [] {
-             EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_WEAPON, weaponIdx("Rune bow"), 0, 4}, {ITEM_POTION, 3, 2, 1}}));
+             const int bow = weaponIdx("Rune bow");
+             EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_WEAPON, bow, 0, 2}, {ITEM_POTION, 3, 2, 1},
+                                                     {ITEM_WEAPON, bow, 0, 2}}));
          },
-         {damagedLine(4, "bank W 0 2 Rune bow")}},
+         {}, false},
         {"a second bank line where the first is full",
          whole("umbravale 1\nbank C 2147483647 1 Coins\nbank C 5 1 Coins\nbank P 2 1 Blood potion\nbank P 3 1 Blood "
                "potion\nend\n"),
@@ -450,10 +496,52 @@ TEST_F(DamagedSaves, EveryLineComesBackOrIsReportedAndCopiedFirst) {
     }
 }
 
+// The Demon Below banished, its shield not chosen, with two quest points: Batty Business and
+// Imp-ossible Errands. A quest point more than the quests completed closes it on loading (its
+// shield was sold), but only when every stage came as saved: a stage outside its quest's stages
+// is told, copied and fitted, and closes nothing.
+TEST_F(DamagedSaves, AQuestStageOutsideItsStagesIsFittedAndClosesNothing) {
+    struct Row {
+        const char* imp;  // Imp-ossible Errands' stage as the file has it
+        int impLoaded;
+        int demonLoaded;
+        bool told;
+    };
+    const Row rows[] = {
+        {"3", QIMP_DONE, QDEMON_BANISHED, false},            // two quests done for two points
+        {"1", QIMP_HORNS_WANTED, QDEMON_SHIELD_CHOSEN, false},  // a point more: the shield was chosen
+        {"9", QIMP_DONE, QDEMON_BANISHED, true},
+        {"-1", QIMP_NOT_STARTED, QDEMON_BANISHED, true},
+        {"x", QIMP_NOT_STARTED, QDEMON_BANISHED, true},      // no number: left as a new game has it
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.imp);
+        const std::string line = std::string("wisp-imp-dragon 0 ") + r.imp + " 0";
+        startWith(withPlainLines("umbravale 1\nquests 2 5 0 0 0 5 0 0 2\n" + line + "\nend\n"));
+        ASSERT_TRUE(loadGame());
+        EXPECT_EQ(quests.qImp, r.impLoaded);
+        EXPECT_EQ(quests.qDemon, r.demonLoaded);
+        EXPECT_EQ(quests.questPoints, 2);
+        EXPECT_EQ(quests.qIgor, QIGOR_DONE);
+        std::vector<std::string> said = chatTexts();
+        if (r.told) {
+            EXPECT_EQ(said, (std::vector<std::string>{
+                                TextFormat("Line 3 of the save was damaged (\"%s\"); all that could be read of it was "
+                                           "loaded.",
+                                           line.c_str()),
+                                "A copy of the save as it was is kept as " + bak().string() + "."}));
+        } else {
+            EXPECT_TRUE(said.empty()) << said.front();
+            EXPECT_FALSE(fs::exists(bak()));
+        }
+    }
+}
+
 // A rich save's item lines, each repeated, and each stack's bank line with the blank before its
-// copies lost or turned into a digit: a repeated stack or bank line is told by its number and
-// loads merged into the line before it; a repeated bag line of a plain item is a second item, as
-// the writer writes it; a stack's count run into its copies is told and loads as read.
+// copies lost or turned into a digit: a repeated bag stack is told by its number and loads merged
+// into the line before it; a repeated bag line of a plain item is a second item, and a repeated
+// bank line a second bank line, without a word, as the writer writes them back byte for byte; a
+// stack's count run into its copies is told and loads as read.
 TEST_F(DamagedSaves, RepeatedAndRunTogetherItemLinesOfARichSaveAreTold) {
     const int bread = findMisc("Bread");
     inv = {{ITEM_COINS, 0, 1234567}, {ITEM_ESSENCE, 0, 40},       {ITEM_ARROWS, 1, 99}, {ITEM_ARROWS, 6, 20},
@@ -469,9 +557,13 @@ TEST_F(DamagedSaves, RepeatedAndRunTogetherItemLinesOfARichSaveAreTold) {
         std::istringstream in(saveText());
         for (std::string l; std::getline(in, l);) lines.push_back(l);
     }
-    auto load = [&](const std::vector<std::string>& with, LoadReport& report) {
+    auto joined = [](const std::vector<std::string>& with) {
         std::string text;
         for (const std::string& l : with) text += l + "\n";
+        return text;
+    };
+    auto load = [&](const std::vector<std::string>& with, LoadReport& report) {
+        std::string text = joined(with);
         resetGameState();
         std::istringstream in(text);
         return readSave(in, report);
@@ -490,11 +582,9 @@ TEST_F(DamagedSaves, RepeatedAndRunTogetherItemLinesOfARichSaveAreTold) {
         ASSERT_TRUE(load(twice, report));
         std::vector<Item> wantBag = bag;
         std::vector<BankEntry> wantBank = banked;
-        bool merged = isBank || stacks(bag[bagAt].kind);
-        if (isBank && stacks(banked[bankAt].kind))
-            wantBank[bankAt].count *= 2;
-        else if (isBank)
-            wantBank[bankAt].copies *= 2;
+        bool merged = isBag && stacks(bag[bagAt].kind);
+        if (isBank)
+            wantBank.insert(wantBank.begin() + bankAt, banked[bankAt]);
         else if (merged)
             wantBag[bagAt].count *= 2;
         else
@@ -502,6 +592,10 @@ TEST_F(DamagedSaves, RepeatedAndRunTogetherItemLinesOfARichSaveAreTold) {
         EXPECT_EQ(report.damaged, merged ? 1 : 0);
         if (merged) {
             EXPECT_TRUE(toldLine((int)i + 2)) << (chat.empty() ? "" : chat.back().text);
+        } else {
+            EXPECT_TRUE(report.whole());
+            EXPECT_TRUE(chat.empty()) << chat.front().text;
+            EXPECT_EQ(saveText(), joined(twice));
         }
         EXPECT_EQ(inv, wantBag);
         EXPECT_EQ(bank, wantBank);

@@ -94,16 +94,17 @@ TEST_F(SaveLines, TheWriterWritesEveryLineUnderItsReadableKeyword) {
     for (const std::string& k : keywords) EXPECT_EQ(k.rfind("quests", 0) == 0, k == "quests") << k;
 }
 
-// Every old keyword reads its numbers into the same fields as the readable one: in a file of an
-// older version (no end mark) as a line it wrote, in a file of this one as a damaged line.
+// Every old keyword reads its numbers into the same fields as the readable one, without a word:
+// versions wrote it with the end mark and before it.
 TEST_F(SaveLines, OldKeywordsReadLikeTheReadableOnes) {
     int renamed = 0;
     for (const SaveLine& l : saveLines()) {
         if (!l.oldKeyword) continue;
         SCOPED_TRACE(l.keyword);
         renamed++;
+        // 1, 2, 3, 1, ...: neighbours differ, and every quest has each of these stages.
         std::string numbers;
-        for (size_t f = 0; f < l.fields.size(); f++) numbers += " " + std::to_string(f + 1);
+        for (size_t f = 0; f < l.fields.size(); f++) numbers += " " + std::to_string(f % 3 + 1);
         resetGameState();
         ASSERT_TRUE(loadText(withPlainLines(std::string("umbravale 1\n") + l.keyword + numbers + "\nend\n")));
         std::vector<int> readable = tableValues();
@@ -115,9 +116,10 @@ TEST_F(SaveLines, OldKeywordsReadLikeTheReadableOnes) {
                 withPlainLines(std::string("umbravale 1\n") + l.oldKeyword + numbers + (endMarked ? "\nend\n" : "\n")));
             ASSERT_TRUE(readSave(in, report));
             EXPECT_EQ(report.cut, !endMarked);
-            EXPECT_EQ(report.damaged, endMarked ? 1 : 0);
+            EXPECT_EQ(report.damaged, 0);
+            EXPECT_EQ(report.whole(), endMarked);
             EXPECT_EQ(tableValues(), readable);
-            for (size_t f = 0; f < l.fields.size(); f++) EXPECT_EQ(l.fields[f].get(), (int)f + 1) << f;
+            for (size_t f = 0; f < l.fields.size(); f++) EXPECT_EQ(l.fields[f].get(), (int)f % 3 + 1) << f;
         }
     }
     EXPECT_EQ(renamed, 5);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "audio/music_player.h"
 #include "core/settings.h"
@@ -80,12 +81,13 @@ TEST_F(SaveFile, EverySavedValueComesBack) {
     P.autocast = 7;
     dayTick = 399;
     QuestProgress& q = quests;
-    int* counters[] = {&q.qIgor, &q.batKills, &q.qMort,   &q.qBertha, &q.qDemon, &q.questPoints, &q.qWiz,  &q.pageBits,
-                       &q.qWisp, &q.qImp,     &q.qDragon, &q.qKhab,   &q.qRock,  &q.qCount,      &q.qCold, &q.qVenom,
-                       &q.qBat,  &q.qGrave2,  &q.batOffered, &q.qHaul, &q.qBounty, &q.bountyBits, &q.qForge, &q.qCharm};
-    int v = 1;
-    for (int* c : counters) *c = v++;
-    quests.qDemon = 3;
+    // Each quest at a stage it has, neighbours apart where the stages allow; the counts free.
+    const std::pair<int*, int> counters[] = {
+        {&q.qIgor, 1},  {&q.batKills, 4}, {&q.qMort, 2},     {&q.qBertha, 3},     {&q.qDemon, 3},   {&q.questPoints, 6},
+        {&q.qWiz, 2},   {&q.pageBits, 5}, {&q.qWisp, 1},     {&q.qImp, 3},        {&q.qDragon, 2},  {&q.qKhab, 1},
+        {&q.qRock, 3},  {&q.qCount, 1},   {&q.qCold, 3},     {&q.qVenom, 4},      {&q.qBat, 2},     {&q.qGrave2, 1},
+        {&q.batOffered, 9}, {&q.qHaul, 3}, {&q.qBounty, 2},  {&q.bountyBits, 11}, {&q.qForge, 1},   {&q.qCharm, 3}};
+    for (auto [c, v] : counters) *c = v;
     quests.priestSlain = quests.keyIgor = quests.keyBank = true;
     tutorial.tut = 5;
     tallBodies = false;
@@ -123,14 +125,7 @@ TEST_F(SaveFile, EverySavedValueComesBack) {
     EXPECT_EQ(P.specEnergy, 90);
     EXPECT_EQ(P.autocast, 7);
     EXPECT_EQ(dayTick, 399);
-    v = 1;
-    for (int* c : counters) {
-        if (c == &quests.qDemon)
-            EXPECT_EQ(*c, 3);
-        else
-            EXPECT_EQ(*c, v);
-        v++;
-    }
+    for (auto [c, v] : counters) EXPECT_EQ(*c, v);
     EXPECT_TRUE(quests.priestSlain && quests.keyIgor && quests.keyBank);
     EXPECT_EQ(tutorial.tut, 5);
     EXPECT_FALSE(tallBodies);
@@ -177,11 +172,14 @@ TEST_F(SaveFile, OldSavesStillLoad) {
     EXPECT_EQ(inv, (std::vector<Item>{{ITEM_JUNK, findMisc("Bones"), 0}}));
     EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_WEAPON, weaponIdx("Rune bow"), 0, 1}, {ITEM_MISC, findMisc("Bread"), 0, 3}}));
 
-    // Repeated stack and bank lines load merged, as the game keeps them and writes them again.
+    // A repeated stack loads merged, as the game keeps it and writes it again; repeated bank lines
+    // stay the lines they were, as the writer writes them back.
     ASSERT_TRUE(loadText("umbravale 1\ninv C 500 - Coins\ninv F 0 - Bread\ninv C 500 - Coins\nbank C 9 Coins\n"
                          "bank C 11 Coins\nbank W 0 Rune bow\nbank W 0 2 Rune bow\n"));
     EXPECT_EQ(inv, (std::vector<Item>{{ITEM_COINS, 0, 1000}, {ITEM_MISC, findMisc("Bread"), 0}}));
-    EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_COINS, 0, 20, 1}, {ITEM_WEAPON, weaponIdx("Rune bow"), 0, 3}}));
+    const int runeBow = weaponIdx("Rune bow");
+    EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_COINS, 0, 9, 1}, {ITEM_COINS, 0, 11, 1}, {ITEM_WEAPON, runeBow, 0, 1},
+                                            {ITEM_WEAPON, runeBow, 0, 2}}));
 
     // Older files have no line for what came later: those values keep their start values.
     resetGameState();
