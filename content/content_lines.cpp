@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "core/chat.h"
+#include "core/log.h"
 #include "core/palette.h"
 
 bool contentLine(std::istream& in, std::string& line) {
@@ -19,7 +20,7 @@ bool contentLine(std::istream& in, std::string& line) {
 
 // What the player and standard error are told about a content file.
 static void tellContentProblem(const std::string& text) {
-    std::fprintf(stderr, "Umbravale: %s\n", text.c_str());
+    warnOnStderr(text);
     say(text, RED_TEXT);
 }
 

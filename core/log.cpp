@@ -1,4 +1,4 @@
-// log.cpp -- the graphics library's log on standard error.
+// log.cpp -- the graphics library's log and the game's warnings on standard error.
 #include "core/log.h"
 
 #include <cstdarg>
@@ -16,3 +16,12 @@ void routeLibraryLog() {
     SetTraceLogLevel(LOG_WARNING);
     SetTraceLogCallback(toStderr);
 }
+
+static WarningListener warningListener = nullptr;
+
+void warnOnStderr(const std::string& text) {
+    std::fprintf(stderr, "Umbravale: %s\n", text.c_str());
+    if (warningListener) warningListener(text);
+}
+
+void setWarningListener(WarningListener listener) { warningListener = listener; }

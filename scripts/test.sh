@@ -25,10 +25,33 @@ window() {
   fi
 }
 
+# build_progress LABEL: shows a build's steps as a line "LABEL: N%" each time the build is 5 percent
+# further, or at the first step after a minute without a line, instead of a line a step; every
+# other line it writes (a compiler's errors and warnings) goes through as it is.
+build_progress() {
+  local line pct shown=-100 at=$SECONDS
+  while IFS= read -r line; do
+    if [[ $line =~ ^\[\ *([0-9]+)%\] ]]; then
+      pct=${BASH_REMATCH[1]}
+    elif [[ $line =~ ^\[([0-9]+)/([0-9]+)\]\  ]]; then
+      pct=$((100 * BASH_REMATCH[1] / BASH_REMATCH[2]))
+    else
+      printf '%s\n' "$line"
+      continue
+    fi
+    if [ "$pct" -ge $((shown + 5)) ] || [ $((SECONDS - at)) -ge 60 ]; then
+      echo "$1: $pct%"
+      shown=$pct
+      at=$SECONDS
+    fi
+  done
+}
+
 sanitized() {
+  echo "building the tests with the sanitizers in build-asan"
   cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DUMBRAVALE_SANITIZE=ON \
     -DUMBRAVALE_BENCH=OFF >/dev/null || return 1
-  cmake --build "$root/build-asan" -j"$(nproc)" --target umbravale_tests >/dev/null || return 1
+  cmake --build "$root/build-asan" -j"$(nproc)" --target umbravale_tests 2>&1 | build_progress build-asan || return 1
   cd "$root/build-asan" &&
     ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
       ./umbravale_tests --gtest_brief=1

@@ -5,6 +5,7 @@
 #include "core/log.h"
 #include "core/random.h"
 #include "raylib.h"
+#include "tests/support/test_output.h"
 
 // A scripted draw outside its bounds means the rule drew in another order or between other limits
 // than the test expects: that test fails, and the rest of the run goes on.
@@ -15,6 +16,9 @@ static void failOutOfBoundsDraw(int value, int lo, int hi) {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    // A passing test's standard error is dropped, a failed one's shown after its failures
+    // (UMBRAVALE_TEST_STDERR=show shows it as it comes).
+    holdBackTestOutput();
     routeLibraryLog();
     connectLayers();
     rndOnOutOfBounds(failOutOfBoundsDraw);

@@ -3,6 +3,7 @@
 // address sanitizer build these also show that no read leaves its buffers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <random>
 
@@ -98,14 +99,43 @@ bool iconAlphasValid(const Icon& icon) {
     return true;
 }
 
+long warningsTold = 0;
+
+// Each warning a reader told is one line that names its file and a line the text has,
+// "armour.txt line 12: ...", and the chat was told it too.
+void expectWarningsPlaced(const char* file, const std::string& text, int chatBefore) {
+    long lines = std::count(text.begin(), text.end(), '\n') + (!text.empty() && text.back() != '\n');
+    const std::string start = std::string(file) + " line ";
+    std::vector<std::string> told = takeWarnings();
+    warningsTold += (long)told.size();
+    ASSERT_EQ((int)told.size(), chatSaid - chatBefore) << file;
+    for (const std::string& w : told) {
+        ASSERT_TRUE(startsWith(w, start)) << w;
+        size_t digits = w.find_first_not_of("0123456789", start.size());
+        ASSERT_TRUE(digits != std::string::npos && digits > start.size() && w[start.size()] != '0') << w;
+        long line = std::stol(w.substr(start.size(), digits - start.size()));
+        ASSERT_LE(line, lines) << w;
+        ASSERT_EQ(w.compare(digits, 2, ": "), 0) << w;
+        ASSERT_GT(w.size(), digits + 2) << w;
+        ASSERT_EQ(w.find_first_of("\r\n"), std::string::npos) << w;
+    }
+}
+
 // Reads the three texts as start-up reads the files, forges the metal gear, and checks that
-// what came out is well formed.
+// what came out is well formed, and so is each warning told.
 void readAll(const std::string& weaponsText, const std::string& armourText, const std::string& itemsText) {
     clearItemTables();
+    int said = chatSaid;
     readWeaponsText(weaponsText);
+    ASSERT_NO_FATAL_FAILURE(expectWarningsPlaced("weapons.txt", weaponsText, said));
+    said = chatSaid;
     readArmourText(armourText);
+    ASSERT_NO_FATAL_FAILURE(expectWarningsPlaced("armour.txt", armourText, said));
+    said = chatSaid;
     readItemsText(itemsText);
+    ASSERT_NO_FATAL_FAILURE(expectWarningsPlaced("items.txt", itemsText, said));
     forgeAll();
+    ASSERT_EQ(takeWarnings(), std::vector<std::string>{});  // forging tells nothing
     ASSERT_EQ(miscs.size() >= 14, true);
     for (const Weapon& w : weapons) ASSERT_TRUE(iconAlphasValid(w.icon)) << w.name;
     for (const Armour& a : armours) ASSERT_TRUE(iconAlphasValid(a.icon)) << a.name;
@@ -118,19 +148,23 @@ void readAll(const std::string& weaponsText, const std::string& armourText, cons
 using ContentFuzz = GameTest;
 
 TEST_F(ContentFuzz, RandomKeywordSoup) {
+    warningsTold = 0;
     for (int round = 0; round < 2500; round++) {
         readAll(randomFile(), randomFile(), randomFile());
         if (HasFatalFailure()) return;
     }
+    EXPECT_GT(warningsTold, 0) << "no reader told of a fault in the soup";
 }
 
 TEST_F(ContentFuzz, MutatedShippedFiles) {
     std::string w = shippedText("weapons.txt"), a = shippedText("armour.txt"), i = shippedText("items.txt");
     ASSERT_FALSE(w.empty() || a.empty() || i.empty()) << "the shipped files are missing beside the tests";
+    warningsTold = 0;
     for (int round = 0; round < 500; round++) {
         readAll(mutate(w), mutate(a), mutate(i));
         if (HasFatalFailure()) return;
     }
+    EXPECT_GT(warningsTold, 0) << "no reader told of a fault in the mutations";
 }
 
 TEST_F(ContentFuzz, OddEdgesOfTheLineRules) {

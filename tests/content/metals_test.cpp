@@ -149,6 +149,11 @@ TEST_F(MetalGear, MissingFilesLeaveOnlyTheOresAndBars) {
     forgeAll();
     ChangeDirectory(cwd.c_str());
     fs::remove_all(empty);
+    EXPECT_EQ(takeWarnings(),
+              (std::vector<std::string>{
+                  "The content file weapons.txt is missing, so the game has no weapons and arrows.",
+                  "The content file armour.txt is missing, so the game has no armour.",
+                  "The content file items.txt is missing, so the game has no food, potions and other items."}));
     EXPECT_TRUE(weapons.empty());
     EXPECT_TRUE(forgeKinds.empty() && arrowTypes.empty() && weaponPal.empty());
     EXPECT_TRUE(armours.empty());

@@ -29,6 +29,7 @@ TEST_F(ContentMissing, EachMissingOrUnreadableFileIsNamed) {
         "The content file armour.txt could not be read (Is a directory), so the game has no armour.",
     };
     EXPECT_EQ(chatTexts(), said);
+    EXPECT_EQ(takeWarnings(), said);
     for (const ChatLine& l : chat) EXPECT_TRUE(sameColor(l.col, {170, 0, 0, 255}));
     EXPECT_EQ(err, "Umbravale: " + said[0] + "\nUmbravale: " + said[1] + "\n");
     EXPECT_TRUE(weapons.empty() && arrowTypes.empty());

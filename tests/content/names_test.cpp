@@ -80,6 +80,7 @@ TEST_F(ContentNames, TheReadersSayWhereANameWouldNotSurviveASave) {
         std::vector<std::string> said;
         for (const ChatLine& l : chat) said.push_back(l.text);
         EXPECT_EQ(said, c.warnings) << c.what;
+        EXPECT_EQ(takeWarnings(), c.warnings) << c.what;  // and on standard error
         for (const ChatLine& l : chat) EXPECT_TRUE(sameColor(l.col, {170, 0, 0, 255})) << c.what;
 
         // Every definition left comes back from a save as itself.
@@ -113,16 +114,22 @@ TEST_F(ContentNames, ALeftOutDefinitionTakesItsLinesAlong) {
     EXPECT_EQ(weapons[0].rows, SpriteRows({"oo"}));
     EXPECT_EQ(weapons[1].atk, 5);
     EXPECT_EQ(weapons[1].rows, SpriteRows({"yy"}));
+    EXPECT_EQ(takeWarnings(), std::vector<std::string>{"weapons.txt line 4: another weapon already has the name "
+                                                       "\"Alpha\"; this one is left out."});
 
     readItemsText("color r 200 0 0\njunk 5 Rock|Grey\n.\njunk 6 Rock|Brown\nrr\nfood 1 1 Bread\nbb\n");
     ASSERT_EQ(namesOf(miscs), (std::vector<std::string>{"Rock", "Bread"}));
     EXPECT_EQ(miscs[0].value, 5);
     EXPECT_EQ(miscs[0].rows, SpriteRows({"."}));
     EXPECT_EQ(miscs[1].rows, SpriteRows({"bb"}));
+    EXPECT_EQ(takeWarnings(), std::vector<std::string>{"items.txt line 4: another item already has the name "
+                                                       "\"Rock\"; this one is left out."});
 
     // A second reading of a file meets the names of the first.
     readWeaponsText("weapon Beta\nweapon Gamma\n");
     EXPECT_EQ(namesOf(weapons), (std::vector<std::string>{"Alpha", "Beta", "Gamma"}));
+    EXPECT_EQ(takeWarnings(), std::vector<std::string>{"weapons.txt line 1: another weapon already has the name "
+                                                       "\"Beta\"; this one is left out."});
 }
 
 }  // namespace

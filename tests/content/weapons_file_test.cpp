@@ -39,6 +39,8 @@ TEST_F(WeaponsFile, BlocksEndAtEmptyAndHashLines) {
     EXPECT_EQ(weapons[1].rows, SpriteRows({"oo"}));
     EXPECT_TRUE(sameColor(weaponPal['#'], rgba(200, 0, 0)));
     ASSERT_EQ(arrowTypes.size(), 1u);
+    EXPECT_EQ(takeWarnings(), std::vector<std::string>{"weapons.txt line 12: the name \" Beta\" begins with a blank, "
+                                                       "which a save would lose; it is read as \"Beta\"."});
 }
 
 TEST_F(WeaponsFile, ArrowSpriteBlocksAddUpAndKeepReadingArrowTypes) {

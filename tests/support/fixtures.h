@@ -10,6 +10,7 @@
 #include "core/chat.h"
 #include "core/random.h"
 #include "shell/game_state.h"
+#include "tests/support/test_output.h"
 #include "world/experience.h"
 
 // Every test starts from the start state with empty definition tables and no scripted draws.
