@@ -199,16 +199,6 @@ TEST_F(BehaviourTest, TheDeadComeBackHome) {
 
 using SpecTest = RulesTest;
 
-namespace {
-int specWeapon(const std::string& key, int cost = 25) {
-    int w = wieldNew("Spec " + key);
-    weapons[w].specKey = key;
-    weapons[w].specName = "Test " + key;
-    weapons[w].specCost = cost;
-    return w;
-}
-}  // namespace
-
 TEST_F(SpecTest, ArmingInstantAndRefusals) {
     toggleSpec();
     EXPECT_EQ(lastChat().text, "Your weapon has no special attack.");
