@@ -83,6 +83,7 @@ TEST_F(BehaviourTest, WardsAndGodModeBlockBlows) {
     rndScript({9, 0, 1});
     npcAttack(npcs[g], g);
     EXPECT_EQ(P.hp, 10);
+    ASSERT_FALSE(splats.empty());
     EXPECT_EQ(splats.back().amount, 0);
     EXPECT_EQ(P.combatT, 10);
     EXPECT_EQ(P.target, g);  // standing idle, the player strikes back
