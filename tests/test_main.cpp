@@ -5,14 +5,8 @@
 #include "core/log.h"
 #include "core/random.h"
 #include "raylib.h"
+#include "tests/support/draws.h"
 #include "tests/support/test_output.h"
-
-// A scripted draw outside its bounds means the rule drew in another order or between other limits
-// than the test expects: that test fails, and the rest of the run goes on.
-static void failOutOfBoundsDraw(int value, int lo, int hi) {
-    ADD_FAILURE() << "scripted draw " << value << " lies outside rnd(" << lo << ", " << hi << "); "
-                  << (value < lo ? lo : hi) << " was returned instead";
-}
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);

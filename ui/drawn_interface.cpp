@@ -86,19 +86,28 @@ int windowShown() {
 Rectangle windowRect(int w, int panelX) { return w == SMITH_WINDOW ? smithRect(panelX) : tradeWindowRect(panelX); }
 
 // The entries in the trade window's cells, first row first: a bank entry by what it is (the
-// amount of a stack or the copies of a line may change and the cell still means the same).
+// amount of a stack or the copies of a line may change and the cell still means the same). The
+// list is exactly as long as the cells drawn with an entry, and holds nothing past them.
 std::vector<Item> cellsShown(int window) {
     std::vector<Item> cells;
     if (window == BANK_WINDOW) {
         int first = TRADE_COLS * bankFirstRow();
-        for (int i = first; i < (int)bank.size() && i < first + TRADE_COLS * TRADE_ROWS; i++)
+        int end = std::min((int)bank.size(), first + TRADE_COLS * TRADE_ROWS);
+        cells.reserve(std::max(0, end - first));
+        for (int i = first; i < end; i++)
             cells.push_back({bank[i].kind, bank[i].id, stacks(bank[i].kind) ? 0 : bank[i].count});
     } else if (window == SHOP_WINDOW) {
         int first = TRADE_COLS * shopFirstRow();
-        for (int i = first; i < (int)shopStock.size() && i < first + TRADE_COLS * TRADE_ROWS; i++)
-            cells.push_back(shopStock[i]);
+        int end = std::min((int)shopStock.size(), first + TRADE_COLS * TRADE_ROWS);
+        cells.reserve(std::max(0, end - first));
+        for (int i = first; i < end; i++) cells.push_back(shopStock[i]);
     }
     return cells;
+}
+
+// The entry a picture showed in the trade window's cell k, or none where the cell was drawn empty.
+const Item* cellEntry(const DrawnInterface& d, int k) {
+    return k >= 0 && k < (int)d.cells.size() ? &d.cells[k] : nullptr;
 }
 
 DrawnTalk talkShown() {
@@ -166,11 +175,9 @@ bool cellAsDrawn(const DrawnInterface& drawn, const DrawnInterface& now, Vector2
     if (now.window != BANK_WINDOW && now.window != SHOP_WINDOW) return true;
     int k = tradeCellAt(now.panelX, m, TRADE_ROWS);
     if (k < 0) return true;
-    bool was = k < (int)drawn.cells.size(), is = k < (int)now.cells.size();
-    if (was != is) return false;
-    if (!is) return true;
-    const Item &a = drawn.cells[k], &b = now.cells[k];
-    return a.kind == b.kind && a.id == b.id && a.count == b.count;
+    const Item *was = cellEntry(drawn, k), *is = cellEntry(now, k);
+    if (!was || !is) return was == is;
+    return was->kind == is->kind && was->id == is->id && was->count == is->count;
 }
 
 // Whether the press at m means the same on the picture `drawn` as it does now.

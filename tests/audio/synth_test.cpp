@@ -121,6 +121,7 @@ TEST_F(SfxTable, EveryEffectHasItsLengthGeneratorCallsAndDraws) {
         for (short v : s) peak = std::max<short>(peak, (short)std::abs(v));
         EXPECT_LE(peak, 30000);
         EXPECT_GT(peak, 1000) << "every effect is audible";
+        ASSERT_FALSE(s.empty());
         EXPECT_LE(std::abs(s.back()), 68) << "the last sample is at 1/441 of full level";
         seconds += (double)s.size() / 44100.0;
     }
@@ -232,7 +233,7 @@ TEST_F(SfxSynth, ReverbTailHoldsOnlyReverbAndFades) {
     std::vector<short> s = render(0.1f, 1.0f, [&](float t) { calls++; return t == 0.0f ? 1.0f : 0.0f; }, 0.5f, 0.8f);
     EXPECT_EQ(calls, 4410);
     EXPECT_EQ((int)s.size(), totalSamples(0.1f, 0.5f, 0.8f));
-    EXPECT_EQ(s.size(), (size_t)((0.1f + 0.73f) * 44100.0f));
+    ASSERT_EQ(s.size(), (size_t)((0.1f + 0.73f) * 44100.0f));
     for (int j = 1; j < 1422; j++) ASSERT_EQ(s[j], 0) << "nothing before the shortest comb, sample " << j;
     EXPECT_NE(s[1422], 0);
     bool tailSounds = false;

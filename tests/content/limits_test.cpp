@@ -112,6 +112,7 @@ TEST_F(ContentLimits, EveryNumberReadIsHeldToTheBound) {
         for (int v : {w.atk, w.str, w.speed, w.mag, w.chop, w.mine, w.bowTier, w.rangedLevel, w.specCost})
             EXPECT_TRUE(bounded(v)) << v;
     }
+    ASSERT_GE(weapons.size(), 2u);
     EXPECT_EQ(weapons[0].atk, CONTENT_NUM_MAX);
     EXPECT_EQ(weapons[0].mine, CONTENT_NUM_MAX);
     EXPECT_EQ(weapons[1].bowTier, -CONTENT_NUM_MAX);
@@ -127,6 +128,7 @@ TEST_F(ContentLimits, EveryNumberReadIsHeldToTheBound) {
     EXPECT_EQ(armours[1].def, 1);                // a negative product gives the least defence
     EXPECT_EQ(armours[3].def, CONTENT_NUM_MAX);  // two negative numbers
     for (const Misc& m : miscs) EXPECT_TRUE(bounded(m.heal) && bounded(m.blood) && bounded(m.value)) << m.name;
+    ASSERT_GE(miscs.size(), 3u);
     EXPECT_EQ(miscs[2].value, CONTENT_NUM_MAX);
     for (const Potion& p : potions) EXPECT_TRUE(bounded(p.amount)) << p.name;
     // The blade forged in every metal.

@@ -44,6 +44,7 @@ TEST_F(MetalGear, OresBarsThenWeaponsInMetalOrder) {
 TEST_F(MetalGear, OreAndBarTextsValuesAndColours) {
     smallContent();
     forgeAll();
+    ASSERT_GE(oreItem[0], 0);
     const Misc& ore = miscs[oreItem[0]];
     EXPECT_EQ(ore.examine, "A lump of Oxidite ore. Smelt it at a furnace. (Smithing 1)");
     EXPECT_EQ(ore.value, 6);
@@ -55,6 +56,7 @@ TEST_F(MetalGear, OreAndBarTextsValuesAndColours) {
     EXPECT_TRUE(sameColor(cell(ore.icon, 2, 1), col));
     EXPECT_TRUE(sameColor(cell(ore.icon, 3, 1), rgba(95, 88, 82)));  // over the file's '5'
     EXPECT_TRUE(sameColor(cell(ore.icon, 4, 1), rgba(60, 55, 52)));
+    ASSERT_GE(barItem[6], 0);
     const Misc& bar = miscs[barItem[6]];
     EXPECT_EQ(bar.examine, "A bar of Mythic Blood. Hammer it into shape at an anvil.");
     EXPECT_EQ(bar.value, 1800);

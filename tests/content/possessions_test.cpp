@@ -103,7 +103,7 @@ TEST_F(Possessions, SpendStackRules) {
     EXPECT_TRUE(spendCoins(4));
     EXPECT_EQ(coinsHeld(), 6);
     EXPECT_TRUE(spendCoins(6));  // exactly the amount: the entry goes, later slots move down
-    EXPECT_EQ(inv.size(), 1u);
+    ASSERT_EQ(inv.size(), 1u);
     EXPECT_EQ(inv[0].kind, ITEM_ESSENCE);
 }
 
@@ -127,6 +127,7 @@ TEST_F(Possessions, WieldingSwapsOrShortensTheBag) {
     equipLast();  // the helm goes to its own slot
     EXPECT_EQ(wornItem[SLOT_HEAD], (Item{ITEM_ARMOUR, helm, 0}));
     EXPECT_EQ(inv.size(), 2u);
+    ASSERT_NE(wornAt(SLOT_HEAD), nullptr);
     EXPECT_EQ(wornAt(SLOT_HEAD)->name, "Bronze full helm");
     EXPECT_EQ(wornAt(SLOT_BODY), nullptr);
     EXPECT_EQ(k_nameOf(SLOT_WEAPON), "Iron sword");
@@ -151,6 +152,7 @@ TEST_F(Possessions, UnequipRefusals) {
     inv.pop_back();
     EXPECT_TRUE(unequip(SLOT_WEAPON));
     EXPECT_EQ(eqItem.kind, ITEM_NONE);
+    ASSERT_FALSE(inv.empty());
     EXPECT_EQ(inv.back(), (Item{ITEM_WEAPON, sword, 0}));
 }
 
@@ -206,7 +208,9 @@ TEST_F(Possessions, BankMergeRules) {
     EXPECT_EQ(bank[2], (BankEntry{ITEM_WEAPON, sword, 0, 2}));
 
     withdraw(2);
+    ASSERT_GT(bank.size(), 2u);
     EXPECT_EQ(bank[2].copies, 1);
+    ASSERT_FALSE(inv.empty());
     EXPECT_EQ(inv.back(), (Item{ITEM_WEAPON, sword, 0}));
     withdraw(2);
     EXPECT_EQ(bank.size(), 2u);

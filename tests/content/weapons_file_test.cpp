@@ -180,6 +180,7 @@ TEST_F(WeaponsFile, BowAndWhipColoursAreSampledFromTheirOwnIcon) {
         "weapon Plain bow\nbow 1 1\n" + sameRest + "\n"
         "weapon Whip\nanim lash\n" + whip + "\n"
         "weapon Kind bow\nfrom frame 1 2 3\nbow 3 1\n");
+    ASSERT_EQ(weapons.size(), 4u);
     const Weapon& b = weapons[0];
     EXPECT_TRUE(sameColor(b.partCol[0], rgba(150, 100, 60)));
     EXPECT_TRUE(sameColor(b.partCol[1], rgba(60, 40, 20)));
@@ -204,6 +205,7 @@ TEST_F(WeaponsFile, MagicWeaponsGlowInTheirTipColour) {
         "weapon Edge staff\nstats 0 0 4 5\n" + spriteText({{13, 0, 'g'}}) + "\n"  // (14, 0) is outline
         "weapon Bare staff\nstats 0 0 4 5\n" + spriteText({{1, 15, 'g'}}) + "\n"
         "weapon Gem sword\n" + spriteText({{14, 0, 'g'}}));
+    ASSERT_EQ(weapons.size(), 4u);
     EXPECT_TRUE(sameColor(weapons[0].glow, rgba(40, 220, 120, 210)));
     EXPECT_TRUE(sameColor(weapons[1].glow, rgba(20, 14, 10, 210)));
     EXPECT_TRUE(sameColor(weapons[2].glow, rgba(255, 60, 70)));

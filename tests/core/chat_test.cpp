@@ -121,7 +121,7 @@ TEST_F(ChatRows, ALineLongerThanTheBoxShowsItsEnd) {
 // press, and a new line brings the box back to the newest rows.
 TEST_F(ChatRows, TheWheelOverTheBoxScrollsBackAndANewLineBringsTheNewest) {
     for (int i = 0; i < 20; i++) say("line " + std::to_string(i), {0, 0, 0, 255});
-    auto top = [] { return chatBoxRows().front().text; };
+    auto top = [] { return chatBoxRows().empty() ? std::string() : chatBoxRows().front().text; };
     EXPECT_EQ(top(), "line 12");
     const Vector2 over = {300, UI_H - 80.0f};
     struct Place {
@@ -163,6 +163,7 @@ TEST_F(ChatRows, TheWheelOverTheBoxScrollsBackAndANewLineBringsTheNewest) {
 
     say("line 20", {0, 0, 0, 255});
     EXPECT_EQ(top(), "line 13") << "a new line shows the newest rows";
+    ASSERT_FALSE(chatBoxRows().empty());
     EXPECT_EQ(chatBoxRows().back().text, "line 20");
 
     // The dialogue box covers the chat box: the wheel and the bar are not the chat's there.

@@ -71,6 +71,7 @@ TEST(Draw2dRecord, TwoRecordsDifferByAnyArgument) {
     endDraw2dRecording();
     EXPECT_FALSE(sameDrawing(base, fewer));
     // The same texture written in between: its contents are another picture.
+    ASSERT_EQ(base.calls.size(), 8u);
     Draw2dCall& c = base.calls[4];
     Draw2dRecord later = base;
     later.calls[4].texGen = c.texGen + 1;

@@ -52,7 +52,8 @@ TEST_F(SelfTestHarness, ABareWorldFailsLoudlyButRunsEveryCheck) {
     std::vector<std::string> ok = out.checks(" OK "), failed = out.checks("FAIL");
     EXPECT_EQ(out.result, 1);
     EXPECT_EQ(ok.size() + failed.size(), 121u);
-    EXPECT_GT(failed.size(), 60u);
+    ASSERT_GT(failed.size(), 60u);
+    ASSERT_FALSE(out.lines().empty());
     EXPECT_EQ(out.lines().back(), stFmt("SELFTEST FAILED: %d failure(s)", (int)failed.size()));
     EXPECT_EQ(failed.front(), "castle -> Archmage Velkor");
     EXPECT_EQ(failed.back(), "quests5 + incantation points save and load (ok); an old 12-skill save still loads (BAD)");

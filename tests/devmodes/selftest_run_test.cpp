@@ -90,6 +90,7 @@ TEST_F(SelfTestRunTest, AMissingItemFailsOnlyTheChecksThatUseIt) {
     EXPECT_EQ(failed[0], "kiteshields 16/16 (14 tiers + 2 dragon), whips 3/3, quest items MISSING");
     EXPECT_EQ(failed[1].rfind("The Emberwing: kiteshield given, dragon slain (0 scale)", 0), 0u);
     EXPECT_EQ(failed[2], "Grevane's Masterwork: three bars + a dragon scale forge Duskreaver");
+    ASSERT_FALSE(out.lines().empty());
     EXPECT_EQ(out.lines().back(), "SELFTEST FAILED: 3 failure(s)");
 }
 

@@ -1,5 +1,6 @@
 // The Demon Below: Zola's offer, Rolf's keys, Igor and the Banker, Duskfang, Vexmora risen at
 // the Stone Circle and banished through the real damage path, and the one shield chosen.
+#include "dialogue/quest_rules.h"
 #include "tests/dialogue/dialogue_fixtures.h"
 #include "world/map.h"
 #include "world/open_windows.h"
@@ -160,6 +161,38 @@ TEST_F(DemonBelow, TheBankerOpensTheBankOrAnswers) {
     EXPECT_FALSE(dlg.open);
     EXPECT_FALSE(windows.bank);
     EXPECT_EQ(chat.size(), lines);
+}
+
+// Rolf hands over Duskfang only for both keys, the castle's from Igor and the vault's from a
+// banker; with either missing he says which he has, the castle key first.
+TEST_F(DemonBelow, RolfIsReadyOnlyWithBothKeys) {
+    struct Row {
+        bool castle, vault;
+        const char* first;  // Rolf's first line
+    };
+    const Row rows[] = {
+        {false, false, "Keys: castle key no, vault key no. I need both."},
+        {true, false, "Keys: castle key yes, vault key no. I need both."},
+        {false, true, "Keys: castle key no, vault key yes. I need both."},
+        {true, true, "Both keys. Now give me the sword."},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string("castle key ") + (r.castle ? "yes" : "no") + ", vault key " + (r.vault ? "yes" : "no"));
+        resetGameState();
+        int rolf = place(NPC_ROLF);
+        quests.qDemon = QDEMON_KEYS_WANTED;
+        quests.keyIgor = r.castle;
+        quests.keyBank = r.vault;
+        const bool ready = r.castle && r.vault;
+        EXPECT_EQ(demonKeysReady(), ready);
+        EXPECT_EQ(castleKeyWanted(), !r.castle);
+        EXPECT_EQ(vaultKeyWanted(), !r.vault);
+        openAndRead(rolf);
+        EXPECT_EQ(firstLine(), r.first);
+        talkThrough(rolf);
+        EXPECT_EQ(quests.qDemon, ready ? QDEMON_DUSKFANG_GIVEN : QDEMON_KEYS_WANTED);
+        EXPECT_EQ(inBag(ITEM_WEAPON, "Duskfang"), ready);
+    }
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ TEST_F(Dialogue, AnEndActionMayOpenTheNextConversation) {
     dialogAdvance(-1);
     EXPECT_TRUE(dlg.open);
     EXPECT_EQ(dlg.npc, 2);
+    ASSERT_FALSE(dlg.lines.empty());
     EXPECT_EQ(dlg.lines[0].text, "Two.");
 }
 

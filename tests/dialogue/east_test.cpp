@@ -85,6 +85,7 @@ TEST_F(EastTraders, TheBountyBoardThroughFourKills) {
     for (int type : {NPC_TROLL, NPC_MUMMY, NPC_JAGUAR}) {
         kill(spawn(type, 50, 50));
         openAndRead(fennick);  // the hunt under way: his shop
+        ASSERT_FALSE(optTexts().empty());
         EXPECT_EQ(optTexts()[0], "Let's trade.");
     }
     kill(spawn(NPC_CINDER_HOUND, 50, 50));
@@ -111,6 +112,7 @@ TEST_F(EastTraders, GrevaneWantsASmithAndAllFourPieces) {
 
     for (const char* piece : {"Rubidian bar", "Obsidian bar", "Bloodstone bar"}) giveMiscNamed(piece);
     openAndRead(grevane);
+    ASSERT_FALSE(optTexts().empty());
     EXPECT_EQ(optTexts()[0], "Let's trade.");
     giveMiscNamed("Dragon scale");
     giveMiscNamed("Obsidian bar");

@@ -53,6 +53,7 @@ TEST_F(Ferries, TheCharmIsOfferedAfterFiveQuestsAndMakesTheFerryFree) {
     openAndRead(odo);
     EXPECT_EQ(firstLine(),
               "Charm bits: wisp yes, wraith yes, venom no, imp horn yes. Ashfall Isle? Twenty-five coins.");
+    ASSERT_FALSE(optTexts().empty());
     EXPECT_EQ(optTexts()[0], "Sail to Ashfall Isle. (25 coins)");
 
     giveMiscNamed("Venom sac");

@@ -49,6 +49,7 @@ TEST_F(IgorBertha, PieDishDiplomacyGoesThroughIgor) {
     EXPECT_EQ(firstLine(), "Well? Go on. The castle's up the road, then west.");
 
     openAndRead(igor);
+    ASSERT_FALSE(lineTexts().empty());
     EXPECT_EQ(lineTexts()[0], "Old Bertha from Garlicford says you still owe her a pie dish.");
     EXPECT_EQ(quests.qBertha, 2);  // the end action ran after the last line
     EXPECT_EQ(lastChat().text, "Head back to Old Bertha in Garlicford.");
@@ -70,6 +71,7 @@ TEST_F(IgorBertha, TheCastleKeyComesFirstThenThePieDish) {
     quests.qIgor = 1;
     quests.batKills = 5;
     openAndRead(igor);
+    ASSERT_GT(lineTexts().size(), 3u);
     EXPECT_EQ(lineTexts()[3], "Give me a moment. *HURK*  ...There. Good as new. Mostly.");
     EXPECT_TRUE(quests.keyIgor);
     EXPECT_EQ(quests.qBertha, 1);

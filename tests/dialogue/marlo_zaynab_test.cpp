@@ -16,6 +16,7 @@ TEST_F(LongHaul, MarloWaitsForThreeQuestPointsAndADeclineOpensTheStore) {
     quests.questPoints = 3;
     openAndRead(marlo);
     EXPECT_EQ(speakers(), (std::vector<int>{1, 1, 1, 0, 1}));
+    ASSERT_GT(optTexts().size(), 1u);
     EXPECT_EQ(optTexts()[1], "Let's just trade.");
     dialogAdvance(1);
     EXPECT_TRUE(windows.shop);
@@ -58,6 +59,7 @@ TEST_F(LongHaul, CrateToSpicesToWineAndHome) {
     openAndRead(marlo);  // done: the store
     EXPECT_EQ(optTexts().size(), 3u);
     openAndRead(zaynab);
+    ASSERT_GT(optTexts().size(), 1u);
     EXPECT_EQ(optTexts()[1], "Who's the big man in the fur hat?");
 }
 
@@ -93,6 +95,7 @@ TEST_F(LongHaul, MarloReplacesOnlyTheCurrentLegsGoods) {
     quests.qHaul = 1;
     inv.clear();
     openAndRead(zaynab);
+    ASSERT_FALSE(optTexts().empty());
     EXPECT_EQ(optTexts()[0], "Let's trade.");
     dialogAdvance(0);
     EXPECT_TRUE(windows.shop);

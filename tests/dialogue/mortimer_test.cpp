@@ -29,6 +29,7 @@ TEST_F(Mortimer, SpadeWorkFollowsAtOnceAndCountsBars) {
     quests.qMort = 2;
     openAndRead(mort);
     EXPECT_EQ(firstLine().rfind("Ah, me old friend! Bad news.", 0), 0u);
+    ASSERT_GT(optTexts().size(), 1u);
     EXPECT_EQ(optTexts()[1], "Dig with your hands.");
     dialogAdvance(0);
     EXPECT_EQ(quests.qGrave2, 1);

@@ -162,6 +162,7 @@ TEST_F(Tutorial, EveryStepInTurnToTheReward) {
     EXPECT_EQ(tutorial.tut, TUT_FINISHED);
     EXPECT_EQ(coinsHeld(), coins + 100);
     openAndRead(igor);
+    ASSERT_FALSE(optTexts().empty());
     EXPECT_EQ(optTexts()[0], "Fine. Five bats, coming up.");
 }
 

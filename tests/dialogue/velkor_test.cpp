@@ -128,6 +128,7 @@ TEST_F(Tower, BrennaOnlyGivesHints) {
                                           "'some paper' in a crate down at the dock."
                                         : "I'm Brenna. Top of the class. Pim is the class's bottom. Well, he's the "
                                           "whole bottom.");
+        ASSERT_GT(lineTexts().size(), 1u);
         EXPECT_EQ(lineTexts()[1],
                   "Blood essence fuels every spell. Bloodthorn bushes drip with it, if you can harvest them.");
     }

@@ -45,6 +45,7 @@ TEST_F(OuterRegions, TheEmberwingWithTheLoanedKiteshield) {
     equipLast();
     EXPECT_EQ(askAgain(), 1);
     EXPECT_EQ(firstLine(), "Lost it?! ...Fine. Here's another. The Order is not made of kiteshields.");
+    ASSERT_NE(wornAt(SLOT_SHIELD), nullptr);
     EXPECT_EQ(wornAt(SLOT_SHIELD)->name, "Dragonward kiteshield");  // the worn one stays on
     EXPECT_EQ(askAgain(), 1);  // the new one lies in the bag
     EXPECT_EQ(firstLine(), "It's on your back, creature. Wear it.");

@@ -59,6 +59,7 @@ TEST(DrawRecorder, GlowMarksUnlitPaint) {
         drawBox({0, 0, 0}, 1, 1, 1, litRgb(200, 100, 50));
         drawBox({0, 0, 0}, 1, 1, 1, glowRgb(200, 100, 50));
     });
+    ASSERT_EQ(prims.size(), 2u);
     EXPECT_FALSE(prims[0].glow);
     EXPECT_TRUE(sameRgb(prims[0].col, 84, 42, 28));
     EXPECT_TRUE(prims[1].glow);

@@ -128,14 +128,17 @@ TEST_F(RenderTest, LyingAndScaling) {
     tallBodies = false;
     // Lying face up: the head ends up behind the position, low over the ground.
     auto lying = drawPlain(FIG_VILLAGER, true);
+    ASSERT_GT(lying.size(), 7u);
     const Prim& head = lying[7];
     EXPECT_NEAR(head.centre.y, 0.15f, 1e-4);
     EXPECT_NEAR(head.centre.z, 0.6f - 1.18f, 1e-4);
     // Kind 17 is scaled 2.3, then the tall-bodies setting stretches it.
     auto big = drawPlain(FIG_PYRRHAX);
+    ASSERT_GT(big.size(), 7u);
     EXPECT_NEAR(big[7].centre.y, 1.18f * 2.3f, 1e-4);
     tallBodies = true;
     auto tall = drawPlain(FIG_PYRRHAX);
+    ASSERT_GT(tall.size(), 7u);
     EXPECT_NEAR(tall[7].centre.y, 1.18f * 2.3f * 1.1f, 1e-4);
     EXPECT_NEAR(tall[0].frame.m0, 2.3f * 0.88f, 1e-4);
     // An unknown kind is the plain figure, unscaled.
@@ -147,6 +150,7 @@ TEST_F(RenderTest, WalkSwingsTheLegsOpposite) {
     tallBodies = false;
     auto prims = drawPlain(FIG_VILLAGER, false, PI_F / 2);
     // A leg turned by a about +x moves its centre (0, -0.24, 0) to z = -0.24 * sin(a).
+    ASSERT_GE(prims.size(), 2u);
     EXPECT_NEAR(prims[0].centre.z, -0.24f * std::sin(-24 * PI_F / 180), 1e-4);  // right leg -24
     EXPECT_NEAR(prims[1].centre.z, -0.24f * std::sin(24 * PI_F / 180), 1e-4);   // left leg +24
 }

@@ -177,6 +177,7 @@ TEST_F(WorldPassTest, BoltsRingsAndShapesAreDrawnInTheFrameTheyRunOut) {
     bolts.push_back({{10, 0, 10}, 0.01f, {150, 180, 255, 255}});
     rings.push_back({{10, 0, 10}, 0.99f, 2.0f, {255, 0, 0, 255}});
     addFx(FX_CLONE, {10, 0, 10}, {11, 0, 10}, 0.5f, {200, 30, 60, 255});
+    ASSERT_FALSE(specFx.empty());
     specFx.back().t = 0.49f;
     stepEffectFrame(0.02f);
     auto prims = recordDrawing([] { drawEffects(); });

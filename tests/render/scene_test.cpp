@@ -60,13 +60,14 @@ TEST_F(RenderTest, ChatheadPieces) {
     EXPECT_EQ(count(46, false).size(), count(47, false).size() + 1);  // only Odo has the beard
     auto mouthH = [&](bool talking, float t) {
         auto prims = recordDrawing([&] { drawChathead(2, RED, talking, t, 0.0f); });
-        return prims[6].size.y;
+        return prims.size() > 6 ? prims[6].size.y : -1.0f;  // no mouth drawn: no height
     };
     EXPECT_FLOAT_EQ(mouthH(false, 1.0f), 0.012f);
     float talking = mouthH(true, 0.1f);
     EXPECT_GT(talking, 0.012f);
     EXPECT_LE(talking, 0.052f + 1e-6f);
     auto igor = count(37, false);
+    ASSERT_GT(igor.size(), 4u);
     EXPECT_FLOAT_EQ(igor[4].size.x, 0.07f);  // the enlarged eye
 }
 
@@ -172,6 +173,7 @@ TEST_F(RenderTest, WorldFiguresReadTheGrids) {
     EXPECT_EQ(recordDrawing([] { drawObjEast(59, -3, 500, {0, 0, 0}, 0); }).size(), 2u);
     spotKind[cellIdx(4, 4)] = SPOT_KOI;
     auto spot = recordDrawing([] { drawFishSpot(4, 4, 0.0f); });
+    ASSERT_FALSE(spot.empty());
     EXPECT_TRUE(sameRgb(spot[0].col, 255, 200, 90));
     EXPECT_EQ(recordDrawing([] { drawFishSpot(-1, 4, 0.0f); }).size() >= 4u, true);
     depleteT[i] = oldT;

@@ -112,7 +112,7 @@ TEST_F(WorldPassTest, TilesThatCarryNoObjects) {
     auto river = recordDrawing([] { drawCell(21, 20, 0.3f); });
     auto bogTree = recordDrawing([] { drawCell(22, 20, 0.3f); });
     auto bogSpot = recordDrawing([] { drawCell(23, 20, 0.3f); });
-    EXPECT_GE(lava.size(), 1u);
+    ASSERT_GE(lava.size(), 1u);
     EXPECT_LE(lava.size(), 2u);  // the box and perhaps its spark
     EXPECT_TRUE(lava[0].glow);
     ASSERT_EQ(river.size(), 1u);
@@ -174,7 +174,7 @@ TEST_F(WorldPassTest, DrainedBushesAndGeysersLoseTheirBlood) {
     auto drained = recordDrawing([] { drawCell(40, 40, 0.5f); });
     EXPECT_EQ(full.size(), 1u + 1 + 16);  // ground, body, eight thorns with their drips
     EXPECT_EQ(countGlowing(full), 8);
-    EXPECT_EQ(drained.size(), 1u + 1 + 8);  // the thorns stay
+    ASSERT_EQ(drained.size(), 1u + 1 + 8);  // the thorns stay
     EXPECT_EQ(countGlowing(drained), 0);
     EXPECT_TRUE(sameRgb(drained[1].col, 60, 45, 40));
 
@@ -309,7 +309,8 @@ TEST_F(WorldPassTest, GlowcapsKeepTheirColourAtNightAndSporeOnlyThen) {
     Color g = glowcapColour(64, 71, t);
     auto caps = [&] {
         auto prims = recordDrawing([&] { drawCell(64, 71, t); });
-        return prims[2];  // the first cap, after the ground and the first stem
+        EXPECT_GT(prims.size(), 2u);
+        return prims.size() > 2 ? prims[2] : Prim{};  // the first cap, after the ground and the first stem
     };
     dayTick = 250;
     light = 0.42f;

@@ -316,6 +316,7 @@ TEST_F(WorldPassViewTest, OpaquePartsUnblendedAndColourOnlyTranslucentOnesBlende
     EXPECT_LT(lastOpaque, firstTranslucent);
     // Outside the pass the library's own state holds.
     auto plain = recordDrawing([] { drawBox({0, 0, 0}, 1, 1, 1, BLACK); });
+    ASSERT_FALSE(plain.empty());
     EXPECT_TRUE(plain[0].blend);
     EXPECT_FALSE(plain[0].colourOnly);
 }

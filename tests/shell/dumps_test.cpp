@@ -54,11 +54,13 @@ TEST_F(DumpsTest, NinetySixLinesOfTwoHundredFortyEight) {
             EXPECT_EQ(line[0], 'I');
         }
         if (n == 95) {
+            ASSERT_FALSE(line.empty());
             EXPECT_EQ(line.back(), '~');
         }
         n++;
     }
     EXPECT_EQ(n, MAP_H);
+    ASSERT_FALSE(out.str().empty());
     EXPECT_EQ(out.str().back(), '\n');
 }
 

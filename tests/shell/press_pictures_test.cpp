@@ -457,6 +457,15 @@ const TwoPresses TWO_PRESSES[] = {
          openBank();
      },
      leftAtPoint(slot(0)), leftAtPoint(cellPoint(1)), false},
+    // The same just past three entries: the picture's cells end at the third, and the one after
+    // it is read as drawn empty, never from beyond them.
+    {"a_bank_cell_drawn_empty_after_three_entries",
+     [] {
+         inv = {{ITEM_WEAPON, duskfang, 0}};
+         bank = {{ITEM_MISC, rope, 0, 1}, {ITEM_WEAPON, pickaxe, 0, 1}, {ITEM_MISC, bread, 0, 1}};
+         openBank();
+     },
+     leftAtPoint(slot(0)), leftAtPoint(cellPoint(3)), false},
     // Coins deposited go into the banked coins: the cell holds the same stack, more of it, and the
     // withdrawal made on it takes it all.
     {"a_banked_stack_grown_by_a_deposit",

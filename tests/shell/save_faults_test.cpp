@@ -139,7 +139,7 @@ TEST_F(SaveFaults, TwoItemsWornInOneSlotLoseNeither) {
     std::istringstream in(withPlainLines(full));
     ASSERT_TRUE(readSave(in, report));
     EXPECT_EQ(report.displaced, 2);
-    EXPECT_EQ(inv.size(), (size_t)BAG_SIZE);
+    ASSERT_EQ(inv.size(), (size_t)BAG_SIZE);
     EXPECT_EQ(inv.back(), (Item{ITEM_ARMOUR, armourIdx("Bronze full helm"), 0}));
     EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_ARMOUR, armourIdx("Iron full helm"), 0, 2}}));
     EXPECT_EQ(lastChat().text, "Your save had two items worn in one place: the Bronze full helm is in your bag now, the "

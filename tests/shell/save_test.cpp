@@ -349,7 +349,7 @@ TEST_F(SaveFile, MalformedSavesLoadSafely) {
              EXPECT_EQ(bank[2], (BankEntry{ITEM_COINS, 0, 50, 1}));
          }, 3},
         {"counts on plain items", "inv W 5 - Rune bow\nequip W 9 - Shortbow", 0, [] {
-             EXPECT_EQ(inv[0].count, 0);
+             EXPECT_EQ(inv.empty() ? -1 : inv[0].count, 0);
              EXPECT_EQ(eqItem.count, 0);
          }, 2},
         {"coins on an equip line", "equip C 10 - Coins", 0, [] {  // kept in the bag

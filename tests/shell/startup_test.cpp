@@ -176,6 +176,7 @@ TEST_F(StartupTest, NewGameKitAndWelcome) {
     EXPECT_EQ(names, (std::vector<std::string>{"Bone dagger", "Bronze axe", "Oxidite pickaxe", "Small net", "Tinderbox",
                                                "Bronze full helm", "Bronze platebody", "Bronze platelegs", "Bread",
                                                "Bread", "Bread", "Healing draught", "Blood tonic", "Coins"}));
+    ASSERT_EQ(inv.size(), 14u);
     EXPECT_EQ(inv[3], (Item{ITEM_MISC, net, 0}));
     EXPECT_EQ(inv[4], (Item{ITEM_MISC, tinder, 0}));
     EXPECT_EQ(inv[8], (Item{ITEM_MISC, bread, 0}));
@@ -296,6 +297,7 @@ TEST_F(StartupTest, TheMenusEmbersAndTheSplashsSparksMoveInTheirStep) {
     s.life = 1.0f;
     show.sparks = {s};
     stepSparks(show, 0.1f);
+    ASSERT_EQ(show.sparks.size(), 1u);
     const Spark& m = show.sparks[0];
     EXPECT_FLOAT_EQ(m.pos.x, 20);
     EXPECT_FLOAT_EQ(m.pos.y, 15);
@@ -411,7 +413,7 @@ TEST_F(BeginPlayTest, WithoutASaveANewGameBegins) {
     ui.questScroll = 2;
     mainMenu.adminAllowed = true;  // the menu's switch holds through play
     beginPlay();
-    EXPECT_EQ(chat.size(), 5u);
+    ASSERT_EQ(chat.size(), 5u);
     EXPECT_EQ(chat[0].text, "Welcome to Umbravale.");
     EXPECT_EQ(inv.size(), 1u);  // no content here: only the coins
     EXPECT_FLOAT_EQ(camState.camYaw, 0.8f);

@@ -142,7 +142,7 @@ void stageFight() {
     P.combatT = 8;
     P.hp = 7;
     addSplat(g, 4);
-    splats.back().life = 0.8f;
+    if (!splats.empty()) splats.back().life = 0.8f;
     addSplat(-1, 0);
     specBanner = "Sever";
     specBannerT = 0.9f;

@@ -98,7 +98,7 @@ TEST_F(CheatPanel, SpawningRespectsTheBag) {
     EXPECT_EQ(inv.size(), 28u);
     EXPECT_TRUE(chat.empty());  // quietly
     giveAdminItem({ITEM_WEAPON, w, 0});
-    EXPECT_EQ(inv.size(), 28u);
+    ASSERT_EQ(inv.size(), 28u);
     EXPECT_TRUE(saidLast("(admin) Your bag is full. Hit 'Clear bag' or bank some stuff."));
     inv[0] = {ITEM_COINS, 0, 5};
     giveAdminItem({ITEM_COINS, 0, 10000});
@@ -196,7 +196,7 @@ TEST_F(CheatPanel, DeveloperKitTwiceMergesIntoTheBankEntries) {
     EXPECT_EQ(bank, once);
     EXPECT_EQ(lvl(SKILL_BLOODBENDING), 30);
     EXPECT_EQ(lvl(SKILL_DEFENCE), 30);
-    EXPECT_TRUE(sameColor(chat.back().col, {170, 0, 170, 255}));
+    EXPECT_TRUE(sameColor(lastChat().col, {170, 0, 170, 255}));
     P.specEnergy = 10;
     giveDevKit();
     ASSERT_EQ(bank.size(), 4u);

@@ -78,6 +78,7 @@ TEST_F(DialogueBox, ThreeLinesThenTheEndActionOnce) {
     }
     EXPECT_EQ(ran, 1);
     EXPECT_TRUE(dlg.open);  // the end action's new conversation
+    ASSERT_FALSE(dlg.lines.empty());
     EXPECT_EQ(dlg.lines[0].text, "And another.");
 }
 
@@ -146,6 +147,7 @@ TEST_F(DialogueBox, RowsRevealAcrossTheWrap) {
     EXPECT_EQ(all[0].full, all[0].shown);
     int first = (int)all[0].full.size();
     std::vector<DialogueRow> part = dialogueRows(text, (float)first + 3.9f);
+    ASSERT_EQ(part.size(), 2u);
     EXPECT_EQ(part[0].shown, part[0].full);
     EXPECT_EQ(part[1].shown, part[1].full.substr(0, 2));  // the wrap's space counts once
     EXPECT_EQ(dialogueRows(text, 0)[0].shown, "");

@@ -86,6 +86,7 @@ TEST_F(InventoryTab, TooltipOfStacksFoodAndOtherMisc) {
 TEST_F(InventoryTab, APotionDrinksAndAShopShowsTheSalePrice) {
     int p = addPotion("Healing draught", "heal");
     std::vector<TipLine> t = invTooltip({ITEM_POTION, p, 3});
+    ASSERT_GT(t.size(), 1u);
     EXPECT_EQ(t[0].text.rfind("Drink Healing draught", 0), 0u);
     EXPECT_EQ(t[1].text, itemExamine({ITEM_POTION, p, 3}));
 
@@ -134,15 +135,18 @@ TEST_F(InventoryTab, ArmourLinesAndTheRequirementColour) {
 
     setSkill(SKILL_DEFENCE, 10);
     std::vector<TipLine> t = invTooltip({ITEM_ARMOUR, plate, 0});
+    ASSERT_GT(t.size(), 2u);
     EXPECT_EQ(t[0].text, "Wear Iron platebody");
     EXPECT_EQ(t[1].text, "Defence +12");
     EXPECT_EQ(t[2].text, "Requires 10 Defence");
     EXPECT_TRUE(sameColor(t[2].col, {0, 110, 0, 255}));  // exactly the level: green
     boost[SKILL_DEFENCE] = 5;
     setSkill(SKILL_DEFENCE, 9);
+    ASSERT_GT(invTooltip({ITEM_ARMOUR, plate, 0}).size(), 2u);
     EXPECT_TRUE(sameColor(invTooltip({ITEM_ARMOUR, plate, 0})[2].col, {180, 0, 0, 255}));  // boosts do not count
 
     t = invTooltip({ITEM_ARMOUR, robe, 0});
+    ASSERT_GT(t.size(), 2u);
     EXPECT_EQ(t[1].text, "Bloodbending +6  Def +4");
     EXPECT_EQ(t[2].text, "Requires 5 Bloodbending");
     EXPECT_EQ(invTooltip({ITEM_ARMOUR, cape, 0})[1].text, "Atk +1 Str +2 Def +2 Bb +3");

@@ -359,11 +359,11 @@ TEST_F(OptMenuTest, ItemOptions) {
     chat.clear();
     for (int action : {ACT_DROP_ITEM, ACT_USE_ITEM, ACT_EXAMINE_ITEM})
         doOpt({"Act", "Bread", UI_ORANGE, action, 0, 0, 0}, {1, 1});
-    EXPECT_EQ(inv.size(), 2u);
+    ASSERT_EQ(inv.size(), 2u);
     EXPECT_EQ(inv[0].id, rope);
     EXPECT_TRUE(chat.empty());
     doOpt({"Drop", "Bread", UI_ORANGE, ACT_DROP_ITEM, 1, 0, 0}, {1, 1});
-    EXPECT_EQ(inv.size(), 1u);
+    ASSERT_EQ(inv.size(), 1u);
     EXPECT_EQ(inv[0].id, rope);
 }
 

@@ -59,6 +59,7 @@ TEST_F(OptionsTest, CharactersByKind) {
         std::vector<Opt> o = buildOpts(i, 10, 11);
         EXPECT_EQ(verbs(o), c.expected) << "type " << c.type;
         std::string withLevel = npcs[i].name + "  (level-" + std::to_string(npcs[i].level) + ")";
+        ASSERT_FALSE(o.empty());
         EXPECT_EQ(o[0].target, c.level ? withLevel : npcs[i].name) << "type " << c.type;
         for (size_t k = 0; k + 2 < o.size(); k++) {  // the character's own options
             EXPECT_EQ(o[k].arg, i);
@@ -77,9 +78,11 @@ TEST_F(OptionsTest, ActionCodesOfCharacterOptions) {
     EXPECT_EQ(o[2].action, ACT_EXAMINE_NPC);
     int b = spawn(NPC_BANKER, 5, 5);
     o = buildOpts(b, -1, -1);
+    ASSERT_GT(o.size(), 1u);
     EXPECT_EQ(o[0].action, ACT_TALK);
     EXPECT_EQ(o[1].action, ACT_BANKER);
     o = buildOpts(spawn(NPC_MARLO, 6, 6), -1, -1);
+    ASSERT_GT(o.size(), 1u);
     EXPECT_EQ(o[1].action, ACT_TRADE);
 }
 
@@ -156,12 +159,15 @@ TEST_F(OptionsTest, TargetTexts) {
     EXPECT_EQ(buildOpts(-1, 6, 6)[0].target, "Bank booth");
     put(7, 7, OBJ_ORE_ROCK);
     oreKind[cellIdx(7, 7)] = 2;
+    ASSERT_FALSE(buildOpts(-1, 7, 7).empty());
     EXPECT_EQ(buildOpts(-1, 7, 7)[0].target, objLabel(7, 7));
     depleteT[cellIdx(7, 7)] = 5;
     std::vector<Opt> o = buildOpts(-1, 7, 7);
+    ASSERT_GT(o.size(), 1u);
     EXPECT_EQ(o[1].target, objLabel(7, 7));  // the empty rock is named by Examine
     EXPECT_NE(objLabel(7, 7).find("(empty)"), std::string::npos);
     put(8, 8, OBJ_TREE);
+    ASSERT_FALSE(buildOpts(-1, 8, 8).empty());
     EXPECT_EQ(buildOpts(-1, 8, 8)[0].target, objName(OBJ_TREE));
 }
 

@@ -334,7 +334,8 @@ TEST_F(WorldPassTest, NoMarkerBarOrSplatOverAPointBehindTheCamera) {
 // A low, far camera looking down the row of the player: beyond the window of cells the world
 // draws, a quest giver's "!" and a fighter's health bar and hit splat would hang in the sky over
 // the far edge of the drawn ground, with nobody under them; so would they across Mount Cinder's
-// walls. Over the people the world draws, near the window's edge too, they stay.
+// walls. Over the people the world draws, near the window's edge too, they stay; so they do for
+// the first character of the list as for a later one.
 TEST_F(WorldPassTest, MarkersBarsAndSplatsOnlyOverCharactersTheWorldDraws) {
     camState.camPitch = CAM_PITCH_MIN;
     camState.camDist = CAM_DIST_MAX;
@@ -354,33 +355,38 @@ TEST_F(WorldPassTest, MarkersBarsAndSplatsOnlyOverCharactersTheWorldDraws) {
         {"both inside Mount Cinder", 40, 80, 30, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.where);
-        P.tileX = c.px;
-        P.tileZ = c.pz;
-        P.pos = {c.px + 0.5f, 0, c.pz + 0.5f};
-        P.combatT = 0;
-        placeCamera(0);
-        const OverlayView view{camera, 1280, 760};
-        npcs.clear();
-        int igor = spawn(NPC_IGOR, c.nx, c.pz), goblin = spawn(NPC_GOBLIN, c.nx, c.pz);
-        for (int i : {igor, goblin}) {
-            npcs[i].tileX = c.nx;
-            npcs[i].tileZ = c.pz;
-            npcs[i].pos = {c.nx + 0.5f, 0, c.pz + 0.5f};
+        for (bool goblinFirst : {false, true}) {
+            SCOPED_TRACE(std::string(c.where) + (goblinFirst ? ", the goblin first in the list" : ""));
+            P.tileX = c.px;
+            P.tileZ = c.pz;
+            P.pos = {c.px + 0.5f, 0, c.pz + 0.5f};
+            P.combatT = 0;
+            placeCamera(0);
+            const OverlayView view{camera, 1280, 760};
+            npcs.clear();
+            int goblin = goblinFirst ? spawn(NPC_GOBLIN, c.nx, c.pz) : -1;
+            int igor = spawn(NPC_IGOR, c.nx, c.pz);
+            if (!goblinFirst) goblin = spawn(NPC_GOBLIN, c.nx, c.pz);
+            ASSERT_EQ(goblin, goblinFirst ? 0 : 1);
+            for (int i : {igor, goblin}) {
+                npcs[i].tileX = c.nx;
+                npcs[i].tileZ = c.pz;
+                npcs[i].pos = {c.nx + 0.5f, 0, c.pz + 0.5f};
+            }
+            npcs[goblin].hpBarT = 5;
+            splats = {{goblin, 3, 1.0f, 0}};
+            ASSERT_NE(questMark(npcs[igor]), nullptr);
+            // In front of the camera and inside the picture: only the window decides.
+            Vector2 mark;
+            ASSERT_TRUE(projectToScreen(view, {npcs[igor].pos.x, 2.0f, npcs[igor].pos.z}, mark));
+            EXPECT_TRUE(CheckCollisionPointRec(mark, {0, 0, 1280 - 250, 760})) << mark.x << ", " << mark.y;
+            OverWorldDrawn n = drawOverWorld(view, false);
+            EXPECT_EQ(n.marks, c.drawn ? 2 : 0) << "the marker and its shadow";
+            EXPECT_EQ(n.bars, c.drawn ? 1 : 0);
+            EXPECT_EQ(n.splats, c.drawn ? 1 : 0);
+            ageSplats(0.25f);  // a splat out of sight still runs its course
+            ASSERT_EQ(splats.size(), 1u);
+            EXPECT_FLOAT_EQ(splats[0].life, 0.75f);
         }
-        npcs[goblin].hpBarT = 5;
-        splats = {{goblin, 3, 1.0f, 0}};
-        ASSERT_NE(questMark(npcs[igor]), nullptr);
-        // In front of the camera and inside the picture: only the window decides.
-        Vector2 mark;
-        ASSERT_TRUE(projectToScreen(view, {npcs[igor].pos.x, 2.0f, npcs[igor].pos.z}, mark));
-        EXPECT_TRUE(CheckCollisionPointRec(mark, {0, 0, 1280 - 250, 760})) << mark.x << ", " << mark.y;
-        OverWorldDrawn n = drawOverWorld(view, false);
-        EXPECT_EQ(n.marks, c.drawn ? 2 : 0) << "the marker and its shadow";
-        EXPECT_EQ(n.bars, c.drawn ? 1 : 0);
-        EXPECT_EQ(n.splats, c.drawn ? 1 : 0);
-        ageSplats(0.25f);  // a splat out of sight still runs its course
-        ASSERT_EQ(splats.size(), 1u);
-        EXPECT_FLOAT_EQ(splats[0].life, 0.75f);
     }
 }

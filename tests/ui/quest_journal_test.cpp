@@ -108,7 +108,7 @@ TEST_F(QuestJournal, LiveCountsAndMarks) {
 
 TEST_F(QuestJournal, EveryQuestShowsItsTitleAndEveryUnfinishedOneItsStatus) {
     std::vector<JournalLine> lines = journalLayout(UI_PX);
-    ASSERT_FALSE(lines.empty());
+    ASSERT_GT(lines.size(), 1u);
     EXPECT_EQ(lines[0].text, "Quest Points: 0");
     EXPECT_EQ(lines[0].y, 264);
     EXPECT_EQ(lines[0].quest, -1);
@@ -160,9 +160,11 @@ void expectEveryLineReachable(int bottom) {
     }
     for (size_t i = 0; i < all.size(); i++) EXPECT_TRUE(seen[i]) << "never shown: " << all[i].text;
     std::vector<JournalLine> end = journalPage(UI_PX, lastFirst, bottom);
+    ASSERT_FALSE(end.empty());
     EXPECT_EQ(end.back().text, all.back().text);
     if (lastFirst > 0) {
         std::vector<JournalLine> before = journalPage(UI_PX, lastFirst - 1, bottom);
+        ASSERT_FALSE(before.empty());
         EXPECT_NE(before.back().text, all.back().text) << "a first quest earlier would do";
     }
 }
@@ -189,6 +191,7 @@ TEST_F(QuestJournal, EveryLineCanBeScrolledIntoViewAtAnyHeight) {
 TEST_F(QuestJournal, ACompleteQuestTakesOneLine) {
     quests.qIgor = 2;
     std::vector<JournalLine> lines = journalLayout(UI_PX);
+    ASSERT_GT(lines.size(), 3u);
     EXPECT_EQ(lines[1].text, "Batty Business");
     EXPECT_TRUE(sameColor(lines[1].col, {60, 210, 60, 255}));
     EXPECT_EQ(lines[2].text, "Grave Concerns");
@@ -273,11 +276,12 @@ TEST_F(QuestJournal, AListEndingExactlyOnTheBottomEdgeFitsWhole) {
         for (const Underway& u : questsUnderway()) *u.counter = pass == 0 ? 0 : pass == 1 ? u.stages[0] : u.done;
         for (const JournalRow& r : journalRows()) ASSERT_EQ(r.state, states[pass]) << r.title;
         std::vector<JournalLine> all = journalLayout(UI_PX);
+        ASSERT_FALSE(all.empty());
         const int bottom = all.back().y + all.back().size;
         SCOPED_TRACE("pass " + std::to_string(pass) + ", bottom " + std::to_string(bottom));
         EXPECT_EQ(journalLastFirst(UI_PX, bottom), 0) << "nothing needs scrolling";
         std::vector<JournalLine> page = journalPage(UI_PX, 0, bottom);
-        EXPECT_EQ(page.size(), all.size());
+        ASSERT_EQ(page.size(), all.size());
         EXPECT_EQ(page.back().text, all.back().text) << "the last line is shown";
         EXPECT_EQ(scrollMax(questBar(UI_PX, bottom + 8)), 0);
         // One pixel less, and the last line needs the list scrolled.

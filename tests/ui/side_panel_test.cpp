@@ -109,12 +109,14 @@ TEST_F(SidePanel, TheBankWindowTakesLeftPressesAndTheBagMenuIgnoresRightOnes) {
     windows.bank = true;
     leftAt(centre(tradeCell(UI_PX, 0)));
     ASSERT_EQ(inv.size(), 1u);  // one copy withdrawn
+    ASSERT_EQ(bank.size(), 1u);
     EXPECT_EQ(bank[0].copies, 2);
     ui.sideTab = TAB_ITEMS;
     rightAt(centre(invSlot(UI_PX, 0)));
     EXPECT_FALSE(menu.open);
     leftAt(centre(invSlot(UI_PX, 0)));  // the bag deposits while the bank is open
     EXPECT_TRUE(inv.empty());
+    ASSERT_EQ(bank.size(), 1u);
     EXPECT_EQ(bank[0].copies, 3);
 }
 

@@ -47,6 +47,7 @@ TEST_F(SkillsTab, TotalLevelAndTooltip) {
     setSkill(SKILL_MINING, 99);
     EXPECT_EQ(totalLevel(), 13 + 10 + 99);
     std::vector<TipLine> tip = skillTooltip(SKILL_MINING);
+    ASSERT_EQ(tip.size(), 2u);
     EXPECT_EQ(tip[0].text, std::string("Mining XP: ") + std::to_string(xpTable[99]));
     EXPECT_EQ(tip[1].text, "Maxed. Show-off.");
     tip = skillTooltip(SKILL_ATTACK);
@@ -128,12 +129,14 @@ TEST_F(GearTab, MaxHitByStyleBloodAndArrows) {
     eqItem = {ITEM_WEAPON, bow, 0};
     EXPECT_EQ(gearMaxHit(), (30 + 5) / 4 + 1);  // no arrows: no arrow power
     std::vector<TipLine> l = gearBonusLines();
+    ASSERT_GT(l.size(), 3u);
     EXPECT_EQ(l[3].text, "Arrows:   none it can fire!");
     EXPECT_TRUE(sameColor(l[3].col, {230, 80, 60, 255}));
     int a = addArrow("Bronze arrows", 7);
     inv.push_back({ITEM_ARROWS, a, 40});
     EXPECT_EQ(gearMaxHit(), (30 + 5 + 7) / 4 + 1);
     l = gearBonusLines();
+    ASSERT_GT(l.size(), 3u);
     EXPECT_EQ(l[3].text, "Arrows:   Bronze arrows (+7)");
     EXPECT_NE(l.back().text.find("Ranged max hit"), std::string::npos);
 }
@@ -143,6 +146,7 @@ TEST_F(GearTab, StaffLineOnlyWithMagic) {
     weapons[staff].mag = 12;
     eqItem = {ITEM_WEAPON, staff, 0};
     std::vector<TipLine> l = gearBonusLines();
+    ASSERT_GT(l.size(), 3u);
     EXPECT_EQ(l[3].text, "Bloodbend: +12");
     EXPECT_TRUE(sameColor(l[3].col, {200, 120, 255, 255}));
 }
@@ -165,7 +169,7 @@ TEST_F(GearTab, APressTakesTheItemOff) {
     fillBag(BAG_SIZE);
     gearClick(centre(gearBox(UI_PX, SLOT_HEAD)), UI_PX);
     EXPECT_TRUE(gearFilled(SLOT_HEAD));  // the bag is full: it stays worn
-    EXPECT_NE(chat.back().text, "You take off the Bronze full helm.");
+    EXPECT_NE(lastChat().text, "You take off the Bronze full helm.");
 }
 
 using SpellbookTab = UiTest;
@@ -251,7 +255,7 @@ TEST_F(SpellbookTab, PressesSetAndClearTheAutocast) {
     spellClick(at, UI_PX);
     EXPECT_EQ(P.autocast, strike);
     EXPECT_TRUE(saidLast("Autocasting Blood Strike. Attack anything to cast."));
-    EXPECT_TRUE(sameColor(chat.back().col, spells[strike].col));
+    EXPECT_TRUE(sameColor(lastChat().col, spells[strike].col));
     spellClick(at, UI_PX);
     EXPECT_EQ(P.autocast, -1);
     EXPECT_TRUE(saidLast("You stop casting spells."));
@@ -277,6 +281,7 @@ TEST_F(SpellbookTab, TooltipNumbers) {
     weapons[staff].mag = 17;
     eqItem = {ITEM_WEAPON, staff, 0};
     std::vector<std::string> t = spellTooltip(strike);
+    ASSERT_GT(t.size(), 1u);
     EXPECT_EQ(t[0], std::string("Blood Strike  (Magic ") + std::to_string(spells[strike].level) + ")");
     EXPECT_EQ(t[1], "Max hit " + std::to_string(spells[strike].maxHit + 2) + "   Costs " +
                         std::to_string(spells[strike].cost) + " essence");

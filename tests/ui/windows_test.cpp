@@ -210,7 +210,7 @@ TEST_F(TradeWindows, BankPresses) {
     EXPECT_EQ(bank[0].copies, 1);
     bankClick(centre(tradeCell(UI_PX, 69)), UI_PX);
     EXPECT_EQ(inv.size(), 2u);
-    EXPECT_EQ(bank.size(), 74u);
+    ASSERT_EQ(bank.size(), 74u);
     bankClick(centre(tradeCell(UI_PX, 70)), UI_PX);  // below the seventh row: no cell
     EXPECT_EQ(inv.size(), 2u);
     int stone = addMisc("Stone");

@@ -23,6 +23,7 @@ Drawn drawAlone(const std::function<void()>& call) {
     call();
     endDraw2dRecording();
     EXPECT_EQ(rec.calls.size(), 1u);
+    if (rec.calls.empty()) return {};  // nothing recorded: nothing to sort
     Rectangle b = callBounds(rec, rec.calls.front());
     BeginDrawing();
     ClearBackground({0, 0, 0, 255});

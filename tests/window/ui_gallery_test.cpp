@@ -534,6 +534,7 @@ TEST_F(UiGallery, JournalAtTheSmallestWindowScrollsToEveryQuest) {
         UnloadImage(img);
     }
     std::vector<JournalLine> end = journalPage(px, last, h - 8);
+    ASSERT_FALSE(end.empty());
     EXPECT_EQ(end.back().text, journalLayout(px).back().text);  // the last status is reached
     ui.questScroll = 0;
 }
@@ -598,6 +599,7 @@ TEST_F(UiGallery, ChatScrolledBackToTheFirstLoadMessage) {
         say(s, BLACK_TEXT);
     const Vector2 over = {300, h - 80.0f};
     Image newest = shootAt("chat_load_newest", over, w, h);
+    ASSERT_FALSE(chatBoxRows().empty());
     ASSERT_NE(chatBoxRows().front().line, 0);
     ASSERT_TRUE(chatWheel(100, over, h));
     std::vector<ChatRow> rows = chatBoxRows();
@@ -612,6 +614,7 @@ TEST_F(UiGallery, ChatScrolledBackToTheFirstLoadMessage) {
     EXPECT_TRUE(near(GetImageColor(first, (int)thumb.x + 2, (int)thumb.y + 2), {75, 62, 45, 255}));
     EXPECT_FALSE(near(GetImageColor(newest, (int)thumb.x + 2, (int)thumb.y + 2), {75, 62, 45, 255}));
     say("You get some logs.", BLACK_TEXT);
+    ASSERT_FALSE(chatBoxRows().empty());
     EXPECT_NE(chatBoxRows().front().line, 0);
     UnloadImage(newest);
     UnloadImage(first);
@@ -666,7 +669,7 @@ TEST_F(UiGallery, SpellAndIncantationLabelsAreWholeInTheirCells) {
         for (const std::string& r : rows) {
             EXPECT_LE(MeasureText(r.c_str(), 10), 52) << full;
             joined += (joined.empty() || broken ? "" : " ") + r;
-            broken = joined.back() == '-';
+            broken = !joined.empty() && joined.back() == '-';
             if (broken) joined.pop_back();
             shown += "\"" + r + "\" ";
         }

@@ -83,6 +83,7 @@ TEST_F(BehaviourTest, WardsAndGodModeBlockBlows) {
     rndScript({9, 0, 1});
     npcAttack(npcs[g], g);
     EXPECT_EQ(P.hp, 10);
+    ASSERT_FALSE(splats.empty());
     EXPECT_EQ(splats.back().amount, 0);
     EXPECT_EQ(P.combatT, 10);
     EXPECT_EQ(P.target, g);  // standing idle, the player strikes back
@@ -198,16 +199,6 @@ TEST_F(BehaviourTest, TheDeadComeBackHome) {
 }
 
 using SpecTest = RulesTest;
-
-namespace {
-int specWeapon(const std::string& key, int cost = 25) {
-    int w = wieldNew("Spec " + key);
-    weapons[w].specKey = key;
-    weapons[w].specName = "Test " + key;
-    weapons[w].specCost = cost;
-    return w;
-}
-}  // namespace
 
 TEST_F(SpecTest, ArmingInstantAndRefusals) {
     toggleSpec();

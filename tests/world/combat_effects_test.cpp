@@ -20,8 +20,10 @@ TEST_F(EffectsTest, AnArrowWaitsFliesAndLandsBetweenTicks) {
     npcs[g].hp = 3;
     projs.push_back({{8.5f, 1.15f, 9.5f}, g, 3, ~0, -3.2f * 0.17f});
     stepProjectiles(0.16f);
+    ASSERT_EQ(projs.size(), 1u);
     EXPECT_LT(projs[0].t, 0.0f);  // still waiting: not drawn
     stepProjectiles(0.02f);
+    ASSERT_EQ(projs.size(), 1u);
     EXPECT_GE(projs[0].t, 0.0f);
     stepProjectiles(0.3f);
     EXPECT_EQ(projs.size(), 1u);

@@ -38,6 +38,7 @@ TEST_F(CombatTest, MeleeRollsAtTheirBoundaries) {
         EXPECT_EQ(playerAttack(npcs[g], g, 1.0f, 1.0f, false), c.expect);
         EXPECT_EQ(skXp[SKILL_ATTACK] - before, 4 * c.expect);
         EXPECT_EQ(npcs[g].hp, 50 - c.expect);
+        ASSERT_FALSE(splats.empty());
         EXPECT_EQ(splats.back().amount, c.expect);
         EXPECT_TRUE(npcs[g].aggressive);
         EXPECT_EQ(npcs[g].hpBarT, 10);
@@ -65,7 +66,7 @@ TEST_F(CombatTest, ARollEqualToTheBlockMissesForBlowsArrowsAndSpells) {
          }},
         {"spell", {9, 9}, [](NPC& n, int i) {
              castSpell(n, i);
-             return projs.back().dmg;
+             return projs.empty() ? -1 : projs.back().dmg;  // no bolt flew: no damage at all
          }},
     };
     for (const Case& c : cases) {
@@ -118,6 +119,7 @@ TEST_F(CombatTest, DamageIsClampedAndAMissStillHurtsForZero) {
     EXPECT_EQ(playerAttack(npcs[g], g, 1.0f, 1.0f, false), 2);
     rndScript({0, 5, 0});
     EXPECT_EQ(playerAttack(npcs[g], g, 1.0f, 1.0f, false), 0);
+    ASSERT_FALSE(splats.empty());
     EXPECT_EQ(splats.back().amount, 0);
     EXPECT_TRUE(npcs[mum].aggressive);  // a miss on a baby still calls its mother
     rndScript({12, 0, 12, 0});

@@ -64,6 +64,7 @@ TEST_F(Effects, CrescentWithoutDirection) {
 
 TEST_F(Effects, CrescentBulgesTowardTheTarget) {
     crescent({0, 0, 0}, {0, 0, 2}, {1, 2, 3, 255});
+    ASSERT_EQ(parts.size(), 13u);
     EXPECT_FLOAT_EQ(parts[6].pos.z, 0.35f);  // the middle of the arc
     EXPECT_FLOAT_EQ(parts[6].vel.z, 7.0f);
     EXPECT_FLOAT_EQ(parts[0].pos.x, -0.7f);  // the ends run across the direction
@@ -73,6 +74,7 @@ TEST_F(Effects, CrescentBulgesTowardTheTarget) {
 TEST_F(Effects, ParticleMotionAndCompaction) {
     parts = {{{0, 0, 0}, {1, 2, 0}, 0.5f, {}}, {{0, 0, 0}, {0, 0, 0}, 0.1f, {}}, {{0, 0, 0}, {0, 0, 0}, 0.3f, {}}};
     moveParticles(0.2f);
+    ASSERT_GE(parts.size(), 2u);
     EXPECT_FLOAT_EQ(parts[0].pos.x, 0.2f);
     EXPECT_FLOAT_EQ(parts[0].pos.y, 0.4f);  // moved by the velocity from before gravity
     EXPECT_FLOAT_EQ(parts[0].vel.y, 2.0f - 1.4f);

@@ -77,6 +77,7 @@ TEST_F(Experience, AtTheTopGrantsStillCountButNeverWrap) {
     giveXp(SKILL_FISHING, INT_MAX);
     EXPECT_EQ(skXp[SKILL_FISHING], INT_MAX);
     EXPECT_EQ(lvl(SKILL_FISHING), 99);
+    ASSERT_FALSE(xpDrops.empty());
     EXPECT_EQ(xpDrops.back().text, "Fishing +2147483647");
 }
 

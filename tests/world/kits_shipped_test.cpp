@@ -40,11 +40,13 @@ TEST_F(ShippedKits, EveryKitAtEveryThreshold) {
                 EXPECT_EQ(wornName(SLOT_RING), "Ring of Thirst");
                 EXPECT_EQ(wornItem[SLOT_SHIELD].kind, ITEM_ARMOUR);
             } else if (ranged) {
+                ASSERT_NE(held(), nullptr);
                 EXPECT_NE(held()->bowTier, 0);
                 EXPECT_NE(arrowSlot(), -1);
                 EXPECT_EQ(summary, tierName(bestArmourTier(level)) + " armour + " + wieldedName());
             } else {
                 EXPECT_EQ(wieldedName(), staffFor(level));
+                ASSERT_NE(held(), nullptr);
                 EXPECT_GT(held()->mag, 0);
                 EXPECT_NE(P.autocast, -1);
                 EXPECT_GT(stackHeld(ITEM_ESSENCE, 0), 999);

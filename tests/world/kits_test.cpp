@@ -165,6 +165,7 @@ TEST_F(Kits, RangerTakesTheBestBowWithArrowsItFires) {
     EXPECT_EQ(stackHeld(ITEM_ARROWS, 2), 300);
     EXPECT_EQ(bagCount(ITEM_MISC), 16);
     // Heal and attack potions.
+    ASSERT_GE(inv.size(), 2u);
     EXPECT_EQ(inv[inv.size() - 2], (Item{ITEM_POTION, 0, 4}));
     EXPECT_EQ(inv.back(), (Item{ITEM_POTION, 2, 4}));
 
@@ -198,6 +199,7 @@ TEST_F(Kits, MageWearsRobesTomeAndMetalBootsAndGloves) {
     EXPECT_EQ(wornName(SLOT_CAPE), "Black cloak");
     EXPECT_EQ(wornName(SLOT_NECK), "Amulet of the Night");
     EXPECT_EQ(wieldedName(), "Bloodwood staff");
+    ASSERT_GE(inv.size(), 2u);
     EXPECT_EQ(inv[0], (Item{ITEM_ESSENCE, 0, 1000}));
     EXPECT_EQ(bagCount(ITEM_MISC), 16);
     EXPECT_EQ(inv[inv.size() - 2], (Item{ITEM_POTION, 0, 4}));

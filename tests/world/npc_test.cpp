@@ -41,6 +41,7 @@ TEST_F(Characters, SpawnFillsTheRecordFromTheTypeTable) {
     rndScript({0});
     spawn(NPC_KELEWA, 184, 69);
     EXPECT_EQ(rndScriptLeft(), 0);
+    ASSERT_EQ(npcs.size(), 2u);
     EXPECT_EQ(npcs[1].name, "Herbalist Kelewa");
     EXPECT_EQ(npcs[1].maxHp, 1);
     EXPECT_EQ(npcs[1].level, 1);

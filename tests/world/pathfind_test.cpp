@@ -2,6 +2,8 @@
 // order in which ties are broken.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "tests/support/fixtures.h"
@@ -126,4 +128,36 @@ TEST_F(PathSearch, AMazeIsWalkedByTheShortestWay) {
     bool throughGap = false;
     for (const Cell& c : p) throughGap |= c.x == 20 && c.z == 25;
     EXPECT_TRUE(throughGap);
+}
+
+// A search over another grid of closed cells asks that grid about the corners of a diagonal step
+// too, never the map: a diagonal between two cells the map blocks but the grid leaves open is one
+// step, and one past a corner the grid closes goes round it, though the map is open there. Each
+// diagonal, from a cell inside the map and from one on its border ring.
+TEST_F(PathSearch, ADiagonalOverAnotherGridAsksThatGridAboutItsCorners) {
+    struct Row {
+        Cell from;
+        int dx, dz;
+    };
+    const Row rows[] = {
+        {{60, 50}, 1, 1},  {{60, 50}, 1, -1}, {{60, 50}, -1, 1}, {{60, 50}, -1, -1},
+        {{0, 50}, 1, 1},   {{0, 50}, 1, -1},  {{247, 50}, -1, 1}, {{247, 50}, -1, -1},
+        {{60, 0}, 1, 1},   {{60, 95}, -1, -1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.from.x) + ", " + std::to_string(r.from.z) + " by " + std::to_string(r.dx) +
+                     ", " + std::to_string(r.dz));
+        const Cell to = {r.from.x + r.dx, r.from.z + r.dz};
+        const int side = cellIdx(r.from.x + r.dx, r.from.z), ahead = cellIdx(r.from.x, r.from.z + r.dz);
+        // The map blocks both corners; the grid the search walks leaves them open.
+        resetMap();
+        blocked[side] = blocked[ahead] = true;
+        std::unique_ptr<bool[]> closed(new bool[MAP_CELLS]());
+        EXPECT_EQ(findPathOver(closed.get(), r.from.x, r.from.z, cellGoal(to.x, to.z)), std::vector<Cell>{to});
+        // The grid closes one corner; the map is open.
+        resetMap();
+        closed[side] = true;
+        EXPECT_EQ(findPathOver(closed.get(), r.from.x, r.from.z, cellGoal(to.x, to.z)),
+                  (std::vector<Cell>{{r.from.x, r.from.z + r.dz}, to}));
+    }
 }

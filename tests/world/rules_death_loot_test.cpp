@@ -250,12 +250,15 @@ TEST_F(DeathTest, DropHelpersChooseUniformlyAndSkipWhatIsMissing) {
     EXPECT_EQ(inv[0].count, 4);
     rndScript({0});
     dropFood(false);
+    ASSERT_EQ(inv.size(), 2u);
     EXPECT_EQ(miscs[inv[1].id].name, "Bread");
     rndScript({0});
     dropFood(true);  // the unpriced nail joins the pool, before the bread
+    ASSERT_EQ(inv.size(), 3u);
     EXPECT_EQ(miscs[inv[2].id].name, "Rusty nail");
     rndScript({0});
     dropArmour(TIER_JEWEL, TIER_JEWEL);
+    ASSERT_EQ(inv.size(), 4u);
     EXPECT_EQ(armours[inv[3].id].name, "Gold ring");
 }
 

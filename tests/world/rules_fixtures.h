@@ -48,3 +48,12 @@ inline int wieldNew(const std::string& name, int speed = 4) {
     eqItem = {ITEM_WEAPON, w, 0};
     return w;
 }
+
+// Wields a fresh weapon whose special attack is the keyword, named "Test " + key, at that cost.
+inline int specWeapon(const std::string& key, int cost = 25) {
+    int w = wieldNew("Spec " + key);
+    weapons[w].specKey = key;
+    weapons[w].specName = "Test " + key;
+    weapons[w].specCost = cost;
+    return w;
+}

@@ -77,9 +77,11 @@ TEST_F(Shops, PotionsComeWithFourDosesAndArrowsJoinTheirStack) {
     inv = {{ITEM_COINS, 0, 10000}, {ITEM_ARROWS, 1, 7}};
     buy(2);
     buy(1);
+    ASSERT_EQ(inv.size(), 3u);
     EXPECT_EQ(inv[1], (Item{ITEM_ARROWS, 1, 57}));
     EXPECT_EQ(inv[2], (Item{ITEM_POTION, 0, 4}));
     EXPECT_EQ(coinsHeld(), 10000 - price(2) - price(1));
+    ASSERT_GE(chat.size(), 2u);
     EXPECT_EQ(chat[0].text, TextFormat("You buy the Healing draught(4) for %d coins.", price(2)));
     EXPECT_EQ(chat[1].text, TextFormat("You buy the Iron arrows for %d coins.", price(1)));
 }
@@ -129,6 +131,7 @@ TEST_F(Shops, AnItemWorthNothingStillCostsACoin) {
     inv = {{ITEM_COINS, 0, 3}};
     buy(0);
     EXPECT_EQ(coinsHeld(), 2);
+    ASSERT_FALSE(inv.empty());
     EXPECT_EQ(inv.back(), (Item{ITEM_ARMOUR, cloak, 0}));
 }
 
@@ -168,6 +171,7 @@ TEST_F(Shops, StacksAndPotionsSellWhole) {
     sell(0);
     sell(0);
     EXPECT_EQ(inv, (std::vector<Item>{{ITEM_COINS, 0, arrows + essence + potion}}));
+    ASSERT_GE(chat.size(), 3u);
     EXPECT_EQ(chat[0].text, "You sell the Bronze arrows for 60 coins.");
     EXPECT_EQ(chat[2].text, TextFormat("You sell the Healing draught(2) for %d coins.", potion));
     EXPECT_FALSE(quietLoot);
@@ -188,14 +192,14 @@ TEST_F(Shops, MoneyCannotBeSold) {
 TEST_F(Shops, SellingFromAFullBagMakesRoomForTheCoins) {
     fillBag(BAG_SIZE);
     sell(0);
-    EXPECT_EQ(inv.size(), 28u);
+    ASSERT_EQ(inv.size(), 28u);
     EXPECT_EQ(inv.back(), (Item{ITEM_COINS, 0, 1}));
     // A loaded bag of 30 entries without coins would lose the item: the sale is refused.
     fillBag(30);
     inv.erase(inv.begin() + stackSlot(ITEM_COINS, 0));
     fillBag(30);
     sell(0);
-    EXPECT_EQ(inv.size(), 30u);
+    ASSERT_EQ(inv.size(), 30u);
     EXPECT_EQ(coinSlot(), -1);
     EXPECT_EQ(lastChat().text, "You don't have enough inventory space.");
     // With a coin stack to pay into, the same bag sells.
@@ -257,6 +261,7 @@ TEST_F(Shops, NoTradeOverfillsAStack) {
     sell(1);
     EXPECT_EQ(inv, (std::vector<Item>{{ITEM_COINS, 0, MAX - 79}, {ITEM_WEAPON, sword, 0}}));
     EXPECT_EQ(lastChat().text, "You can't carry any more coins.");
+    ASSERT_FALSE(inv.empty());
     inv[0].count = MAX - 80;  // exactly room for the 80 coins
     sell(1);
     EXPECT_EQ(inv, (std::vector<Item>{{ITEM_COINS, 0, MAX}}));
@@ -268,6 +273,7 @@ TEST_F(Shops, NoTradeOverfillsAStack) {
     EXPECT_EQ(inv, (std::vector<Item>{{ITEM_COINS, 0, 1000}, {ITEM_ARROWS, 1, MAX - 49}}));
     ASSERT_EQ(chat.size(), 1u);
     EXPECT_EQ(lastChat().text, "You can't carry any more iron arrows.");
+    ASSERT_EQ(inv.size(), 2u);
     inv[1].count = MAX - 50;
     buy(1);
     EXPECT_EQ(inv, (std::vector<Item>{{ITEM_COINS, 0, 1000 - price(1)}, {ITEM_ARROWS, 1, MAX}}));

@@ -105,3 +105,40 @@ TEST_F(WakeEdges, EachBoundHoldsAtItsValueAndNotOnePast) {
         expectWake(r);
     }
 }
+
+// Out of a pocket the walk goes through what was scattered anew, on its diagonal steps too: the
+// corner rule asks the walk's own grid, where what was scattered is open, not the map's. The
+// pocket is named by what shuts it in: the first thing scattered the walk out meets, the one that
+// stands beside the pocket, not one deeper in the way out nor another round the pocket.
+TEST_F(WakeEdges, OutOfAPocketThroughWhatWasScatteredOnEveryStep) {
+    // Castle walls within 3 of (60, 50), the way out a staircase of oaks to the free cell at its
+    // end, each diagonal step between two dead trees.
+    auto staircase = [](int sx, int sz) {
+        return [=] {
+            windingOut({}, {60 + 3 * sx, 50 + 3 * sz});
+            for (int k = 0; k < 3; k++) {
+                int x = 60 + k * sx, z = 50 + k * sz;
+                putAll(OBJ_DEAD_TREE, {{x + sx, z}, {x, z + sz}});
+                if (k < 2) setBlock(x + sx, z + sz, OBJ_OAK);
+            }
+        };
+    };
+    const std::vector<WakeRow> rows = {
+        {"dead trees round it, the way out an oak and a tree", 60, 50,
+         [] {
+             windingOut({{62, 50}}, {63, 50});
+             for (int x = 59; x <= 61; x++)
+                 for (int z = 49; z <= 51; z++)
+                     if (x != 60 || z != 50) setBlock(x, z, x == 61 && z == 50 ? OBJ_OAK : OBJ_DEAD_TREE);
+         },
+         {63, 50, WAKE_OUT_OF_POCKET, "Oak"}},
+        {"a staircase to the south-east", 60, 50, staircase(1, 1), {63, 53, WAKE_OUT_OF_POCKET, "Oak"}},
+        {"a staircase to the north-east", 60, 50, staircase(1, -1), {63, 47, WAKE_OUT_OF_POCKET, "Oak"}},
+        {"a staircase to the south-west", 60, 50, staircase(-1, 1), {57, 53, WAKE_OUT_OF_POCKET, "Oak"}},
+        {"a staircase to the north-west", 60, 50, staircase(-1, -1), {57, 47, WAKE_OUT_OF_POCKET, "Oak"}},
+    };
+    for (const WakeRow& r : rows) {
+        SCOPED_TRACE(r.what);
+        expectWake(r);
+    }
+}
