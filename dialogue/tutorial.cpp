@@ -245,16 +245,3 @@ void tutorialTalk(int npc) {
            }}},
          {});
 }
-
-Rectangle tutorialBox(int h) { return {0, (float)(h - 242), 600, 78}; }
-
-Rectangle tutorialSkipBtn(int h) { return {496, (float)(h - 236), 96, 20}; }
-
-bool tutorialClick(Vector2 m, int h) {
-    if (!inTutorial()) return false;
-    if (CheckCollisionPointRec(m, tutorialSkipBtn(h))) {
-        finishTutorial(true);
-        return true;
-    }
-    return CheckCollisionPointRec(m, tutorialBox(h));
-}
