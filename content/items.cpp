@@ -18,6 +18,18 @@ SpriteRows barRows;
 int oreItem[METAL_COUNT] = {-1, -1, -1, -1, -1, -1, -1};
 int barItem[METAL_COUNT] = {-1, -1, -1, -1, -1, -1, -1};
 
+const char* const SPECIAL_KEYWORDS[SPECIAL_ATTACK_COUNT] = {
+    "double",  "sure",    "smite",  "bonk",  "bleed",     "stun",  "sever",   "lash",
+    "instant", "frost",   "inferno", "solar", "souldrain", "claws", "eclipse", "voidbolt",
+    "clones",  "batswarm", "chain",  "quake", "reap",      "bloodtide", "volley",
+};
+
+int specialAttackOf(const std::string& keyword) {
+    for (int k = 0; k < SPECIAL_ATTACK_COUNT; k++)
+        if (keyword == SPECIAL_KEYWORDS[k]) return k;
+    return -1;
+}
+
 template <typename T>
 static int indexNamed(const std::vector<T>& table, const std::string& name) {
     for (size_t i = 0; i < table.size(); i++)

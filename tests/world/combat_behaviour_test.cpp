@@ -332,3 +332,12 @@ TEST_F(ShippedSpecials, EveryWeaponsKeywordHasAnEffect) {
     EXPECT_GT(named, 30);
     EXPECT_FALSE(hasSpecialAttack("nonsense"));
 }
+
+// The table of effects holds one for every special attack the content's keyword list names: the
+// weapons' reader takes a keyword from that list as known.
+TEST(SpecialAttacks, EveryKeywordTheReaderKnowsHasAnEffect) {
+    for (int k = 0; k < SPECIAL_ATTACK_COUNT; k++) {
+        EXPECT_EQ(specialAttackOf(SPECIAL_KEYWORDS[k]), k);
+        EXPECT_TRUE(hasSpecialAttack(SPECIAL_KEYWORDS[k])) << SPECIAL_KEYWORDS[k];
+    }
+}
