@@ -19,8 +19,8 @@
 #include "world/particles.h"
 #include "world/player.h"
 #include "world/player_looks.h"
+#include "world/player_moves.h"
 #include "world/quest_progress.h"
-#include "world/tick.h"
 
 const SmithPiece SMITH_ARMOUR[SMITH_ARMOUR_COUNT] = {
     {"full helm", 1, 0}, {"boots", 1, 1},     {"gauntlets", 1, 2},

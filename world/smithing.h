@@ -26,7 +26,6 @@ int bestPickaxe();  // the strongest pickaxe wielded or in the bag; 0 none
 void mineTick();
 void smeltTick();
 void smithTick();
-void offerTick();
 int smeltableSlot(bool tell);
 int smithCols();  // 6 armour pieces + one column per forge kind
 SmithJob smithJob(int metal, int column);

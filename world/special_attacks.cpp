@@ -16,6 +16,7 @@
 #include "core/palette.h"
 #include "core/random.h"
 #include "world/combat.h"
+#include "world/damage.h"
 #include "world/effect_shapes.h"
 #include "world/experience.h"
 #include "world/npc.h"

@@ -11,9 +11,9 @@
 #include "world/map.h"
 #include "world/phantom.h"
 #include "world/player.h"
+#include "world/player_moves.h"
 #include "world/quest_progress.h"
 #include "world/regions.h"
-#include "world/tick.h"
 
 const SpellDef spells[SPELL_COUNT] = {
     {"Blood Strike", 1, 6, 1, 10, SPELL_BOLT, {210, 25, 35, 255}, "Hurl a bolt of your own boiling blood.", 0, 0},
