@@ -140,7 +140,8 @@ enum SpecialAttack : int {
     SPEC_VOLLEY,
     SPECIAL_ATTACK_COUNT
 };
-extern const char* const SPECIAL_KEYWORDS[SPECIAL_ATTACK_COUNT];
+// The keyword a weapon's line names the special attack by.
+const char* specialKeyword(SpecialAttack attack);
 
 // The special attack a keyword names; -1 for a word none has.
 int specialAttackOf(const std::string& keyword);

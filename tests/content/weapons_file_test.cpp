@@ -239,7 +239,10 @@ TEST_F(WeaponsFile, CarriageReturnsAreDroppedOncePerLine) {
 // energy). Every keyword the game knows loads without a word.
 TEST_F(WeaponsFile, AnUnknownSpecialAttackIsToldWhenTheWeaponsLoad) {
     std::string known;
-    for (const char* key : SPECIAL_KEYWORDS) known += std::string("weapon ") + key + "\nspec " + key + " 25 Name\n";
+    for (int k = 0; k < SPECIAL_ATTACK_COUNT; k++) {
+        std::string key = specialKeyword((SpecialAttack)k);
+        known += "weapon " + key + "\nspec " + key + " 25 Name\n";
+    }
     readWeaponsText(known);
     EXPECT_EQ(weapons.size(), (size_t)SPECIAL_ATTACK_COUNT);
     EXPECT_TRUE(chat.empty());
@@ -255,9 +258,9 @@ TEST_F(WeaponsFile, AnUnknownSpecialAttackIsToldWhenTheWeaponsLoad) {
         readWeaponsText(std::string("weapon Alpha\nstats 1 2 3 4\n") + c.spec + "\noo\n");
         ASSERT_EQ(weapons.size(), 1u) << c.spec;
         EXPECT_EQ(weapons[0].specKey, c.key);
-        ASSERT_EQ(chatTexts(), std::vector<std::string>{std::string("weapons.txt line 3: the special attack \"") + c.key +
-                                                        "\" is none the game knows; using it only spends the energy."})
-            << c.spec;
+        std::string told = std::string("weapons.txt line 3: the special attack \"") + c.key +
+                           "\" is none the game knows; using it only spends the energy.";
+        ASSERT_EQ(chatTexts(), std::vector<std::string>{told}) << c.spec;
         EXPECT_TRUE(sameColor(chat[0].col, {170, 0, 0, 255}));
     }
 }

@@ -337,7 +337,9 @@ TEST_F(ShippedSpecials, EveryWeaponsKeywordHasAnEffect) {
 // weapons' reader takes a keyword from that list as known.
 TEST(SpecialAttacks, EveryKeywordTheReaderKnowsHasAnEffect) {
     for (int k = 0; k < SPECIAL_ATTACK_COUNT; k++) {
-        EXPECT_EQ(specialAttackOf(SPECIAL_KEYWORDS[k]), k);
-        EXPECT_TRUE(hasSpecialAttack(SPECIAL_KEYWORDS[k])) << SPECIAL_KEYWORDS[k];
+        const char* key = specialKeyword((SpecialAttack)k);
+        EXPECT_STRNE(key, "") << k;
+        EXPECT_EQ(specialAttackOf(key), k) << key;  // no two attacks share a keyword
+        EXPECT_TRUE(hasSpecialAttack(key)) << key;
     }
 }
