@@ -18,6 +18,42 @@ SpriteRows barRows;
 int oreItem[METAL_COUNT] = {-1, -1, -1, -1, -1, -1, -1};
 int barItem[METAL_COUNT] = {-1, -1, -1, -1, -1, -1, -1};
 
+const char* specialKeyword(SpecialAttack attack) {
+    switch (attack) {
+        case SPEC_DOUBLE: return "double";
+        case SPEC_SURE: return "sure";
+        case SPEC_SMITE: return "smite";
+        case SPEC_BONK: return "bonk";
+        case SPEC_BLEED: return "bleed";
+        case SPEC_STUN: return "stun";
+        case SPEC_SEVER: return "sever";
+        case SPEC_LASH: return "lash";
+        case SPEC_INSTANT: return "instant";
+        case SPEC_FROST: return "frost";
+        case SPEC_INFERNO: return "inferno";
+        case SPEC_SOLAR: return "solar";
+        case SPEC_SOULDRAIN: return "souldrain";
+        case SPEC_CLAWS: return "claws";
+        case SPEC_ECLIPSE: return "eclipse";
+        case SPEC_VOIDBOLT: return "voidbolt";
+        case SPEC_CLONES: return "clones";
+        case SPEC_BATSWARM: return "batswarm";
+        case SPEC_CHAIN: return "chain";
+        case SPEC_QUAKE: return "quake";
+        case SPEC_REAP: return "reap";
+        case SPEC_BLOODTIDE: return "bloodtide";
+        case SPEC_VOLLEY: return "volley";
+        case SPECIAL_ATTACK_COUNT: break;
+    }
+    return "";
+}
+
+int specialAttackOf(const std::string& keyword) {
+    for (int k = 0; k < SPECIAL_ATTACK_COUNT; k++)
+        if (keyword == specialKeyword((SpecialAttack)k)) return k;
+    return -1;
+}
+
 template <typename T>
 static int indexNamed(const std::vector<T>& table, const std::string& name) {
     for (size_t i = 0; i < table.size(); i++)

@@ -111,6 +111,41 @@ struct Weapon {
     Texture2D tex = {};
 };
 
+// The special attacks a weapon's "spec" line may name, by keyword; the world's table of special
+// attacks gives each its effect (world/special_attacks.cpp). A weapon naming any other word only
+// spends the energy and shows the banner, and the weapons' reader warns of it.
+enum SpecialAttack : int {
+    SPEC_DOUBLE,
+    SPEC_SURE,
+    SPEC_SMITE,
+    SPEC_BONK,
+    SPEC_BLEED,
+    SPEC_STUN,
+    SPEC_SEVER,
+    SPEC_LASH,
+    SPEC_INSTANT,
+    SPEC_FROST,
+    SPEC_INFERNO,
+    SPEC_SOLAR,
+    SPEC_SOULDRAIN,
+    SPEC_CLAWS,
+    SPEC_ECLIPSE,
+    SPEC_VOIDBOLT,
+    SPEC_CLONES,
+    SPEC_BATSWARM,
+    SPEC_CHAIN,
+    SPEC_QUAKE,
+    SPEC_REAP,
+    SPEC_BLOODTIDE,
+    SPEC_VOLLEY,
+    SPECIAL_ATTACK_COUNT
+};
+// The keyword a weapon's line names the special attack by.
+const char* specialKeyword(SpecialAttack attack);
+
+// The special attack a keyword names; -1 for a word none has.
+int specialAttackOf(const std::string& keyword);
+
 struct ForgeKind {
     std::string name;
     int atkPct = 100;

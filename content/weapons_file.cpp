@@ -114,6 +114,10 @@ struct WeaponsReader {
             std::istringstream ss(line.substr(5));
             ss >> w.specKey >> num(w.specCost);
             w.specName = restOfLine(ss);
+            if (specialAttackOf(w.specKey) < 0)
+                contentLineWarning(FILE_NAME, lineNo,
+                                   "the special attack \"" + w.specKey +
+                                       "\" is none the game knows; using it only spends the energy.");
         } else {
             return false;
         }

@@ -119,20 +119,6 @@ void stripGear() {
     emptyBag();
 }
 
-int nearestOfType(int type, int x, int z, bool livingOnly) {
-    int best = -1, bestD = 0;
-    for (int i = 0; i < (int)npcs.size(); i++) {
-        const NPC& n = npcs[i];
-        if (n.type != type || (livingOnly && !n.alive)) continue;
-        int d = std::max(std::abs(n.tileX - x), std::abs(n.tileZ - z));
-        if (best < 0 || d < bestD) {
-            best = i;
-            bestD = d;
-        }
-    }
-    return best;
-}
-
 void moveCharacter(int idx, int x, int z, bool home) {
     NPC& n = npcs[idx];
     n.tileX = x;
@@ -151,7 +137,7 @@ void attackCharacter(int idx) {
 }
 
 int stageFoe(int type, int width) {
-    int i = nearestOfType(type, P.tileX, P.tileZ, false);
+    int i = nearestOfType(type, P.tileX, P.tileZ, ANY_STATE);
     if (i < 0) return -1;
     NPC& n = npcs[i];
     n.alive = true;

@@ -139,9 +139,6 @@ void wieldNamed(const std::string& name);
 void emptyBag();
 // Wielded and worn gear gone and the bag emptied.
 void stripGear();
-// The character of the type nearest to (x, z) by the larger axis distance, the lower index on a
-// tie; -1 when none (living ones only when asked).
-int nearestOfType(int type, int x, int z, bool livingOnly);
 // The nearest character of the type, revived, put on the farthest free cell up to width cells
 // east of the player, and attacked. Returns its index or -1.
 int stageFoe(int type, int width);

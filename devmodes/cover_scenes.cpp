@@ -54,7 +54,7 @@ void dragonScene(float pitch, float dist, float height) {
 
 // The nearest goblin, revived and stunned a few cells east of the player, under attack.
 void goblinTarget() {
-    int g = nearestOfType(NPC_GOBLIN, 30, 9, false);
+    int g = nearestOfType(NPC_GOBLIN, 30, 9, ANY_STATE);
     if (g < 0) return;
     NPC& n = npcs[g];
     n.alive = true;

@@ -41,7 +41,7 @@ void trailerKit(int kit, const char* cape, const char* shield) {
 // The nearest living character of the type from (ox, oz), moved to (x, z) with its home; hp 0
 // means its own maximum, otherwise maximum and current both; yaw KEEP keeps its facing.
 int trailerFoe(int type, int ox, int oz, int x, int z, int hp, int stun, bool calm, float yaw, bool attack) {
-    int i = nearestOfType(type, ox, oz, true);
+    int i = nearestOfType(type, ox, oz, LIVING);
     if (i < 0) return -1;
     NPC& n = npcs[i];
     moveCharacter(i, x, z, true);

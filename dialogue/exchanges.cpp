@@ -59,16 +59,18 @@ void takeGoods(const Exchange& ex) {
     }
 }
 
-void giveGoods(const Exchange& ex) {
-    for (const Goods& g : ex.gives) {
-        switch (g.kind) {
-            case ITEM_WEAPON: giveWeapon(g.name); break;
-            case ITEM_ARMOUR: giveArmourNamed(g.name); break;
-            case ITEM_COINS: giveCoins(g.n); break;
-            case ITEM_ESSENCE: giveEssence(g.n); break;
-            default: giveMiscNamed(g.name); break;
-        }
+void giveOne(const Goods& g) {
+    switch (g.kind) {
+        case ITEM_WEAPON: giveWeapon(g.name); break;
+        case ITEM_ARMOUR: giveArmourNamed(g.name); break;
+        case ITEM_COINS: giveCoins(g.n); break;
+        case ITEM_ESSENCE: giveEssence(g.n); break;
+        default: giveMiscNamed(g.name); break;
     }
+}
+
+void giveGoods(const Exchange& ex) {
+    for (const Goods& g : ex.gives) giveOne(g);
 }
 
 bool roomFor(int npc, const Exchange& ex) {

@@ -44,6 +44,8 @@ int exchangeShortfall(const Exchange& ex);
 // Removes what the exchange takes, and gives what it gives (not questComplete's coins).
 void takeGoods(const Exchange& ex);
 void giveGoods(const Exchange& ex);
+// Gives one of an exchange's gifts, for an end action that gives something else between them.
+void giveOne(const Goods& g);
 
 // True when the gifts fit the bag; otherwise the person asks the player to make room (one line)
 // and the caller hands nothing over.

@@ -8,7 +8,7 @@
 #include "dialogue/quest_rules.h"
 #include "dialogue/talk_shapes.h"
 #include "world/experience.h"
-#include "world/tick.h"
+#include "world/player_moves.h"
 
 static constexpr Color FERRY_BURST = {120, 160, 220, 255};
 static constexpr int ASHFALL_X = 113, ASHFALL_Z = 72;

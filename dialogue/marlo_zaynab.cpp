@@ -40,9 +40,10 @@ DAction haulLeg(int npc, int stage, const char* where) {
     });
 }
 
-static const Exchange HAUL_PAY = {{{ITEM_MISC, haulGoods(QHAUL_CARRYING_WINE)}},
-                                  {{ITEM_COINS, "", 4000}, {ITEM_ARMOUR, "Frostfang cape"}},
-                                  true};
+// Marlo's pay for the wine: the coins, then the experience, then the cape.
+static const Goods HAUL_COINS = {ITEM_COINS, "", 4000};
+static const Goods HAUL_CAPE = {ITEM_ARMOUR, "Frostfang cape"};
+static const Exchange HAUL_PAY = {{{ITEM_MISC, haulGoods(QHAUL_CARRYING_WINE)}}, {HAUL_COINS, HAUL_CAPE}, true};
 
 static const char* const MARLO_SPARE =
     "You LOST it? Marlo keeps spares of everything. Here. That's coming out of your reward.";
@@ -83,9 +84,10 @@ void marloTalk(int npc) {
               they("Here's your cut. A merchant always pays. Eventually. Today, as it happens.")},
              {}, exchangeAction(npc, HAUL_PAY, [] {
                  quests.qHaul = QHAUL_DONE;
-                 giveGoods(HAUL_PAY);
+                 giveOne(HAUL_COINS);
                  giveXp(SKILL_STRENGTH, 2500);
                  giveXp(SKILL_DEFENCE, 2500);
+                 giveOne(HAUL_CAPE);
                  questComplete("Marlo's Long Haul", "4000 coins, Frostfang cape, 2500 Strength + Defence XP");
              }));
         return;

@@ -80,8 +80,6 @@ void bountyKill(int type) {
     }
 }
 
-int pagesFound() { return std::popcount((unsigned)quests.pageBits & 7u); }
-
 void checkCodexPages() {
     if (pagesFound() != CODEX_PAGES) return;
     quests.qWiz = QWIZ_PAGES_FOUND;

@@ -48,12 +48,6 @@ constexpr int BOUNTY_MARKS = 4;
 // Called for every slain character: claims a bounty mark while The Bounty Board runs.
 void bountyKill(int type);
 
-// Pages of Blood's torn Codex pages, bits 1, 2 and 4 of pageBits.
-constexpr int CODEX_PAGES = 3;
-
-// Codex pages found.
-int pagesFound();
-
 // A Codex page found at a bookshelf or crate: sets the bit, announces it and checks whether
 // all three are now found.
 void findCodexPage(int bit, const char* place);

@@ -168,21 +168,6 @@ void tutorialUpdate(int openTab) {
     advanceTutorial();
 }
 
-// The living, awake character of the type nearest the player; the first in the list on ties.
-static const NPC* nearestOfType(int type) {
-    const NPC* best = nullptr;
-    int bestD = 0;
-    for (const NPC& n : npcs) {
-        if (n.type != type || !n.alive || n.faintT != 0) continue;
-        int d = cheb(n.tileX, n.tileZ, P.tileX, P.tileZ);
-        if (!best || d < bestD) {
-            best = &n;
-            bestD = d;
-        }
-    }
-    return best;
-}
-
 // The nearest standing tree within 25 cells, outside the castle grounds.
 static bool nearestTree(int& tx, int& tz) {
     bool found = false;
@@ -227,9 +212,9 @@ bool tutorialTarget(Vector3& out) {
             break;
         default: return false;  // gearing up and checking the gear happen in the side panel
     }
-    const NPC* n = nearestOfType(type);
-    if (!n) return false;
-    out = {n->pos.x, height, n->pos.z};
+    int n = nearestOfType(type, P.tileX, P.tileZ, LIVING_AWAKE);
+    if (n < 0) return false;
+    out = {npcs[n].pos.x, height, npcs[n].pos.z};
     return true;
 }
 
@@ -259,17 +244,4 @@ void tutorialTalk(int npc) {
                if (inTutorial()) finishTutorial(true);
            }}},
          {});
-}
-
-Rectangle tutorialBox(int h) { return {0, (float)(h - 242), 600, 78}; }
-
-Rectangle tutorialSkipBtn(int h) { return {496, (float)(h - 236), 96, 20}; }
-
-bool tutorialClick(Vector2 m, int h) {
-    if (!inTutorial()) return false;
-    if (CheckCollisionPointRec(m, tutorialSkipBtn(h))) {
-        finishTutorial(true);
-        return true;
-    }
-    return CheckCollisionPointRec(m, tutorialBox(h));
 }

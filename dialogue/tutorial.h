@@ -77,11 +77,3 @@ bool tutorialTarget(Vector3& out);
 
 // Igor's conversation while the tutorial runs.
 void tutorialTalk(int npc);
-
-// The tutorial box above the chat and its skip button, for a screen of height h.
-Rectangle tutorialBox(int h);
-Rectangle tutorialSkipBtn(int h);
-
-// A left press at m while the tutorial runs: the skip button skips it; true when the press
-// belongs to the box (and so goes no further).
-bool tutorialClick(Vector2 m, int h);

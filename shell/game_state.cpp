@@ -33,6 +33,7 @@
 #include "world/particles.h"
 #include "world/phantom.h"
 #include "world/player.h"
+#include "world/player_looks.h"
 #include "world/projectiles.h"
 #include "world/quest_progress.h"
 #include "world/shops.h"
@@ -42,6 +43,7 @@
 
 void resetGameState() {
     resetPlayer();
+    resetPlayerLooks();
     resetPossessions();
     resetChat();
     resetDialog();

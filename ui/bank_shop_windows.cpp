@@ -108,10 +108,9 @@ void drawShopWindow(Vector2 mouse, int panelX) {
         if (hot) hovered = i;
         drawRectangle(x + 1, y + 1, 46, 40, hot ? Color{70, 60, 45, 255} : UI_CELL);
         drawTextureEx(itemTex(shopStock[i]), {(float)(x + 6), (float)(y + 2)}, 0, 2, PURE_WHITE);
-        int price = itemValue(shopStock[i]);
-        std::string p = fmtCoins(price);
+        std::string p = fmtCoins(buyPrice(shopStock[i]));
         drawText(p.c_str(), x + 44 - textWidth(p.c_str(), 10), y + 30, 10,
-                 price <= coins ? UI_COINS : Color{200, 80, 60, 255});
+                 canAfford(shopStock[i]) ? UI_COINS : Color{200, 80, 60, 255});
     }
     drawScrollBar(tradeBar(panelX, (int)shopStock.size()), windows.shopScroll, UI_TRACK, UI_LABEL);
     int wx = (int)tradeWindowRect(panelX).x;
@@ -119,9 +118,8 @@ void drawShopWindow(Vector2 mouse, int panelX) {
     drawText("Click to buy. Click your inventory to sell (half price).", wx + 180, 414, 12, UI_HINT);
     if (hovered >= 0) {
         const Item& it = shopStock[hovered];
-        int price = itemValue(it);
-        drawTradeTip(mouse, panelX, TextFormat("Buy %s: %d coins", itemName(it).c_str(), price),
-                     price <= coins ? BLACK_TEXT : RED_TEXT);
+        drawTradeTip(mouse, panelX, TextFormat("Buy %s: %d coins", itemName(it).c_str(), buyPrice(it)),
+                     canAfford(it) ? BLACK_TEXT : RED_TEXT);
     }
 }
 

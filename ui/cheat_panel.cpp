@@ -16,8 +16,8 @@
 #include "world/map.h"
 #include "world/open_windows.h"
 #include "world/player.h"
+#include "world/player_moves.h"
 #include "world/shops.h"
-#include "world/tick.h"
 
 std::vector<Item> adminItems;
 

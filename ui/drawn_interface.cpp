@@ -20,6 +20,7 @@
 #include "ui/settings_tab.h"
 #include "ui/side_panel.h"
 #include "ui/smithing_window.h"
+#include "ui/tutorial_draw.h"
 #include "world/open_windows.h"
 #include "world/shops.h"
 #include "world/smithing.h"

@@ -75,7 +75,7 @@ void drawIncantTab(int x, Vector2 mouse, float clock, int W) {
         } else {
             drawPanelCell(r);
         }
-        bool locked = L < incants[i].level;
+        bool locked = !incantUnlocked(i);
         std::vector<std::string> label = cellLabelRows(incantShortName(incants[i].name), 52);
         // A name on two rows lifts the icon to make room.
         float iconY = r.y + (label.size() > 1 ? 14 : 18);

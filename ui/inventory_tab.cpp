@@ -83,12 +83,10 @@ std::vector<TipLine> invTooltip(const Item& it) {
     }
     if (it.kind == ITEM_ARMOUR) {
         const Armour& a = armours[it.id];
-        bool magic = a.robe || a.tome;
-        int have = lvl(magic ? SKILL_BLOODBENDING : SKILL_DEFENCE);
-        Color req = have >= a.level ? GREEN_TEXT : Color{180, 0, 0, 255};
+        Color req = canWear(a) ? GREEN_TEXT : Color{180, 0, 0, 255};
         return {{TextFormat("%s %s", "Wear", a.name.c_str())},
                 {armourStats(a)},
-                {TextFormat("Requires %d %s", a.level, magic ? "Bloodbending" : "Defence"), req}};
+                {TextFormat("Requires %d %s", a.level, skName[wearSkill(a)]), req}};
     }
     std::string first = itemName(it);
     if (it.kind == ITEM_POTION)

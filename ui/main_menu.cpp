@@ -9,6 +9,7 @@
 #include "core/draw2d.h"
 #include "core/palette.h"
 #include "core/random.h"
+#include "ui/widgets.h"
 
 MainMenuState mainMenu;
 
@@ -55,11 +56,6 @@ int menuPress(bool enterOrSpace, bool leftClick, int hovered) {
     }
 }
 
-static void triangleBoth(Vector2 a, Vector2 b, Vector2 c, Color col) {
-    drawTriangle(a, b, c, col);
-    drawTriangle(a, c, b, col);
-}
-
 static void drawScene(float T, int sw, int sh, const std::vector<Ember>& embers) {
     ClearBackground(BACKGROUND);
     Vector2 moon = {sw / 2.0f, 0.3f * sh};
@@ -70,7 +66,7 @@ static void drawScene(float T, int sw, int sh, const std::vector<Ember>& embers)
     drawCircleV({moon.x + 40, moon.y + 30}, 18, {100, 10, 20, 255});
     for (int x = 0; x < sw; x += 24) {
         float peak = sh - 50 - (70 + 40 * fabsf(sinf(0.013f * x)) + 25 * sinf(0.051f * x));
-        triangleBoth({x - 20.0f, (float)sh}, {x + 32.0f, (float)sh}, {x + 6.0f, peak}, NIGHT_SHAPE);
+        fillTriangle({x - 20.0f, (float)sh}, {x + 32.0f, (float)sh}, {x + 6.0f, peak}, NIGHT_SHAPE);
     }
     int cx = sw / 2;
     drawRectangle(cx - 150, sh - 150, 300, 150, NIGHT_SHAPE);

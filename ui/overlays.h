@@ -9,7 +9,7 @@
 #pragma once
 
 #include "raylib.h"
-#include "world/combat.h"
+#include "world/damage.h"
 
 struct NPC;
 

@@ -22,6 +22,7 @@
 #include "ui/skills_tab.h"
 #include "ui/smithing_window.h"
 #include "ui/spellbook_tab.h"
+#include "ui/tutorial_draw.h"
 #include "ui/widgets.h"
 #include "world/kits.h"
 #include "world/open_windows.h"

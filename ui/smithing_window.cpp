@@ -11,7 +11,6 @@
 #include "core/chat.h"
 #include "core/draw2d.h"
 #include "ui/widgets.h"
-#include "world/experience.h"
 #include "world/open_windows.h"
 #include "world/smithing.h"
 
@@ -34,19 +33,6 @@ Rectangle smithCloseBox(int x) {
     return {r.x + r.width - 34, 46, 26, 26};
 }
 
-// The name of metal m's bar, empty when the content files lack it.
-static std::string barName(int m) { return barItem[m] >= 0 ? miscs[barItem[m]].name : std::string(); }
-
-int smithBarsHeld(int m) {
-    std::string name = barName(m);
-    return name.empty() ? 0 : countMisc(name);
-}
-
-bool smithMakeable(int m, int c) {
-    SmithJob job = smithJob(m, c);
-    return lvl(SKILL_SMITHING) >= job.level && smithBarsHeld(m) >= job.bars;
-}
-
 std::string smithTip(int m, int c) {
     SmithJob job = smithJob(m, c);
     if (job.item.kind < 0) return "";
@@ -56,7 +42,6 @@ std::string smithTip(int m, int c) {
 
 void drawSmith(Vector2 mouse, int x) {
     Rectangle R = smithRect(x);
-    int L = lvl(SKILL_SMITHING);
     drawRectangleRec(R, {50, 42, 34, 248});
     drawRectangleLinesEx(R, 3, UI_CELL_LINE);
     const char* title = "What would you like to smith?";
@@ -68,11 +53,10 @@ void drawSmith(Vector2 mouse, int x) {
 
     int hoverM = -1, hoverC = -1;
     for (int m = 0; m < METAL_COUNT; m++) {
-        int held = smithBarsHeld(m);
         for (int c = 0; c < smithCols(); c++) {
             SmithJob job = smithJob(m, c);
             Rectangle cell = smithCell(x, m, c);
-            bool makeable = L >= job.level && held >= job.bars;
+            bool makeable = smithMakeable(m, job);
             Color bg = makeable ? Color{55, 70, 45, 255} : Color{40, 34, 28, 255};
             if (CheckCollisionPointRec(mouse, cell)) {
                 bg = {80, 66, 50, 255};
@@ -84,10 +68,10 @@ void drawSmith(Vector2 mouse, int x) {
             drawTextureEx(itemTex(job.item), {cell.x + 4, cell.y + 1}, 0, 2,
                           makeable ? PURE_WHITE : Color{120, 110, 100, 200});
             drawText(TextFormat("%d", job.level), (int)cell.x + 2, (int)cell.y + 33, 10,
-                     L >= job.level ? Color{150, 230, 120, 255} : Color{230, 90, 70, 255});
+                     smithLevelReached(job) ? Color{150, 230, 120, 255} : Color{230, 90, 70, 255});
             const char* bars = TextFormat("%db", job.bars);
             drawText(bars, (int)cell.x + 42 - textWidth(bars, 10), (int)cell.y + 33, 10,
-                     held >= job.bars ? Color{255, 220, 90, 255} : Color{170, 140, 110, 255});
+                     smithBarsEnough(m, job) ? Color{255, 220, 90, 255} : Color{170, 140, 110, 255});
         }
     }
     drawText("Left-click: make 1.   Right-click: make as many as your bars allow.   Green = you can make it now.",

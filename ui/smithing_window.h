@@ -15,10 +15,6 @@ Rectangle smithRect(int x);
 Rectangle smithCell(int x, int m, int c);
 Rectangle smithCloseBox(int x);
 
-// The bars of metal m in the bag, counted as bag entries.
-int smithBarsHeld(int m);
-// Whether the player's base Smithing level and bars allow the cell's piece now.
-bool smithMakeable(int m, int c);
 // The tooltip of a cell, empty for a cell that makes nothing.
 std::string smithTip(int m, int c);
 

@@ -9,18 +9,12 @@
 #include "core/chat.h"
 #include "core/draw2d.h"
 #include "core/palette.h"
-#include "dialogue/quests.h"
 #include "ui/widgets.h"
 #include "world/experience.h"
 #include "world/phantom.h"
 #include "world/player.h"
 #include "world/player_orders.h"
 #include "world/spells.h"
-
-bool spellUnlocked(int s) {
-    const SpellDef& d = spells[s];
-    return eff(SKILL_BLOODBENDING) >= d.level && (d.kind != SPELL_BARRAGE || quests.qWiz >= QWIZ_DONE);
-}
 
 std::string spellShortName(const std::string& name) {
     std::string s = name;

@@ -7,7 +7,6 @@
 
 #include "raylib.h"
 
-bool spellUnlocked(int s);
 // The label of a spell's cell: without a leading "Blood ", only the first word when the rest is
 // too wide; the cell shows it on the rows of cellLabelRows.
 std::string spellShortName(const std::string& name);

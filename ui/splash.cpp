@@ -6,6 +6,7 @@
 
 #include "core/draw2d.h"
 #include "core/random.h"
+#include "ui/widgets.h"
 
 const float SPLASH_SHOT_TIMES[SPLASH_SHOTS] = {0.6f, 1.15f, 1.6f, 1.85f, 2.6f, 3.3f};
 
@@ -72,11 +73,6 @@ static Color lerpColor(Color a, Color b, float f) {
             (unsigned char)(a.b + (b.b - a.b) * f), 255};
 }
 
-static void triangleBoth(Vector2 a, Vector2 b, Vector2 c, Color col) {
-    drawTriangle(a, b, c, col);
-    drawTriangle(a, c, b, col);
-}
-
 static Vector2 around(Vector2 p, float angle, float r) { return {p.x + cosf(angle) * r, p.y + sinf(angle) * r}; }
 
 static void drawBackground(float t, int sw, int sh) {
@@ -106,10 +102,10 @@ static void drawShards(const std::vector<Shard>& shards, const SplashLayout& l, 
         float f = sh.bright * (sh.first ? 1.1f : 0.85f);
         Color col = {channel(base.r * f), channel(base.g * f), channel(base.b * f),
                      (unsigned char)(p < 1.0f ? 135 * p + 120 : 255)};
-        triangleBoth(a, b, c, col);
+        fillTriangle(a, b, c, col);
         if (sweeping) {
             float q = fabsf((sh.target.y - l.top) / 2 + sh.target.x - s);
-            if (q < 60.0f) triangleBoth(a, b, c, Fade(PURE_WHITE, (1 - q / 60.0f) * 0.75f));
+            if (q < 60.0f) fillTriangle(a, b, c, Fade(PURE_WHITE, (1 - q / 60.0f) * 0.75f));
         }
     }
 }
@@ -146,7 +142,7 @@ static void drawSparks(const std::vector<Spark>& sparks) {
     for (const Spark& s : sparks) {
         if (s.life <= 0.0f) continue;
         float r = 7.0f * s.life;
-        triangleBoth(around(s.pos, s.rot, r), around(s.pos, s.rot + 2.1f, r), around(s.pos, s.rot + 4.2f, r),
+        fillTriangle(around(s.pos, s.rot, r), around(s.pos, s.rot + 2.1f, r), around(s.pos, s.rot + 4.2f, r),
                      Fade(s.col, std::min(s.life, 1.0f)));
     }
 }

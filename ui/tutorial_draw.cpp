@@ -1,5 +1,5 @@
 // tutorial_draw.cpp -- the tutorial on screen: the bobbing yellow arrow in the 3D world and the
-// box above the chat with the step's heading, its hint and the skip button.
+// box above the chat with the step's heading, its hint and the skip button, and a press on it.
 #include "ui/tutorial_draw.h"
 
 #include <cmath>
@@ -46,4 +46,17 @@ void tutorialDrawUI(Vector2 mouse, int h, float clock) {
     drawRectangleRec(skip, over ? UI_BUTTON_ON : Color{70, 50, 40, 255});
     drawText("Skip tutorial", 507, y + 11, 12, BLACK_TEXT);
     drawText("Skip tutorial", 506, y + 10, 12, PURE_WHITE);
+}
+
+Rectangle tutorialBox(int h) { return {0, (float)(h - 242), 600, 78}; }
+
+Rectangle tutorialSkipBtn(int h) { return {496, (float)(h - 236), 96, 20}; }
+
+bool tutorialClick(Vector2 m, int h) {
+    if (!inTutorial()) return false;
+    if (CheckCollisionPointRec(m, tutorialSkipBtn(h))) {
+        finishTutorial(true);
+        return true;
+    }
+    return CheckCollisionPointRec(m, tutorialBox(h));
 }

@@ -9,6 +9,7 @@
 #include "raylib.h"
 #include "world/player.h"
 #include "world/regions.h"
+#include "world/spells.h"
 
 int wildHudLevel(int x, int z) { return wildLevel(x, z); }
 
@@ -40,7 +41,7 @@ void drawWildHud(int x, int h, float t) {
     int w = MeasureText(label, 18);
     drawText(label, cx - w / 2 + 1, h - 205, 18, BLACK_TEXT);
     drawText(label, cx - w / 2, h - 206, 18, {255, 220, 80, 255});
-    if (level > 20) {
+    if (teleportBlockedAt(P.tileX, P.tileZ)) {
         const char* blocked = "No teleports";
         txt(blocked, cx - MeasureText(blocked, 12) / 2, h - 186, 12, {255, 90, 90, 255});
     }

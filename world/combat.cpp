@@ -1,4 +1,4 @@
-// combat.cpp -- the player's rolls against characters, damage and hit splats.
+// combat.cpp -- the player's rolls against characters: blows, arrows, spells and delayed hits.
 //
 // Every accuracy limit and maximum hit passes through sunScaled: the whole-number base times the
 // special's multiplier, times 0.75 while the sun weakens the player, truncated once at the end.
@@ -20,14 +20,12 @@
 #include "world/experience.h"
 #include "world/incantations.h"
 #include "world/npc.h"
-#include "world/npc_behaviour.h"
 #include "world/particles.h"
 #include "world/player.h"
 #include "world/projectiles.h"
 #include "world/spells.h"
 #include "world/world_events.h"
 
-std::vector<Splat> splats;
 std::vector<PendingHit> pendingHits;
 
 void resetCombat() {
@@ -169,37 +167,3 @@ void queueHit(int npc, int dmg, float delay, Color col) {
     styleXp(dmg);
     pendingHits.push_back({npc, dmg, delay, col});
 }
-
-void hurtNpc(NPC& n, int idx, int dmg) {
-    int d = std::min(dmg, n.hp);
-    n.hp -= d;
-    addSplat(idx, d);
-    n.hpBarT = 10;
-    n.aggressive = true;
-    if (n.type == NPC_BABY_GATOR) protectBabies(n);
-    if (n.hp > 0) return;
-    if (n.type != NPC_VEXMORA) {
-        killNpc(n, idx);
-        return;
-    }
-    // Vexmora can only be banished with Duskfang; any other blade lets her knit back together.
-    Vector3 at = {n.pos.x, 1.5f, n.pos.z};
-    const Weapon* w = weapon();
-    if (w && w->name == "Duskfang") {
-        n.respawnT = 1073741824;
-        n.alive = false;
-        n.aggressive = false;
-        if (P.target == idx) {
-            P.target = -1;
-            P.action = ACTION_IDLE;
-        }
-        burst(at, HOLY_LIGHT, 120);
-        if (worldEvents.demonBanished) worldEvents.demonBanished(idx);
-    } else {
-        n.hp = n.maxHp / 3;
-        say("Vexmora's body knits itself back together! Only Duskfang can banish it!", RED_TEXT);
-        burst(at, {120, 0, 0, 255}, 40);
-    }
-}
-
-void addSplat(int target, int amount) { splats.push_back({target, amount, 1.0f, (float)rnd(-12, 12)}); }

@@ -1,5 +1,6 @@
-// combat.h -- the player's side of a fight: melee blows, arrows, autocast spells, delayed hits,
-// the one operation that takes hitpoints from a character, and the hit splats.
+// combat.h -- the player's side of a fight: melee blows, arrows, autocast spells and delayed
+// hits. They take hitpoints through hurtNpc (world/damage.h), which every caller of a blow gets
+// with this header.
 //
 // Experience is paid when a blow, arrow or spell is rolled; arrows and spells become projectiles
 // that reach hurtNpc when they land, at frame rate.
@@ -9,15 +10,9 @@
 
 #include "core/palette.h"
 #include "raylib.h"
+#include "world/damage.h"
 
 struct NPC;
-
-struct Splat {
-    int target = -1;  // index into npcs, -1 the player
-    int amount = 0;   // 0 shows a miss
-    float life = 1.0f;
-    float dx = 0.0f;  // horizontal screen offset in pixels
-};
 
 struct PendingHit {
     int npc = 0;
@@ -31,7 +26,6 @@ constexpr Color MISS_PUFF = {150, 150, 160, 255};  // nothing taken
 constexpr Color HIT_FLASH = {255, 245, 210, 255};  // a blow landed
 constexpr Color HIT_BLOOD = {170, 0, 20, 255};     // the blood it draws; Exsanguinate's stream too
 
-extern std::vector<Splat> splats;
 extern std::vector<PendingHit> pendingHits;
 
 // The melee maximum hit scaled by mul, at least 1.
@@ -48,11 +42,6 @@ void castSpell(NPC& n, int idx);
 
 // Pays the melee experience for dmg now; the hit lands after delay seconds.
 void queueHit(int npc, int dmg, float delay, Color col);
-
-// Takes up to dmg hitpoints from n and settles its death.
-void hurtNpc(NPC& n, int idx, int dmg);
-
-void addSplat(int target, int amount);
 
 // The melee experience of a dealt amount, by the combat style.
 void styleXp(int d);

@@ -6,6 +6,7 @@
 #include "audio/sounds.h"
 #include "core/random.h"
 #include "world/combat.h"
+#include "world/damage.h"
 #include "world/effect_shapes.h"
 #include "world/npc.h"
 #include "world/npc_behaviour.h"

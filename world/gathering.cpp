@@ -20,8 +20,8 @@
 #include "world/particles.h"
 #include "world/player.h"
 #include "world/player_looks.h"
+#include "world/player_moves.h"
 #include "world/regions.h"
-#include "world/tick.h"
 
 const FishDef FISH[FISH_COUNT] = {
     {"Raw shrimp", "Shrimp", 1, 10, 1, 30},

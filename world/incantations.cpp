@@ -68,6 +68,8 @@ static bool conflicts(int i, int j) {
     return gi == gj || (gi == INCANT_ALL && isStat(gj)) || (isStat(gi) && gj == INCANT_ALL);
 }
 
+bool incantUnlocked(int i) { return incMax() >= incants[i].level; }
+
 void toggleIncant(int i) {
     if (i < 0 || i >= INCANT_COUNT) return;
     if (incOn[i]) {
@@ -75,7 +77,7 @@ void toggleIncant(int i) {
         sfx("pray_off", 0.03f);
         return;
     }
-    if (incMax() < incants[i].level) {
+    if (!incantUnlocked(i)) {
         say(TextFormat("You need an Incantations level of %d to chant %s.", incants[i].level, incants[i].name),
             BLACK_TEXT);
         return;

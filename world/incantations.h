@@ -51,6 +51,10 @@ int incBoost(int level, int group);
 // Whether the ward against an attack style (0 melee, 1 ranged, 2 magic) is on.
 bool warded(int style);
 
+// The player's Incantations level reaches incantation i: the tab shows it in its colours, and
+// toggleIncant switches it on, only then.
+bool incantUnlocked(int i);
+
 // The incantation tab's click on row i: switches it off, or on after the level and point checks,
 // switching off whatever conflicts with it.
 void toggleIncant(int i);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "audio/sounds.h"
+#include "content/content_lines.h"
 #include "content/possessions.h"
 #include "core/chat.h"
 #include "core/palette.h"
@@ -19,9 +20,6 @@ const Color PRESET_COLS[PRESET_COUNT] = {
     {120, 140, 255, 255},
     {220, 160, 255, 255},
 };
-
-// The text up to the first blank, or the whole text when it has none.
-static std::string firstWord(const std::string& s) { return s.substr(0, s.find(' ')); }
 
 int bestArmourTier(int defence) {
     int best = 0;

@@ -125,6 +125,11 @@ void walledBuilding(int x0, int x1, int z0, int z1) {
     ringOf(x0, x1, z0, z1, OBJ_GOTHIC_WALL);
 }
 
+void fishingSpot(int x, int z, int kind) {
+    setBlock(x, z, OBJ_FISHING_SPOT);
+    spotKind[cellIdx(x, z)] = kind;
+}
+
 float cellDist(int x, int z, int cx, int cz) {
     float dx = (float)(x - cx), dz = (float)(z - cz);
     return std::sqrt(dx * dx + dz * dz);

@@ -162,6 +162,20 @@ int npcOfType(int type) {
     return -1;
 }
 
+int nearestOfType(int type, int x, int z, NearestOf which) {
+    int best = -1, bestD = 0;
+    for (int i = 0; i < (int)npcs.size(); i++) {
+        const NPC& n = npcs[i];
+        if (n.type != type || (which != ANY_STATE && !n.alive) || (which == LIVING_AWAKE && n.faintT != 0)) continue;
+        int d = cheb(n.tileX, n.tileZ, x, z);
+        if (best < 0 || d < bestD) {
+            best = i;
+            bestD = d;
+        }
+    }
+    return best;
+}
+
 // Placement. A box is x0..x1, z0..z1; "random" is a random free cell of the box. A placement
 // may add a test of its own (an extra condition on the cell).
 namespace {

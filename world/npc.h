@@ -164,3 +164,12 @@ int cheb(int x1, int z1, int x2, int z2);
 int leashOf(int type);
 // The index of the first character of the type, -1 when there is none.
 int npcOfType(int type);
+// Which characters nearestOfType counts.
+enum NearestOf : int {
+    ANY_STATE = 0,
+    LIVING = 1,
+    LIVING_AWAKE = 2,  // alive and not fainted
+};
+// The character of the type nearest to (x, z) by the larger axis distance, the lower index on a
+// tie; -1 when none counts.
+int nearestOfType(int type, int x, int z, NearestOf which);

@@ -14,7 +14,7 @@
 #include "core/chat.h"
 #include "core/palette.h"
 #include "core/random.h"
-#include "world/combat.h"
+#include "world/damage.h"
 #include "world/day_clock.h"
 #include "world/experience.h"
 #include "world/incantations.h"
@@ -166,16 +166,6 @@ void pharaohStorm(NPC& c) {
         parts.push_back({pos, vel, 0.6f, i % 3 == 0 ? Color{255, 220, 140, 255} : Color{220, 185, 120, 255}});
     }
     say("Pharaoh Ankh-Ra: \"SANDS OF THE AGES, SCOUR THIS PEST!\"", {220, 160, 40, 255});
-}
-
-void protectBabies(const NPC& baby) {
-    for (NPC& m : npcs) {
-        if (m.type != NPC_MOTHER_GATOR || !m.alive || m.aggressive) continue;
-        if (cheb(m.tileX, m.tileZ, baby.tileX, baby.tileZ) > 10) continue;
-        m.aggressive = true;
-        m.aggroCd = 0;
-        say("The mother gator HISSES and charges at you!", GREEN_TEXT);
-    }
 }
 
 // The line a character speaks when it turns hostile on sight.

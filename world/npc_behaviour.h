@@ -26,7 +26,5 @@ bool dragonWarded();
 // The pharaoh's sand storm at the player.
 void pharaohStorm(NPC& c);
 
-// A hurt baby gator rouses the calm mother gators within 10 cells.
-void protectBabies(const NPC& baby);
 
 void resetNpcBehaviour();

@@ -12,8 +12,8 @@
 #include "world/particles.h"
 #include "world/player.h"
 #include "world/player_looks.h"
+#include "world/player_moves.h"
 #include "world/quest_progress.h"
-#include "world/tick.h"
 
 bool nextTo(int code) {
     for (int x = P.tileX - 1; x <= P.tileX + 1; x++)

@@ -10,7 +10,7 @@
 #include "core/chat.h"
 #include "core/palette.h"
 #include "core/random.h"
-#include "world/combat.h"
+#include "world/damage.h"
 #include "world/experience.h"
 #include "world/npc.h"
 #include "world/particles.h"

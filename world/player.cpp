@@ -2,7 +2,6 @@
 #include "world/player.h"
 
 #include "world/experience.h"
-#include "world/player_looks.h"
 
 PlayerState P;
 bool godMode = false;
@@ -10,7 +9,6 @@ int sunWard = 0;
 
 void resetPlayer() {
     P = PlayerState{};
-    playerLooks = PlayerLooks{};
     godMode = false;
     sunWard = 0;
 }

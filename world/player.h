@@ -4,7 +4,7 @@
 // the world's rules read and write directly; the interface only reads it and changes it through
 // the orders (world/player_orders.h) and the refills below. P = PlayerState{} puts it back to
 // the start of a game. How his figure looks (the walk, the swings, eating) is kept apart, in the player's looks
-// (world/player_looks.h), which resetPlayer resets with it.
+// (world/player_looks.h), which a new game resets beside it.
 #pragma once
 
 #include <vector>
@@ -71,7 +71,7 @@ extern PlayerState P;
 extern bool godMode;  // the player takes no damage
 extern int sunWard;   // ticks of protection from the sun left
 
-// The player record and his looks as a game starts, with god mode off and no sun ward.
+// The player record as a game starts, with god mode off and no sun ward.
 void resetPlayer();
 
 // The player's instant move: onto cell (x, z) and drawn at its centre at once, standing still with

@@ -13,6 +13,8 @@
 
 PlayerLooks playerLooks;
 
+void resetPlayerLooks() { playerLooks = PlayerLooks{}; }
+
 void startSwing(SwingKind kind) {
     playerLooks.swingAnim = 1.0f;
     playerLooks.toolSwing = kind == SWING_TOOL;

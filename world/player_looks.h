@@ -4,8 +4,9 @@
 //
 // The rules start the animations (a blow sets the swing, eating the use timer, a skill job its
 // stroke timer); the frame step runs them (world/motion.h for the walk, world/skill_swings.h for
-// the strokes, ageUseLook for eating); render/ draws them. resetPlayer puts them back with the
-// player, and the frame step sheds what the figure's gear and hands give off (shedPlayerParticles).
+// the strokes, ageUseLook for eating); render/ draws them. A new game puts them back
+// (resetPlayerLooks), and the frame step sheds what the figure's gear and hands give off
+// (shedPlayerParticles).
 #pragma once
 
 #include "core/palette.h"
@@ -40,6 +41,8 @@ struct PlayerLooks {
 };
 
 extern PlayerLooks playerLooks;
+
+void resetPlayerLooks();
 
 // What a swing shows: a blow (of a weapon or the bare hands, and the work of smelting,
 // smithing, cooking, lighting a fire, harvesting and burying), a cast with the arms raised (a

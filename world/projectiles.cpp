@@ -15,6 +15,7 @@
 #include "core/palette.h"
 #include "core/random.h"
 #include "world/combat.h"
+#include "world/damage.h"
 #include "world/experience.h"
 #include "world/npc.h"
 #include "world/particles.h"

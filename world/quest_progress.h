@@ -119,3 +119,9 @@ extern QuestProgress quests;
 
 // Every counter back to a new game's: no quest started, no tutorial goal met.
 void resetQuestProgress();
+
+// Pages of Blood's torn Codex pages, bits 1, 2 and 4 of pageBits.
+constexpr int CODEX_PAGES = 3;
+
+// Codex pages found.
+int pagesFound();

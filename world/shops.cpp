@@ -206,11 +206,14 @@ void resetShopStock() {
 
 // ---- Trading -------------------------------------------------------------------------------
 
+int buyPrice(const Item& item) { return std::max(itemValue(item), 1); }
+
+bool canAfford(const Item& item) { return stackHeld(ITEM_COINS, 0) >= buyPrice(item); }
+
 void buy(int index) {
     if (index < 0 || index >= (int)shopStock.size()) return;
     Item item = shopStock[index];
-    // Nothing is free: an item valued at nothing still costs a coin, as a sale pays one.
-    int price = std::max(itemValue(item), 1);
+    int price = buyPrice(item);
     bool stack = stacks(item.kind);
     if (bagFull() && !(stack && stackSlot(item.kind, item.id) >= 0)) {
         say("You don't have enough inventory space.", BLACK_TEXT);
@@ -221,10 +224,11 @@ void buy(int index) {
         sayStackFull(item.kind, item.id);
         return;
     }
-    if (!spendStack(ITEM_COINS, price, 0)) {
+    if (!canAfford(item)) {
         say(TextFormat("You can't afford that. It costs %d coins.", price), BLACK_TEXT);
         return;
     }
+    spendStack(ITEM_COINS, price, 0);
     if (stack)
         giveStack(item.kind, item.count, item.id);
     else

@@ -47,7 +47,13 @@ void openShop(int n);
 // Opens the bank window (closing the shop's) and drops the player's target and action.
 void openBank();
 
-// Buys shopStock[index] at its value; refused with a message for a full bag or too few coins.
+// What buying the item costs: its value, and at least 1 coin, since a sale pays at least one.
+int buyPrice(const Item& item);
+// The coins held pay for the item: the shop window shows its price in gold rather than red, and
+// buy takes the coins, only then.
+bool canAfford(const Item& item);
+
+// Buys shopStock[index] at buyPrice; refused with a message for a full bag or too few coins.
 void buy(int index);
 
 // Sells the whole bag entry at slot (a stack or a potion with all its doses) for half its value.

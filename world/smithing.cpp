@@ -19,8 +19,8 @@
 #include "world/particles.h"
 #include "world/player.h"
 #include "world/player_looks.h"
+#include "world/player_moves.h"
 #include "world/quest_progress.h"
-#include "world/tick.h"
 
 const SmithPiece SMITH_ARMOUR[SMITH_ARMOUR_COUNT] = {
     {"full helm", 1, 0}, {"boots", 1, 1},     {"gauntlets", 1, 2},
@@ -154,21 +154,30 @@ SmithJob smithJob(int metal, int column) {
     return j;
 }
 
-// Bars of a metal in the bag, counted by the bar's name.
+// The name of the metal's bar, empty when the content files lack it.
 static std::string barName(int metal) { return barItem[metal] >= 0 ? miscs[barItem[metal]].name : std::string(); }
+
+int smithBarsHeld(int metal) {
+    std::string name = barName(metal);
+    return name.empty() ? 0 : countMisc(name);
+}
+
+bool smithLevelReached(const SmithJob& job) { return lvl(SKILL_SMITHING) >= job.level; }
+
+bool smithBarsEnough(int metal, const SmithJob& job) { return smithBarsHeld(metal) >= job.bars; }
+
+bool smithMakeable(int metal, const SmithJob& job) { return smithLevelReached(job) && smithBarsEnough(metal, job); }
 
 bool startSmith(int metal, int column, int quantity) {
     SmithJob j = smithJob(metal, column);
     if (j.item.kind == ITEM_NONE) return false;
-    if (lvl(SKILL_SMITHING) < j.level) {
-        say(TextFormat("You need a Smithing level of %d to make a %s.", j.level, j.name.c_str()), BLACK_TEXT);
-        return false;
-    }
-    std::string bar = barName(metal);
-    if (bar.empty() || countMisc(bar) < j.bars) {
-        say(TextFormat("You need %d %s bar%s to make a %s.", j.bars, METALS[metal].name, j.bars == 1 ? "" : "s",
-                       j.name.c_str()),
-            BLACK_TEXT);
+    if (!smithMakeable(metal, j)) {
+        if (!smithLevelReached(j))
+            say(TextFormat("You need a Smithing level of %d to make a %s.", j.level, j.name.c_str()), BLACK_TEXT);
+        else
+            say(TextFormat("You need %d %s bar%s to make a %s.", j.bars, METALS[metal].name, j.bars == 1 ? "" : "s",
+                           j.name.c_str()),
+                BLACK_TEXT);
         return false;
     }
     P.smithMetal = metal;
@@ -192,13 +201,12 @@ void smithTick() {
     sfx("smith", 0.06f);
     if (P.skillTicks % 4 != 0) return;
     SmithJob j = smithJob(P.smithMetal, P.smithCol);
-    std::string bar = j.item.kind == ITEM_NONE ? std::string() : barName(P.smithMetal);
-    if (j.item.kind == ITEM_NONE || bar.empty() || countMisc(bar) < j.bars) {
+    if (j.item.kind == ITEM_NONE || !smithBarsEnough(P.smithMetal, j)) {
         if (P.skillTicks > 4) say("You run out of bars.", BLACK_TEXT);
         endAction();
         return;
     }
-    takeMisc(bar, j.bars);
+    takeMisc(barName(P.smithMetal), j.bars);
     putInBag(j.item);
     const MetalDef& metal = METALS[P.smithMetal];
     giveXp(SKILL_SMITHING, metal.smithXp * j.bars);

@@ -26,8 +26,21 @@ int bestPickaxe();  // the strongest pickaxe wielded or in the bag; 0 none
 void mineTick();
 void smeltTick();
 void smithTick();
-void offerTick();
 int smeltableSlot(bool tell);
 int smithCols();  // 6 armour pieces + one column per forge kind
 SmithJob smithJob(int metal, int column);
+
+// The bars of the metal in the bag, counted as bag entries of its bar (0 when the content files
+// lack the bar).
+int smithBarsHeld(int metal);
+// The player's Smithing level, boosts not counted, reaches the job's.
+bool smithLevelReached(const SmithJob& job);
+// The bag holds the bars the job uses.
+bool smithBarsEnough(int metal, const SmithJob& job);
+// Both: what the smithing window shows as "you can make it now", and what startSmith asks
+// before it starts a job.
+bool smithMakeable(int metal, const SmithJob& job);
+
+// Starts smithing quantity pieces of the cell's job when it names one and is makeable; otherwise
+// says what is missing (nothing for a cell that makes nothing) and returns false.
 bool startSmith(int metal, int column, int quantity);

@@ -16,6 +16,7 @@
 #include "core/palette.h"
 #include "core/random.h"
 #include "world/combat.h"
+#include "world/damage.h"
 #include "world/effect_shapes.h"
 #include "world/experience.h"
 #include "world/npc.h"
@@ -378,43 +379,44 @@ void volley(SpecCtx& c) {
     setCameraShake(0.15f);
 }
 
-// A keyword a weapon's line may name: its effect, and the second sound played before the effect
-// or after it (most have none).
+// A special attack's effect, and the second sound played before the effect or after it (most
+// have none).
 struct Special {
-    const char* key;
+    int attack;  // SpecialAttack
     void (*run)(SpecCtx&);
     const char* soundBefore;
     const char* soundAfter;
 };
 const Special SPECIALS[] = {
-    {"double", doubleHit, nullptr, nullptr},
-    {"sure", sureHit, nullptr, nullptr},
-    {"smite", smite, nullptr, nullptr},
-    {"bonk", bonk, nullptr, nullptr},
-    {"bleed", bleed, nullptr, nullptr},
-    {"stun", stun, nullptr, nullptr},
-    {"sever", sever, nullptr, nullptr},
-    {"lash", lash, nullptr, nullptr},
-    {"instant", instantBlow, nullptr, "quake"},
-    {"frost", frost, "frost", nullptr},
-    {"inferno", inferno, "inferno", nullptr},
-    {"solar", solarFlare, nullptr, "inferno"},
-    {"souldrain", soulDrain, "soul", nullptr},
-    {"claws", claws, nullptr, nullptr},
-    {"eclipse", eclipse, nullptr, "soul"},
-    {"voidbolt", voidBolt, nullptr, "zap"},
-    {"clones", clones, "swish", nullptr},
-    {"batswarm", batSwarm, "bats", nullptr},
-    {"chain", chain, "zap", nullptr},
-    {"quake", quake, "quake", nullptr},
-    {"reap", reap, nullptr, "tide"},
-    {"bloodtide", bloodTide, "tide", nullptr},
-    {"volley", volley, nullptr, nullptr},
+    {SPEC_DOUBLE, doubleHit, nullptr, nullptr},
+    {SPEC_SURE, sureHit, nullptr, nullptr},
+    {SPEC_SMITE, smite, nullptr, nullptr},
+    {SPEC_BONK, bonk, nullptr, nullptr},
+    {SPEC_BLEED, bleed, nullptr, nullptr},
+    {SPEC_STUN, stun, nullptr, nullptr},
+    {SPEC_SEVER, sever, nullptr, nullptr},
+    {SPEC_LASH, lash, nullptr, nullptr},
+    {SPEC_INSTANT, instantBlow, nullptr, "quake"},
+    {SPEC_FROST, frost, "frost", nullptr},
+    {SPEC_INFERNO, inferno, "inferno", nullptr},
+    {SPEC_SOLAR, solarFlare, nullptr, "inferno"},
+    {SPEC_SOULDRAIN, soulDrain, "soul", nullptr},
+    {SPEC_CLAWS, claws, nullptr, nullptr},
+    {SPEC_ECLIPSE, eclipse, nullptr, "soul"},
+    {SPEC_VOIDBOLT, voidBolt, nullptr, "zap"},
+    {SPEC_CLONES, clones, "swish", nullptr},
+    {SPEC_BATSWARM, batSwarm, "bats", nullptr},
+    {SPEC_CHAIN, chain, "zap", nullptr},
+    {SPEC_QUAKE, quake, "quake", nullptr},
+    {SPEC_REAP, reap, nullptr, "tide"},
+    {SPEC_BLOODTIDE, bloodTide, "tide", nullptr},
+    {SPEC_VOLLEY, volley, nullptr, nullptr},
 };
 
 const Special* special(const std::string& key) {
+    int attack = specialAttackOf(key);
     for (const Special& s : SPECIALS)
-        if (key == s.key) return &s;
+        if (s.attack == attack) return &s;
     return nullptr;
 }
 
@@ -426,7 +428,7 @@ void toggleSpec() {
         say("Your weapon has no special attack.", BLACK_TEXT);
         return;
     }
-    if (w->specKey == "instant" && P.action == ACTION_ATTACK && P.target >= 0) {
+    if (specialAttackOf(w->specKey) == SPEC_INSTANT && P.action == ACTION_ATTACK && P.target >= 0) {
         NPC& n = npcs[P.target];
         if (n.alive && cheb(n.tileX, n.tileZ, P.tileX, P.tileZ) == 1) {
             if (P.specEnergy < w->specCost) say("You don't have enough special attack energy.", BLACK_TEXT);

@@ -11,9 +11,9 @@
 #include "world/map.h"
 #include "world/phantom.h"
 #include "world/player.h"
+#include "world/player_moves.h"
 #include "world/quest_progress.h"
 #include "world/regions.h"
-#include "world/tick.h"
 
 const SpellDef spells[SPELL_COUNT] = {
     {"Blood Strike", 1, 6, 1, 10, SPELL_BOLT, {210, 25, 35, 255}, "Hurl a bolt of your own boiling blood.", 0, 0},
@@ -94,15 +94,22 @@ int spellIdx(const std::string& name) {
     return 0;
 }
 
+static bool levelFor(const SpellDef& s) { return eff(SKILL_BLOODBENDING) >= s.level; }
+
+bool spellUnlocked(int i) {
+    const SpellDef& s = spells[i];
+    return levelFor(s) && (s.kind != SPELL_BARRAGE || quests.qWiz >= QWIZ_DONE);
+}
+
 bool spellReady(int i, bool tell) {
     if (i < 0 || i >= SPELL_COUNT) return false;
     const SpellDef& s = spells[i];
-    if (eff(SKILL_BLOODBENDING) < s.level) {
-        if (tell) say(TextFormat("You need a Bloodbending level of %d to cast %s.", s.level, s.name), BLACK_TEXT);
-        return false;
-    }
-    if (s.kind == SPELL_BARRAGE && quests.qWiz < QWIZ_DONE) {
-        if (tell) say("You don't know that spell yet. Velkor's Codex holds its secret.", BLACK_TEXT);
+    if (!spellUnlocked(i)) {
+        if (!tell) return false;
+        if (!levelFor(s))
+            say(TextFormat("You need a Bloodbending level of %d to cast %s.", s.level, s.name), BLACK_TEXT);
+        else
+            say("You don't know that spell yet. Velkor's Codex holds its secret.", BLACK_TEXT);
         return false;
     }
     if (stackHeld(ITEM_ESSENCE, 0) < s.cost) {
@@ -111,6 +118,8 @@ bool spellReady(int i, bool tell) {
     }
     return true;
 }
+
+bool teleportBlockedAt(int x, int z) { return wildLevel(x, z) > 20; }
 
 void castTeleport(int i) {
     if (!spellReady(i, true)) return;
@@ -124,7 +133,7 @@ void castTeleport(int i) {
         say("You can't concentrate in the middle of a fight!", BLACK_TEXT);
         return;
     }
-    if (wildLevel(P.tileX, P.tileZ) > 20) {
+    if (teleportBlockedAt(P.tileX, P.tileZ)) {
         say("A dark force grips you. You can't teleport above level 20 of the Bloodwastes. Walk south!",
             BLOODWASTES_TEXT);
         return;

@@ -57,8 +57,18 @@ Rectangle spellCell(int x0, int i);
 // Index of the spell with exactly this name; 0 ("Blood Strike") when none has it.
 int spellIdx(const std::string& name);
 
-// Whether spell i can be cast now (level, codex, essence); with tell a refusal goes to the chat.
+// The player knows spell i: his effective Bloodbending level reaches it and, for a barrage, he
+// has Velkor's codex. The spellbook shows a spell in its colours, and spellReady casts it, only
+// then.
+bool spellUnlocked(int i);
+
+// Whether spell i can be cast now (unlocked, and the essence); with tell a refusal goes to the
+// chat.
 bool spellReady(int i, bool tell);
+
+// The depths of the Bloodwastes, past level 20, hold every teleport back: the wilderness badge
+// says so there, and castTeleport refuses.
+bool teleportBlockedAt(int x, int z);
 
 // Casts teleport spell i: checks readiness, the Coffin Call cooldown, combat and the depth of the
 // Bloodwastes, then pays and moves the player.

@@ -26,6 +26,7 @@
 #include "world/phantom.h"
 #include "world/player.h"
 #include "world/player_looks.h"
+#include "world/player_moves.h"
 #include "world/quest_progress.h"
 #include "world/shops.h"
 #include "world/smithing.h"
@@ -37,8 +38,6 @@
 int tickCount = 0;
 
 void resetTick() { tickCount = 0; }
-
-void faceCell(int x, int z) { P.yaw = std::atan2((float)(x - P.tileX), (float)(z - P.tileZ)); }
 
 static bool bowWielded() {
     const Weapon* w = held();
@@ -231,16 +230,6 @@ static bool actOnTarget() {
     return false;
 }
 
-bool atActionCell() {
-    if (!P.path.empty()) return false;
-    if (cheb(P.tileX, P.tileZ, P.actionX, P.actionZ) <= 1) return true;
-    // Every cell next to a fountain's anchor is fountain: beside any of its cells is arrival.
-    return P.action == ACTION_OBJECT && P.actionObj == OBJ_FOUNTAIN &&
-           besideFountain(P.tileX, P.tileZ, P.actionX, P.actionZ);
-}
-
-void endAction() { P.action = ACTION_IDLE; }
-
 static void arriveAtBoothOrObject() {
     if (P.action == ACTION_BOOTH && atActionCell()) {
         if (!conversationOpen()) openBank();
@@ -332,10 +321,3 @@ void gameTick() {
     if (P.hp < 1) playerDie();
 }
 
-void teleportTo(int x, int z, Color col) {
-    sfx("teleport", 0.04f);
-    burst({P.pos.x, 1.0f, P.pos.z}, col, 40);
-    placePlayer(x, z);
-    burst({x + 0.5f, 1.0f, z + 0.5f}, col, 40);
-    for (NPC& c : npcs) c.aggressive = false;
-}

@@ -41,13 +41,14 @@ static void useWeapon(int slot) {
     say("You wield the " + name + ".", BLACK_TEXT);
 }
 
+int wearSkill(const Armour& a) { return a.robe || a.tome ? SKILL_BLOODBENDING : SKILL_DEFENCE; }
+
+bool canWear(const Armour& a) { return lvl(wearSkill(a)) >= a.level; }
+
 static void useArmour(int slot) {
     const Armour& a = armours[inv[slot].id];
-    bool magic = a.robe || a.tome;
-    int skill = magic ? SKILL_BLOODBENDING : SKILL_DEFENCE;
-    if (lvl(skill) < a.level) {
-        say(TextFormat("You need a %s level of %d to wear %s.", magic ? "Bloodbending" : "Defence", a.level,
-                       a.name.c_str()),
+    if (!canWear(a)) {
+        say(TextFormat("You need a %s level of %d to wear %s.", skName[wearSkill(a)], a.level, a.name.c_str()),
             BLACK_TEXT);
         return;
     }

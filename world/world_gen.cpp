@@ -40,11 +40,6 @@ bool scatteredAt(int x, int z) {
 
 static void waterCell(int x, int z) { impassable(x, z, TILE_WATER); }
 
-void fishingSpot(int x, int z, int kind) {
-    setBlock(x, z, OBJ_FISHING_SPOT);
-    spotKind[cellIdx(x, z)] = kind;
-}
-
 // A fixed spot is placed only where the ground is still water or bog.
 static void fishingSpotOnWater(int x, int z, int kind) {
     int t = tileT[cellIdx(x, z)];

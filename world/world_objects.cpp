@@ -1,9 +1,10 @@
-// world_objects.cpp -- object arrivals, object names and the examine texts.
+// world_objects.cpp -- object arrivals, object names and labels, and the examine texts.
 #include "world/world_objects.h"
 
 #include <algorithm>
 
 #include "audio/sounds.h"
+#include "content/metals.h"
 #include "core/chat.h"
 #include "core/palette.h"
 #include "core/random.h"
@@ -15,9 +16,9 @@
 #include "world/open_windows.h"
 #include "world/particles.h"
 #include "world/player.h"
+#include "world/player_moves.h"
 #include "world/quest_progress.h"
 #include "world/smithing.h"
-#include "world/tick.h"
 #include "world/world_events.h"
 
 bool eastObj(int x, int z) { return x > 167 && z > 20; }
@@ -114,6 +115,16 @@ static const char* const OBJ_NAMES[OBJ_CODE_COUNT] = {
 };
 
 const char* objName(int code) { return code >= 0 && code < OBJ_CODE_COUNT ? OBJ_NAMES[code] : ""; }
+
+// Ore rocks are named by their metal, and an emptied one says so.
+std::string objLabel(int x, int z) {
+    int c = cellIdx(x, z);
+    if (objT[c] == OBJ_ORE_ROCK) {
+        int m = std::clamp(oreKind[c], 0, METAL_COUNT - 1);
+        return std::string(METALS[m].name) + (depleteT[c] > 0 ? " rock (empty)" : " rock");
+    }
+    return objName(objT[c]);
+}
 
 static const char* const OBJ_EXAMINES[OBJ_CODE_COUNT] = {
     "Nothing interesting.",

@@ -60,10 +60,7 @@ bool drawn(const Icon& icon) {
 }
 
 // The special-attack keywords the combat rules know.
-const std::set<std::string> SPEC_KEYS = {"double", "sure",   "smite",     "bonk",   "bleed",  "stun",
-                                         "sever",  "lash",   "instant",   "frost",  "inferno", "solar",
-                                         "souldrain", "claws", "eclipse", "voidbolt", "clones", "batswarm",
-                                         "chain",  "quake",  "reap",      "bloodtide", "volley"};
+
 
 }  // namespace
 
@@ -196,7 +193,7 @@ TEST_F(ShippedContent, NamedWeaponsHaveTheirKind) {
     if (const Weapon* w = weaponNamed("Voidrender")) { EXPECT_EQ(w->specName, "Void Bolt"); }
     // Every special names an effect the combat rules know.
     for (const Weapon& w : weapons)
-        if (w.specCost > 0) { EXPECT_TRUE(SPEC_KEYS.count(w.specKey)) << w.name << ": " << w.specKey; }
+        if (w.specCost > 0) { EXPECT_GE(specialAttackOf(w.specKey), 0) << w.name << ": " << w.specKey; }
 }
 
 TEST_F(ShippedContent, BowsFireTheirArrows) {

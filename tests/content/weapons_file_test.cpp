@@ -237,3 +237,34 @@ TEST_F(WeaponsFile, CarriageReturnsAreDroppedOncePerLine) {
     EXPECT_EQ(weapons[1].rows, SpriteRows({"oo\r"}));  // only one carriage return goes
     EXPECT_TRUE(sameColor(weaponPal['o'], rgba(1, 2, 3)));
 }
+
+// A special attack the game has no effect for is told as the weapons load, with the file and the
+// line, like the reader's other warnings; the weapon keeps it (its special only spends the
+// energy). Every keyword the game knows loads without a word.
+TEST_F(WeaponsFile, AnUnknownSpecialAttackIsToldWhenTheWeaponsLoad) {
+    std::string known;
+    for (int k = 0; k < SPECIAL_ATTACK_COUNT; k++) {
+        std::string key = specialKeyword((SpecialAttack)k);
+        known += "weapon " + key + "\nspec " + key + " 25 Name\n";
+    }
+    readWeaponsText(known);
+    EXPECT_EQ(weapons.size(), (size_t)SPECIAL_ATTACK_COUNT);
+    EXPECT_TRUE(chat.empty());
+
+    const struct {
+        const char* spec;
+        const char* key;
+    } unknown[] = {{"spec zap 25 Zap", "zap"}, {"spec Double 25 Twin Fangs", "Double"}, {"spec 25 Fangs", "25"},
+                   {"spec ", ""}, {"spec doubles 10 Twin", "doubles"}};
+    for (const auto& c : unknown) {
+        clearItemTables();
+        chat.clear();
+        readWeaponsText(std::string("weapon Alpha\nstats 1 2 3 4\n") + c.spec + "\noo\n");
+        ASSERT_EQ(weapons.size(), 1u) << c.spec;
+        EXPECT_EQ(weapons[0].specKey, c.key);
+        std::string told = std::string("weapons.txt line 3: the special attack \"") + c.key +
+                           "\" is none the game knows; using it only spends the energy.";
+        ASSERT_EQ(chatTexts(), std::vector<std::string>{told}) << c.spec;
+        EXPECT_TRUE(sameColor(chat[0].col, {170, 0, 0, 255}));
+    }
+}

@@ -279,7 +279,7 @@ TEST_F(SceneTablesTest, TrailerFeedAndStormFoes) {
     EXPECT_EQ(v.hp, 400);
     EXPECT_EQ(v.stunT, 200);
     EXPECT_NEAR(v.yaw, -PI / 2, 1e-5);
-    int fire = nearestOfType(NPC_FIRE_IMP, 70, 61, true);
+    int fire = nearestOfType(NPC_FIRE_IMP, 70, 61, LIVING);
     ASSERT_GE(fire, 0);
     EXPECT_EQ(npcs[fire].tileX, 70);
     EXPECT_EQ(npcs[fire].tileZ, 61);

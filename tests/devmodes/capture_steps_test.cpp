@@ -93,22 +93,6 @@ TEST_F(CaptureStepsTest, EmptyBagAndStripGear) {
     for (const Item& w : wornItem) EXPECT_EQ(w, (Item{ITEM_NONE, 0, 0}));
 }
 
-TEST_F(CaptureStepsTest, NearestOfTypeByTheLargerAxisDistance) {
-    int far = addNpc(NPC_GOBLIN, 50, 50);
-    int diag = addNpc(NPC_GOBLIN, 13, 13);  // 3 by the larger axis, though 4.2 straight
-    int line = addNpc(NPC_GOBLIN, 14, 10);  // 4
-    int tie = addNpc(NPC_GOBLIN, 7, 10);    // 3 as well, later in the list
-    addNpc(NPC_CHICKEN, 10, 10);            // another type
-    EXPECT_EQ(nearestOfType(NPC_GOBLIN, 10, 10, false), diag);
-    npcs[diag].alive = false;
-    EXPECT_EQ(nearestOfType(NPC_GOBLIN, 10, 10, false), diag);  // the dead count unless asked
-    EXPECT_EQ(nearestOfType(NPC_GOBLIN, 10, 10, true), tie);
-    npcs[tie].alive = false;
-    EXPECT_EQ(nearestOfType(NPC_GOBLIN, 10, 10, true), line);
-    EXPECT_EQ(nearestOfType(NPC_GOBLIN, 49, 49, true), far);
-    EXPECT_EQ(nearestOfType(NPC_WARG, 10, 10, false), -1);
-}
-
 TEST_F(CaptureStepsTest, StageFoeRevivesMovesAndAttacks) {
     putPlayer(20, 20);
     int g = addNpc(NPC_GOBLIN, 40, 25);

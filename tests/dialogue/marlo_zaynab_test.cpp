@@ -63,6 +63,41 @@ TEST_F(LongHaul, CrateToSpicesToWineAndHome) {
     EXPECT_EQ(optTexts()[1], "Who's the big man in the fur hat?");
 }
 
+// Marlo pays for the wine in this order: his coins, the Strength and then the Defence
+// experience, the cape, and last the quest's completion with its own coins. With no room for the
+// pay nothing changes hands, and the same order holds once the room is made.
+TEST_F(LongHaul, MarloPaysTheCoinsThenTheExperienceThenTheCape) {
+    int marlo = place(NPC_MARLO);
+    quests.qHaul = QHAUL_CARRYING_WINE;
+    quietLoot = true;
+    giveMiscNamed("Corvina's wine");
+    while (!bagFull()) giveMiscNamed("Bloodwood logs");
+    quietLoot = false;
+    chat.clear();
+    talkThrough(marlo);  // the wine's entry frees one; the coins and the cape need two
+    EXPECT_EQ(quests.qHaul, QHAUL_CARRYING_WINE);
+    EXPECT_EQ(countMisc("Corvina's wine"), 1);
+    EXPECT_FALSE(inBag(ITEM_ARMOUR, "Frostfang cape"));
+    EXPECT_EQ(skXp[SKILL_STRENGTH] + skXp[SKILL_DEFENCE], 0);
+    EXPECT_TRUE(chat.empty());
+
+    takeMisc("Bloodwood logs", 1);
+    talkThrough(marlo);
+    std::vector<std::string> said;
+    for (const ChatLine& l : chat) said.push_back(l.text);
+    EXPECT_EQ(said, (std::vector<std::string>{
+                        "+4000 coins",
+                        TextFormat("Your Strength level is now %d. The blood sings!", lvl(SKILL_STRENGTH)),
+                        TextFormat("Your Defence level is now %d. The blood sings!", lvl(SKILL_DEFENCE)),
+                        "Loot! You pocket: Frostfang cape.",
+                        TextFormat("+%d coins", QUEST_COINS),
+                        "Congratulations! Quest complete: Marlo's Long Haul",
+                    }));
+    EXPECT_EQ(quests.qHaul, QHAUL_DONE);
+    EXPECT_TRUE(inBag(ITEM_ARMOUR, "Frostfang cape"));
+    EXPECT_EQ(coinsHeld(), 4000 + QUEST_COINS);
+}
+
 TEST_F(LongHaul, MarloReplacesOnlyTheCurrentLegsGoods) {
     int marlo = place(NPC_MARLO), zaynab = place(NPC_ZAYNAB);
     const char* spare = "You LOST it? Marlo keeps spares of everything. Here. That's coming out of your reward.";

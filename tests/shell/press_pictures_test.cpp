@@ -35,6 +35,7 @@
 #include "ui/settings_tab.h"
 #include "ui/side_panel.h"
 #include "ui/skills_tab.h"
+#include "ui/tutorial_draw.h"
 #include "tests/shell/press_fixtures.h"
 #include "tests/ui/ui_fixtures.h"
 #include "audio/music_player.h"

@@ -19,6 +19,7 @@
 #include "ui/option_menu.h"
 #include "ui/side_panel.h"
 #include "ui/smithing_window.h"
+#include "ui/tutorial_draw.h"
 #include "tests/ui/ui_fixtures.h"
 #include "world/map.h"
 #include "world/open_windows.h"

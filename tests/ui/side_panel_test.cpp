@@ -16,6 +16,7 @@
 #include "ui/side_panel.h"
 #include "ui/skills_tab.h"
 #include "ui/smithing_window.h"
+#include "ui/tutorial_draw.h"
 #include "tests/ui/ui_fixtures.h"
 #include "world/incantations.h"
 #include "world/kits.h"

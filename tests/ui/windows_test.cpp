@@ -369,11 +369,11 @@ TEST_F(SmithingWindow, BarsAndTheMakeableTest) {
     inv.push_back({ITEM_MISC, barItem[1], 0});
     EXPECT_EQ(smithBarsHeld(0), job.bars);  // bag entries of that metal's bar only
     setSkill(SKILL_SMITHING, job.level);
-    EXPECT_TRUE(smithMakeable(0, 1));
+    EXPECT_TRUE(smithMakeable(0, job));
     boost[SKILL_SMITHING] = 10;
     setSkill(SKILL_SMITHING, job.level - 1 > 0 ? job.level - 1 : 1);
     if (job.level > 1) {
-        EXPECT_FALSE(smithMakeable(0, 1));  // boosts do not count
+        EXPECT_FALSE(smithMakeable(0, job));  // boosts do not count
     }
 }
 

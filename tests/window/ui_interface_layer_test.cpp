@@ -29,6 +29,7 @@
 #include "ui/interface_state.h"
 #include "ui/minimap.h"
 #include "ui/side_panel.h"
+#include "ui/tutorial_draw.h"
 #include "world/experience.h"
 #include "world/map.h"
 #include "world/npc.h"

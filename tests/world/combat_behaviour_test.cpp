@@ -323,3 +323,14 @@ TEST_F(ShippedSpecials, EveryWeaponsKeywordHasAnEffect) {
     EXPECT_GT(named, 30);
     EXPECT_FALSE(hasSpecialAttack("nonsense"));
 }
+
+// The table of effects holds one for every special attack the content's keyword list names: the
+// weapons' reader takes a keyword from that list as known.
+TEST(SpecialAttacks, EveryKeywordTheReaderKnowsHasAnEffect) {
+    for (int k = 0; k < SPECIAL_ATTACK_COUNT; k++) {
+        const char* key = specialKeyword((SpecialAttack)k);
+        EXPECT_STRNE(key, "") << k;
+        EXPECT_EQ(specialAttackOf(key), k) << key;  // no two attacks share a keyword
+        EXPECT_TRUE(hasSpecialAttack(key)) << key;
+    }
+}

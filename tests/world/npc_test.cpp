@@ -123,6 +123,25 @@ TEST_F(Characters, TypeQueries) {
     EXPECT_EQ(npcOfType(NPC_BANKER), 0);
 }
 
+TEST_F(Characters, NearestOfTypeByTheLargerAxisDistance) {
+    int far = spawn(NPC_GOBLIN, 50, 50);
+    int diag = spawn(NPC_GOBLIN, 13, 13);  // 3 by the larger axis, though 4.2 straight
+    int line = spawn(NPC_GOBLIN, 14, 10);  // 4
+    int tie = spawn(NPC_GOBLIN, 7, 10);    // 3 as well, later in the list
+    spawn(NPC_CHICKEN, 10, 10);            // another type
+    EXPECT_EQ(nearestOfType(NPC_GOBLIN, 10, 10, ANY_STATE), diag);
+    npcs[diag].alive = false;
+    EXPECT_EQ(nearestOfType(NPC_GOBLIN, 10, 10, ANY_STATE), diag);  // the dead count unless asked
+    EXPECT_EQ(nearestOfType(NPC_GOBLIN, 10, 10, LIVING), tie);
+    npcs[tie].alive = false;
+    EXPECT_EQ(nearestOfType(NPC_GOBLIN, 10, 10, LIVING), line);
+    EXPECT_EQ(nearestOfType(NPC_GOBLIN, 49, 49, LIVING), far);
+    npcs[line].faintT = 3;  // fainted: living, not awake
+    EXPECT_EQ(nearestOfType(NPC_GOBLIN, 10, 10, LIVING), line);
+    EXPECT_EQ(nearestOfType(NPC_GOBLIN, 10, 10, LIVING_AWAKE), far);
+    EXPECT_EQ(nearestOfType(NPC_WARG, 10, 10, ANY_STATE), -1);
+}
+
 TEST_F(Characters, AnAllBlockedBoxStillPlacesItsCharacterOnTheLastDraw) {
     for (int i = 0; i < MAP_CELLS; i++) blocked[i] = true;
     spawnAll();

@@ -12,6 +12,7 @@
 #include "world/open_windows.h"
 #include "world/particles.h"
 #include "world/player_looks.h"
+#include "world/player_moves.h"
 #include "world/projectiles.h"
 #include "world/shops.h"
 #include "world/tick.h"
