@@ -326,7 +326,7 @@ TEST_F(ShippedSpecials, EveryWeaponsKeywordHasAnEffect) {
 
 // The table of effects holds one for every special attack the content's keyword list names: the
 // weapons' reader takes a keyword from that list as known.
-TEST(SpecialAttacks, EveryKeywordTheReaderKnowsHasAnEffect) {
+TEST_F(ShippedSpecials, EveryKeywordTheReaderKnowsHasAnEffect) {
     for (int k = 0; k < SPECIAL_ATTACK_COUNT; k++) {
         const char* key = specialKeyword((SpecialAttack)k);
         EXPECT_STRNE(key, "") << k;
