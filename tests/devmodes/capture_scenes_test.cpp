@@ -332,7 +332,6 @@ TEST_F(SceneTablesTest, TrailerDragonBreathesTwiceAndCapesChange) {
 TEST_F(SceneTablesTest, EveryListRunsThroughWithTheGameGoingOn) {
     for (int mode : {CAPTURE_TOUR, CAPTURE_COVER, CAPTURE_TRAILER}) {  // no encoder here, so the shots are pictured
         resetGameState();
-        clearItemTables();  // the content is read anew, as at a start, not over the tables of the last run
         buildSceneWorld();
         std::vector<std::string> pictures;
         captureScreenshot = [&pictures](const std::string& name) { pictures.push_back(name); };

@@ -102,6 +102,7 @@ void placeView(const WorldScene& s, bool night) {
 
 void buildSceneWorld() {
     buildPlayerStart();
+    clearItemTables();  // the content is read anew, as at a start, not over the tables of an earlier scene
     buildWorldAndContent();
     // The people stand drawn on their cells.
     for (NPC& n : npcs) n.pos = {n.tileX + 0.5f, 0, n.tileZ + 0.5f};

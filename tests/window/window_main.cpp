@@ -5,9 +5,13 @@
 #include "app/connect_layers.h"
 #include "core/log.h"
 #include "raylib.h"
+#include "tests/support/test_output.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    // A passing test's standard error is dropped, a failed one's shown after its failures
+    // (UMBRAVALE_TEST_STDERR=show shows it as it comes).
+    holdBackTestOutput();
     routeLibraryLog();
     connectLayers();
     // The content files are read, and the pictures written, beside the test program wherever it
