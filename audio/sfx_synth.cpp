@@ -156,17 +156,6 @@ std::vector<short> render(float dur, float gain, Gen gen, float wet, float feedb
     return out;
 }
 
-// A view of the samples as a wave of the graphics library; the samples stay owned by the vector.
-static Wave monoWave(const std::vector<short>& samples) {
-    Wave w = {};
-    w.frameCount = (unsigned int)samples.size();
-    w.sampleRate = RATE;
-    w.sampleSize = 16;
-    w.channels = 1;
-    w.data = (void*)samples.data();
-    return w;
-}
-
 // The file is encoded here, byte by byte in little-endian order, and written whole through the
 // checked write, rather than by the graphics library's export, which reports success even when
 // the file could not be saved.
@@ -197,17 +186,6 @@ bool writeWav(const std::string& path, const std::vector<short>& samples) {
     u32(data);
     for (short s : samples) u16((unsigned)(unsigned short)s);
     return writeWholeFile(path, out) == 0;
-}
-
-void add(const std::string& name, float dur, float gain, Gen gen, float wet, float feedback) {
-    keep(name, render(dur, gain, std::move(gen), wet, feedback));
-}
-
-void keep(const std::string& name, const std::vector<short>& samples) {
-    if (dumpWav && !writeWav("sfx_" + name + ".wav", samples)) dumpFailed++;
-    Sound snd = {};
-    if (IsAudioDeviceReady() && !samples.empty()) snd = LoadSoundFromWave(monoWave(samples));  // copies
-    storeSound(name, snd);
 }
 
 }  // namespace sfxgen

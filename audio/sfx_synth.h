@@ -122,10 +122,4 @@ std::vector<short> render(float dur, float gain, Gen gen, float wet, float feedb
 // file of that name is left: a cut one is removed).
 bool writeWav(const std::string& path, const std::vector<short>& samples);
 
-// Renders an effect and stores it in sounds under name (replacing an entry of that name); with
-// dumpWav it is also written out. Without an audio device the entry holds a silent Sound.
-void add(const std::string& name, float dur, float gain, Gen gen, float wet, float feedback);
-// The storing half of add, for samples already rendered.
-void keep(const std::string& name, const std::vector<short>& samples);
-
 }  // namespace sfxgen

@@ -22,6 +22,32 @@ void storeSound(const std::string& name, Sound snd) {
     it->second = snd;
 }
 
+namespace sfxgen {
+
+// A view of the samples as a wave of the graphics library; the samples stay owned by the vector.
+static Wave monoWave(const std::vector<short>& samples) {
+    Wave w = {};
+    w.frameCount = (unsigned int)samples.size();
+    w.sampleRate = RATE;
+    w.sampleSize = 16;
+    w.channels = 1;
+    w.data = (void*)samples.data();
+    return w;
+}
+
+void add(const std::string& name, float dur, float gain, Gen gen, float wet, float feedback) {
+    keep(name, render(dur, gain, std::move(gen), wet, feedback));
+}
+
+void keep(const std::string& name, const std::vector<short>& samples) {
+    if (dumpWav && !writeWav("sfx_" + name + ".wav", samples)) dumpFailed++;
+    Sound snd = {};
+    if (IsAudioDeviceReady() && !samples.empty()) snd = LoadSoundFromWave(monoWave(samples));  // copies
+    storeSound(name, snd);
+}
+
+}  // namespace sfxgen
+
 void loadSounds() {
     std::vector<std::vector<short>> rendered = renderTable();
     for (int e = 0; e < SFX_COUNT; e++) sfxgen::keep(SFX_TABLE[e].name, rendered[e]);

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "audio/sfx_synth.h"
 #include "raylib.h"
 
 // Effect name to its playable Sound, ordered by byte-wise name comparison.
@@ -33,3 +34,13 @@ float sfxPitch(float var, int r);
 // Plays the named effect at pitch 1 + var * r / 100, r a draw from -100 to 100. A name without a
 // sound plays nothing and draws nothing.
 void sfx(const std::string& name, float var);
+
+namespace sfxgen {
+
+// Renders an effect and stores it in sounds under name (replacing an entry of that name); with
+// dumpWav it is also written out. Without an audio device the entry holds a silent Sound.
+void add(const std::string& name, float dur, float gain, Gen gen, float wet, float feedback);
+// The storing half of add, for samples already rendered.
+void keep(const std::string& name, const std::vector<short>& samples);
+
+}  // namespace sfxgen
