@@ -14,7 +14,6 @@
 #include "content/content_lines.h"
 #include "core/chat.h"
 #include "core/palette.h"
-#include "shell/save_file.h"
 
 namespace fs = std::filesystem;
 

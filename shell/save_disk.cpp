@@ -16,7 +16,6 @@
 #include "core/chat.h"
 #include "core/file_write.h"
 #include "core/palette.h"
-#include "shell/save_file.h"
 
 namespace fs = std::filesystem;
 
@@ -60,6 +59,8 @@ bool isSaveFile(const std::string& path) {
     std::error_code ec;
     return fs::is_regular_file(path, ec);
 }
+
+const char* SAVE_FILE = "save.txt";
 
 std::string saveFolder() {
     std::string folder = fs::path(SAVE_FILE).parent_path().string();

@@ -1,6 +1,6 @@
-// save_disk.h -- the save's files on disk: a failure of one file and its cause in the player's
-// words, whole new files, the scratch names they are written under, and renaming one whole over
-// the old.
+// save_disk.h -- the save's files on disk: its path and folder, a failure of one file and its
+// cause in the player's words, whole new files, the scratch names they are written under, and
+// renaming one whole over the old.
 //
 // Every file the save writes (the temporary save, the backups) is created new: never an existing
 // file and never through a link, so a link planted at one of its names cannot redirect a write.
@@ -8,6 +8,15 @@
 #pragma once
 
 #include <string>
+
+extern const char* SAVE_FILE;  // "save.txt"; the self-test points it elsewhere and back
+
+// The folder that holds SAVE_FILE: "." for a plain file name.
+std::string saveFolder();
+
+// At the start of play: says in the chat at once when the save's folder cannot be written, so
+// that nothing can be saved (rather than at the first autosave, a minute in); true when it said so.
+bool warnIfCannotSave();
 
 // A failure of one file: the system's error number and the file it concerns.
 struct FileError {

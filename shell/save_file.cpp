@@ -14,7 +14,6 @@
 
 namespace fs = std::filesystem;
 
-const char* SAVE_FILE = "save.txt";
 bool saveWarned = false;
 
 void resetSaveFile() {

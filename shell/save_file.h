@@ -22,8 +22,9 @@
 #include <ostream>
 #include <string>
 
-extern const char* SAVE_FILE;  // "save.txt"; the self-test points it elsewhere and back
-extern bool saveWarned;        // a failed save has been reported and no save has worked since
+#include "shell/save_disk.h"
+
+extern bool saveWarned;  // a failed save has been reported and no save has worked since
 
 // Writes the game to SAVE_FILE, replacing it: true when it was written. A failure leaves the old
 // file as it was, says one warning naming the cause in the chat (again only after a save has
@@ -39,12 +40,6 @@ enum LoadPurpose : int { LOAD_FOR_PLAY, LOAD_TO_SHOW };
 // the backup went (for play only), and when a folder stands where the save belongs.
 bool loadGame(LoadPurpose purpose = LOAD_FOR_PLAY);
 
-// At the start of play: says in the chat at once when the save's folder cannot be written, so
-// that nothing can be saved (rather than at the first autosave, a minute in); true when it said so.
-bool warnIfCannotSave();
-
-// The folder that holds SAVE_FILE: "." for a plain file name.
-std::string saveFolder();
 
 // What a read could not take as it was written. A report that is not whole means the save is
 // copied before it is first saved over.
