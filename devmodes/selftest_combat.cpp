@@ -5,10 +5,12 @@
 //
 // Effects that live at frame rate (projectiles, delayed hits, effect shapes, the phantom) get
 // their time only from the effect frames of the harness.
+#include "devmodes/selftest_combat.h"
+
 #include <algorithm>
 
 #include "content/possessions.h"
-#include "devmodes/selftest.h"
+#include "devmodes/selftest_harness.h"
 #include "dialogue/quests.h"
 #include "world/combat.h"
 #include "world/death_loot.h"

@@ -3,6 +3,8 @@
 // and of the possession operations behind the Gear tab and the Quick Setup kits.
 //
 // The counts are fixed numbers: they tie the program to the content files it ships with.
+#include "devmodes/selftest_content.h"
+
 #include <algorithm>
 
 #include "content/item_text.h"
@@ -10,7 +12,7 @@
 #include "content/metals.h"
 #include "content/possessions.h"
 #include "content/weapons_file.h"
-#include "devmodes/selftest.h"
+#include "devmodes/selftest_harness.h"
 #include "raylib.h"
 #include "ui/cheat_panel.h"
 #include "world/kits.h"

@@ -1,9 +1,11 @@
 // selftest_quests.cpp -- the self-test's checks of the quests and the tutorial: eleven quests
 // played from their start to their reward through the givers' real conversations (always the
 // first answer), with the kills that move them on, and the tutorial stepped through its goals.
+#include "devmodes/selftest_quests.h"
+
 #include "content/possessions.h"
 #include "core/side_tabs.h"
-#include "devmodes/selftest.h"
+#include "devmodes/selftest_harness.h"
 #include "dialogue/quests.h"
 #include "dialogue/tutorial.h"
 #include "raylib.h"

@@ -2,11 +2,13 @@
 // saveGame, what is tested is wiped, and loadGame must bring it back; then loadGame reads two
 // hand-written saves of older formats. Both checks work on "selftest_save.txt", which they
 // delete again, so the player's own save is never read or written.
+#include "devmodes/selftest_save.h"
+
 #include <cstdio>
 #include <string>
 
 #include "content/possessions.h"
-#include "devmodes/selftest.h"
+#include "devmodes/selftest_harness.h"
 #include "dialogue/quests.h"
 #include "shell/save_file.h"
 #include "world/experience.h"

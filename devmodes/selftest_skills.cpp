@@ -2,8 +2,10 @@
 // way play runs them: the player is put beside a bush, tree, fire place, fishing spot, range,
 // rock, furnace, anvil or altar, the action is set up as the option menu sets it, and real game
 // ticks do the work. The checks count what the bag, the experience and the map show.
+#include "devmodes/selftest_skills.h"
+
 #include "content/possessions.h"
-#include "devmodes/selftest.h"
+#include "devmodes/selftest_harness.h"
 #include "dialogue/quests.h"
 #include "world/day_clock.h"
 #include "world/experience.h"

@@ -5,13 +5,15 @@
 //
 // Every sweep over the map runs columns first, rows within a column, so detail lines come in
 // that order; the character checks count in spawning order.
+#include "devmodes/selftest_world.h"
+
 #include <vector>
 
 #include "audio/music_player.h"
 #include "content/items.h"
 #include "content/metals.h"
 #include "content/possessions.h"
-#include "devmodes/selftest.h"
+#include "devmodes/selftest_harness.h"
 #include "world/day_clock.h"
 #include "world/map.h"
 #include "world/npc.h"

@@ -9,6 +9,8 @@
 
 #include "tests/support/fixtures.h"
 #include "tests/devmodes/selftest_fixtures.h"
+#include "devmodes/selftest_combat.h"
+#include "devmodes/selftest_world.h"
 #include "shell/startup.h"
 #include "world/day_clock.h"
 #include "world/experience.h"
