@@ -1,7 +1,7 @@
 // cover_scenes.cpp -- the 14 scenes of "--cover": the player in full gear posed before
 // landmarks, the dragon in mid-breath, special attacks as they fire and a title card, each
 // saved at 1920 x 1080 without the interface.
-#include "devmodes/capture_runner.h"
+#include "devmodes/cover_scenes.h"
 
 #include <cmath>
 #include <initializer_list>

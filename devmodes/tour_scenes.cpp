@@ -1,7 +1,7 @@
 // tour_scenes.cpp -- the 49 scenes of "--tour": the game's places, fights, windows and side
 // tabs, one picture each with the whole interface. A set-up only rearranges the state; what
 // the picture shows of a fight or a walk is played by the game's own rules during the frames.
-#include "devmodes/capture_runner.h"
+#include "devmodes/tour_scenes.h"
 
 #include "content/possessions.h"
 #include "dialogue/quests.h"

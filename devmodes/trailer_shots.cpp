@@ -4,7 +4,7 @@
 //
 // Every set-up ends by placing its shot's camera for progress 0, so the shot's first frame is
 // already seen from its own camera and not from where the last shot left it.
-#include "devmodes/capture_runner.h"
+#include "devmodes/trailer_shots.h"
 
 #include <algorithm>
 #include <cmath>
