@@ -36,7 +36,8 @@ void countFigure(benchmark::State& state, const std::function<void()>& draw) {
 Weapon fullIconWeapon() {
     Weapon w;
     for (int c = 0; c < ICON_SIZE; c++)
-        for (int r = 0; r < ICON_SIZE; r++) w.icon.px[c][r] = Color{180, 180, 190, (unsigned char)((c + r) % 2 ? 255 : 254)};
+        for (int r = 0; r < ICON_SIZE; r++)
+            w.icon.px[c][r] = Color{180, 180, 190, (unsigned char)((c + r) % 2 ? 255 : 254)};
     return w;
 }
 

@@ -1,7 +1,8 @@
 // The world pass's own work per frame, without a window: every stage of the 3D pass at each named
 // place drawn into the recorder in counting mode for the scene camera's view, so the time is the
 // pass's logic (cells, recipes, figures, particles, the cells and characters walked hidden) plus
-// the recorder's bookkeeping, and the counters are what one frame hands to the graphics library. Run from the build folder so the content files dress the player.
+// the recorder's bookkeeping, and the counters are what one frame hands to the graphics library. Run from the build
+// folder so the content files dress the player.
 #include <benchmark/benchmark.h>
 
 #include "render/draw.h"

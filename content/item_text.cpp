@@ -40,7 +40,8 @@ static std::string weaponExamine(const Weapon& w) {
 
 static std::string armourExamine(const Armour& a) {
     if (a.slot == SLOT_CAPE)
-        return a.element != ELEMENT_NONE ? "A legendary cape. It moves on its own." : "A sweeping cloak. Very dramatic.";
+        return a.element != ELEMENT_NONE ? "A legendary cape. It moves on its own."
+                                         : "A sweeping cloak. Very dramatic.";
     if (a.tier >= 0) return "Solid " + a.name + ". Clanks a bit.";
     return "Hums with quiet power.";
 }

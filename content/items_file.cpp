@@ -137,7 +137,8 @@ struct ItemsReader {
     }
 
     void finish() {
-        for (size_t i = firstMisc; i < miscs.size(); i++) bakeSprite(miscs[i].rows, itemPal, miscs[i].icon, miscs[i].tex);
+        for (size_t i = firstMisc; i < miscs.size(); i++)
+            bakeSprite(miscs[i].rows, itemPal, miscs[i].icon, miscs[i].tex);
         bakeSprite(coins, itemPal, coinIcon, coinTex);
         bakeSprite(essence, itemPal, essenceIcon, essenceTex);
         for (const PotionTemplate& t : templates) {

@@ -49,8 +49,8 @@ Rectangle rect(const float* f) { return {f[0], f[1], f[2], f[3]}; }
 const char* textOf(const Draw2dRecord& r, const Draw2dCall& c) { return c.text >= 0 ? r.texts.c_str() + c.text : ""; }
 
 bool sameFont(const Font& a, const Font& b) {
-    return a.texture.id == b.texture.id && a.baseSize == b.baseSize && a.glyphCount == b.glyphCount && a.recs == b.recs &&
-           a.glyphs == b.glyphs;
+    return a.texture.id == b.texture.id && a.baseSize == b.baseSize && a.glyphCount == b.glyphCount &&
+           a.recs == b.recs && a.glyphs == b.glyphs;
 }
 
 }  // namespace
@@ -71,7 +71,8 @@ bool draw2dRecording() { return recording != nullptr; }
 
 bool sameDrawing(const Draw2dRecord& a, const Draw2dRecord& b) {
     if (a.calls.size() != b.calls.size() || a.texts != b.texts || a.fonts.size() != b.fonts.size()) return false;
-    if (!a.calls.empty() && std::memcmp(a.calls.data(), b.calls.data(), a.calls.size() * sizeof(Draw2dCall)) != 0) return false;
+    if (!a.calls.empty() && std::memcmp(a.calls.data(), b.calls.data(), a.calls.size() * sizeof(Draw2dCall)) != 0)
+        return false;
     for (size_t k = 0; k < a.fonts.size(); k++)
         if (!sameFont(a.fonts[k], b.fonts[k])) return false;
     return true;

@@ -71,7 +71,8 @@ constexpr Color UI_BUTTON_ON = {120, 35, 30, 255};  // a button switched on or p
 constexpr Color UI_TRACK = {40, 34, 26, 255};       // a scroll bar's track
 constexpr Color UI_TIP = {255, 255, 160, 255};      // the tooltip's ground
 constexpr Color UI_HINT = {200, 180, 150, 255};     // small print under a heading
-constexpr Color UI_YELLOW = {253, 249, 0, 255};     // headings and levels; characters in the option menu and on the minimap
+constexpr Color UI_YELLOW = {253, 249, 0,
+                             255};  // headings and levels; characters in the option menu and on the minimap
 constexpr Color UI_ORANGE = {255, 152, 31, 255};    // window titles; items in the option menu
 constexpr Color UI_CYAN = {0, 255, 255, 255};       // objects in the option menu
 constexpr Color UI_LABEL = {255, 220, 120, 255};    // tab and button labels, scroll bars

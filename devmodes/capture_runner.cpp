@@ -104,7 +104,8 @@ void prepareShot(const std::string& prefix) {
     tutorial.tut = TUT_FINISHED;
     camState.camDist = 4.0f;
     camState.camPitch = 0.3f;
-    camState.camYaw = wornItem[SLOT_CAPE].kind == ITEM_ARMOUR ? 4.0340705f : 1.5207964f;  // the cape is seen from behind
+    camState.camYaw =
+        wornItem[SLOT_CAPE].kind == ITEM_ARMOUR ? 4.0340705f : 1.5207964f;  // the cape is seen from behind
     light = 1.0f;
 }
 

@@ -23,7 +23,8 @@ void setCaption(const std::string& title, const std::string& subtitle, float t, 
                 float outStart, float outEnd) {
     runner.caption.title = title;
     runner.caption.subtitle = subtitle;
-    runner.caption.alpha = std::min(smooth01((t - inStart) / (inEnd - inStart)), 1.0f - smooth01((t - outStart) / (outEnd - outStart)));
+    runner.caption.alpha =
+        std::min(smooth01((t - inStart) / (inEnd - inStart)), 1.0f - smooth01((t - outStart) / (outEnd - outStart)));
 }
 
 // ---- Shared set-up steps ----

@@ -58,6 +58,7 @@ int runSwordSheet() {
     int err = writePng(sheet, "swords.png");
     UnloadImage(sheet);
     if (!err) return 0;
-    fprintf(stderr, "--swordsheet: swords.png could not be written (%s)\n", writeFailureText(err, "swords.png").c_str());
+    fprintf(stderr, "--swordsheet: swords.png could not be written (%s)\n",
+            writeFailureText(err, "swords.png").c_str());
     return 1;
 }

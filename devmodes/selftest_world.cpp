@@ -128,7 +128,8 @@ void stWorldPlaces() {
         }
     stReport(allOpen, "no NPC spawned inside a wall/water");
 
-    static const Cell ADMIN_TELEPORTS[7] = {{CASTLE_X, CASTLE_Z}, {79, 31}, {112, 24}, {34, 55}, {113, 72}, {7, 80}, {36, 80}};
+    static const Cell ADMIN_TELEPORTS[7] = {
+        {CASTLE_X, CASTLE_Z}, {79, 31}, {112, 24}, {34, 55}, {113, 72}, {7, 80}, {36, 80}};
     bool spotsOpen = true;
     for (const Cell& c : ADMIN_TELEPORTS)
         if (!walkable(c.x, c.z)) {
@@ -300,7 +301,8 @@ void stEastWorld() {
     for (const NPC& c : npcs) {
         if (c.type != NPC_BANKER || c.tileX <= 167) continue;
         int bx = c.tileX, bz = c.tileZ;
-        if (!findPath(CASTLE_X, CASTLE_Z, [bx, bz](int x, int z) { return cheb(x, z, bx, bz) == 2; }).empty()) bankers++;
+        if (!findPath(CASTLE_X, CASTLE_Z, [bx, bz](int x, int z) { return cheb(x, z, bx, bz) == 2; }).empty())
+            bankers++;
     }
     stReport(bankers == 6, stFmt("Batbridge + Noxhaven bankers reachable: %d/6", bankers));
 

@@ -91,9 +91,10 @@ const Shot SHOTS[] = {
          runner.letterbox = 90;
          runner.fadeAlpha = 1;  // the fade-in starts from black on the shot's first frame
      },
-     [](float, float s) { fixedCam({29.5f * s - 4, 30 - 26.6f * s, 42 - 28.5f * s}, {11 + 5.5f * s, 1.3f * s, 11 - 1.5f * s}); },
-     [](float t) { runner.fadeAlpha = 1 - smooth01(t / 0.18f); }, "UMBRAVALE", "AN OLD-SCHOOL VAMPIRE RPG", 0.45f, 0.6f, 0.88f,
-     1.0f},
+     [](float, float s) { fixedCam({29.5f * s - 4, 30 - 26.6f * s, 42 - 28.5f * s},
+                                   {11 + 5.5f * s, 1.3f * s, 11 - 1.5f * s}); },
+     [](float t) { runner.fadeAlpha = 1 - smooth01(t / 0.18f); }, "UMBRAVALE", "AN OLD-SCHOOL VAMPIRE RPG", 0.45f, 0.6f,
+     0.88f, 1.0f},
     {"walk", 120,
      [] {
          camState.camFixed = false;
@@ -131,7 +132,8 @@ const Shot SHOTS[] = {
          P.specEnergy = 100;
          P.specArmed = true;
      },
-     [](float, float s) { orbit(1.35f + 0.25f * s, 6, 0.26f, 1.2f); }, nullptr, "ARROW.", "", 0.1f, 0.22f, 0.85f, 0.98f},
+     [](float, float s) { orbit(1.35f + 0.25f * s, 6, 0.26f, 1.2f); }, nullptr, "ARROW.", "", 0.1f, 0.22f, 0.85f,
+     0.98f},
     {"fire", 66,
      [] {
          trailerKit(PRESET_MAGE, "Voidweave cape", nullptr);
@@ -139,7 +141,8 @@ const Shot SHOTS[] = {
          autocastNamed("Inferno Rite");
          trailerFoe(NPC_FIRE_IMP, 66, 60, 69, 60, 400, 200, true, -PI / 2, true);
      },
-     [](float, float s) { orbit(1.25f + 0.2f * s, 6.2f, 0.3f, 1.2f); }, nullptr, "FIRE.", "", 0.05f, 0.2f, 0.85f, 0.99f},
+     [](float, float s) { orbit(1.25f + 0.2f * s, 6.2f, 0.3f, 1.2f); }, nullptr, "FIRE.", "", 0.05f, 0.2f, 0.85f,
+     0.99f},
     {"ice", 66,
      [] {
          P.combatT = 0;
@@ -179,11 +182,11 @@ const Shot SHOTS[] = {
          dayTick = 100;
          camState.lightOverride = 1.0f;
      },
-     [](float, float s) { fixedCam({79.5f + 6.5f * s, 1.8f + 10.2f * s, 41 + 2 * s}, {79.5f, 1, 27}); }, nullptr, nullptr,
-     nullptr, 0, 0, 0, 0},
+     [](float, float s) { fixedCam({79.5f + 6.5f * s, 1.8f + 10.2f * s, 41 + 2 * s}, {79.5f, 1, 27}); }, nullptr,
+     nullptr, nullptr, 0, 0, 0, 0},
     {"tower", 70, [] { placePlayer(105, 24); },
-     [](float, float s) { fixedCam({99 - 2 * s, 2.5f + 6.5f * s, 31 + 3 * s}, {112, 4, 22}); }, nullptr, nullptr, nullptr,
-     0, 0, 0, 0},
+     [](float, float s) { fixedCam({99 - 2 * s, 2.5f + 6.5f * s, 31 + 3 * s}, {112, 4, 22}); }, nullptr, nullptr,
+     nullptr, 0, 0, 0, 0},
     {"cinder", 105,
      [] {
          camState.camFixed = false;
@@ -206,7 +209,8 @@ const Shot SHOTS[] = {
          trailerFoe(NPC_SCORCHWING, 77, 79, 77, 85, 0, 600, true, PI, false);
          runner.breathA = runner.breathB = false;
      },
-     [](float, float s) { fixedCam({77.5f - 3.3f * s, 10 - 8 * s, 66 + 9.8f * s}, {77.5f, 2 + 1.2f * s, 83 + 1.5f * s}); },
+     [](float, float s) { fixedCam({77.5f - 3.3f * s, 10 - 8 * s, 66 + 9.8f * s},
+                                   {77.5f, 2 + 1.2f * s, 83 + 1.5f * s}); },
      [](float t) {
          int d = npcOfType(NPC_SCORCHWING);
          if (d < 0) return;
@@ -243,8 +247,8 @@ const Shot SHOTS[] = {
      },
      "CLAIM LEGENDARY GEAR", "", 0.3f, 0.4f, 0.88f, 0.99f},
     {"end", 165, [] { runner.caption.alpha = 0; }, [](float, float) { camState.camYaw += 0.0025f; },
-     [](float t) { runner.fadeAlpha = 0.72f * smooth01(t / 0.2f) + 0.28f * smooth01((t - 0.82f) / 0.18f); }, "UMBRAVALE",
-     nullptr, 0.12f, 0.3f, 0.86f, 1.0f},
+     [](float t) { runner.fadeAlpha = 0.72f * smooth01(t / 0.2f) + 0.28f * smooth01((t - 0.82f) / 0.18f); },
+     "UMBRAVALE", nullptr, 0.12f, 0.3f, 0.86f, 1.0f},
 };
 
 }  // namespace
@@ -266,7 +270,8 @@ std::vector<Scene> trailerScenes() {
         sc.tick = [s](float t) {
             s->camera(t, smooth01(t));
             if (s->extra) s->extra(t);
-            if (s->title) setCaption(s->title, s->subtitle ? s->subtitle : closingLine(), t, s->in0, s->in1, s->out0, s->out1);
+            if (s->title)
+                setCaption(s->title, s->subtitle ? s->subtitle : closingLine(), t, s->in0, s->in1, s->out0, s->out1);
         };
         list.push_back(sc);
     }

@@ -235,10 +235,12 @@ void fire(const CellAt& c, int x, int z, float t) {
     for (int i = 0; i < 6; i++) {
         float a = 1.05f * i + x;
         float H = flameHeight(k, i, z, t);
-        c.box(0.12f * std::cos(a), H + 0.15f, 0.12f * std::sin(a), 0.14f * k, 2 * H, 0.14f * k, glow(FLAME_COLOURS[i % 3]));
+        c.box(0.12f * std::cos(a), H + 0.15f, 0.12f * std::sin(a), 0.14f * k, 2 * H, 0.14f * k,
+              glow(FLAME_COLOURS[i % 3]));
     }
     float f = frac(0.9f * t + 0.37f * x);
-    c.box(0.15f * std::sin(3 * t + z), 0.4f + 1.4f * f, 0, 0.04f, 0.04f, 0.04f, glowRgb(255, 180, 60, (int)(255 * (1 - f))));
+    c.box(0.15f * std::sin(3 * t + z), 0.4f + 1.4f * f, 0, 0.04f, 0.04f, 0.04f,
+          glowRgb(255, 180, 60, (int)(255 * (1 - f))));
 }
 
 void cookingRange(const CellAt& c, float t) {

@@ -121,9 +121,12 @@ void drawHound(Vector3 pos, float yaw, float walk, float t) {
     drawBox({0, 0.66f, 0.66f}, 0.16f, 0.12f, 0.12f, litRgb(45, 25, 20));
     drawBox({-0.08f, 0.78f, 0.631f}, 0.05f, 0.04f, 0.01f, glowRgb(255, 200, 0));
     drawBox({0.08f, 0.78f, 0.631f}, 0.05f, 0.04f, 0.01f, glowRgb(255, 200, 0));
-    fourLegs(0.13f, 0.42f, 0.3f, 30.0f, walk, {1, 0, 0}, [&](int, int) { drawBox({0, -0.2f, 0}, 0.09f, 0.4f, 0.09f, fur); });
+    fourLegs(0.13f, 0.42f, 0.3f, 30.0f, walk, {1, 0, 0}, [&](int, int) {
+        drawBox({0, -0.2f, 0}, 0.09f, 0.4f, 0.09f, fur);
+    });
     for (int i = 0; i < 5; i++)
-        drawBox({0, 0.71f + 0.03f * std::sin(9.0f * t + i), -0.3f + 0.13f * i}, 0.08f, 0.04f, 0.08f, glowRgb(255, 110 + 25 * i, 0));
+        drawBox({0, 0.71f + 0.03f * std::sin(9.0f * t + i), -0.3f + 0.13f * i}, 0.08f, 0.04f, 0.08f,
+                glowRgb(255, 110 + 25 * i, 0));
     drawBox({0, 0.75f + 0.04f * std::sin(14.0f * t), -0.5f}, 0.08f, 0.2f, 0.08f, glowRgb(255, 150, 20));
     matPop();
 }
@@ -157,7 +160,8 @@ void drawScorpion(Vector3 pos, float yaw, float walk, float t) {
     Vector3 prev = {0, 0.36f, -0.25f};
     for (int k = 1; k <= 6; k++) {
         float th = 0.42f * k + 0.08f * std::sin(2.2f * t);
-        Vector3 pk = {0, 0.36f + 0.75f * std::sin(th), -0.25f - 0.35f * std::cos(th) + (k > 3 ? 0.12f * (k - 3) : 0.0f)};
+        Vector3 pk = {0, 0.36f + 0.75f * std::sin(th),
+                      -0.25f - 0.35f * std::cos(th) + (k > 3 ? 0.12f * (k - 3) : 0.0f)};
         drawCylinderEx(prev, pk, 0.1f - 0.008f * k, 0.09f - 0.008f * k, 6, k % 2 == 1 ? shell : dark);
         prev = pk;
     }
@@ -215,7 +219,9 @@ void drawBeast(Vector3 pos, float yaw, float walk, float t, Color fur, Color eye
     drawBox({0.08f, 0.78f + b, 0.651f}, 0.05f, 0.04f, 0.01f, glow(eyes));
     drawBox({-0.09f, 0.9f + b, 0.44f}, 0.06f, cat ? 0.07f : 0.12f, 0.06f, f);
     drawBox({0.09f, 0.9f + b, 0.44f}, 0.06f, cat ? 0.07f : 0.12f, 0.06f, f);
-    fourLegs(0.12f, 0.42f, 0.3f, 32.0f, walk, {1, 0, 0}, [&](int, int) { drawBox({0, -0.2f, 0}, 0.09f, 0.4f, 0.09f, dark); });
+    fourLegs(0.12f, 0.42f, 0.3f, 32.0f, walk, {1, 0, 0}, [&](int, int) {
+        drawBox({0, -0.2f, 0}, 0.09f, 0.4f, 0.09f, dark);
+    });
     matPush();
     matTranslate(0, 0.62f, -0.42f);
     matRotate(20.0f * std::sin(3.0f * t + walk), 0, 1, 0);
@@ -255,8 +261,8 @@ void drawSpider(Vector3 pos, float yaw, float walk, float t, float scale, bool b
 void drawWraith(Vector3 pos, float t) {
     float b = 0.12f * std::sin(2.0f * t);
     for (int i = 0; i < 6; i++) {
-        drawBox({pos.x + 0.04f * std::sin(3.0f * t + i), 0.35f + 0.2f * i + b, pos.z}, 0.2f + 0.05f * i, 0.22f, 0.16f + 0.04f * i,
-                glow(ColorAlpha(rgb(190, 225, 250), 0.25f + 0.1f * i)));
+        drawBox({pos.x + 0.04f * std::sin(3.0f * t + i), 0.35f + 0.2f * i + b, pos.z}, 0.2f + 0.05f * i, 0.22f,
+                0.16f + 0.04f * i, glow(ColorAlpha(rgb(190, 225, 250), 0.25f + 0.1f * i)));
     }
     drawBox({pos.x, 1.6f + b, pos.z}, 0.4f, 0.36f, 0.38f, glow(ColorAlpha(rgb(220, 240, 255), 0.9f)));
     drawBox({pos.x, 1.56f + b, pos.z + 0.18f}, 0.26f, 0.24f, 0.05f, glowRgb(20, 30, 50));

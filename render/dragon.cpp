@@ -13,13 +13,15 @@ void breathFire(float h, float t, const BreathFire& fire) {
     for (int i = 0; i < BREATH_PUFFS; i++) {
         float f = i / 15.0f;
         float e = 0.12f + 0.75f * f;
-        Color c = f < 0.25f ? Color{255, 245, 170, 230} : f < 0.6f ? Color{255, 160, 30, 210}
-                                                                    : Color{220, 50, 10, (unsigned char)(int)(200 - 120 * f)};
+        Color c = f < 0.25f  ? Color{255, 245, 170, 230}
+                  : f < 0.6f ? Color{255, 160, 30, 210}
+                             : Color{220, 50, 10, (unsigned char)(int)(200 - 120 * f)};
         for (int k = 0; k < 2; k++) {
             float r1 = fire.sideways[2 * i + k];
             float r2 = fire.upward[2 * i + k];
             float m = (0.7f + fire.grow[2 * i + k]) * e;
-            Vector3 at = {h + 1.2f * f * std::sin(23.0f * t + i) + 0.4f * e * r1, 1.9f - 1.5f * f + 0.4f * e * r2, 2.45f + 3.0f * f};
+            Vector3 at = {h + 1.2f * f * std::sin(23.0f * t + i) + 0.4f * e * r1, 1.9f - 1.5f * f + 0.4f * e * r2,
+                          2.45f + 3.0f * f};
             drawBox(at, m, m, 0.8f * m, glow(c));
         }
     }
@@ -49,7 +51,8 @@ void drawDragon(Vector3 pos, float yaw, float walk, float t, const BreathFire* b
     }
 
     float n = 0.08f * std::sin(1.1f * t);
-    for (int i = 0; i < 4; i++) drawBox({n * i, 1.25f + 0.2f * i, 0.85f + 0.18f * i}, 0.4f - 0.04f * i, 0.32f, 0.32f, bodyC);
+    for (int i = 0; i < 4; i++)
+        drawBox({n * i, 1.25f + 0.2f * i, 0.85f + 0.18f * i}, 0.4f - 0.04f * i, 0.32f, 0.32f, bodyC);
     float h = 4 * n;
     drawBox({h, 2.05f, 1.75f}, 0.46f, 0.36f, 0.6f, bodyC);
     drawBox({h, 1.97f, 2.15f}, 0.34f, 0.2f, 0.4f, bodyC);
@@ -64,7 +67,8 @@ void drawDragon(Vector3 pos, float yaw, float walk, float t, const BreathFire* b
         drawBox({h, 1.93f, 2.37f}, 0.22f, 0.12f, 0.12f, glowRgb(255, 220, 90));
         breathFire(h, t, *breath);
     } else {
-        drawBox({h, 1.6f, 1.35f}, 0.26f, 0.2f, 0.26f, ColorLerp(lit(bodyRaw), Color{255, 170, 40, 255}, dragonThroatGlow(t)));
+        drawBox({h, 1.6f, 1.35f}, 0.26f, 0.2f, 0.26f,
+                ColorLerp(lit(bodyRaw), Color{255, 170, 40, 255}, dragonThroatGlow(t)));
     }
 
     float x5 = 0;
@@ -80,7 +84,9 @@ void drawDragon(Vector3 pos, float yaw, float walk, float t, const BreathFire* b
         matTranslate(s * 0.42f, 1.35f, 0.2f);
         matRotate(s * (20.0f + 28.0f * std::sin(1.8f * t)), 0, 0, 1);
         drawBox({s * 0.9f, 0.05f, 0}, 1.8f, 0.06f, 0.08f, dark);
-        for (int j = 0; j < 4; j++) drawBox({s * (0.35f + 0.42f * j), 0, -0.45f + 0.02f * j}, 0.4f, 0.03f, 0.9f - 0.15f * j, litRgb(110, 20, 25));
+        for (int j = 0; j < 4; j++)
+            drawBox({s * (0.35f + 0.42f * j), 0, -0.45f + 0.02f * j}, 0.4f, 0.03f, 0.9f - 0.15f * j,
+                    litRgb(110, 20, 25));
         matPop();
     }
     matPop();

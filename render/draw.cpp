@@ -233,9 +233,11 @@ Tris trisFor(Vector3 at, float scale) {
     if (isIdentity(f)) {
         t.eye = Vector3Scale(Vector3Subtract(view.eye, at), 1.0f / scale);
     } else {
-        Matrix full = MatrixMultiply(MatrixMultiply(MatrixScale(scale, scale, scale), MatrixTranslate(at.x, at.y, at.z)), f);
+        Matrix full =
+            MatrixMultiply(MatrixMultiply(MatrixScale(scale, scale, scale), MatrixTranslate(at.x, at.y, at.z)), f);
         t.eye = Vector3Transform(view.eye, MatrixInvert(full));
-        float det = full.m0 * (full.m5 * full.m10 - full.m9 * full.m6) - full.m4 * (full.m1 * full.m10 - full.m9 * full.m2) +
+        float det = full.m0 * (full.m5 * full.m10 - full.m9 * full.m6) -
+                    full.m4 * (full.m1 * full.m10 - full.m9 * full.m2) +
                     full.m8 * (full.m1 * full.m6 - full.m5 * full.m2);
         t.mirrored = det < 0;
     }
@@ -265,7 +267,8 @@ constexpr unsigned char BOX_FACE_CORNERS[6][6] = {{1, 5, 3, 7, 3, 5}, {0, 2, 4, 
 // The faces of a box centred on the local origin: all six, or (tile) the top and the named sides.
 void boxFaces(Tris& t, float w, float h, float l, bool tile, int sides) {
     // Corners as DrawCube computes them: the half sizes either side of 0.
-    float xs[2] = {0.0f - w / 2, 0.0f + w / 2}, ys[2] = {0.0f - h / 2, 0.0f + h / 2}, zs[2] = {0.0f - l / 2, 0.0f + l / 2};
+    float xs[2] = {0.0f - w / 2, 0.0f + w / 2}, ys[2] = {0.0f - h / 2, 0.0f + h / 2},
+          zs[2] = {0.0f - l / 2, 0.0f + l / 2};
     for (int f = 0; f < 6; f++) {
         if (tile && (BOX_FACE_SIDE[f] < 0 || (BOX_FACE_SIDE[f] && !(sides & BOX_FACE_SIDE[f])) ||
                      (BOX_FACE_SIDE[f] == 0 && (sides & TOP_HIDDEN))))
@@ -287,7 +290,9 @@ void boxSolid(int kind, Vector3 c, float w, float h, float l, bool tile, int sid
 
 void boxNow(Vector3 centre, float w, float h, float l, Paint p) { boxSolid(PRIM_BOX, centre, w, h, l, false, 0, p); }
 
-void tileFacesNow(Vector3 c, float w, float h, float l, int sides, Paint p) { boxSolid(PRIM_TILE, c, w, h, l, true, sides, p); }
+void tileFacesNow(Vector3 c, float w, float h, float l, int sides, Paint p) {
+    boxSolid(PRIM_TILE, c, w, h, l, true, sides, p);
+}
 
 void boxWiresNow(Vector3 centre, float w, float h, float l, Paint p) {
     if (drawRec.on) {
@@ -403,7 +408,8 @@ void sphereNow(Vector3 centre, float radius, int rings, int slices, Paint p) {
         return;
     }
     if (t.cull) sphereTris(t, rings, slices);
-    record(PRIM_SPHERE, centre, centre, {radius, radius, radius}, p, rings, t.cull ? t.verts : sphereVerts(rings, slices));
+    record(PRIM_SPHERE, centre, centre, {radius, radius, radius}, p, rings,
+           t.cull ? t.verts : sphereVerts(rings, slices));
 }
 
 void lineNow(Vector3 a, Vector3 b, Paint p) {
@@ -475,21 +481,24 @@ void emit(const Deferred& d) {
 }  // namespace
 
 void drawBox(Vector3 centre, float w, float h, float l, Paint p) {
-    if (!admit({centre.x - w / 2, centre.y - h / 2, centre.z - l / 2}, {centre.x + w / 2, centre.y + h / 2, centre.z + l / 2}))
+    if (!admit({centre.x - w / 2, centre.y - h / 2, centre.z - l / 2},
+               {centre.x + w / 2, centre.y + h / 2, centre.z + l / 2}))
         return;
     if (defers(p)) queue(PRIM_BOX, centre, centre, {w, h, l}, p);
     else boxNow(centre, w, h, l, p);
 }
 
 void drawBoxWires(Vector3 centre, float w, float h, float l, Paint p) {
-    if (!admit({centre.x - w / 2, centre.y - h / 2, centre.z - l / 2}, {centre.x + w / 2, centre.y + h / 2, centre.z + l / 2}))
+    if (!admit({centre.x - w / 2, centre.y - h / 2, centre.z - l / 2},
+               {centre.x + w / 2, centre.y + h / 2, centre.z + l / 2}))
         return;
     if (defers(p)) queue(PRIM_BOX_WIRES, centre, centre, {w, h, l}, p);
     else boxWiresNow(centre, w, h, l, p);
 }
 
 void drawTileFaces(Vector3 centre, float w, float h, float l, int sides, Paint p) {
-    if (!admit({centre.x - w / 2, centre.y - h / 2, centre.z - l / 2}, {centre.x + w / 2, centre.y + h / 2, centre.z + l / 2}))
+    if (!admit({centre.x - w / 2, centre.y - h / 2, centre.z - l / 2},
+               {centre.x + w / 2, centre.y + h / 2, centre.z + l / 2}))
         return;
     sides &= SIDES_ALL | TOP_HIDDEN;
     if (defers(p)) queue(PRIM_TILE, centre, centre, {w, h, l}, p, sides);
@@ -590,16 +599,18 @@ namespace {
 // colour at all its corners, so the colour is taken flat from one corner instead of being
 // interpolated across the triangle: the same colour, without the per-pixel interpolation (the
 // software renderer's fragments cost about a twentieth less). GLSL 1.20 has no flat qualifier.
-const char* const COLOUR_VS_330 = "#version 330\n"
-                                  "in vec3 vertexPosition; in vec4 vertexColor; flat out vec4 fragColor; uniform mat4 mvp;\n"
-                                  "void main() { fragColor = vertexColor; gl_Position = mvp * vec4(vertexPosition, 1.0); }\n";
+const char* const COLOUR_VS_330 =
+    "#version 330\n"
+    "in vec3 vertexPosition; in vec4 vertexColor; flat out vec4 fragColor; uniform mat4 mvp;\n"
+    "void main() { fragColor = vertexColor; gl_Position = mvp * vec4(vertexPosition, 1.0); }\n";
 const char* const COLOUR_FS_330 = "#version 330\n"
                                   "flat in vec4 fragColor; out vec4 finalColor;\n"
                                   "void main() { finalColor = fragColor; }\n";
 const char* const COLOUR_VS_120 = "#version 120\n"
                                   "attribute vec3 vertexPosition; attribute vec4 vertexColor; varying vec4 fragColor;\n"
                                   "uniform mat4 mvp;\n"
-                                  "void main() { fragColor = vertexColor; gl_Position = mvp * vec4(vertexPosition, 1.0); }\n";
+                                  "void main() { fragColor = vertexColor;"
+                                  " gl_Position = mvp * vec4(vertexPosition, 1.0); }\n";
 const char* const COLOUR_FS_120 = "#version 120\n"
                                   "varying vec4 fragColor;\n"
                                   "void main() { gl_FragColor = fragColor; }\n";

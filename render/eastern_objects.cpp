@@ -55,7 +55,8 @@ void furnace(int x, Vector3 pos, float time) {
     for (int s = 0; s < 4; s++) {
         float a = s * PI_F / 2;
         bool across = s % 2 == 0;
-        drawBox(at(pos, 0.48f * std::sin(a), 0.4f, 0.48f * std::cos(a)), across ? 0.4f : 0.02f, 0.35f, across ? 0.02f : 0.4f, fire);
+        drawBox(at(pos, 0.48f * std::sin(a), 0.4f, 0.48f * std::cos(a)), across ? 0.4f : 0.02f, 0.35f,
+                across ? 0.02f : 0.4f, fire);
     }
     float f = fractional(0.5f * time + 0.3f * x);
     drawCube(at(pos, 0, 2.2f + 1.4f * f, -0.15f), 0.25f + 0.4f * f, glowRgb(70, 65, 65, (int)(150 * (1 - f))));
@@ -77,19 +78,21 @@ void bloodAltar(Vector3 pos, float time) {
     drawCylinder(at(pos, 0, 0.97f, 0), 0.15f, 0.15f, 0.01f, 8, glowRgb(170, 10, 30));
     for (int s = -1; s <= 1; s += 2) {
         drawBox(at(pos, s * 0.38f, 0.98f, 0), 0.06f, 0.2f, 0.06f, litRgb(230, 220, 200));
-        drawBox(at(pos, s * 0.38f, 1.12f, 0), 0.04f, 0.07f + 0.02f * std::sin(11 * time + s), 0.04f, glowRgb(255, 190, 70));
+        drawBox(at(pos, s * 0.38f, 1.12f, 0), 0.04f, 0.07f + 0.02f * std::sin(11 * time + s), 0.04f,
+                glowRgb(255, 190, 70));
     }
     for (int i = 0; i < 6; i++) {
         float a = 1.047f * i + 0.6f * time;
-        drawBox(at(pos, 0.5f * std::cos(a), 1.5f + 0.05f * std::sin(2 * time + i), 0.5f * std::sin(a)), 0.07f, 0.12f, 0.02f,
-                glowRgb(220, 20, 40, (int)(150 + 80 * std::sin(3 * time + i))));
+        drawBox(at(pos, 0.5f * std::cos(a), 1.5f + 0.05f * std::sin(2 * time + i), 0.5f * std::sin(a)), 0.07f, 0.12f,
+                0.02f, glowRgb(220, 20, 40, (int)(150 + 80 * std::sin(3 * time + i))));
     }
 }
 
 void frostpine(Vector3 pos, int shade) {
     drawCylinder(pos, 0.1f, 0.14f, 0.8f, 6, litRgb(120, 110, 105));
     for (int i = 0; i < 3; i++) {
-        drawCylinder(at(pos, 0, 0.5f + 0.55f * i, 0), 0.0f, 0.62f - 0.15f * i, 0.9f, 7, lit(shadeC(rgb(60, 95, 90), shade)));
+        drawCylinder(at(pos, 0, 0.5f + 0.55f * i, 0), 0.0f, 0.62f - 0.15f * i, 0.9f, 7,
+                     lit(shadeC(rgb(60, 95, 90), shade)));
         // Each snow cap sits high enough to cover its tier's tip instead of lying inside it.
         drawCylinder(at(pos, 0, 0.92f + 0.55f * i, 0), 0.0f, 0.42f - 0.1f * i, 0.5f, 7, litRgb(235, 240, 250));
     }
@@ -101,8 +104,8 @@ void vinewood(int x, Vector3 pos, float time, int shade) {
     drawSphere(at(pos, 0.5f, 2.1f, 0.3f), 0.6f, 4, 6, litRgb(45, 120, 45));
     for (int i = 0; i < 5; i++) {
         float a = 1.25f * i + x;
-        drawBox(at(pos, 0.75f * std::cos(a) + 0.05f * std::sin(i + 1.1f * time + x), 1.35f, 0.75f * std::sin(a)), 0.05f, 1.3f, 0.05f,
-                litRgb(60, 130, 50));
+        drawBox(at(pos, 0.75f * std::cos(a) + 0.05f * std::sin(i + 1.1f * time + x), 1.35f, 0.75f * std::sin(a)), 0.05f,
+                1.3f, 0.05f, litRgb(60, 130, 50));
     }
 }
 
@@ -113,7 +116,8 @@ void gothicWall(int x, int z, Vector3 pos, const ObjCell& c) {
     drawBox(at(pos, 0, 2.66f, 0), 1.04f, 0.12f, 1.04f, litRgb(35, 30, 40));
     if ((x + z) % 2 != 0) drawCylinderEx(at(pos, 0, 2.7f, 0), at(pos, 0, 3.2f, 0), 0.08f, 0.0f, 4, litRgb(30, 28, 32));
     // The window band runs through the wall and shows on both faces, whichever way the wall runs.
-    if ((3 * x + z) % 7 == 0) drawBox(at(pos, 0, 1.6f, 0), 1.03f, 0.35f, 1.03f, c.night ? glowRgb(255, 70, 60) : litRgb(80, 20, 30));
+    if ((3 * x + z) % 7 == 0)
+        drawBox(at(pos, 0, 1.6f, 0), 1.03f, 0.35f, 1.03f, c.night ? glowRgb(255, 70, 60) : litRgb(80, 20, 30));
 }
 
 void blackSpire(Vector3 pos, float time) {
@@ -197,11 +201,14 @@ void drawFishSpotAt(int x, int z, int spotKind, float time) {
         drawCircle3D({cx, -0.06f, cz}, 0.1f + 0.45f * f, {1, 0, 0}, 90.0f, glow(ColorAlpha(ring, 1 - f)));
     }
     float f = fractional(1.3f * time + z);
-    drawCube({cx + 0.2f * std::sin(x + time), 0.25f * f - 0.06f, cz + 0.2f * std::cos(1.3f * time)}, 0.05f, glow(ColorAlpha(PURE_WHITE, 1 - f)));
+    drawCube({cx + 0.2f * std::sin(x + time), 0.25f * f - 0.06f, cz + 0.2f * std::cos(1.3f * time)}, 0.05f,
+             glow(ColorAlpha(PURE_WHITE, 1 - f)));
     f = fractional(0.25f * time + 0.37f * x + 0.11f * z);
     if (f < 0.12f) {
         float u = f / 0.12f;
-        Color fish = spotKind == 4 ? rgb(255, 150, 40) : spotKind == 3 ? rgb((int)(120 + 120 * u), 80, 220) : rgb(150, 170, 160);
+        Color fish = spotKind == 4   ? rgb(255, 150, 40)
+                     : spotKind == 3 ? rgb((int)(120 + 120 * u), 80, 220)
+                                     : rgb(150, 170, 160);
         drawBox({cx - 0.3f + 0.6f * u, 0.6f * std::sin(PI_F * u) - 0.06f, cz}, 0.2f, 0.08f, 0.06f, glow(fish));
     }
 }

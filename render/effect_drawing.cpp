@@ -33,7 +33,8 @@ void iceSpikes(const SpecFx& f, float p) {
         float h = (0.5f + 0.35f * (i % 4)) * g;
         if (p > 0.75f) h *= 4 * (1 - p);
         Vector3 b = {f.from.x + r * std::cos(a), 0, f.from.z + r * std::sin(a)};
-        drawCylinderEx(b, {b.x + 0.15f * std::cos(a), h, b.z + 0.15f * std::sin(a)}, 0.14f, 0.0f, 5, glow(ColorAlpha(f.col, 0.85f)));
+        drawCylinderEx(b, {b.x + 0.15f * std::cos(a), h, b.z + 0.15f * std::sin(a)}, 0.14f, 0.0f, 5,
+                       glow(ColorAlpha(f.col, 0.85f)));
         drawCylinderEx(b, {b.x, 0.7f * h, b.z}, 0.06f, 0.0f, 4, glow(ColorAlpha(PURE_WHITE, 0.8f)));
     }
 }
@@ -43,7 +44,8 @@ void flames(const SpecFx& f, float p) {
         float h = std::fmod(4 * f.t + 0.23f * i, 3.2f);
         float s = (0.55f - 0.12f * h) * (1 - p) + 0.05f;
         Color c = i % 3 == 0 ? Color{255, 240, 150, 255} : i % 3 == 1 ? f.col : Color{220, 50, 10, 255};
-        drawBox({f.from.x + 0.15f * std::sin(9 * f.t + i), h, f.from.z + 0.15f * std::cos(7 * f.t + i)}, s, 0.35f, s, glow(faded(c, p)));
+        drawBox({f.from.x + 0.15f * std::sin(9 * f.t + i), h, f.from.z + 0.15f * std::cos(7 * f.t + i)}, s, 0.35f, s,
+                glow(faded(c, p)));
     }
 }
 
@@ -51,7 +53,8 @@ void bats(const SpecFx& f, float p) {
     for (int i = 0; i < 14; i++) {
         float a = ((i % 3) + 3.5f) * f.t + 0.45f * i + f.seed;
         float rad = 0.6f + 0.22f * (i % 4);
-        Vector3 b = {f.from.x + std::cos(a) * rad, 0.7f + 0.25f * (i % 5) + 0.15f * std::sin(6 * f.t + i), f.from.z + std::sin(a) * rad};
+        Vector3 b = {f.from.x + std::cos(a) * rad, 0.7f + 0.25f * (i % 5) + 0.15f * std::sin(6 * f.t + i),
+                     f.from.z + std::sin(a) * rad};
         drawBox(b, 0.1f, 0.08f, 0.1f, glow(faded({25, 15, 25, 255}, p)));
         float w = 0.12f * std::sin(30 * f.t + i);
         drawBox({b.x - 0.12f, b.y + w, b.z}, 0.16f, 0.02f, 0.08f, glow(faded(f.col, p)));
@@ -75,7 +78,8 @@ void clone(const SpecFx& f, float p) {
 void soulOrbs(const SpecFx& f, float p) {
     for (int i = 0; i < 10; i++) {
         float q = std::fmod(1.6f * p + 0.1f * i, 1.0f);
-        Vector3 c = {f.from.x + (f.to.x - f.from.x) * q, 1.1f + 0.8f * std::sin(PI_F * q) + 0.1f * std::sin(8 * f.t + i),
+        Vector3 c = {f.from.x + (f.to.x - f.from.x) * q,
+                     1.1f + 0.8f * std::sin(PI_F * q) + 0.1f * std::sin(8 * f.t + i),
                      f.from.z + (f.to.z - f.from.z) * q};
         drawSphere(c, 0.09f + 0.04f * std::sin(10 * f.t + i), 6, 8, glow(faded(f.col, p)));
     }
@@ -86,7 +90,8 @@ void bloodRing(const SpecFx& f, float p) {
     for (int i = 0; i < 24; i++) {
         float a = 0.2618f * i;
         float h = (0.7f + 0.3f * std::sin(12 * f.t + i)) * (1 - p) * 0.5f;
-        drawBox({f.from.x + R * std::cos(a), h / 2, f.from.z + R * std::sin(a)}, 0.25f, h, 0.25f, glow(faded(f.col, p)));
+        drawBox({f.from.x + R * std::cos(a), h / 2, f.from.z + R * std::sin(a)}, 0.25f, h, 0.25f,
+                glow(faded(f.col, p)));
     }
 }
 
@@ -138,7 +143,9 @@ void drawBolt(const Bolt& b) {
 void drawRing3D(float x, float z, float radius, float t, Color col) {
     for (int i = 0; i < 3; i++) {
         float r = radius * t - 0.12f * i;
-        if (r > 0) drawCircle3D({x, 0.05f + 0.03f * i, z}, r, {1, 0, 0}, 90.0f, glow(faded(col, t)));  // inner rings appear as it grows
+        if (r > 0)
+            drawCircle3D({x, 0.05f + 0.03f * i, z}, r, {1, 0, 0}, 90.0f,
+                         glow(faded(col, t)));  // inner rings appear as it grows
     }
 }
 

@@ -166,7 +166,8 @@ void drawKindDecor(int kind, Color body, Color skin, float walk, float T) {
         break;
     case FIG_LAVA_FIEND:
         for (int i = 0; i < 5; i++)
-            drawBox({0.075f * i - 0.15f, 0.6f + 0.15f * (i % 3), 0.13f}, 0.03f, 0.14f, 0.01f, glowRgb(255, 140 + 20 * i, 0));
+            drawBox({0.075f * i - 0.15f, 0.6f + 0.15f * (i % 3), 0.13f}, 0.03f, 0.14f, 0.01f,
+                    glowRgb(255, 140 + 20 * i, 0));
         for (int i = 0; i < 4; i++) {
             float h = 0.1f + 0.05f * std::sin(1.7f * i + 10.0f * T);
             drawBox({(i - 1.5f) * 0.07f, 1.38f + h, 0}, 0.08f, 2.4f * h, 0.08f, glowRgb(255, 90 + 40 * i, 10));
@@ -242,7 +243,8 @@ void drawKindDecor(int kind, Color body, Color skin, float walk, float T) {
     }
     case FIG_KHABUB:
         drawBox({0, 1.44f, 0}, 0.34f, 0.24f, 0.34f, litRgb(120, 115, 110));
-        for (int i = 0; i < 6; i++) drawCube({-0.15f + 0.06f * i, 1.55f, 0.18f}, 0.04f, litRgb(90, 85, 80));  // proud of the hat
+        for (int i = 0; i < 6; i++)
+            drawCube({-0.15f + 0.06f * i, 1.55f, 0.18f}, 0.04f, litRgb(90, 85, 80));  // proud of the hat
         drawBox({0, 1.08f, 0.13f}, 0.3f, 0.16f, 0.06f, litRgb(25, 20, 18));
         drawBox({0, 1.0f, 0.12f}, 0.2f, 0.08f, 0.05f, litRgb(25, 20, 18));
         break;
@@ -253,7 +255,8 @@ void drawKindDecor(int kind, Color body, Color skin, float walk, float T) {
         drawBox({0.15f, 1.12f, 0.02f}, 0.03f, 0.05f, 0.03f, glowRgb(240, 200, 70));
         break;
     case FIG_REVENANT:
-        for (int i = 0; i < 5; i++) drawBox({-0.16f + 0.08f * i, i % 2 == 0 ? 0.45f : 0.39f, 0.1f}, 0.06f, 0.18f, 0.02f, body);
+        for (int i = 0; i < 5; i++)
+            drawBox({-0.16f + 0.08f * i, i % 2 == 0 ? 0.45f : 0.39f, 0.1f}, 0.06f, 0.18f, 0.02f, body);
         eyes(glowRgb(255, 30, 40), 0.07f, 0.05f, 0.143f);
         drawBox({0, 1.09f, 0.142f}, 0.14f, 0.05f, 0.01f, glowRgb(150, 0, 15));
         drawBox({0, 1.34f, 0}, 0.3f, 0.05f, 0.3f, litRgb(30, 25, 28));
@@ -278,7 +281,8 @@ void drawKindDecor(int kind, Color body, Color skin, float walk, float T) {
         drawBox({0, 1.22f, 0.15f}, 0.3f, 0.32f, 0.04f, litRgb(90, 140, 60));
         drawBox({-0.07f, 1.24f, 0.172f}, 0.05f, 0.04f, 0.01f, glowRgb(200, 255, 120));
         drawBox({0.07f, 1.24f, 0.172f}, 0.05f, 0.04f, 0.01f, glowRgb(200, 255, 120));
-        for (int i = 0; i < 4; i++) drawBox({-0.15f + 0.1f * i, i % 2 == 0 ? 1.42f : 1.48f, 0}, 0.06f, 0.16f, 0.04f, litRgb(70, 150, 60));
+        for (int i = 0; i < 4; i++)
+            drawBox({-0.15f + 0.1f * i, i % 2 == 0 ? 1.42f : 1.48f, 0}, 0.06f, 0.16f, 0.04f, litRgb(70, 150, 60));
         drawBox({0.34f, 0.8f, 0.12f}, 0.05f, 1.5f, 0.05f, litRgb(80, 110, 50));
         drawSphere({0.34f, 1.6f, 0.12f}, 0.07f + 0.015f * std::sin(4.0f * T), 6, 8, glowRgb(150, 255, 120));
         break;
@@ -341,7 +345,8 @@ void drawKindDecor(int kind, Color body, Color skin, float walk, float T) {
     case FIG_ARCHON: {
         static const float tips[5][2] = {{-0.2f, 1.55f}, {-0.1f, 1.63f}, {0, 1.55f}, {0.1f, 1.63f}, {0.2f, 1.55f}};
         for (int i = 0; i < 5; i++)
-            drawCylinderEx({-0.14f + 0.07f * i, 1.35f, 0}, {tips[i][0], tips[i][1], -0.03f}, 0.03f, 0.0f, 4, litRgb(40, 10, 15));
+            drawCylinderEx({-0.14f + 0.07f * i, 1.35f, 0}, {tips[i][0], tips[i][1], -0.03f}, 0.03f, 0.0f, 4,
+                           litRgb(40, 10, 15));
         eyes(glowRgb(255, 60, 60), 0.07f);
         wings(kindWingAngle(kind, T, walk), 0.9f, 0.6f, litRgb(110, 0, 20));
         break;

@@ -44,7 +44,8 @@ void flowers(int x, int z, float t) {
 }
 
 void lavaTile(int x, int z, float t, int sides) {
-    tileBox((float)x, tileCentreY(TILE_LAVA), (float)z, sides, glowRgb(255, (int)(90 + 40 * std::sin(2 * t + 0.8f * x + 0.6f * z)), 10));
+    tileBox((float)x, tileCentreY(TILE_LAVA), (float)z, sides,
+            glowRgb(255, (int)(90 + 40 * std::sin(2 * t + 0.8f * x + 0.6f * z)), 10));
     if (lavaSparkAt(x, z, t)) {
         float f = std::fmod(2 * t, 1.0f);
         drawCube({x + 0.5f, 0.1f + 0.4f * f, z + 0.5f}, 0.1f, glow(FIRE_SPARK));
@@ -52,10 +53,12 @@ void lavaTile(int x, int z, float t, int sides) {
 }
 
 void bogTile(int x, int z, float t, int obj, int sides) {
-    tileBox((float)x, tileCentreY(TILE_BOG), (float)z, sides, litRgb(40, (int)(70 + 8 * std::sin(1.5f * t + 0.9f * x + 0.7f * z)), 45));
+    tileBox((float)x, tileCentreY(TILE_BOG), (float)z, sides,
+            litRgb(40, (int)(70 + 8 * std::sin(1.5f * t + 0.9f * x + 0.7f * z)), 45));
     if (obj == OBJ_FISHING_SPOT) drawFishSpot(x, z, t);
     if ((7 * x + 11 * z) % 5 == 0)
-        drawBox({x + 0.3f + 0.15f * std::sin(0.3f * t + x), -0.09f, z + 0.6f}, 0.35f, 0.02f, 0.35f, litRgb(70, 130, 50));
+        drawBox({x + 0.3f + 0.15f * std::sin(0.3f * t + x), -0.09f, z + 0.6f}, 0.35f, 0.02f, 0.35f,
+                litRgb(70, 130, 50));
 }
 
 }  // namespace

@@ -116,7 +116,8 @@ void drawTome(Color c, float T) {
     drawBox({0.02f, -0.5f, 0.1f}, 0.07f, 0.22f, 0.18f, c);
     drawBox({0.065f, -0.5f, 0.1f}, 0.02f, 0.2f, 0.16f, litRgb(235, 225, 200));
     drawBox({-0.016f, -0.5f, 0.1f}, 0.005f, 0.06f, 0.06f, glow(GILT));
-    drawCube({0.02f, -0.36f, 0.1f}, 0.04f + 0.01f * std::sin(4.0f * T), glow(ColorAlpha(ColorBrightness(c, 0.6f), 0.8f)));
+    drawCube({0.02f, -0.36f, 0.1f}, 0.04f + 0.01f * std::sin(4.0f * T),
+             glow(ColorAlpha(ColorBrightness(c, 0.6f), 0.8f)));
 }
 
 void drawShieldHandItems(const Color* gear, const PoseFx* fx, float T) {
@@ -165,7 +166,8 @@ void drawSlashTrail(float p, float armYaw) {
         float a = (70.0f - (70.0f - armYaw) * i / 11.0f) * PI_F / 180.0f;
         int alpha = (int)(170.0f * (i / 11.0f) * (1.0f - 1.6f * (p - 0.3f)) + 40.0f);
         Paint c = glowRgb(255, 250, 235, std::clamp(alpha, 0, 255));
-        for (float r : {0.55f, 0.75f, 0.95f}) drawBox({std::sin(a) * r - 0.29f, 0.98f, std::cos(a) * r}, 0.05f, 0.03f, 0.05f, c);
+        for (float r : {0.55f, 0.75f, 0.95f})
+            drawBox({std::sin(a) * r - 0.29f, 0.98f, std::cos(a) * r}, 0.05f, 0.03f, 0.05f, c);
     }
 }
 
@@ -190,7 +192,9 @@ float easeOut(float t) {
     return 1.0f - (1.0f - t) * (1.0f - t);
 }
 
-Vector3 blend2(Vector3 a, float u, Vector3 b, float v) { return {a.x * u + b.x * v, a.y * u + b.y * v, a.z * u + b.z * v}; }
+Vector3 blend2(Vector3 a, float u, Vector3 b, float v) {
+    return {a.x * u + b.x * v, a.y * u + b.y * v, a.z * u + b.z * v};
+}
 
 ArmPose weaponArmPose(int mode, float attack, bool aiming, float walk) {
     ArmPose a;
@@ -371,7 +375,8 @@ void drawHumanoid(Vector3 pos, float yaw, Color body, Color legs, Color skin, fl
         matTranslate(0.11f * side, 0.48f, 0);
         matRotate(40.0f * side * s, 1, 0, 0);
         drawBox({0, -0.24f, 0}, 0.15f, 0.48f, 0.17f, legs);
-        if (slotWorn(gear, SLOT_LEGS) && !robeLegs) drawBox({0, -0.22f, 0.09f}, 0.11f, 0.08f, 0.02f, ColorBrightness(legs, 0.25f));
+        if (slotWorn(gear, SLOT_LEGS) && !robeLegs)
+            drawBox({0, -0.22f, 0.09f}, 0.11f, 0.08f, 0.02f, ColorBrightness(legs, 0.25f));
         if (slotWorn(gear, SLOT_FEET)) drawBox({0, -0.44f, 0.03f}, 0.18f, 0.1f, 0.24f, gear[SLOT_FEET]);
         matPop();
     }

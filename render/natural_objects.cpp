@@ -49,7 +49,8 @@ void mountCinder(const CellAt& c, float t) {
     for (int i = 0; i < 8; i++) {
         float f = frac(0.3f * t + 0.125f * i);
         float s = 0.5f + 1.4f * f;
-        c.box(f * std::sin(2.1f * i + 0.4f * t), 5 + 4 * f, 0.6f * f, s, s, s, glowRgb(70, 65, 65, (int)(150 * (1 - f))));
+        c.box(f * std::sin(2.1f * i + 0.4f * t), 5 + 4 * f, 0.6f * f, s, s, s,
+              glowRgb(70, 65, 65, (int)(150 * (1 - f))));
     }
 }
 

@@ -101,12 +101,16 @@ bool drawEastFigure(const FigureCall& c, float clock) {
     }
     float t = clock + c.homeX;
     switch (c.type) {
-    case NPC_WARG: drawBeast(c.pos, c.yaw, c.walk, t, {75, 70, 68, 255}, {255, 120, 20, 255}, 1.1f, false); return true;     // warg
-    case NPC_WRAITH: drawWraith(c.pos, t); return true;                                                                     // frost wraith
-    case NPC_RIME_WOLF: drawBeast(c.pos, c.yaw, c.walk, t, {225, 230, 240, 255}, {120, 200, 255, 255}, 1.0f, false); return true; // rime wolf
-    case NPC_SPIDER: drawSpider(c.pos, c.yaw, c.walk, t, 1.0f, false); return true;                                         // venom spider
-    case NPC_BROODMOTHER: drawSpider(c.pos, c.yaw, c.walk, clock, 2.4f, true); return true;  // the broodmother, no home offset
-    case NPC_JAGUAR: drawBeast(c.pos, c.yaw, c.walk, t, {28, 26, 34, 255}, {230, 210, 60, 255}, 1.15f, true); return true;     // jaguar
+    case NPC_WARG: drawBeast(c.pos, c.yaw, c.walk, t, {75, 70, 68, 255}, {255, 120, 20, 255}, 1.1f, false); return true;
+    case NPC_WRAITH: drawWraith(c.pos, t); return true;  // the frost wraith
+    case NPC_RIME_WOLF:
+        drawBeast(c.pos, c.yaw, c.walk, t, {225, 230, 240, 255}, {120, 200, 255, 255}, 1.0f, false);
+        return true;
+    case NPC_SPIDER: drawSpider(c.pos, c.yaw, c.walk, t, 1.0f, false); return true;  // the venom spider
+    case NPC_BROODMOTHER: drawSpider(c.pos, c.yaw, c.walk, clock, 2.4f, true); return true;  // no home offset
+    case NPC_JAGUAR:
+        drawBeast(c.pos, c.yaw, c.walk, t, {28, 26, 34, 255}, {230, 210, 60, 255}, 1.15f, true);
+        return true;
     default: return false;
     }
 }

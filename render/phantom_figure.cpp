@@ -27,7 +27,8 @@ void drawPhantomBody(Vector3 pos, float fade, float yaw, int life, float time) {
     }
     for (int k = 0; k < 4; k++) {
         float w = 0.45f - 0.1f * k;
-        drawBox({0.08f * k * std::sin(3.0f * time + k), -0.15f - 0.16f * k, -0.05f * k}, w, 0.16f, 0.8f * w, k % 2 == 0 ? A : B);
+        drawBox({0.08f * k * std::sin(3.0f * time + k), -0.15f - 0.16f * k, -0.05f * k}, w, 0.16f, 0.8f * w,
+                k % 2 == 0 ? A : B);
     }
     drawBox({-0.15f, 0.38f, 0.301f}, 0.12f, 0.1f, 0.01f, glowRgb(255, 30, 40, a));
     drawBox({0.15f, 0.38f, 0.301f}, 0.12f, 0.1f, 0.01f, glowRgb(255, 30, 40, a));

@@ -46,7 +46,8 @@ void drawSpell(const Proj& p, float T) {
     case SPELL_ICE:
         for (int j = 0; j < 3; j++) {
             float a = j * 2.09f + 14 * T;
-            drawBox({H.x + 0.2f * std::cos(a), H.y + 0.2f * std::sin(a), H.z}, 0.06f, 0.2f, 0.06f, glowRgb(235, 250, 255));
+            drawBox({H.x + 0.2f * std::cos(a), H.y + 0.2f * std::sin(a), H.z}, 0.06f, 0.2f, 0.06f,
+                    glowRgb(235, 250, 255));
         }
         break;
     case SPELL_EARTH:

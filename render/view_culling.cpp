@@ -36,7 +36,8 @@ void keepSeen(SeenBounds& s, const int (&key)[SEEN_KEY_LEN], Vector3 origin, boo
     if (!drewAny) return;
     BoundingBox b = {Vector3Subtract(drawn.min, origin), Vector3Subtract(drawn.max, origin)};
     if (square) {
-        float ax = std::max(std::fabs(b.min.x), std::fabs(b.max.x)), az = std::max(std::fabs(b.min.z), std::fabs(b.max.z));
+        float ax = std::max(std::fabs(b.min.x), std::fabs(b.max.x)),
+              az = std::max(std::fabs(b.min.z), std::fabs(b.max.z));
         float r = std::sqrt(ax * ax + az * az);  // the farthest a corner can reach at any turn
         b.min.x = b.min.z = -r;
         b.max.x = b.max.z = r;

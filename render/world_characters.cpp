@@ -56,7 +56,8 @@ void drawStatusMarks(const NPC& n, float t) {
                      glowRgb(190, 60, 200));
         }
     }
-    if (n.curseT > 0) drawCircle3D({x, 0.03f, z}, 0.45f + 0.06f * std::sin(4 * t), {1, 0, 0}, 90.0f, glowRgb(120, 0, 40));
+    if (n.curseT > 0)
+        drawCircle3D({x, 0.03f, z}, 0.45f + 0.06f * std::sin(4 * t), {1, 0, 0}, 90.0f, glowRgb(120, 0, 40));
 }
 
 void drawWorldCharacters(float t, bool cinematic) {

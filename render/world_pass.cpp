@@ -41,8 +41,8 @@
 
 Color skyColour(float light) {
     float s = (light - 0.42f) / 0.58f;
-    return Color{(unsigned char)(int)(14 + 106 * s), (unsigned char)(int)(12 + 138 * s), (unsigned char)(int)(32 + 158 * s),
-                 255};
+    return Color{(unsigned char)(int)(14 + 106 * s), (unsigned char)(int)(12 + 138 * s),
+                 (unsigned char)(int)(32 + 158 * s), 255};
 }
 
 void drawCell(int x, int z, float clock) { drawCell(x, z, clock, {x, x + 1, z, z + 1}); }
@@ -90,7 +90,8 @@ namespace {
 void cellKey(int x, int z, bool summoning, int (&key)[SEEN_KEY_LEN]) {
     int i = cellIdx(x, z);
     const PlayerLooks& L = playerLooks;
-    int shake = (x == L.treeHitX && z == L.treeHitZ && L.treeHitT > 0 ? 1 : 0) | (x == L.rockHitX && z == L.rockHitZ && L.rockHitT > 0 ? 2 : 0);
+    int shake = (x == L.treeHitX && z == L.treeHitZ && L.treeHitT > 0 ? 1 : 0) |
+                (x == L.rockHitX && z == L.rockHitZ && L.rockHitT > 0 ? 2 : 0);
     key[0] = tileT[i];
     key[1] = objT[i];
     key[2] = depleteT[i];

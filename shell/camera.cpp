@@ -44,7 +44,8 @@ void easeLight(float dt) {
 
 void placeCamera(float dt) {
     Vector3 target = {P.pos.x, camState.camTargetY, P.pos.z};
-    Vector3 pos = {target.x + cosf(camState.camYaw) * cosf(camState.camPitch) * camState.camDist, camState.camTargetY + sinf(camState.camPitch) * camState.camDist,
+    Vector3 pos = {target.x + cosf(camState.camYaw) * cosf(camState.camPitch) * camState.camDist,
+                   camState.camTargetY + sinf(camState.camPitch) * camState.camDist,
                    target.z + sinf(camState.camYaw) * cosf(camState.camPitch) * camState.camDist};
     if (camState.camFixed) {
         pos = camState.camFixedPos;

@@ -185,7 +185,8 @@ static void steerCamera(const FrameInput& in) {
     cin.mouseDelta = in.mouseDelta;
     cin.wheel = in.wheel;
     cin.wheelTaken = adminWheel(in.wheel, in.mouse, loop.panelX) || tradeWheel(in.wheel, in.mouse, loop.panelX) ||
-                     musicWheel(in.wheel, in.mouse, loop.panelX) || questWheel(in.wheel, in.mouse, loop.panelX, in.screenH) ||
+                     musicWheel(in.wheel, in.mouse, loop.panelX) ||
+                     questWheel(in.wheel, in.mouse, loop.panelX, in.screenH) ||
                      chatWheel(in.wheel, in.mouse, in.screenH);
     cameraInput(cin, loop.frameDt);
 }

@@ -133,7 +133,8 @@ static std::vector<SaveLine> makeSaveLines() {
         {"music",
          nullptr,
          {musicState.musAuto,
-          {[] { return (int)std::lround((std::isfinite(musicState.musVol) ? std::clamp(musicState.musVol, 0.0f, 1.0f) : 0.0f) * 10.0f); },
+          {[] { return (int)std::lround((std::isfinite(musicState.musVol) ? std::clamp(musicState.musVol, 0.0f, 1.0f)
+                                         : 0.0f) * 10.0f); },
            [](int tenths) { musicState.musVol = std::clamp(tenths, 0, 10) / 10.0f; }},
           {[] { return musRetro ? 1 : 0; }, [](int v) { setRetro(v != 0); }}},
          false,

@@ -12,7 +12,8 @@
 // Head, body, legs, hands, feet, neck, ring, shield, cape, weapon.
 const int GEAR_CX[10] = {105, 105, 105, 50, 105, 105, 160, 160, 50, 50};
 const int GEAR_Y[10] = {266, 354, 398, 442, 442, 310, 442, 354, 310, 354};
-const char* const GEAR_NAMES[10] = {"Head", "Body", "Legs", "Hands", "Feet", "Neck", "Ring", "Shield", "Cape", "Weapon"};
+const char* const GEAR_NAMES[10] = {"Head", "Body", "Legs",   "Hands", "Feet",
+                                    "Neck", "Ring", "Shield", "Cape",  "Weapon"};
 
 Rectangle gearBox(int x, int slot) { return {(float)(x + GEAR_CX[slot] - 20), (float)GEAR_Y[slot], 40, 40}; }
 

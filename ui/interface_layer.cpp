@@ -108,7 +108,8 @@ std::vector<Rectangle> joinTiles(const std::vector<unsigned char>& kind, int col
 }
 
 // Rectangles of the tiles of one kind, cut to the screen: the last column and row end at its edge.
-std::vector<Rectangle> joinTilesOnScreen(const std::vector<unsigned char>& kind, int cols, int rows, unsigned char want) {
+std::vector<Rectangle> joinTilesOnScreen(const std::vector<unsigned char>& kind, int cols, int rows,
+                                         unsigned char want) {
     std::vector<Rectangle> quads = joinTiles(kind, cols, rows, want);
     for (Rectangle& q : quads) {
         q.width = std::min(q.width, (float)layer.w - q.x);
@@ -122,8 +123,10 @@ void markReach(std::vector<unsigned char>& tiles, int cols, int rows, const Draw
     for (size_t k = from; k < to; k++) {
         Rectangle b = callBounds(r, r.calls[k]);
         if (b.width <= 0 || b.height <= 0) continue;
-        int x0 = std::max(0, (int)std::floor(b.x / TILE)), x1 = std::min(cols - 1, (int)std::floor((b.x + b.width) / TILE));
-        int y0 = std::max(0, (int)std::floor(b.y / TILE)), y1 = std::min(rows - 1, (int)std::floor((b.y + b.height) / TILE));
+        int x0 = std::max(0, (int)std::floor(b.x / TILE)),
+            x1 = std::min(cols - 1, (int)std::floor((b.x + b.width) / TILE));
+        int y0 = std::max(0, (int)std::floor(b.y / TILE)),
+            y1 = std::min(rows - 1, (int)std::floor((b.y + b.height) / TILE));
         for (int y = y0; y <= y1; y++)
             for (int x = x0; x <= x1; x++) tiles[(size_t)y * cols + x] = 1;
     }
@@ -142,10 +145,12 @@ void markTouched(int cols, int rows) {
 // what the calls would have drawn on the screen.
 void redraw() {
     RenderTexture2D target = layer.tex;
-    if (layer.samples > 0) target = RenderTexture2D{layer.msFbo, {0, layer.w, layer.h, 1, layer.tex.texture.format}, {}};
+    if (layer.samples > 0)
+        target = RenderTexture2D{layer.msFbo, {0, layer.w, layer.h, 1, layer.tex.texture.format}, {}};
     beginTextureMode(target);
     ClearBackground(NO_COLOUR);
-    rlSetBlendFactorsSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_FUNC_ADD, GL_FUNC_ADD);
+    rlSetBlendFactorsSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_FUNC_ADD,
+                              GL_FUNC_ADD);
     BeginBlendMode(BLEND_CUSTOM_SEPARATE);
     replayDrawing(layer.last);
     EndBlendMode();
@@ -246,7 +251,9 @@ bool drawPartly(const Draw2dRecord& now) {
             if (c.kind == D2_SCISSOR_BEGIN || c.kind == D2_SCISSOR_END) return false;
     size_t nw = was.calls.size(), nn = now.calls.size(), head = 0, tail = 0;
     while (head < nw && head < nn && sameCall(was, was.calls[head], now, now.calls[head])) head++;
-    while (tail < nw - head && tail < nn - head && sameCall(was, was.calls[nw - 1 - tail], now, now.calls[nn - 1 - tail])) tail++;
+    while (tail < nw - head && tail < nn - head &&
+           sameCall(was, was.calls[nw - 1 - tail], now, now.calls[nn - 1 - tail]))
+        tail++;
     for (size_t k = head; k < nw - tail; k++)
         if (was.calls[k].kind == D2_TEXTURE_FILTER) return false;
     for (size_t k = head; k < nn - tail; k++)
@@ -269,7 +276,8 @@ bool drawPartly(const Draw2dRecord& now) {
         beginScissorMode((int)q.x, (int)q.y, (int)q.width, (int)q.height);
         for (size_t k = 0; k < nn; k++) {
             int kind = now.calls[k].kind;
-            if (kind == D2_TEXTURE_FILTER || kind == D2_FLUSH || CheckCollisionRecs(bounds[k], q)) replayCall(now, now.calls[k]);
+            if (kind == D2_TEXTURE_FILTER || kind == D2_FLUSH || CheckCollisionRecs(bounds[k], q))
+                replayCall(now, now.calls[k]);
         }
         endScissorMode();
     }

@@ -106,9 +106,10 @@ static void drawButtons(int sw, int sh, int hovered, bool saveExists) {
         drawTextEx(font, label, {r.x + (r.width - size.x) / 2, r.y + (r.height - size.y) / 2}, 26, 4,
                    on ? Color{120, 240, 140, 255} : Color{240, 225, 200, 255});
     }
-    const char* hint = mainMenu.adminAllowed
-                           ? "Admin panel on: press F1 in game (spawn items, max stats, god mode, teleports). F5 = dev chest."
-                           : "Admin panel off: play it straight. Turn it on for F1 cheats.";
+    const char* hint =
+        mainMenu.adminAllowed
+            ? "Admin panel on: press F1 in game (spawn items, max stats, god mode, teleports). F5 = dev chest."
+            : "Admin panel off: play it straight. Turn it on for F1 cheats.";
     drawText(hint, (sw - MeasureText(hint, 16)) / 2, menuHintTop(sh), 16,
              mainMenu.adminAllowed ? Color{120, 230, 140, 255} : Color{170, 150, 140, 255});
     const char* maker = "a Pellworth game";

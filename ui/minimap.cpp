@@ -92,7 +92,8 @@ Color minimapCellColour(int x, int z) {
 void minimapCells(int px, int pz, Color* out) {
     constexpr int HALF = MINIMAP_CELLS / 2;
     for (int dz = -HALF; dz < HALF; dz++)
-        for (int dx = -HALF; dx < HALF; dx++) out[(dz + HALF) * MINIMAP_CELLS + dx + HALF] = minimapCellColour(px + dx, pz + dz);
+        for (int dx = -HALF; dx < HALF; dx++)
+            out[(dz + HALF) * MINIMAP_CELLS + dx + HALF] = minimapCellColour(px + dx, pz + dz);
 }
 
 namespace {

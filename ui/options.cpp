@@ -92,7 +92,8 @@ std::vector<Opt> buildOpts(int npc, int x, int y) {
         Opt verb;
         if (objectVerb(x, y, verb)) out.push_back(verb);
         out.push_back({"Walk here", "", PURE_WHITE, ACT_WALK, -1, x, y});
-        if (objT[cellIdx(x, y)] != OBJ_NONE) out.push_back({"Examine", objLabel(x, y), UI_CYAN, ACT_EXAMINE_OBJ, -1, x, y});
+        if (objT[cellIdx(x, y)] != OBJ_NONE)
+            out.push_back({"Examine", objLabel(x, y), UI_CYAN, ACT_EXAMINE_OBJ, -1, x, y});
     }
     out.push_back({"Cancel", "", PURE_WHITE, ACT_CANCEL, -1, 0, 0});
     return out;

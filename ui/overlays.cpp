@@ -69,7 +69,8 @@ void drawNpcHealthBars(const OverlayView& view) {
     ScreenPt at;
     for (const NPC& n : npcs) {
         if (n.hpBarT <= 0 || !drawnUnderOverlay(n)) continue;
-        if (projectToScreen(view, {n.pos.x, npcBarHeight(n.type), n.pos.z}, at)) drawHealthBar(at, barFill(n.hp, n.maxHp));
+        if (projectToScreen(view, {n.pos.x, npcBarHeight(n.type), n.pos.z}, at))
+            drawHealthBar(at, barFill(n.hp, n.maxHp));
     }
 }
 
@@ -213,7 +214,8 @@ void drawDayLine(const TopLines& at, float clock) {
     txt(dayLineText(dayTick), at.dayX, at.dayY, 20, dayLineColour(dayTick));
     int kind = sunLineKind();
     if (kind == SUN_LINE_NONE) return;
-    Color col = kind == SUN_LINE_WEAK ? Color{255, 160, 40, (unsigned char)sunWarningAlpha(clock)} : Color{200, 200, 200, 255};
+    Color col =
+        kind == SUN_LINE_WEAK ? Color{255, 160, 40, (unsigned char)sunWarningAlpha(clock)} : Color{200, 200, 200, 255};
     txt(sunLineText(kind), at.sunX, at.sunY, 14, col);
 }
 

@@ -53,7 +53,8 @@ std::vector<std::string> nowPlayingLines(const std::string& title) {
 
 void drawSettingsTab(int x, Vector2 mouse) {
     txt("Music Player", x + 20, 264, 18, UI_YELLOW);
-    if (tracks.empty()) drawText("No tracks. Drop .mp3/.ogg/.wav files\ninto the music folder.", x + 20, 300, 12, UI_HINT);
+    if (tracks.empty())
+        drawText("No tracks. Drop .mp3/.ogg/.wav files\ninto the music folder.", x + 20, 300, 12, UI_HINT);
     int first = ui.musicScroll;
     for (int k = 0; k < shownTracks(first); k++) {
         int i = first + k;

@@ -108,8 +108,8 @@ static void drawTabButton(int panelX, int t) {
         case TAB_ITEMS:
         case TAB_QUESTS: {
             int size = tabLabelSize(t);
-            drawLabel(TAB_LABELS[t], (int)(r.x + r.width / 2) - labelWidth(TAB_LABELS[t], size) / 2, 231, size, UI_LABEL,
-                      true);
+            drawLabel(TAB_LABELS[t], (int)(r.x + r.width / 2) - labelWidth(TAB_LABELS[t], size) / 2, 231, size,
+                      UI_LABEL, true);
             break;
         }
         case TAB_GEAR:

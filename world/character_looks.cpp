@@ -44,7 +44,8 @@ void wraithWisp(Vector3 pos, float t) {
 }
 
 void rotDrop(const NPC& n) {
-    if (n.dotT > 0 && rnd(0, 6) == 0) parts.push_back({{n.pos.x, 1.0f, n.pos.z}, {0, -0.5f, 0}, 0.5f, {120, 150, 40, 255}});
+    if (n.dotT > 0 && rnd(0, 6) == 0)
+        parts.push_back({{n.pos.x, 1.0f, n.pos.z}, {0, -0.5f, 0}, 0.5f, {120, 150, 40, 255}});
 }
 
 void stepCharacterLooks(float clock, bool cinematic) {

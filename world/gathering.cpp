@@ -192,7 +192,8 @@ static void chopStep() {
 }
 
 static bool hasMiscIndex(int m) {
-    return m >= 0 && std::any_of(inv.begin(), inv.end(), [m](const Item& it) { return it.kind == ITEM_MISC && it.id == m; });
+    return m >= 0 &&
+           std::any_of(inv.begin(), inv.end(), [m](const Item& it) { return it.kind == ITEM_MISC && it.id == m; });
 }
 
 static void fishStep() {
@@ -224,8 +225,10 @@ static void fishStep() {
     if (rnd(1, 100) > std::min(2 * level + 30 - FISH[f].fishLevel, 85)) return;
     appendMisc(FISH[f].raw);
     giveXp(SKILL_FISHING, FISH[f].fishXp);
-    std::string what = f == 4 ? "a lobster!" : f == 5 ? "a gleaming KOI!" : f == 0 ? "some shrimp." :
-                                                                                       std::string("a ") + FISH[f].cooked + ".";
+    std::string what = f == 4   ? "a lobster!"
+                       : f == 5 ? "a gleaming KOI!"
+                       : f == 0 ? "some shrimp."
+                                : std::string("a ") + FISH[f].cooked + ".";
     say("You catch " + what, FISHING_TEXT);
     for (int i = 0; i < 10; i++) {
         float vx = rnd(-100, 100) / 80.0f;

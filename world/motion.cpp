@@ -26,6 +26,7 @@ void easeToward(Vector3& pos, float& yaw, float& walkPhase, bool& moving, int ce
 
 void smoothMotion(float dt) {
     float speed = (P.running && P.runEnergy > 0.0f) ? 2.0f : 1.0f;
-    easeToward(P.pos, P.yaw, playerLooks.walkPhase, playerLooks.moving, P.tileX, P.tileZ, speed / 0.6f * 1.05f * dt, dt);
+    easeToward(P.pos, P.yaw, playerLooks.walkPhase, playerLooks.moving, P.tileX, P.tileZ, speed / 0.6f * 1.05f * dt,
+               dt);
     for (NPC& n : npcs) easeToward(n.pos, n.yaw, n.walkPhase, n.moving, n.tileX, n.tileZ, 2.1666665f * dt, dt);
 }

@@ -198,7 +198,9 @@ static void hostileLine(NPC& c) {
         case NPC_BANDIT:
             line("Desert bandit: \"Your coin or your blood! ...Wait, you WANT blood?\"", {170, 120, 60, 255});
             break;
-        case NPC_MUMMY: line("The mummy groans and lurches towards you, trailing bandages.", {150, 140, 110, 255}); break;
+        case NPC_MUMMY:
+            line("The mummy groans and lurches towards you, trailing bandages.", {150, 140, 110, 255});
+            break;
         case NPC_PHARAOH:
             line("Pharaoh Ankh-Ra: \"A VAMPIRE? In MY sun? I shall talk you to death! And then kill you to "
                  "death!\"",

@@ -89,7 +89,8 @@ static void noxhaven() {
         setBlock(206, z, OBJ_GOTHIC_WALL);
         setBlock(245, z, OBJ_GOTHIC_WALL);
     }
-    for (auto [x, z] : {std::pair{206, 31}, {206, 32}, {226, 22}, {227, 22}, {226, 54}, {227, 54}}) openCell(x, z, TILE_PATH);
+    for (auto [x, z] : {std::pair{206, 31}, {206, 32}, {226, 22}, {227, 22}, {226, 54}, {227, 54}})
+        openCell(x, z, TILE_PATH);
 
     for (int x = 206; x <= 244; x++)
         for (int z = 31; z <= 32; z++)
@@ -132,7 +133,8 @@ static void noxhaven() {
     setBlock(213, 46, OBJ_ANVIL);
     bigObject(OBJ_HOUSE, 212, 51, 1);
     bigObject(OBJ_HOUSE, 219, 51, 1);
-    for (auto [x, z] : {std::pair{208, 30}, {208, 33}, {224, 33}, {229, 33}, {224, 40}, {229, 40}, {243, 30}, {218, 44}})
+    for (auto [x, z] :
+         {std::pair{208, 30}, {208, 33}, {224, 33}, {229, 33}, {224, 40}, {229, 40}, {243, 30}, {218, 44}})
         if (!blocked[cellIdx(x, z)]) setBlock(x, z, OBJ_LAMP_POST);
     bigObject(OBJ_FOUNTAIN, 215, 42, 1);
 }

@@ -91,7 +91,8 @@ int smeltableSlot(bool tell) {
     }
     if (!tell) return -1;
     if (tooLow) say("Your Smithing level is too low to smelt the ore you're carrying.", BLACK_TEXT);
-    else if (needsEssence) say("That ore needs blood essence to smelt. The vampire metals drink as they melt.", BLACK_TEXT);
+    else if (needsEssence)
+        say("That ore needs blood essence to smelt. The vampire metals drink as they melt.", BLACK_TEXT);
     else say("You have no ore to smelt.", BLACK_TEXT);
     return -1;
 }

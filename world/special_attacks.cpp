@@ -108,7 +108,8 @@ void claws(SpecCtx& c) {
     }
     for (int k = 0; k < 4; k++) {
         queueHit(c.idx, d[k], 0.05f + 0.13f * k, {200, 0, 30, 255});
-        crescent(at(c.Pp, 0.8f + 0.12f * k), at(c.T, 1.0f), k % 2 == 0 ? Color{220, 20, 40, 255} : Color{255, 230, 230, 255});
+        crescent(at(c.Pp, 0.8f + 0.12f * k), at(c.T, 1.0f),
+                 k % 2 == 0 ? Color{220, 20, 40, 255} : Color{255, 230, 230, 255});
     }
 }
 
@@ -155,8 +156,9 @@ void quake(SpecCtx& c) {
     for (int k = 0; k < 30; k++) {
         float a = 0.21f * k;
         float vy = rnd(250, 450) / 100.0f;
-        part({c.T.x + 0.5f * std::cos(a), 0.1f, c.T.z + 0.5f * std::sin(a)}, {2.5f * std::cos(a), vy, 2.5f * std::sin(a)},
-             0.8f, k % 2 == 0 ? Color{80, 65, 50, 255} : Color{120, 95, 70, 255});
+        part({c.T.x + 0.5f * std::cos(a), 0.1f, c.T.z + 0.5f * std::sin(a)},
+             {2.5f * std::cos(a), vy, 2.5f * std::sin(a)}, 0.8f,
+             k % 2 == 0 ? Color{80, 65, 50, 255} : Color{120, 95, 70, 255});
     }
     for (int j : near(c, 2, true)) {
         NPC& o = npcs[j];

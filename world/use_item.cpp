@@ -74,7 +74,8 @@ static void eat(int slot, const Misc& m) {
 
 static bool hasTinderbox() {
     int t = findMisc("Tinderbox");
-    return t >= 0 && std::any_of(inv.begin(), inv.end(), [t](const Item& it) { return it.kind == ITEM_MISC && it.id == t; });
+    return t >= 0 &&
+           std::any_of(inv.begin(), inv.end(), [t](const Item& it) { return it.kind == ITEM_MISC && it.id == t; });
 }
 
 static void useMisc(int slot) {

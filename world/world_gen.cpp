@@ -275,7 +275,8 @@ static void khabeebia() {
     openBox(155, 157, 4, 24, TILE_SANDSTONE);
     openBox(148, 164, 2, 21, TILE_SANDSTONE);
 
-    for (auto [cx, cz] : {std::pair{139, 26}, {151, 26}, {139, 35}, {151, 35}}) bigObject(OBJ_SANDSTONE_HOUSE, cx, cz, 1);
+    for (auto [cx, cz] : {std::pair{139, 26}, {151, 26}, {139, 35}, {151, 35}})
+        bigObject(OBJ_SANDSTONE_HOUSE, cx, cz, 1);
     setBlocks(OBJ_MARKET_STALL, {{143, 27}, {147, 27}, {145, 34}});
     setFixedBlocks(OBJ_PALM_TREE, {{136, 24}, {154, 24}, {136, 37}, {154, 37}, {142, 31}, {148, 31}});
 

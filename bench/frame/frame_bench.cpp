@@ -25,8 +25,8 @@
 // staged fight with the mouse moving down the skills tab, a tooltip following it: there the
 // panels change in every frame, and what changed is drawn anew.
 //
-// Usage: umbravale_frame_bench [--plain | --no-msaa | --no-interface] [--no-bare] [--warmup N] [--frames N] [--shots DIR]
-// [--only NAME]; run from the build folder (the content files are read from the working folder),
+// Usage: umbravale_frame_bench [--plain | --no-msaa | --no-interface] [--no-bare] [--warmup N] [--frames N]
+// [--shots DIR] [--only NAME]; run from the build folder (the content files are read from the working folder),
 // under xvfb-run without a display.
 #include <algorithm>
 #include <cstdio>
@@ -173,7 +173,8 @@ Timing timeFrames(F frame) {
 std::vector<Prim> recordFrame() {
     startRecording(true);
     // The view, narrowed as in play to the part left of the side panel.
-    setDrawView(opt.interface ? leftPartOf(frustumOfCamera(camera, W, H), (float)loop.panelX / W) : frustumOfCamera(camera, W, H));
+    setDrawView(opt.interface ? leftPartOf(frustumOfCamera(camera, W, H), (float)loop.panelX / W)
+                              : frustumOfCamera(camera, W, H));
     clockNow += DT;
     stepWorldFrame(DT, clockNow, false);
     drawWorldScene(clockNow, false);
@@ -288,15 +289,16 @@ int main(int argc, char** argv) {
     buildSceneWorld();
     GLint samples = 0;
     glGetIntegerv(GL_SAMPLES, &samples);  // what the display really gave for the hint
-    printf("world pass at %dx%d, %s (%d samples per pixel), %s, %d warm-up and %d measured frames; times in ms, CPU per "
-           "frame\n",
+    printf("world pass at %dx%d, %s (%d samples per pixel), %s, %d warm-up and %d measured frames; times in ms, CPU "
+           "per frame\n",
            W, H, opt.msaa ? "4x multisampling asked" : "no multisampling", (int)samples,
            opt.interface ? "interface drawn" : "world overlays only", opt.warmup, opt.frames);
     printf("%-16s %7s %9s %9s %9s %9s %9s", "scene", "prims", "vertices", "median", "p95", "main cpu", "rend cpu");
     if (opt.bare) printf(" %9s %9s %7s", "bare med", "bare p95", "ratio");
     printf("\n");
     for (const WorldScene& s : WORLD_SCENES)
-        for (bool night : {false, true}) runScene((std::string(s.name) + (night ? "_night" : "_day")).c_str(), &s, night);
+        for (bool night : {false, true})
+            runScene((std::string(s.name) + (night ? "_night" : "_day")).c_str(), &s, night);
     runScene("fight", nullptr, false);
     if (opt.interface) {
         mouseMoves = true;

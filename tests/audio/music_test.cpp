@@ -77,7 +77,8 @@ TEST_F(MusicChoice, AreaSongsAndFallbacks) {
     struct Case { const char* region; const char* song; const char* fallback; };
     for (Case c : {Case{"Garlicford", "Caravanserai", "Tavern"}, Case{"Castle Nox", "Noxhaven", "Lanterns"},
                    Case{"Noxhaven", "Noxhaven", "Lanterns"}, Case{"Grimrock", "Lanterns", "Tavern"},
-                   Case{"Ashfall Isle", "Copper Dunes", "Tavern"}, Case{"Inside Mount Cinder", "Copper Dunes", "Tavern"},
+                   Case{"Ashfall Isle", "Copper Dunes", "Tavern"},
+                   Case{"Inside Mount Cinder", "Copper Dunes", "Tavern"},
                    Case{"Khabeebia", "Copper Dunes", "Tavern"}, Case{"The Sun Pyramid", "Copper Dunes", "Tavern"},
                    Case{"Batbridge", "Batbridge", "Lanterns"}, Case{"The Bloodwastes", "Bloodwastes", "Caravanserai"},
                    Case{"The Bloodwastes (lvl 30)", "Bloodwastes", "Caravanserai"},

@@ -26,8 +26,9 @@ using RetroFilterTest = AudioTest;
 TEST_F(RetroFilterTest, QuantisesToTwentyFourthsRoundingHalvesAwayFromZero) {
     struct Case { float in; float held; };
     // 0.1875 * 24 = 4.5 and 0.0625 * 24 = 1.5 exactly: halves go away from zero.
-    for (Case c : {Case{0.1875f, 5.0f / 24.0f}, Case{-0.1875f, -5.0f / 24.0f}, Case{0.0625f, 2.0f / 24.0f},
-                   Case{0.02f, 0.0f}, Case{-0.02f, 0.0f}, Case{0.5f, 0.5f}, Case{1.0f, 1.0f}, Case{0.3f, 7.0f / 24.0f}}) {
+    for (Case c :
+         {Case{0.1875f, 5.0f / 24.0f}, Case{-0.1875f, -5.0f / 24.0f}, Case{0.0625f, 2.0f / 24.0f}, Case{0.02f, 0.0f},
+          Case{-0.02f, 0.0f}, Case{0.5f, 0.5f}, Case{1.0f, 1.0f}, Case{0.3f, 7.0f / 24.0f}}) {
         RetroFilter f;
         float frame[2] = {c.in, c.in};
         retroRun(f, frame, 1);

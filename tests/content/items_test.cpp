@@ -42,7 +42,8 @@ TEST_F(ItemDefs, EveryKindIsLookedUpByTheSameRule) {
     EXPECT_EQ(itemNamed(ITEM_JUNK, "Twin"), itemNamed(ITEM_MISC, "Twin"));
     EXPECT_EQ(findMisc("Twin"), itemNamed(ITEM_MISC, "Twin"));
     EXPECT_EQ(findArrow("Twin"), itemNamed(ITEM_ARROWS, "Twin"));
-    for (int kind : {(int)ITEM_NONE, (int)ITEM_COINS, (int)ITEM_ESSENCE, 99}) EXPECT_EQ(itemNamed(kind, "Twin"), -1) << kind;
+    for (int kind : {(int)ITEM_NONE, (int)ITEM_COINS, (int)ITEM_ESSENCE, 99})
+        EXPECT_EQ(itemNamed(kind, "Twin"), -1) << kind;
 }
 
 TEST_F(ItemDefs, RecordDefaults) {

@@ -1,6 +1,6 @@
 // The content readers at the limits of their numbers: every number field of every keyword at the
-// largest and smallest int, and past the long long range where that ends the line anyway. What they read is held to the content
-// bound, and everything the game computes from it (generated bonuses, values, prices, the worn
+// largest and smallest int, and past the long long range where that ends the line anyway. What they read is held to the
+// content bound, and everything the game computes from it (generated bonuses, values, prices, the worn
 // sums, hits and healing) stays exact and inside the int range. Run under the sanitizer build
 // (with UBSAN_OPTIONS=halt_on_error=1) this also shows that none of it overflows.
 #include <gtest/gtest.h>

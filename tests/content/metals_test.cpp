@@ -84,7 +84,8 @@ TEST_F(MetalGear, ForgedStats) {
         EXPECT_EQ(forged(m, 2).mine, m + 1);
         EXPECT_EQ(forged(m, 0).chop + forged(m, 0).mine + forged(m, 0).mag, 0);
         EXPECT_EQ(forged(m, 2).mag, metalStat(50, METALS[m].mult));
-        EXPECT_TRUE(sameColor(forged(m, 2).glow, Color{METALS[m].accent.r, METALS[m].accent.g, METALS[m].accent.b, 210}));
+        EXPECT_TRUE(
+            sameColor(forged(m, 2).glow, Color{METALS[m].accent.r, METALS[m].accent.g, METALS[m].accent.b, 210}));
         EXPECT_TRUE(sameColor(forged(m, 0).glow, rgba(255, 60, 70)));
         EXPECT_EQ(forged(m, 1).speed, 5);
         EXPECT_EQ(forged(m, 1).anim, ANIM_CRUSH);

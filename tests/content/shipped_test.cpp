@@ -77,7 +77,8 @@ TEST_F(ShippedContent, SelfTestCountsOfWeapons) {
     const std::set<std::string> newSpecs = {"frost", "chain", "quake", "clones", "batswarm", "souldrain", "bloodtide",
                                             "inferno"};
     EXPECT_GT(count([&](const Weapon& w) { return newSpecs.count(w.specKey) > 0; }), 24);
-    for (const char* name : {"Desert Scimitar", "Khopesh of Anubis", "Sunfang", "Dragonbone Greatsword", "Eclipse Edge"})
+    for (const char* name :
+         {"Desert Scimitar", "Khopesh of Anubis", "Sunfang", "Dragonbone Greatsword", "Eclipse Edge"})
         if (const Weapon* w = weaponNamed(name)) { EXPECT_EQ(w->rows.size(), 16u) << name; }
     // A pickaxe per metal, each a step faster.
     int pick = forgeKindOf("pickaxe");
@@ -294,7 +295,8 @@ TEST_F(ShippedContent, NamedItemsHaveTheirKindAndAValue) {
             EXPECT_GT(m->value, 0) << name;
         }
     // Zaynab sells food that heals more than 11 and feeds no less blood than nothing.
-    EXPECT_TRUE(std::any_of(miscs.begin(), miscs.end(), [](const Misc& m) { return m.food && m.blood >= 0 && m.heal > 11; }));
+    EXPECT_TRUE(
+        std::any_of(miscs.begin(), miscs.end(), [](const Misc& m) { return m.food && m.blood >= 0 && m.heal > 11; }));
     // Death in the Bloodwastes keeps the three most valuable: the katana and the bar beat the rest.
     int katana = named(weapons, "Mythic Blood katana").at(0);
     int cheapest = std::max({itemValue({ITEM_MISC, findMisc("Bones"), 0}), itemValue({ITEM_MISC, findMisc("Bread"), 0}),

@@ -187,7 +187,8 @@ TEST_F(ChatRows, ScrolledBackToTheFirstLoadMessage) {
     ASSERT_TRUE(report.cut);
     ASSERT_GT(report.skipped, 0);
     ASSERT_GT(report.damaged, 0);
-    const std::string cut = "Your save ends before its last line, so it may be incomplete: all that it holds was loaded.";
+    const std::string cut =
+        "Your save ends before its last line, so it may be incomplete: all that it holds was loaded.";
     ASSERT_EQ(chat.front().text, cut);
     say("Welcome back to Umbravale.", BLACK_TEXT);
     say("Your progress was loaded. The game autosaves every minute and when you quit.", GREEN_TEXT);

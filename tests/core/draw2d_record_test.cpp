@@ -41,7 +41,8 @@ TEST(Draw2dRecord, KeepsEveryCallWithItsArgumentsAndText) {
     Draw2dRecord r = recorded({200, 30, 45, 255}, 12, "HP 10", tex);
     EXPECT_FALSE(draw2dRecording());
     ASSERT_EQ(r.calls.size(), 8u);
-    const int kinds[] = {D2_RECT, D2_TEXT, D2_CIRCLE_V, D2_LINE_EX, D2_TEXTURE_EX, D2_SCISSOR_BEGIN, D2_TRIANGLE, D2_SCISSOR_END};
+    const int kinds[] = {D2_RECT,       D2_TEXT,          D2_CIRCLE_V, D2_LINE_EX,
+                         D2_TEXTURE_EX, D2_SCISSOR_BEGIN, D2_TRIANGLE, D2_SCISSOR_END};
     for (int k = 0; k < 8; k++) EXPECT_EQ(r.calls[k].kind, kinds[k]) << k;
     EXPECT_EQ(r.calls[0].i[0], 12);
     EXPECT_EQ(r.calls[0].i[2], 30);

@@ -143,7 +143,8 @@ TEST_F(CaptureTest, CaptionFadesInAndOut) {
     runner.caption.y = 0.3f;
     const struct {
         float t, alpha;
-    } cases[] = {{0.0f, 0.0f}, {0.15f, 0.0f}, {0.225f, 0.5f}, {0.3f, 1.0f}, {0.5f, 1.0f}, {0.895f, 0.5f}, {0.97f, 0.0f}, {0.99f, 0.0f}};
+    } cases[] = {{0.0f, 0.0f}, {0.15f, 0.0f},  {0.225f, 0.5f}, {0.3f, 1.0f},
+                 {0.5f, 1.0f}, {0.895f, 0.5f}, {0.97f, 0.0f},  {0.99f, 0.0f}};
     for (const auto& c : cases) {
         setCaption("HUNT BY NIGHT", "", c.t, 0.15f, 0.3f, 0.82f, 0.97f);
         EXPECT_NEAR(runner.caption.alpha, c.alpha, 1e-5) << c.t;

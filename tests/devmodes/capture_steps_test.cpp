@@ -208,7 +208,8 @@ TEST_F(CaptureStepsTest, ShotWithMorePiecesThanTheBagHoldsBanksTheRest) {
     EXPECT_EQ(wornItem[SLOT_CAPE], (Item{ITEM_ARMOUR, capes.back(), 0}));
     ASSERT_EQ(inv.size(), (size_t)BAG_SIZE);
     EXPECT_EQ(inv.back(), (Item{ITEM_ARMOUR, capes[BAG_SIZE - 1], 0}));
-    EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_ARMOUR, capes[BAG_SIZE], 0, 1}, {ITEM_ARMOUR, capes[BAG_SIZE + 1], 0, 1}}));
+    EXPECT_EQ(bank,
+              (std::vector<BankEntry>{{ITEM_ARMOUR, capes[BAG_SIZE], 0, 1}, {ITEM_ARMOUR, capes[BAG_SIZE + 1], 0, 1}}));
 }
 
 TEST_F(CaptureStepsTest, SceneModesRaiseSkillsToSeventyAndFinishTheTutorial) {

@@ -177,7 +177,8 @@ TEST_F(DemonBelow, RolfIsReadyOnlyWithBothKeys) {
         {true, true, "Both keys. Now give me the sword."},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(std::string("castle key ") + (r.castle ? "yes" : "no") + ", vault key " + (r.vault ? "yes" : "no"));
+        SCOPED_TRACE(std::string("castle key ") + (r.castle ? "yes" : "no") + ", vault key " +
+                     (r.vault ? "yes" : "no"));
         resetGameState();
         int rolf = place(NPC_ROLF);
         quests.qDemon = QDEMON_KEYS_WANTED;

@@ -50,8 +50,11 @@ TEST_F(RenderTest, EveryFigureFunctionLeavesTheStackBalanced) {
         }
     }
     for (int kind = -1; kind <= FIGURE_KIND_COUNT; kind++)
-        balanced([&] { drawHumanoid({0, 0, 0}, 0.3f, RED, RED, RED, 0.5f, kind, kind % 2 == 0, nullptr, 0, nullptr, nullptr); },
-                 "kind " + std::to_string(kind));
+        balanced(
+            [&] {
+                drawHumanoid({0, 0, 0}, 0.3f, RED, RED, RED, 0.5f, kind, kind % 2 == 0, nullptr, 0, nullptr, nullptr);
+            },
+            "kind " + std::to_string(kind));
 
     // The player fully equipped, in every stroke at several phases, with every cape element.
     Weapon sword, bow, whip, staff;
@@ -72,8 +75,11 @@ TEST_F(RenderTest, EveryFigureFunctionLeavesTheStackBalanced) {
                 fx.kiteshield = mode > 3;
                 fx.aiming = attack == 0;
                 fx.robeCol[0] = fx.robeCol[1] = fx.robeCol[2] = mode % 3 == 0 ? YELLOW : Color{};
-                balanced([&] { drawHumanoid({1, 0, 1}, 1.0f, RED, RED, RED, 0.4f, FIG_VAMPIRE, false, w, attack, gear, &fx); },
-                         "player mode " + std::to_string(mode));
+                balanced(
+                    [&] {
+                        drawHumanoid({1, 0, 1}, 1.0f, RED, RED, RED, 0.4f, FIG_VAMPIRE, false, w, attack, gear, &fx);
+                    },
+                    "player mode " + std::to_string(mode));
             }
         }
     }

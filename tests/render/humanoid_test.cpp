@@ -32,8 +32,8 @@ std::vector<Prim> drawPlayer(const Player& p) {
 
 std::vector<Prim> drawPlain(int kind, bool lying = false, float walk = 0.0f) {
     return recordDrawing([&] {
-        drawHumanoid({0, 0, 0}, 0.0f, rgba(100, 100, 100), rgba(60, 60, 60), rgba(200, 160, 120), walk, kind, lying, nullptr, 0.0f,
-                     nullptr, nullptr);
+        drawHumanoid({0, 0, 0}, 0.0f, rgba(100, 100, 100), rgba(60, 60, 60), rgba(200, 160, 120), walk, kind, lying,
+                     nullptr, 0.0f, nullptr, nullptr);
     });
 }
 
@@ -265,11 +265,12 @@ TEST_F(RenderTest, VampireEyesGlowAtNight) {
 
 TEST_F(RenderTest, FigureKindsThatGlow) {
     light = 0.3f;
-    const std::vector<int> glowing = {1, 3, 9, 10, 11, 14, 15, 16, 17, 20, 21, 22, 24, 25, 27, 28, 30, 31, 33, 34, 37, 40, 42};
+    const std::vector<int> glowing = {1,  3,  9,  10, 11, 14, 15, 16, 17, 20, 21, 22,
+                                      24, 25, 27, 28, 30, 31, 33, 34, 37, 40, 42};
     for (int kind = 0; kind < FIGURE_KIND_COUNT; kind++) {
         auto prims = recordDrawing([&] {
-            drawHumanoid({0, 0, 0}, 0.0f, lit(rgba(100, 100, 100)), lit(rgba(60, 60, 60)), lit(rgba(200, 160, 120)), 0.0f, kind,
-                         false, nullptr, 0.0f, nullptr, nullptr);
+            drawHumanoid({0, 0, 0}, 0.0f, lit(rgba(100, 100, 100)), lit(rgba(60, 60, 60)), lit(rgba(200, 160, 120)),
+                         0.0f, kind, false, nullptr, 0.0f, nullptr, nullptr);
         });
         bool glows = std::find(glowing.begin(), glowing.end(), kind) != glowing.end();
         EXPECT_EQ(countGlowing(prims) > 0, glows) << "kind " << kind;

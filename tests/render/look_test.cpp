@@ -198,7 +198,8 @@ TEST_F(WorldPassTest, BoltsRingsAndShapesAreDrawnInTheFrameTheyRunOut) {
 
 TEST_F(RenderTest, EveryTalkingHeadFitsItsPortrait) {
     // The dialogue box's camera and its 140 x 140 picture.
-    Matrix vp = MatrixMultiply(MatrixLookAt({0, 0, 0.95f}, {0, -0.03f, 0}, {0, 1, 0}), MatrixPerspective(30 * DEG2RAD, 1.0, 0.01, 100));
+    Matrix vp = MatrixMultiply(MatrixLookAt({0, 0, 0.95f}, {0, -0.03f, 0}, {0, 1, 0}),
+                               MatrixPerspective(30 * DEG2RAD, 1.0, 0.01, 100));
     for (int type = -1; type < NPC_TYPE_COUNT; type++) {
         float worst = 0;
         for (int k = 0; k < 40; k++) {  // sways, nods, tilts and mouths over seven seconds, talking and not

@@ -37,7 +37,9 @@ std::vector<size_t> withColour(const std::vector<Prim>& prims, int r, int g, int
     return out;
 }
 
-void person(int kind) { drawHumanoid({0, 0, 0}, 0.0f, WHITE, GRAY, BEIGE, 0.0f, kind, false, nullptr, 0.0f, nullptr, nullptr); }
+void person(int kind) {
+    drawHumanoid({0, 0, 0}, 0.0f, WHITE, GRAY, BEIGE, 0.0f, kind, false, nullptr, 0.0f, nullptr, nullptr);
+}
 
 }  // namespace
 
@@ -52,11 +54,13 @@ TEST_F(WorldPassTest, PartsThatMustShowStandOutsideTheOthers) {
     ObjCell cell;
     cell.night = true;
     const Case cases[] = {
-        {"frostpine snow caps", [&] { drawObjEastAt(53, 190, 40, {190.5f, 0, 40.5f}, 1.0f, cell); }, 235, 240, 250, 3, 0.04f},
+        {"frostpine snow caps", [&] { drawObjEastAt(53, 190, 40, {190.5f, 0, 40.5f}, 1.0f, cell); }, 235, 240, 250, 3,
+         0.04f},
         {"venom spider's stripe", [] { drawSpider({0, 0, 0}, 0, 0, 0, 1.0f, false); }, 150, 220, 60, 1, 0.01f},
         {"broodmother's stripe", [] { drawSpider({0, 0, 0}, 0, 0, 0, 2.4f, true); }, 220, 40, 60, 1, 0.02f},
         {"torch flame's core", [] { drawBuiltObject(OBJ_TORCH, 10, 10, 10.5f, 10.5f, 0.0f); }, 255, 230, 120, 1, 0.03f},
-        {"torch flame's core, small", [] { drawBuiltObject(OBJ_TORCH, 10, 10, 10.5f, 10.5f, 0.314f); }, 255, 230, 120, 1, 0.03f},
+        {"torch flame's core, small", [] { drawBuiltObject(OBJ_TORCH, 10, 10, 10.5f, 10.5f, 0.314f); }, 255, 230, 120,
+         1, 0.03f},
         {"Morwen's eyes", [] { person(FIG_MORWEN); }, 0, 0, 0, 2, 0.003f},
         {"Khabub's hat studs", [] { person(FIG_KHABUB); }, 90, 85, 80, 6, 0.02f},
     };
@@ -116,8 +120,8 @@ std::vector<size_t> buriedParts(const std::vector<Prim>& prims) {
     std::vector<Prim> solids;
     std::vector<size_t> index;
     for (size_t i = 0; i < prims.size(); i++)
-        if (prims[i].col.a == 255 && (prims[i].kind == PRIM_BOX || prims[i].kind == PRIM_CYLINDER || prims[i].kind == PRIM_SPHERE ||
-                                      prims[i].kind == PRIM_CYLINDER_EX)) {
+        if (prims[i].col.a == 255 && (prims[i].kind == PRIM_BOX || prims[i].kind == PRIM_CYLINDER ||
+                                      prims[i].kind == PRIM_SPHERE || prims[i].kind == PRIM_CYLINDER_EX)) {
             solids.push_back(prims[i]);
             index.push_back(i);
         }
@@ -139,15 +143,18 @@ void expectNoneBuried(const std::string& what, const std::vector<Prim>& prims,
     for (size_t i : buriedParts(prims)) {
         const Prim& p = prims[i];
         if (exempt(p)) continue;
-        ADD_FAILURE() << what << ": part " << i << " in (" << (int)p.col.r << ", " << (int)p.col.g << ", " << (int)p.col.b
-                      << ") at (" << p.centre.x << ", " << p.centre.y << ", " << p.centre.z << ") is buried";
+        ADD_FAILURE() << what << ": part " << i << " in (" << (int)p.col.r << ", " << (int)p.col.g << ", "
+                      << (int)p.col.b << ") at (" << p.centre.x << ", " << p.centre.y << ", " << p.centre.z
+                      << ") is buried";
     }
 }
 
 }  // namespace
 
 TEST_F(WorldPassTest, NoPartOfAFigureOrObjectIsBuriedInTheOthers) {
-    auto check = [](const std::string& what, const std::vector<Prim>& prims) { expectNoneBuried(what, prims, plainEye); };
+    auto check = [](const std::string& what, const std::vector<Prim>& prims) {
+        expectNoneBuried(what, prims, plainEye);
+    };
     for (float clock : {0.0f, 1.3f}) {
         recClock = clock;
         for (int kind = 0; kind < FIGURE_KIND_COUNT; kind++)
@@ -178,12 +185,14 @@ namespace {
 // What the world pass draws for a recipe object on cell (x, z).
 std::vector<Prim> recipeDrawing(int code, int x, int z, float clock) {
     return recordDrawing([&] {
-        if (!drawNaturalObject(code, x, z, x + 0.5f, z + 0.5f, clock)) drawBuiltObject(code, x, z, x + 0.5f, z + 0.5f, clock);
+        if (!drawNaturalObject(code, x, z, x + 0.5f, z + 0.5f, clock))
+            drawBuiltObject(code, x, z, x + 0.5f, z + 0.5f, clock);
     });
 }
 
 bool boxOfSize(const Prim& p, float w, float h, float l) {
-    return p.kind == PRIM_BOX && std::fabs(p.size.x - w) < 1e-4f && std::fabs(p.size.y - h) < 1e-4f && std::fabs(p.size.z - l) < 1e-4f;
+    return p.kind == PRIM_BOX && std::fabs(p.size.x - w) < 1e-4f && std::fabs(p.size.y - h) < 1e-4f &&
+           std::fabs(p.size.z - l) < 1e-4f;
 }
 
 // Moving parts that pass through another part for a moment of their cycle, as drawn: a
@@ -215,11 +224,13 @@ TEST_F(WorldPassTest, NoPartOfARecipeObjectIsBuriedInTheOthers) {
             recClock = clock;
             for (auto [x, z] : cells)
                 for (int code = 1; code <= 48; code++) {
-                    std::string what = "object " + std::to_string(code) + " at (" + std::to_string(x) + ", " + std::to_string(z) + ")";
+                    std::string what =
+                        "object " + std::to_string(code) + " at (" + std::to_string(x) + ", " + std::to_string(z) + ")";
                     // Fires burn at full and half size; the bloodthorn bush and the geyser full and drained.
                     for (int deplete : code == OBJ_FIRE ? std::vector<int>{20, 6} : std::vector<int>{0, 30}) {
                         depleteT[cellIdx(x, z)] = deplete;
-                        expectNoneBuried(what + " depleted " + std::to_string(deplete), recipeDrawing(code, x, z, clock), code);
+                        expectNoneBuried(what + " depleted " + std::to_string(deplete),
+                                         recipeDrawing(code, x, z, clock), code);
                         if (code != OBJ_BLOODTHORN_BUSH && code != OBJ_BLOOD_GEYSER && code != OBJ_FIRE) break;
                     }
                     depleteT[cellIdx(x, z)] = 0;
@@ -239,7 +250,8 @@ TEST_F(WorldPassTest, TheGlowcapsGlowHangsUnderEachCapClearOfIt) {
                 const Prim& cap = prims[3 * k + 1];
                 const Prim& glow = prims[3 * k + 2];
                 ASSERT_LT(glow.col.a, 255) << "the glow is translucent";
-                std::string what = "mushroom " + std::to_string(k) + " at column " + std::to_string(x) + (night ? " by night" : " by day");
+                std::string what = "mushroom " + std::to_string(k) + " at column " + std::to_string(x) +
+                                   (night ? " by night" : " by day");
                 // No face of the glow lies on or in the cap, where the two would fight for pixels.
                 EXPECT_LE(sinksInBy(glow, cap), -0.002f) << what;
                 EXPECT_LT(topOf({glow}), bottomOf(cap)) << what << ": the glow is under the cap";

@@ -28,7 +28,8 @@ inline std::vector<Vector3> primPoints(const Prim& p) {
     case PRIM_BOX:
     case PRIM_BOX_WIRES:
         for (int i = 0; i < 8; i++) {
-            Vector3 d = {(i & 1 ? 0.5f : -0.5f) * p.size.x, (i & 2 ? 0.5f : -0.5f) * p.size.y, (i & 4 ? 0.5f : -0.5f) * p.size.z};
+            Vector3 d = {(i & 1 ? 0.5f : -0.5f) * p.size.x, (i & 2 ? 0.5f : -0.5f) * p.size.y,
+                         (i & 4 ? 0.5f : -0.5f) * p.size.z};
             out.push_back(Vector3Add(p.centre, frameLinear(p.frame, d)));
         }
         break;
@@ -37,9 +38,11 @@ inline std::vector<Vector3> primPoints(const Prim& p) {
         Vector3 base = localOf(p, p.centre);
         for (int i = 0; i < n; i++) {
             float a = 2 * PI_F * i / n;
-            out.push_back(Vector3Transform({base.x + std::sin(a) * p.size.x, base.y, base.z + std::cos(a) * p.size.x}, p.frame));
+            out.push_back(
+                Vector3Transform({base.x + std::sin(a) * p.size.x, base.y, base.z + std::cos(a) * p.size.x}, p.frame));
             if (p.size.y > 0)
-                out.push_back(Vector3Transform({base.x + std::sin(a) * p.size.y, base.y + p.size.z, base.z + std::cos(a) * p.size.y}, p.frame));
+                out.push_back(Vector3Transform(
+                    {base.x + std::sin(a) * p.size.y, base.y + p.size.z, base.z + std::cos(a) * p.size.y}, p.frame));
         }
         if (p.size.y <= 0) out.push_back(Vector3Transform({base.x, base.y + p.size.z, base.z}, p.frame));
         break;

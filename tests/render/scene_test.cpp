@@ -54,8 +54,11 @@ TEST(Chathead, SkinAndBlink) {
 }
 
 TEST_F(RenderTest, ChatheadPieces) {
-    auto count = [](int type, bool talking) { return recordDrawing([&] { drawChathead(type, RED, talking, 2.0f, 0.0f); }); };
-    for (int bare : {2, 20, 43, 60}) EXPECT_EQ(count(bare, false).size(), 7u) << bare;  // shoulders, neck, head, nose, eyes, mouth
+    auto count = [](int type, bool talking) {
+        return recordDrawing([&] { drawChathead(type, RED, talking, 2.0f, 0.0f); });
+    };
+    for (int bare : {2, 20, 43, 60})
+        EXPECT_EQ(count(bare, false).size(), 7u) << bare;  // shoulders, neck, head, nose, eyes, mouth
     EXPECT_EQ(count(-1, false).size(), 7u + 1 + 5);  // collar, fangs and three hair pieces
     EXPECT_EQ(count(46, false).size(), count(47, false).size() + 1);  // only Odo has the beard
     auto mouthH = [&](bool talking, float t) {
@@ -97,7 +100,10 @@ TEST(EasternTiles, Colours) {
 
 TEST_F(RenderTest, EasternObjects) {
     for (int none : {48, 57, 61})
-        EXPECT_EQ(recordDrawing([&] { EXPECT_FALSE(drawObjEastAt(none, 1, 1, {1.5f, 0, 1.5f}, 0, ObjCell{})); }).size(), 0u);
+        EXPECT_EQ(recordDrawing([&] {
+                      EXPECT_FALSE(drawObjEastAt(none, 1, 1, {1.5f, 0, 1.5f}, 0, ObjCell{}));
+                  }).size(),
+                  0u);
     ObjCell rock;
     rock.metal = 1;
     rock.metalCol = rgba(180, 90, 60);

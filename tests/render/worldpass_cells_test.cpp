@@ -148,7 +148,8 @@ TEST_F(WorldPassTest, DarkGrassGrowsFourFlowers) {
 }
 
 TEST_F(WorldPassTest, FelledTreesShowOnlyTheirStump) {
-    const int trees[] = {OBJ_TREE, OBJ_DEAD_TREE, OBJ_OAK, OBJ_WILLOW, OBJ_BLOODWOOD_TREE, OBJ_FROSTPINE, OBJ_VINEWOOD_TREE};
+    const int trees[] = {OBJ_TREE,           OBJ_DEAD_TREE, OBJ_OAK,          OBJ_WILLOW,
+                         OBJ_BLOODWOOD_TREE, OBJ_FROSTPINE, OBJ_VINEWOOD_TREE};
     for (int code : trees) {
         setCell(30, 30, TILE_GRASS, code, 4);
         auto stump = recordDrawing([] { drawCell(30, 30, 0.0f); });

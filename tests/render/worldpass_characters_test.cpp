@@ -28,7 +28,8 @@ TEST(WorldCharacters, DrawnInsideTheWindowOnly) {
         {74, 50, false, false},  {75, 24, false, false},  {75, 25, false, true},
         {139, 50, true, true},   {140, 50, true, false},  {61, 89, true, true},
     };
-    for (const Case& c : cases) EXPECT_EQ(npcDrawn(at(NPC_GOBLIN, c.nx, c.nz), 100, 50, c.cinematic), c.drawn) << c.nx << "," << c.nz;
+    for (const Case& c : cases)
+        EXPECT_EQ(npcDrawn(at(NPC_GOBLIN, c.nx, c.nz), 100, 50, c.cinematic), c.drawn) << c.nx << "," << c.nz;
     NPC dead = at(NPC_GOBLIN, 100, 50);
     dead.alive = false;
     EXPECT_FALSE(npcDrawn(dead, 100, 50, false));

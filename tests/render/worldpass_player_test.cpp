@@ -196,7 +196,8 @@ TEST_F(WorldPassTest, CapeParticlesPerElement) {
         {ELEMENT_WATER, {0, 10, 40}, {10.1f, 0.4f, 19.7f}, {0, 0, 0}, 0.45f, rgba(170, 230, 255)},
         {ELEMENT_VOID, {0, 30, 100, 15, 20, 400, 20, 60}, {10.3f, 1.0f, 19.85f}, {0.2f, 4.0f, 0.2f}, 0.6f, trim},
         {ELEMENT_BLOOD, {0, 0, 20}, {10, 0.2f, 19.7f}, {0, 0, 0}, 0.4f, rgba(150, 0, 15)},
-        {ELEMENT_FROST, {0, -40, 60, 30, -20, 150, 20, 80}, {9.6f, 0.6f, 20.0f}, {-0.2f, 1.5f, 0.2f}, 0.8f, rgba(240, 250, 255)},
+        {ELEMENT_FROST, {0, -40, 60, 30, -20, 150, 20, 80}, {9.6f, 0.6f, 20.0f}, {-0.2f, 1.5f, 0.2f}, 0.8f,
+         rgba(240, 250, 255)},
         {ELEMENT_HOLY, {0, 30, 110, -20, 330, 30}, {10.3f, 1.1f, 19.5f}, {0, 3.3f, 0}, 0.3f, trim},
     };
     for (const Case& c : cases) {
@@ -232,7 +233,8 @@ TEST_F(WorldPassTest, CrumbsOnlyMidwayThroughEatingFood) {
         bool drinking;
         bool crumb;
     };
-    const Case cases[] = {{0.5f, false, true}, {0.4f, false, false}, {0.7f, false, false}, {0.9f, false, false}, {0.5f, true, false}};
+    const Case cases[] = {
+        {0.5f, false, true}, {0.4f, false, false}, {0.7f, false, false}, {0.9f, false, false}, {0.5f, true, false}};
     for (const Case& c : cases) {
         parts.clear();
         rndScriptClear();

@@ -251,7 +251,8 @@ TEST_F(FrameLoopTest, TheUpdateKeepsTheListsRowsAndDrawingChangesNone) {
     const List lists[] = {
         {"bank", [] { bank.assign(95, {ITEM_MISC, addMisc("Rope"), 0, 1}), windows.bank = true; }, &windows.bankScroll,
          [] { drawBankWindow({0, 0}, px); }, [] { return scrollMax(tradeBar(px, (int)bank.size())); }},
-        {"shop", [] { shopStock.assign(90, {ITEM_MISC, addMisc("Rope"), 0}), windows.shop = true; }, &windows.shopScroll,
+        {"shop", [] { shopStock.assign(90, {ITEM_MISC, addMisc("Rope"), 0}), windows.shop = true; },
+         &windows.shopScroll,
          [] { drawShopWindow({0, 0}, px); }, [] { return scrollMax(tradeBar(px, (int)shopStock.size())); }},
         {"quests", [] { ui.sideTab = TAB_QUESTS; }, &ui.questScroll, [] { drawQuestTab(px, h); },
          [] { return scrollMax(questBar(px, h)); }},

@@ -85,8 +85,8 @@ void PrintTo(const Outcome& o, std::ostream* os) {
 Outcome outcome() {
     bool whole = dlg.open && !dialogInOptions() && dlg.reveal >= (float)dlg.lines[dlg.line].text.size();
     return {inv,       bank,      eqItem,   clickMark.life > 0, windows.bank, windows.shop, dlg.open, dlg.line, whole,
-            menu.open, ui.sideTab,   P.attackStyle, P.autocast, musicState.musAuto, incOn[0], musicState.wantTrack, chat.size(),
-            inTutorial(), chatFirstRow()};
+            menu.open, ui.sideTab,   P.attackStyle, P.autocast, musicState.musAuto, incOn[0], musicState.wantTrack,
+            chat.size(), inTutorial(), chatFirstRow()};
 }
 
 class PressPictures : public UiTest {
@@ -334,7 +334,8 @@ void menuOpenedAt(Vector2 at) {
 Vector2 cancelRow() {
     int w, h;
     menuSize(menu.items, w, h);
-    return {menu.pos.x + w - 8, menu.pos.y + MENU_HEADER_H + MENU_ROW_H * ((int)menu.items.size() - 1) + MENU_ROW_H / 2.0f};
+    return {menu.pos.x + w - 8,
+            menu.pos.y + MENU_HEADER_H + MENU_ROW_H * ((int)menu.items.size() - 1) + MENU_ROW_H / 2.0f};
 }
 
 // A click on the Cancel row and a second one there: once the menu is closed, what lies beneath
@@ -392,7 +393,9 @@ const UnderTheMenu MENUS[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Presses, MenuClosed, ::testing::ValuesIn(MENUS),
-                         [](const ::testing::TestParamInfo<UnderTheMenu>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<UnderTheMenu>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // A tab's content point: where the new tab has a control that acts on a press.
 struct TabPair {

@@ -15,7 +15,8 @@
 
 namespace {
 
-const std::string CUT_LINE = "Your save ends before its last line, so it may be incomplete: all that it holds was loaded.";
+const std::string CUT_LINE =
+    "Your save ends before its last line, so it may be incomplete: all that it holds was loaded.";
 
 // A game with something on every kind of line: skills, the player, quests, settings, items.
 void playSomeGame() {

@@ -115,7 +115,8 @@ TEST_F(DamagedSaves, EveryLineComesBackOrIsReportedAndCopiedFirst) {
          [&] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_COINS, 0, 250}, {ITEM_MISC, lobster, 0}})); },
          {"Line 2 of the save was damaged (\"inv C 250 - Coinsinv F 0...\"); all that could be read of it was "
           "loaded."}},
-        {"blood essence that lost its line break", whole("umbravale 1\nbank E 40 1 Blood essencebank F 0 3 Bread\nend\n"),
+        {"blood essence that lost its line break",
+         whole("umbravale 1\nbank E 40 1 Blood essencebank F 0 3 Bread\nend\n"),
          [] { EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_ESSENCE, 0, 40, 1}})); },
          {"Line 2 of the save was damaged (\"bank E 40 1 Blood...\"); all that could be read of it was loaded."}},
         // The plain lines but the tutorial's go in before the end mark, at line 5.
@@ -169,8 +170,8 @@ TEST_F(DamagedSaves, EveryLineComesBackOrIsReportedAndCopiedFirst) {
              EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_MISC, bread, 0, 1}}));
          },
          {std::string(MAY_BE_INCOMPLETE) + " Your bag holds 28 items: the 1 more your save had are in your bank now."}},
-        {"two helms worn at once", whole("umbravale 1\nequip A 0 - Bronze full helm\nequip A 0 - Iron full helm\nend\n"),
-         [] {
+        {"two helms worn at once",
+         whole("umbravale 1\nequip A 0 - Bronze full helm\nequip A 0 - Iron full helm\nend\n"), [] {
              EXPECT_EQ(wornName(SLOT_HEAD), "Iron full helm");
              EXPECT_EQ(inv, (std::vector<Item>{{ITEM_ARMOUR, armourIdx("Bronze full helm"), 0}}));
          },
@@ -233,7 +234,8 @@ TEST_F(DamagedSaves, EveryLineComesBackOrIsReportedAndCopiedFirst) {
              EXPECT_EQ(skXp[SKILL_INCANTATIONS], 0);
          },
          {damagedLine(2, "skills 100 200 300 1154...")}},
-        {"a blank turned into a digit", whole("umbravale 1\ntutorial 4\nskills 0 0 0 1154 5007600 0 0 0 0 0 0 0 0 0\nend\n"),
+        {"a blank turned into a digit",
+         whole("umbravale 1\ntutorial 4\nskills 0 0 0 1154 5007600 0 0 0 0 0 0 0 0 0\nend\n"),
          [] { EXPECT_EQ(skXp[SKILL_BLOODLUST], 5007600); }, {damagedLine(3, "skills 0 0 0 1154...")}},
         {"a field more", whole("umbravale 1\ntutorial 4 4\nkhab 2\nend\n"),
          [] {
@@ -255,8 +257,8 @@ TEST_F(DamagedSaves, EveryLineComesBackOrIsReportedAndCopiedFirst) {
          [] { EXPECT_FLOAT_EQ(P.runEnergy, 100); }, {damagedLine(2, "player 30 12 10 50 160...")}},
         {"the day clock out of range", whole("umbravale 1\nplayer 30 12 10 50 60 70 400\nend\n"),
          [] { EXPECT_EQ(dayTick, 399); }, {damagedLine(2, "player 30 12 10 50 60 70...")}},
-        {"the volume out of range", whole("umbravale 1\nmusic 1 11 0\nend\n"), [] { EXPECT_FLOAT_EQ(musicState.musVol, 1.0f); },
-         {damagedLine(2, "music 1 11 0")}},
+        {"the volume out of range", whole("umbravale 1\nmusic 1 11 0\nend\n"),
+         [] { EXPECT_FLOAT_EQ(musicState.musVol, 1.0f); }, {damagedLine(2, "music 1 11 0")}},
         {"an autocast spell past the table", whole("umbravale 1\nwiz-autocast 0 0 25\nend\n"),
          [] { EXPECT_EQ(P.autocast, -1); }, {damagedLine(2, "wiz-autocast 0 0 25")}},
         {"a flag that is no flag", whole("umbravale 1\nsettings 2\nend\n"), [] { EXPECT_TRUE(tallBodies); },
@@ -412,7 +414,8 @@ TEST_F(DamagedSaves, EveryLineComesBackOrIsReportedAndCopiedFirst) {
              EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_MISC, bread, 0, 1}, {ITEM_ARROWS, 1, 353, 1}}));
          },
          {damagedLine(3, "inv R 1000 - Iron arrow")}},
-        {"a bank line of a stack twice", whole("umbravale 1\nbank E 40 1 Blood essence\nbank E 40 1 Blood essence\nend\n"),
+        {"a bank line of a stack twice",
+         whole("umbravale 1\nbank E 40 1 Blood essence\nbank E 40 1 Blood essence\nend\n"),
          [] { EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_ESSENCE, 0, 40, 1}, {ITEM_ESSENCE, 0, 40, 1}})); }, {},
          false},
         {"a bank line of copies twice",

@@ -142,8 +142,9 @@ TEST_F(SaveFaults, TwoItemsWornInOneSlotLoseNeither) {
     ASSERT_EQ(inv.size(), (size_t)BAG_SIZE);
     EXPECT_EQ(inv.back(), (Item{ITEM_ARMOUR, armourIdx("Bronze full helm"), 0}));
     EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_ARMOUR, armourIdx("Iron full helm"), 0, 2}}));
-    EXPECT_EQ(lastChat().text, "Your save had two items worn in one place: the Bronze full helm is in your bag now, the "
-                               "Iron full helm in your bank.");
+    EXPECT_EQ(lastChat().text,
+              "Your save had two items worn in one place: the Bronze full helm is in your bag now, the "
+              "Iron full helm in your bank.");
 }
 
 TEST_F(SaveFaults, BackupsAreNumberedAndNeverWrittenOver) {
@@ -242,8 +243,9 @@ TEST_F(SaveFaults, AFullDiskKeepsTheLastSave) {
     chat.clear();
     saveGame();
     EXPECT_TRUE(fs::is_empty(dir));
-    EXPECT_EQ(chatTexts(), (std::vector<std::string>{
-                               "The game could not be saved: the disk is full. There is no earlier save to fall back on."}));
+    EXPECT_EQ(chatTexts(),
+              (std::vector<std::string>{
+                  "The game could not be saved: the disk is full. There is no earlier save to fall back on."}));
 }
 
 TEST_F(SaveFaults, AFullDiskAndASkippedItemNeverLoseTheSave) {
@@ -268,7 +270,8 @@ TEST_F(SaveFaults, AFullDiskAndASkippedItemNeverLoseTheSave) {
     saveGame();
     EXPECT_EQ(readFile(bak()), SKIPPING);
     EXPECT_NE(readFile(savePath), SKIPPING);
-    EXPECT_EQ(chatTexts(), (std::vector<std::string>{"A copy of the save as it was is kept as " + bak().string() + "."}));
+    EXPECT_EQ(chatTexts(),
+              (std::vector<std::string>{"A copy of the save as it was is kept as " + bak().string() + "."}));
 
     // A file that is no save at all is kept the same way before a new game can save over it.
     resetGameState();

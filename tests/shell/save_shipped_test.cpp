@@ -32,12 +32,15 @@ TEST_F(ShippedSaves, TheOlderFormatsOfTheSelfTest) {
     EXPECT_EQ(skXp[SKILL_HITPOINTS], 1154);
     EXPECT_EQ(skXp[SKILL_MINING], 0);
     EXPECT_EQ(inv.size(), 1u);
-    const std::string cut = "Your save ends before its last line, so it may be incomplete: all that it holds was loaded.";
+    const std::string cut =
+        "Your save ends before its last line, so it may be incomplete: all that it holds was loaded.";
     ASSERT_EQ(chat.size(), 4u);
     EXPECT_EQ(chat[0].text, cut);
-    EXPECT_EQ(chat[1].text, "Your save has no \"skills\", \"player\" and 7 more lines, so what they hold was not loaded.");
+    EXPECT_EQ(chat[1].text,
+              "Your save has no \"skills\", \"player\" and 7 more lines, so what they hold was not loaded.");
     EXPECT_EQ(chat[2].text, cut);
-    EXPECT_EQ(chat[3].text, "Your save has no \"player\", \"quests\" and 6 more lines, so what they hold was not loaded.");
+    EXPECT_EQ(chat[3].text,
+              "Your save has no \"player\", \"quests\" and 6 more lines, so what they hold was not loaded.");
 }
 
 TEST_F(ShippedSaves, AKitComesBackWhole) {

@@ -170,7 +170,8 @@ TEST_F(SaveFile, OldSavesStillLoad) {
     // Junk lines, and bank lines written before copies were kept.
     ASSERT_TRUE(loadText("umbravale 1\ninv J 0 - Bones\nbank W 0 Rune bow\nbank F 0 3 Bread\n"));
     EXPECT_EQ(inv, (std::vector<Item>{{ITEM_JUNK, findMisc("Bones"), 0}}));
-    EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_WEAPON, weaponIdx("Rune bow"), 0, 1}, {ITEM_MISC, findMisc("Bread"), 0, 3}}));
+    EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_WEAPON, weaponIdx("Rune bow"), 0, 1},
+                                            {ITEM_MISC, findMisc("Bread"), 0, 3}}));
 
     // A repeated stack loads merged, as the game keeps it and writes it again; repeated bank lines
     // stay the lines they were, as the writer writes them back.
@@ -395,7 +396,8 @@ TEST_F(SaveFile, MalformedSavesLoadSafely) {
         // The damaged lines' message names them (its words are pinned by the damaged saves' table).
         if (r.damaged > 0) {
             ASSERT_FALSE(got.empty());
-            std::string damaged = r.damaged == 1 ? "Line " : std::to_string(r.damaged) + " lines of the save were damaged (";
+            std::string damaged =
+                r.damaged == 1 ? "Line " : std::to_string(r.damaged) + " lines of the save were damaged (";
             EXPECT_EQ(got.back().rfind(damaged, 0), 0u) << got.back();
             got.pop_back();
         }
@@ -423,7 +425,8 @@ TEST_F(SaveFile, CarriageReturnsReadLikePlainLineEnds) {
 // The line numbers the chat names are the file's own, whichever line end it was written with:
 // the damaged line and the first line after the end mark alike.
 TEST_F(SaveFile, EveryLineEndNumbersTheLinesAlike) {
-    const std::string lf = withPlainLines("umbravale 1\ntutorial 4\nxq 1\ninv F 0 - Bread\nend\n") + "inv F 0 - Bread\n";
+    const std::string lf =
+        withPlainLines("umbravale 1\ntutorial 4\nxq 1\ninv F 0 - Bread\nend\n") + "inv F 0 - Bread\n";
     const int afterEnd = 6 + (int)saveLines().size() - 1;  // the plain lines but the tutorial's go in before the end
     for (const char* end : {"\n", "\r\n", "\r"}) {
         SCOPED_TRACE(end[0] == '\r' ? (end[1] ? "CR LF" : "CR") : "LF");
@@ -437,7 +440,8 @@ TEST_F(SaveFile, EveryLineEndNumbersTheLinesAlike) {
         EXPECT_EQ(chatTexts(), (std::vector<std::string>{
                                    TextFormat("Your save has lines after its end (from line %d); they were not read.",
                                               afterEnd),
-                                   "Line 3 of the save was damaged (\"xq 1\"); all that could be read of it was loaded."}));
+                                   "Line 3 of the save was damaged (\"xq 1\"); all that could be read of it was "
+                                   "loaded."}));
         EXPECT_EQ(bagCount(ITEM_MISC), 1);
     }
 }
@@ -579,7 +583,8 @@ TEST_F(SaveOnDisk, ARejectedFileIsKeptBeforeANewGameCanOverwriteIt) {
     EXPECT_EQ(readFile(bak()), foreign);
     EXPECT_EQ(readFile(savePath), foreign);
     ASSERT_EQ(chat.size(), 1u);
-    EXPECT_EQ(lastChat().text, "Your save file could not be read, so a new game begins. It was kept as " + savePath + ".bak.");
+    EXPECT_EQ(lastChat().text,
+              "Your save file could not be read, so a new game begins. It was kept as " + savePath + ".bak.");
     EXPECT_TRUE(sameColor(lastChat().col, {170, 0, 0, 255}));
     // The new game's first save replaces save.txt; the backup stays.
     saveGame();

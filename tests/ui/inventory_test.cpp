@@ -94,7 +94,8 @@ TEST_F(InventoryTab, APotionDrinksAndAShopShowsTheSalePrice) {
     int w = addWeapon("Bone dagger", 4, 3);
     windows.shop = true;
     EXPECT_EQ(invTooltip({ITEM_MISC, bread, 0})[1].text, "Sell for 4 coins");
-    EXPECT_EQ(invTooltip({ITEM_COINS, 0, 500})[1].text, "Sell for " + std::to_string(sellPrice({ITEM_COINS, 0, 500})) + " coins");
+    EXPECT_EQ(invTooltip({ITEM_COINS, 0, 500})[1].text,
+              "Sell for " + std::to_string(sellPrice({ITEM_COINS, 0, 500})) + " coins");
     EXPECT_EQ(invTooltip({ITEM_WEAPON, w, 0})[1].text, "Atk +4  Str +3  4 ticks (2.4s)");  // weapons keep their lines
 }
 

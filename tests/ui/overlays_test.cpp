@@ -33,7 +33,8 @@ TEST(Overlays, BarHeightsAndFills) {
     struct Case {
         int hp, max, fill;
     };
-    const Case cases[] = {{10, 10, 30}, {5, 10, 15}, {7, 9, 23}, {1, 99, 0}, {0, 10, 0}, {-4, 10, 0}, {5, 0, 0}, {5, -1, 0}};
+    const Case cases[] = {{10, 10, 30}, {5, 10, 15}, {7, 9, 23}, {1, 99, 0},
+                          {0, 10, 0},   {-4, 10, 0}, {5, 0, 0},  {5, -1, 0}};
     for (const Case& c : cases) EXPECT_EQ(barFill(c.hp, c.max), c.fill) << c.hp << "/" << c.max;
 }
 
@@ -181,7 +182,8 @@ TEST(WildernessOverlay, LevelStrengthAndPulse) {
     struct Case {
         int x, z, level;
     };
-    const Case cases[] = {{167, 5, 0}, {168, 0, 0}, {168, 20, 0}, {168, 19, 1}, {200, 1, 37}, {247, 9, 21}, {200, 10, 19}};
+    const Case cases[] = {{167, 5, 0},  {168, 0, 0},  {168, 20, 0}, {168, 19, 1},
+                          {200, 1, 37}, {247, 9, 21}, {200, 10, 19}};
     for (const Case& c : cases) EXPECT_EQ(wildHudLevel(c.x, c.z), c.level) << c.x << "," << c.z;
     EXPECT_NEAR(wildStrength(1), 0.42f, 1e-6);
     EXPECT_FLOAT_EQ(wildStrength(30), 1.0f);

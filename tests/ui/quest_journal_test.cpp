@@ -52,13 +52,15 @@ TEST_F(QuestJournal, StatesFromTheCounters) {
     };
     const Case cases[] = {
         {&quests.qIgor, 1, "Batty Business", QUEST_STARTED},     {&quests.qIgor, 2, "Batty Business", QUEST_COMPLETE},
-        {&quests.qBertha, 2, "Pie Dish Diplomacy", QUEST_STARTED}, {&quests.qBertha, 3, "Pie Dish Diplomacy", QUEST_COMPLETE},
+        {&quests.qBertha, 2, "Pie Dish Diplomacy", QUEST_STARTED},
+        {&quests.qBertha, 3, "Pie Dish Diplomacy", QUEST_COMPLETE},
         {&quests.qDemon, 4, "The Demon Below", QUEST_STARTED},   {&quests.qDemon, 5, "The Demon Below", QUEST_STARTED},
         {&quests.qDemon, 6, "The Demon Below", QUEST_COMPLETE},
         {&quests.qWisp, 3, "Lights in the Wood", QUEST_COMPLETE}, {&quests.qRock, 1, "Rock Bottom", QUEST_STARTED},
         {&quests.qRock, 4, "Rock Bottom", QUEST_COMPLETE},       {&quests.qVenom, 3, "Venom & Vines", QUEST_STARTED},
         {&quests.qVenom, 4, "Venom & Vines", QUEST_COMPLETE},    {&quests.qHaul, 3, "Marlo's Long Haul", QUEST_STARTED},
-        {&quests.qHaul, 4, "Marlo's Long Haul", QUEST_COMPLETE}, {&quests.qCharm, 3, "A Charm for the Tide", QUEST_COMPLETE},
+        {&quests.qHaul, 4, "Marlo's Long Haul", QUEST_COMPLETE},
+        {&quests.qCharm, 3, "A Charm for the Tide", QUEST_COMPLETE},
     };
     for (const Case& c : cases) {
         int keep = *c.counter;
@@ -175,14 +177,17 @@ TEST_F(QuestJournal, EveryLineCanBeScrolledIntoViewAtAnyHeight) {
     EXPECT_EQ(journalLastFirst(UI_PX, 2000), 0);
     EXPECT_GT(journalLastFirst(UI_PX, 712), 0);
     // With every quest started (longer statuses) and with every one complete (one line each).
-    for (int* q : {&quests.qIgor, &quests.qMort, &quests.qBertha, &quests.qDemon, &quests.qWiz, &quests.qWisp, &quests.qImp, &quests.qDragon, &quests.qKhab, &quests.qRock, &quests.qGrave2,
-                   &quests.qBat, &quests.qCount, &quests.qCold, &quests.qVenom, &quests.qHaul, &quests.qBounty, &quests.qForge, &quests.qCharm})
+    for (int* q :
+         {&quests.qIgor, &quests.qMort, &quests.qBertha, &quests.qDemon, &quests.qWiz, &quests.qWisp, &quests.qImp,
+          &quests.qDragon, &quests.qKhab, &quests.qRock, &quests.qGrave2, &quests.qBat, &quests.qCount, &quests.qCold,
+          &quests.qVenom, &quests.qHaul, &quests.qBounty, &quests.qForge, &quests.qCharm})
         *q = 1;
     expectEveryLineReachable(712);
     quests.qIgor = quests.qMort = 2;
     quests.qBertha = quests.qWiz = quests.qWisp = quests.qImp = quests.qDragon = quests.qKhab = 3;
     quests.qDemon = QDEMON_SHIELD_CHOSEN;
-    quests.qRock = quests.qGrave2 = quests.qBat = quests.qCount = quests.qCold = quests.qBounty = quests.qForge = quests.qCharm = 3;
+    quests.qRock = quests.qGrave2 = quests.qBat = quests.qCount = quests.qCold = quests.qBounty = quests.qForge =
+        quests.qCharm = 3;
     quests.qVenom = quests.qHaul = 4;
     expectEveryLineReachable(712);
     EXPECT_EQ(journalLastFirst(UI_PX, 712), 0);  // 19 lines of 16 pixels fit

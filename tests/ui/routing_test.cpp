@@ -125,7 +125,8 @@ protected:
     }
 
     bool bagHolds(int misc) const {
-        return std::any_of(inv.begin(), inv.end(), [&](const Item& it) { return it.kind == ITEM_MISC && it.id == misc; });
+        return std::any_of(inv.begin(), inv.end(),
+                           [&](const Item& it) { return it.kind == ITEM_MISC && it.id == misc; });
     }
 
     bool reached(Thing t) const {
@@ -224,7 +225,8 @@ TEST_F(RoutingBase, AWindowTakesPressesOnceItHasBeenDrawn) {
         for (int k = 0; k < 2; k++) {
             frame(P1, true);
             for (int t = 0; t < THING_COUNT; t++) {
-                EXPECT_FALSE(reached((Thing)t)) << THING_NAMES[t] << " acted on press " << k << " at " << THING_NAMES[w];
+                EXPECT_FALSE(reached((Thing)t))
+                    << THING_NAMES[t] << " acted on press " << k << " at " << THING_NAMES[w];
             }
         }
         EXPECT_TRUE(w == BANK ? windows.bank : w == SHOP ? windows.shop : windows.smith) << THING_NAMES[w];

@@ -36,8 +36,9 @@ TEST_F(SidePanel, TabButtonsLeftToRight) {
         float x, w;
     };
     const Case cases[] = {
-        {TAB_SKILLS, 4, 29},   {TAB_COMBAT, 34, 38},   {TAB_ITEMS, 73, 29},    {TAB_QUESTS, 103, 38}, {TAB_GEAR, 142, 19},
-        {TAB_SPELLS, 162, 19}, {TAB_INCANTS, 182, 19}, {TAB_PRESETS, 202, 19}, {TAB_MUSIC, 222, 24},
+        {TAB_SKILLS, 4, 29},    {TAB_COMBAT, 34, 38},   {TAB_ITEMS, 73, 29},
+        {TAB_QUESTS, 103, 38},  {TAB_GEAR, 142, 19},    {TAB_SPELLS, 162, 19},
+        {TAB_INCANTS, 182, 19}, {TAB_PRESETS, 202, 19}, {TAB_MUSIC, 222, 24},
     };
     for (const Case& c : cases) {
         Rectangle r = tabRect(100, c.tab);

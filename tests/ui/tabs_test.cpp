@@ -285,7 +285,8 @@ TEST_F(SpellbookTab, TooltipNumbers) {
     EXPECT_EQ(t[0], std::string("Blood Strike  (Magic ") + std::to_string(spells[strike].level) + ")");
     EXPECT_EQ(t[1], "Max hit " + std::to_string(spells[strike].maxHit + 2) + "   Costs " +
                         std::to_string(spells[strike].cost) + " essence");
-    EXPECT_EQ(spellTooltip(SPELL_COFFIN_CALL)[1], "Costs " + std::to_string(spells[SPELL_COFFIN_CALL].cost) + " essence");
+    EXPECT_EQ(spellTooltip(SPELL_COFFIN_CALL)[1],
+              "Costs " + std::to_string(spells[SPELL_COFFIN_CALL].cost) + " essence");
 }
 
 using SettingsTab = UiTest;

@@ -67,7 +67,9 @@ void outline(Icon& ic) {
             for (int dc = -1; dc <= 1; dc++)
                 for (int dr = -1; dr <= 1; dr++) {
                     int x = c + dc, y = r + dr;
-                    if ((dc == 0) != (dr == 0) && x >= 0 && y >= 0 && x < ICON_SIZE && y < ICON_SIZE && ic.px[x][y].a == 255) near = true;
+                    if ((dc == 0) != (dr == 0) && x >= 0 && y >= 0 && x < ICON_SIZE && y < ICON_SIZE &&
+                        ic.px[x][y].a == 255)
+                        near = true;
                 }
             if (near) out.px[c][r] = Color{30, 20, 20, 254};
         }

@@ -94,7 +94,8 @@ void clearPatch(int x, int z, int tile, int r = 3) {
 }
 
 double dist(Color a, Color b) {
-    return std::sqrt((double)(a.r - b.r) * (a.r - b.r) + (double)(a.g - b.g) * (a.g - b.g) + (double)(a.b - b.b) * (a.b - b.b));
+    return std::sqrt((double)(a.r - b.r) * (a.r - b.r) + (double)(a.g - b.g) * (a.g - b.g) +
+                     (double)(a.b - b.b) * (a.b - b.b));
 }
 
 Color blend(Color top, Color under) {
@@ -186,7 +187,8 @@ TEST_F(LookGallery, WhatStandsBehindGlassShellsAndHalosShows) {
     Vector2 p = GetWorldToScreenEx({42.5f, 1.3f, 49.64f}, shots[0].cam, 260, 260);
     Color seen = pixelAt(img, (int)p.x, (int)p.y);
     Color glass = {170, 210, 235, 90};
-    EXPECT_LT(dist(seen, blend(glass, {215, 175, 140, 255})), dist(seen, blend(glass, skyColour(1.0f)))) << "banker hidden";
+    EXPECT_LT(dist(seen, blend(glass, {215, 175, 140, 255})), dist(seen, blend(glass, skyColour(1.0f))))
+        << "banker hidden";
     // The villager's red shirt shows through the wisp's blue shells, beside its core: over the
     // ground behind him the shells give a red of about 85, over his shirt about 115.
     p = GetWorldToScreenEx({50.64f, 0.95f, 50.5f}, shots[1].cam, 260, 260);
@@ -209,12 +211,12 @@ TEST_F(LookGallery, PartsThatWereBuriedShow) {
     shots.push_back(at({0, 1.0f, 0}, 4.5f, 0.6f, 160, [] { drawSpider({0, 0, 0}, 0, 0, 0, 2.4f, true); }));
     shots.push_back(at({0, 1.35f, 0}, 1.0f, 0.25f, 30, [] { drawBuiltObject(OBJ_TORCH, 0, 0, 0.0f, 0.0f, 0.2f); }));
     shots.push_back(at({0, 1.35f, 0}, 1.3f, 0.1f, 0, [] {
-        drawHumanoid({0, 0, 0}, 0, lit({60, 20, 30, 255}), lit({50, 10, 20, 255}), lit({225, 200, 190, 255}), 0, FIG_MORWEN, false,
-                     nullptr, 0, nullptr, nullptr);
+        drawHumanoid({0, 0, 0}, 0, lit({60, 20, 30, 255}), lit({50, 10, 20, 255}), lit({225, 200, 190, 255}), 0,
+                     FIG_MORWEN, false, nullptr, 0, nullptr, nullptr);
     }));
     shots.push_back(at({0, 1.5f, 0}, 1.3f, 0.2f, 0, [] {
-        drawHumanoid({0, 0, 0}, 0, lit({120, 90, 60, 255}), lit({30, 30, 35, 255}), lit({205, 165, 130, 255}), 0, FIG_KHABUB, false,
-                     nullptr, 0, nullptr, nullptr);
+        drawHumanoid({0, 0, 0}, 0, lit({120, 90, 60, 255}), lit({30, 30, 35, 255}), lit({205, 165, 130, 255}), 0,
+                     FIG_KHABUB, false, nullptr, 0, nullptr, nullptr);
     }));
     shots.push_back(at({0, 0.3f, 0}, 2.2f, 0.15f, 80, [] {
         drawBox({0, -0.05f, 0}, 2.5f, 0.1f, 2.5f, litRgb(196, 160, 108));
@@ -226,7 +228,8 @@ TEST_F(LookGallery, PartsThatWereBuriedShow) {
     }));
     dayTick = 300;  // the torch and the window band by night
     Image img = renderShots("gallery_hidden_parts.png", 3, 260, shots);
-    for (size_t i = 0; i < shots.size(); i++) EXPECT_GT(dist(pixelAt(img, (int)(i % 3) * 260 + 130, (int)(i / 3) * 260 + 130), BG), 0) << i;
+    for (size_t i = 0; i < shots.size(); i++)
+        EXPECT_GT(dist(pixelAt(img, (int)(i % 3) * 260 + 130, (int)(i / 3) * 260 + 130), BG), 0) << i;
     UnloadImage(img);
 }
 
@@ -330,8 +333,10 @@ TEST_F(LookGallery, RosesThornsBooksTheLeafAndTheGlowShow) {
     // Cell 100's roses 1 and 4 and cell 3's thorns lie toward the bushes' corners; cell 0's
     // bloodwood leaf is half way down at clock 1.3, level with the lower crown.
     shots.push_back(at({0, 0.4f, 0}, 2.2f, 0.6f, 20, [] { drawNaturalObject(OBJ_ROSE_BUSH, 100, 20, 0, 0, 1.3f); }));
-    shots.push_back(at({0, 0.4f, 0}, 2.4f, 0.35f, 45, [] { drawNaturalObject(OBJ_BLOODTHORN_BUSH, 3, 10, 0, 0, 1.3f); }));
-    shots.push_back(at({0.3f, 1.0f, 0.3f}, 2.2f, 0.1f, 10, [] { drawNaturalObject(OBJ_BLOODWOOD_TREE, 0, 7, 0, 0, 1.3f); }));
+    shots.push_back(
+        at({0, 0.4f, 0}, 2.4f, 0.35f, 45, [] { drawNaturalObject(OBJ_BLOODTHORN_BUSH, 3, 10, 0, 0, 1.3f); }));
+    shots.push_back(
+        at({0.3f, 1.0f, 0.3f}, 2.2f, 0.1f, 10, [] { drawNaturalObject(OBJ_BLOODWOOD_TREE, 0, 7, 0, 0, 1.3f); }));
     shots.push_back(at({0, 0.9f, 0}, 2.6f, 0.1f, 25, [] { drawBuiltObject(OBJ_BOOKSHELF, 116, 22, 0, 0, 1.3f); }));
     shots.push_back(at({0, 0.3f, 0}, 1.2f, -0.12f, 30, [] {
         dayTick = 300;  // the mushrooms glow at their brightest by night

@@ -56,8 +56,8 @@ struct Kit {
 };
 
 void drawPlayerKit(const Kit& k) {
-    drawHumanoid({0, 0, 0}, k.yaw, lit({55, 10, 22, 255}), lit({25, 20, 30, 255}), lit({225, 220, 232, 255}), 0.6f, FIG_VAMPIRE,
-                 k.lying, k.weapon, k.attack, k.gear, &k.fx);
+    drawHumanoid({0, 0, 0}, k.yaw, lit({55, 10, 22, 255}), lit({25, 20, 30, 255}), lit({225, 220, 232, 255}), 0.6f,
+                 FIG_VAMPIRE, k.lying, k.weapon, k.attack, k.gear, &k.fx);
 }
 
 class Gallery : public ::testing::Test {
@@ -143,8 +143,10 @@ TEST_F(Gallery, PlayerKits) {
     kits[2].weapon = &staff;
     // Capes of several elements, seen from behind.
     const int elements[5] = {ELEMENT_FLAME, ELEMENT_LAVA, ELEMENT_WATER, ELEMENT_VOID, ELEMENT_FROST};
-    const Color mains[5] = {{120, 20, 10, 255}, {40, 25, 20, 255}, {20, 60, 140, 255}, {25, 10, 40, 255}, {170, 200, 230, 255}};
-    const Color trims[5] = {{255, 140, 20, 255}, {255, 90, 10, 255}, {120, 220, 255, 255}, {190, 90, 255, 255}, {230, 245, 255, 255}};
+    const Color mains[5] = {
+        {120, 20, 10, 255}, {40, 25, 20, 255}, {20, 60, 140, 255}, {25, 10, 40, 255}, {170, 200, 230, 255}};
+    const Color trims[5] = {
+        {255, 140, 20, 255}, {255, 90, 10, 255}, {120, 220, 255, 255}, {190, 90, 255, 255}, {230, 245, 255, 255}};
     for (int i = 0; i < 5; i++) {
         Kit& k = kits[3 + i];
         k.gear[SLOT_CAPE] = lit(mains[i]);
@@ -218,7 +220,8 @@ TEST_F(Gallery, WeaponsInHandFromTheSide) {
         k.attack = i < 4 ? 0.0f : 0.5f;
         return k;
     };
-    Image img = renderGallery("gallery_weapons_side.png", 4, 2, 256, v, [&](int i) { drawPlayerKit(kitOf(i, true)); }, BG);
+    Image img = renderGallery(
+        "gallery_weapons_side.png", 4, 2, 256, v, [&](int i) { drawPlayerKit(kitOf(i, true)); }, BG);
     Image bare = renderGallery("", 4, 2, 256, v, [&](int i) { drawPlayerKit(kitOf(i, false)); }, BG);
     Camera3D cam = {};
     cam.position = {v.dist, v.height, 0.0f};  // the gallery's camera at yaw 90
@@ -280,8 +283,8 @@ TEST_F(Gallery, WingedKindsFrontAndBack) {
         float s = 1.0f / kindScale(kind) * 1.4f;
         matPush();
         matScale(s);
-        drawHumanoid({0, 0, 0}, i < 4 ? 0.0f : 3.14159f, lit({130, 20, 20, 255}), lit({80, 10, 10, 255}), lit({170, 40, 30, 255}),
-                     0.0f, kind, false, nullptr, 0, nullptr, nullptr);
+        drawHumanoid({0, 0, 0}, i < 4 ? 0.0f : 3.14159f, lit({130, 20, 20, 255}), lit({80, 10, 10, 255}),
+                     lit({170, 40, 30, 255}), 0.0f, kind, false, nullptr, 0, nullptr, nullptr);
         matPop();
     }, BG);
     EXPECT_EQ(filledCells(img, 4, 2, 256, BG), 8);

@@ -160,7 +160,8 @@ TEST_F(UiGallery, CombatTabArmed) {
     Rectangle bar = specBarRect(PX);
     EXPECT_TRUE(near(GetImageColor(img, (int)bar.x + 10, (int)bar.y + 20), {70, 220, 100, 255}));
     EXPECT_TRUE(near(GetImageColor(img, (int)bar.x + 150, (int)bar.y + 20), {30, 25, 18, 255}));
-    EXPECT_TRUE(near(GetImageColor(img, (int)styleRect(PX, 1).x + 200, (int)styleRect(PX, 1).y + 40), {120, 30, 28, 255}));
+    EXPECT_TRUE(
+        near(GetImageColor(img, (int)styleRect(PX, 1).x + 200, (int)styleRect(PX, 1).y + 40), {120, 30, 28, 255}));
     UnloadImage(img);
 }
 
@@ -304,7 +305,8 @@ TEST_F(UiGallery, SmithingWindow) {
     Image img = shoot("smithing", {cell.x + 20, cell.y + 20});
     EXPECT_TRUE(windows.smith);
     EXPECT_TRUE(near(GetImageColor(img, (int)cell.x + 2, (int)cell.y + 2), {80, 66, 50, 255}));
-    EXPECT_TRUE(near(GetImageColor(img, (int)smithCell(PX, 0, 0).x + 2, (int)smithCell(PX, 0, 0).y + 40), {55, 70, 45, 255}));
+    EXPECT_TRUE(
+        near(GetImageColor(img, (int)smithCell(PX, 0, 0).x + 2, (int)smithCell(PX, 0, 0).y + 40), {55, 70, 45, 255}));
     UnloadImage(img);
 }
 
@@ -865,7 +867,8 @@ TEST_F(UiGallery, TheSunLineIsWholeAboveEveryWindow) {
         for (int win : {BANK, SHOP, CHEAT, SMITH})
             for (bool overWorld : {false, true}) {
                 const int w = (int)size.x, h = (int)size.y, px = w - 250;
-                SCOPED_TRACE(std::string(NAMES[win]) + " at " + std::to_string(w) + (overWorld ? ", the mouse on the world" : ""));
+                SCOPED_TRACE(std::string(NAMES[win]) + " at " + std::to_string(w) +
+                             (overWorld ? ", the mouse on the world" : ""));
                 windows = OpenWindows{};
                 ui.adminOpen = false;
                 if (win == BANK) windows.bank = true;

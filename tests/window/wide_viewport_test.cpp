@@ -28,7 +28,8 @@ void drawBoxes() {
     for (int x = -7; x <= 7; x++)
         for (int z = -7; z <= 7; z++)
             if ((x + z) % 2 == 0)
-                DrawCube({(float)x * 1.1f, 0.4f + 0.05f * (float)(x + 7), (float)z * 1.1f}, 0.9f, 0.8f + 0.04f * (float)z, 0.9f,
+                DrawCube({(float)x * 1.1f, 0.4f + 0.05f * (float)(x + 7), (float)z * 1.1f}, 0.9f,
+                         0.8f + 0.04f * (float)z, 0.9f,
                          {(unsigned char)(40 + 14 * (x + 7)), (unsigned char)(40 + 14 * (z + 7)), 120, 255});
 }
 

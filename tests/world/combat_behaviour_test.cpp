@@ -150,7 +150,8 @@ TEST_F(BehaviourTest, HostileLinesSetTheShakeAndTheBreathsRaiseIt) {
     const struct {
         int type;
         float shake;
-    } lines[] = {{NPC_PYRRHAX, 0.5f}, {NPC_SCORCHWING, 0.6f}, {NPC_PHARAOH, 0.4f}, {NPC_ARCHON, 0.5f}, {NPC_BROODMOTHER, 0.4f}};
+    } lines[] = {
+        {NPC_PYRRHAX, 0.5f}, {NPC_SCORCHWING, 0.6f}, {NPC_PHARAOH, 0.4f}, {NPC_ARCHON, 0.5f}, {NPC_BROODMOTHER, 0.4f}};
     for (const auto& c : lines) {
         resetGameState();
         godMode = true;
@@ -164,7 +165,10 @@ TEST_F(BehaviourTest, HostileLinesSetTheShakeAndTheBreathsRaiseIt) {
     const struct {
         void (*special)(NPC&);
         float running, after;
-    } breaths[] = {{dragonBreath, 0.9f, 0.9f}, {dragonBreath, 0.1f, 0.35f}, {pharaohStorm, 0.9f, 0.9f}, {pharaohStorm, 0.0f, 0.3f}};
+    } breaths[] = {{dragonBreath, 0.9f, 0.9f},
+                   {dragonBreath, 0.1f, 0.35f},
+                   {pharaohStorm, 0.9f, 0.9f},
+                   {pharaohStorm, 0.0f, 0.3f}};
     for (const auto& c : breaths) {
         resetGameState();
         godMode = true;

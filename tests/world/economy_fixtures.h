@@ -24,7 +24,8 @@ inline int addArmourLevel(const std::string& name, int slot, int tier, int level
 inline void addMetalArmour() {
     for (int t = 0; t < 10; t++)
         for (int p = 0; p < 6; p++)
-            addArmourLevel(std::string(KIT_TIER_NAMES[t]) + " " + KIT_PIECES[p], KIT_PIECE_SLOTS[p], t, kitTierLevel(t));
+            addArmourLevel(std::string(KIT_TIER_NAMES[t]) + " " + KIT_PIECES[p], KIT_PIECE_SLOTS[p], t,
+                           kitTierLevel(t));
 }
 
 inline int addRobe(const std::string& name, int slot, int set, int level) {
@@ -63,7 +64,8 @@ inline void addKitTables() {
     addTome("Tome of Veins", 20, 8);
     addTome("Tome of Ash", 20, 8);  // as strong as the one before it
 
-    for (const char* melee : {"Igor's cleaver", "Fangsplitter", "Crimson claws", "Bloodlash whip"}) addWeapon(melee, 5, 5);
+    for (const char* melee : {"Igor's cleaver", "Fangsplitter", "Crimson claws", "Bloodlash whip"})
+        addWeapon(melee, 5, 5);
     for (const char* staff : {"Emerald staff", "Bloodwood staff", "Staff of the Crimson Moon", "Staff of Embers"}) {
         int s = addWeapon(staff);
         weapons[s].mag = 10;
@@ -73,8 +75,8 @@ inline void addKitTables() {
     addBow("Oak longbow", 3, 20);
     addBow("Yew longbow", 3, 20);  // same tier: the first one wins
     addBow("Rune bow", 6, 50);
-    for (const char* arrow : {"Bronze arrow", "Iron arrow", "Steel arrow", "Mithril arrow", "Adamant arrow", "Rune arrow",
-                              "Dragon arrow"})
+    for (const char* arrow :
+         {"Bronze arrow", "Iron arrow", "Steel arrow", "Mithril arrow", "Adamant arrow", "Rune arrow", "Dragon arrow"})
         addArrow(arrow, 5);
 
     addFood("Bread", 4);
@@ -101,7 +103,9 @@ inline int weaponIdx(const std::string& name) {
     return -1;
 }
 
-inline std::string wornName(int slot) { return wornItem[slot].kind == ITEM_ARMOUR ? armours[wornItem[slot].id].name : ""; }
+inline std::string wornName(int slot) {
+    return wornItem[slot].kind == ITEM_ARMOUR ? armours[wornItem[slot].id].name : "";
+}
 inline std::string wieldedName() { return eqItem.kind == ITEM_WEAPON ? weapons[eqItem.id].name : ""; }
 
 // Number of bag entries of a kind.

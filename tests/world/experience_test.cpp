@@ -13,7 +13,8 @@ TEST_F(Experience, TableHoldsTheTellingValues) {
     struct Row {
         int level, xp;
     };
-    for (Row r : {Row{1, 0}, {2, 83}, {3, 174}, {4, 276}, {5, 388}, {10, 1154}, {20, 4470}, {50, 101333}, {99, 13034431}})
+    for (Row r :
+         {Row{1, 0}, {2, 83}, {3, 174}, {4, 276}, {5, 388}, {10, 1154}, {20, 4470}, {50, 101333}, {99, 13034431}})
         EXPECT_EQ(xpTable[r.level], r.xp) << "level " << r.level;
     for (int l = 1; l < 100; l++) EXPECT_LT(xpTable[l], xpTable[l + 1]);
     EXPECT_EQ(xpTable[0], 0);

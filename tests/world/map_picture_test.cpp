@@ -52,7 +52,8 @@ Color objectColour(int o) {
         case OBJ_ORE_ROCK: return {255, 140, 0, 255};
         case OBJ_FISHING_SPOT: return {0, 255, 255, 255};
         case OBJ_BANK_BOOTH: return {255, 215, 0, 255};
-        case OBJ_COFFIN: case OBJ_BLOOD_ALTAR: case OBJ_BLOODTHORN_BUSH: case OBJ_BLOOD_GEYSER: return {200, 0, 60, 255};
+        case OBJ_COFFIN: case OBJ_BLOOD_ALTAR: case OBJ_BLOODTHORN_BUSH: case OBJ_BLOOD_GEYSER: return {200, 0, 60,
+                255};
         case OBJ_FURNACE: case OBJ_ANVIL: case OBJ_FIRE: return {255, 60, 0, 255};
         default: return {90, 40, 90, 255};
     }
@@ -70,7 +71,8 @@ TEST_F(WorldPicture, WritesMapPng) {
             int i = cellIdx(x, z);
             Color c = tileColour(tileT[i]);
             ImageDrawRectangle(&img, x * S, z * S, S, S, c);
-            if (objT[i] != OBJ_NONE) ImageDrawRectangle(&img, x * S + 1, z * S + 1, S - 2, S - 2, objectColour(objT[i]));
+            if (objT[i] != OBJ_NONE)
+                ImageDrawRectangle(&img, x * S + 1, z * S + 1, S - 2, S - 2, objectColour(objT[i]));
         }
     for (const NPC& n : npcs) ImageDrawRectangle(&img, n.tileX * S + 1, n.tileZ * S + 1, 2, 2, WHITE);
     EXPECT_TRUE(ExportImage(img, TextFormat("%smap.png", GetApplicationDirectory())));

@@ -58,7 +58,8 @@ TEST_F(MotionTest, RunningPaceNeedsRunEnergy) {
         P.running = c.running;
         P.runEnergy = c.energy;
         smoothMotion(0.1f);
-        EXPECT_NEAR(P.pos.x, 8.5f + 0.1f * c.cellsPerSecond, 1e-5) << "running " << c.running << ", energy " << c.energy;
+        EXPECT_NEAR(P.pos.x, 8.5f + 0.1f * c.cellsPerSecond, 1e-5)
+            << "running " << c.running << ", energy " << c.energy;
     }
 }
 

@@ -35,7 +35,9 @@ TEST_F(Characters, SpawnFillsTheRecordFromTheTypeTable) {
     EXPECT_TRUE(sameColor(n.colour, {90, 120, 60, 255}));
     EXPECT_TRUE(n.alive);
     EXPECT_FALSE(n.aggressive);
-    EXPECT_EQ(n.respawnT + n.attackT + n.faintT + n.hpBarT + n.stunT + n.dotT + n.aggroCd + n.bindT + n.confuseT + n.curseT, 0);
+    EXPECT_EQ(
+        n.respawnT + n.attackT + n.faintT + n.hpBarT + n.stunT + n.dotT + n.aggroCd + n.bindT + n.confuseT + n.curseT,
+        0);
 
     // Townsfolk have one hitpoint, ones everywhere and their own colour; they draw no colour.
     rndScript({0});

@@ -57,7 +57,8 @@ TEST_F(DeathTest, KillTableBonesRespawnAndCounters) {
         EXPECT_EQ(P.action, ACTION_IDLE);
         EXPECT_EQ(P.blood, 100);
         EXPECT_TRUE(chatHas("You drain the " + n.name + " dry. (+8 blood)"));
-        int bones = bagCount(ITEM_MISC, "Bones") + bagCount(ITEM_MISC, "Big bones") + bagCount(ITEM_MISC, "Dragon bones");
+        int bones =
+            bagCount(ITEM_MISC, "Bones") + bagCount(ITEM_MISC, "Big bones") + bagCount(ITEM_MISC, "Dragon bones");
         EXPECT_EQ(bones, c.bones ? 1 : 0) << n.name;
         if (c.bones) {
             EXPECT_EQ(bagCount(ITEM_MISC, c.bones), 1) << n.name;

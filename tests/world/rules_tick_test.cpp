@@ -255,7 +255,8 @@ TEST_F(TickTest, TalkBankerTradeAndBoothOnArrival) {
     struct Case {
         int type;
         const char* title;
-    } cases[] = {{NPC_ZAYNAB, "Zaynab's Bazaar"}, {NPC_GREVANE, "Grevane's Smithy"}, {NPC_IGOR, "Marlo's General Store"}};
+    } cases[] = {
+        {NPC_ZAYNAB, "Zaynab's Bazaar"}, {NPC_GREVANE, "Grevane's Smithy"}, {NPC_IGOR, "Marlo's General Store"}};
     for (const Case& c : cases) {
         windows.shop = false;
         int k = addNpc(c.type, 7, 8);
@@ -275,7 +276,9 @@ TEST_F(TickTest, ArrivalWaitsWhileAConversationIsOpen) {
     struct Case {
         int npcType, action;
         bool* window;
-    } cases[] = {{NPC_BANKER, ACTION_BANKER, &windows.bank}, {NPC_ZAYNAB, ACTION_TRADE, &windows.shop}, {-1, ACTION_BOOTH, &windows.bank}};
+    } cases[] = {{NPC_BANKER, ACTION_BANKER, &windows.bank},
+                 {NPC_ZAYNAB, ACTION_TRADE, &windows.shop},
+                 {-1, ACTION_BOOTH, &windows.bank}};
     for (const Case& c : cases) {
         windows.bank = windows.shop = false;
         int k = -1;
