@@ -3,6 +3,7 @@
 #include "app/run_game.h"
 
 #include <cstdio>
+#include <string>
 
 #include "app/connect_layers.h"
 #include "audio/sfx_synth.h"
@@ -37,26 +38,38 @@ static const char* modeName(int mode, const char* const* argv) {
     return mode == LAUNCH_MENU || mode == LAUNCH_PLAY ? "the game" : argv[1];
 }
 
+// The pictures a picture mode makes: the splash's six, the menu's one.
+static int picturesDue(int mode) { return mode == LAUNCH_SPLASH ? SPLASH_SHOTS : 1; }
+
+// Whether the mode's work is pictures of the title screens and all of them have been tried: its
+// status then stands, whatever becomes of the display.
+static bool picturesTried(int mode) {
+    return (mode == LAUNCH_SPLASH || mode == LAUNCH_MENUSHOT) && titlePictures.tried == picturesDue(mode);
+}
+
+// The status of a picture mode at its end: 0 when every picture was written, else 1, saying how
+// many were.
+static int picturesStatus(int mode) {
+    if (titlePictures.written == picturesDue(mode)) return 0;
+    if (mode == LAUNCH_SPLASH)
+        fprintf(stderr, "--splash: %d of the %d pictures splash_0.png to splash_%d.png were written\n",
+                titlePictures.written, SPLASH_SHOTS, SPLASH_SHOTS - 1);
+    else
+        fprintf(stderr, "--menushot: menu.png was not written\n");
+    return 1;
+}
+
 // The dumps and the screens that write pictures, after the whole build; -1 for play.
 static int runDevMode(int mode) {
     switch (mode) {
         case LAUNCH_SWORDSHEET: return runSwordSheet();
         case LAUNCH_MAPDUMP: return runMapDump();
         case LAUNCH_SELFTEST: return runSelfTest();
-        case LAUNCH_SPLASH: {
-            int written = runSplash(true);
-            if (written == SPLASH_SHOTS) return 0;
-            fprintf(stderr, "--splash: %d of the %d pictures splash_0.png to splash_%d.png were written\n", written,
-                    SPLASH_SHOTS, SPLASH_SHOTS - 1);
-            return 1;
-        }
+        case LAUNCH_SPLASH: runSplash(true); return picturesStatus(mode);
         case LAUNCH_MENUSHOT:
             mainMenu.shot = true;
-            mainMenu.shotSaved = false;
             runMainMenu();
-            if (mainMenu.shotSaved) return 0;
-            fprintf(stderr, "--menushot: menu.png was not written\n");
-            return 1;
+            return picturesStatus(mode);
         default: return -1;
     }
 }
@@ -89,18 +102,31 @@ static int endOfPlay() {
 
 // What runs when the display goes away, as a close would: during play the game is saved (or a
 // capture mode ends) and play's status given; once play has ended (the window closing), its
-// status; once a developer mode has done its work (the window closing), the status of that work;
-// before, the status of a close request then, and a mode that could not finish says so.
+// status; once a developer mode has done its work (its last picture tried, or the window
+// closing), the status of that work; before, the status of a close request then, and a mode that
+// could not finish says so.
 static int launchedMode = LAUNCH_MENU;
 static const char* launchedName = "the game";
 static bool playBegun = false, playEnded = false;
 static int devModeStatus = -1;  // set once a developer mode's work is done
+
+// The end of a mode whose display goes away before play and before its work is done: play, the
+// menu and the capture modes end with 0, as at a close request (nothing is loaded yet); the others
+// end with 1 and say why in message.
+static int lostBeforeWork(std::string& message) {
+    if (closesCleanBeforePlay(launchedMode)) return 0;
+    message = std::string(launchedName) + ": the display went away before the work was done\n";
+    return 1;
+}
+
 static int closeForLostDisplay() {
     if (devModeStatus >= 0) return devModeStatus;
+    if (picturesTried(launchedMode)) return picturesStatus(launchedMode);
     if (!playBegun) {
-        if (closesCleanBeforePlay(launchedMode)) return 0;
-        fprintf(stderr, "%s: the display went away before the work was done\n", launchedName);
-        return 1;
+        std::string message;
+        int status = lostBeforeWork(message);
+        fputs(message.c_str(), stderr);
+        return status;
     }
     if (!playEnded) closePlay();
     return endOfPlay();
