@@ -166,9 +166,14 @@ int runGame(int argc, const char* const* argv) {
     };
     if (endedEarly()) return 0;
     // Watched from before the window is made: a display gone while it opens ends the game as a
-    // close would, not through the X library's own end.
+    // close would, not through the X library's own end, nor through the crash the system's GL
+    // library may have when its display goes in the middle of the window's making.
     watchDisplay(closeForLostDisplay);
+    std::string lostMessage;
+    int lostStatus = lostBeforeWork(lostMessage);
+    guardWindowMaking(lostStatus, lostMessage.c_str());
     bool window = openGameWindow();
+    endWindowMakingGuard();
     if (!window && modeNeedsWindow(launch.mode)) {
         fprintf(stderr, "Umbravale could not open its window (no display?): %s needs one.\n", launchedName);
         return 1;
