@@ -124,7 +124,8 @@ picture_mode_ends splash_5.png 0 --splash
 for i in 0 1 2 3 4 5; do
   [ "$(png_size "splash_$i.png")" = 1280x760 ] || fail "--splash whose display ended left splash_$i.png not whole"
 done
-grep -q -e "went away" -e "were written" err.log && { cat err.log; fail "--splash whose work was done said it was not"; }
+grep -q -e "went away" -e "were written" err.log &&
+  { cat err.log; fail "--splash whose work was done said it was not"; }
 rm -f splash_*.png
 picture_mode_ends splash_4.png 1 --splash
 grep -qx -- "--splash: the display went away before the work was done" err.log ||
@@ -133,7 +134,8 @@ grep -qx -- "--splash: the display went away before the work was done" err.log |
 rm -f splash_*.png
 picture_mode_ends menu.png 0 --menushot
 [ "$(png_size menu.png)" = 1280x760 ] || fail "--menushot whose display ended left menu.png not whole"
-grep -q -e "went away" -e "not written" err.log && { cat err.log; fail "--menushot whose work was done said it was not"; }
+grep -q -e "went away" -e "not written" err.log &&
+  { cat err.log; fail "--menushot whose work was done said it was not"; }
 rm -f menu.png out.log err.log
 
 # --- The display ends right after the window is made -------------------------------------------

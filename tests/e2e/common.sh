@@ -192,7 +192,7 @@ display_ends_at() {
       fail "'$*' with $variable=$value: the game ended, or neither the hook's moment nor play came"
     }
     [ -n "$win" ] || win=$(xdotool search --onlyvisible --name '^Umbravale$' 2>/dev/null | head -n 1)
-    if [ -n "$win" ] && python3 "$(dirname "${BASH_SOURCE[0]}")/screen_shown.py" "$win" play 2>/dev/null; then break; fi
+    [ -n "$win" ] && python3 "$(dirname "${BASH_SOURCE[0]}")/screen_shown.py" "$win" play 2>/dev/null && break
     sleep 0.05
   done
   [ "$hooked" = yes ] && [ -n "${while_stopped:-}" ] && $while_stopped

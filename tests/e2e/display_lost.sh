@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A game whose display goes away while it starts is never left running, and never ends through a
 # crash or a signal: wherever the display ends from its first moment on, the game ends as at a
-# close. Before play that is 0 with nothing written (a display gone before the game could reach it
-# at all: 1 and "could not open its window"), in play 0 with the game saved whole. The moments are
+# close. Before play that is 0 (a display gone before the game could reach it at all: 1, "could not
+# open its window" and nothing written), in play 0 with the game saved whole. The moments are
 # those of the window's making, where a display that ends a third of a second after the start
 # finds the game, reached exactly through the hooks preloaded into the game (preload_hooks.c):
 # - before each reply the system's GL library waits for from the display (a reply it does not
@@ -32,8 +32,8 @@ lost_at() {
   [ "$rc" -ne 124 ] || { cat out.log err.log; fail "$what: the game was left running"; }
   grep -q XIO err.log && { cat err.log; fail "$what: the game ended through the X library's message"; }
   if [ "$rc" -eq 1 ] && grep -q "could not open its window" err.log; then
-    [ -z "$(ls -A | grep -v -E '^(umbravale|armour\.txt|weapons\.txt|items\.txt|display\.no|xvfb\.log|out\.log|err\.log)$')" ] ||
-      fail "$what: the game that could not open its window wrote $(ls -A)"
+    local ours='^(umbravale|armour\.txt|weapons\.txt|items\.txt|display\.no|xvfb\.log|out\.log|err\.log)$'
+    [ -z "$(ls -A | grep -v -E "$ours")" ] || fail "$what: the game that could not open its window wrote $(ls -A)"
     return 1
   fi
   [ "$rc" -eq 0 ] || { cat err.log; fail "$what: the game ended with $rc"; }
@@ -58,7 +58,8 @@ done
 lost_at UMB_STOP_AT_DISPLAY_WRITE 1
 [ $? -eq 1 ] || fail "the display ended before the game's first write to it: the game did not say it has no window"
 for n in 2 5 10 20 40 60 80 100 120; do
-  lost_at UMB_STOP_AT_DISPLAY_WRITE "$n" || fail "the display ended at write $n: the game said it could not open its window"
+  lost_at UMB_STOP_AT_DISPLAY_WRITE "$n" ||
+    fail "the display ended at write $n: the game said it could not open its window"
 done
 lost_at UMB_STOP_AT_DISPLAY_WRITE 400 || fail "the display ended in play: the game said it could not open its window"
 whole_save || fail "the display ended at write 400, in play: no whole save"
