@@ -132,6 +132,9 @@ static int closeForLostDisplay() {
     return endOfPlay();
 }
 
+// A refused game's end when its display goes away.
+static int refusedGameEnds() { return 1; }
+
 // A developer mode's work is done: its status stands, whatever becomes of the display while the
 // window closes.
 static int endDevMode(int status) {
@@ -155,7 +158,10 @@ int runGame(int argc, const char* const* argv) {
             "Umbravale is already running in this folder: close that game first (two games here would save over "
             "each other's progress).";
         fprintf(stderr, "%s\n", why);
-        // Started from a desktop there is no terminal to read it on.
+        // Started from a desktop there is no terminal to read it on. The refused game ends with 1
+        // however its display goes, having said why.
+        watchDisplay(refusedGameEnds);
+        setWindowMakingEnd(1, "");
         showRefusal("Umbravale: already running", "Umbravale is already running", why);
         return 1;
     }
@@ -171,9 +177,8 @@ int runGame(int argc, const char* const* argv) {
     watchDisplay(closeForLostDisplay);
     std::string lostMessage;
     int lostStatus = lostBeforeWork(lostMessage);
-    guardWindowMaking(lostStatus, lostMessage.c_str());
+    setWindowMakingEnd(lostStatus, lostMessage.c_str());
     bool window = openGameWindow();
-    endWindowMakingGuard();
     if (!window && modeNeedsWindow(launch.mode)) {
         fprintf(stderr, "Umbravale could not open its window (no display?): %s needs one.\n", launchedName);
         return 1;

@@ -4,9 +4,9 @@
 // the thread that made the call that found the connection gone, the main thread, between two
 // frames, while the window opens or in its closing, with the game's state whole.
 //
-// The GL library speaks to the display without Xlib too, and while the window is being made a
+// The GL library speaks to the display without Xlib too, and while a window is being made a
 // reply it waits for from a server that has gone can crash it before Xlib hears of the loss. The
-// guard around the window's making ends such a crash with the status fixed beforehand; it only
+// guard round the window's making ends such a crash with the status fixed beforehand; it only
 // reads and writes what a signal handler may.
 #include "shell/display_lost.h"
 
@@ -81,13 +81,17 @@ void onCrash(int sig, siginfo_t* info, void*) {
 
 }  // namespace
 
-void guardWindowMaking(int status, const char* message) {
+void setWindowMakingEnd(int status, const char* message) {
     guardStatus = status;
     guardLength = std::strlen(message);
     if (guardLength >= sizeof guardMessage) guardLength = sizeof guardMessage - 1;
     std::memcpy(guardMessage, message, guardLength);
     long open = sysconf(_SC_OPEN_MAX);
     guardFds = open > 0 && open < 4096 ? (int)open : 4096;
+}
+
+void guardWindowMaking() {
+    if (guarding || guardFds == 0) return;  // no end set yet: nothing is guarded
     struct sigaction crash = {};
     crash.sa_sigaction = onCrash;
     crash.sa_flags = SA_SIGINFO;
@@ -102,6 +106,7 @@ void endWindowMakingGuard() {
 }
 #else
 void watchDisplay(int (*)()) {}
-void guardWindowMaking(int, const char*) {}
+void setWindowMakingEnd(int, const char*) {}
+void guardWindowMaking() {}
 void endWindowMakingGuard() {}
 #endif

@@ -9,11 +9,13 @@
 // instead of ending the program with SIGPIPE.
 void watchDisplay(int (*lost)());
 
-// While the window is being made the system's GL library may crash (SIGSEGV) on a display whose
-// server ended in the middle of it, before the window library hears of the loss. Between these two
-// calls such a crash, at a moment when a connection of the program's has been closed by its
-// server, ends the program at once with status, after writing message (may be empty) on the
-// standard error output; it writes nothing else and runs nothing of the program, so it is only
-// for a time when nothing is loaded. Any other crash stays the crash it is.
-void guardWindowMaking(int status, const char* message);
+// While a window is being made the system's GL library may crash (SIGSEGV) on a display whose
+// server ended in the middle of it, before the window library hears of the loss. From
+// setWindowMakingEnd on, between guardWindowMaking and endWindowMakingGuard (set round the making
+// of each window), such a crash, at a moment when a connection of the program's has been closed by
+// its server, ends the program at once with status, after writing message (may be empty) on the
+// standard error output; it writes nothing else and runs nothing of the program, so it is only for
+// a time when nothing is loaded. Any other crash stays the crash it is.
+void setWindowMakingEnd(int status, const char* message);
+void guardWindowMaking();
 void endWindowMakingGuard();

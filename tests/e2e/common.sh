@@ -172,7 +172,8 @@ stop_display() {
 # (its output in out.log and err.log), with the preloaded hooks HOOKS (preload_hooks.c) set by
 # VARIABLE=VALUE, and ends the display once the game has stopped itself at the hook's moment;
 # the game, let go on, then finds the display gone. Where the moment has not come by the time play
-# shows, the display ends during play. hooked then says whether the moment came (yes or no); a
+# shows (with shows set, a window whose title matches that pattern), the display ends then. hooked
+# then says whether the moment came (yes or no); a
 # command in while_stopped runs while the game waits stopped. Returns the game's exit status, 124
 # for a game left running (ended after 300 s).
 display_ends_at() {
@@ -191,7 +192,8 @@ display_ends_at() {
       cat out.log err.log
       fail "'$*' with $variable=$value: the game ended, or neither the hook's moment nor play came"
     }
-    [ -n "$win" ] || win=$(xdotool search --onlyvisible --name '^Umbravale$' 2>/dev/null | head -n 1)
+    [ -n "$win" ] || win=$(xdotool search --onlyvisible --name "${shows:-^Umbravale\$}" 2>/dev/null | head -n 1)
+    if [ -n "${shows:-}" ]; then [ -n "$win" ] && break; fi
     [ -n "$win" ] && python3 "$(dirname "${BASH_SOURCE[0]}")/screen_shown.py" "$win" play 2>/dev/null && break
     sleep 0.05
   done

@@ -8,7 +8,9 @@
 # - before each reply the system's GL library waits for from the display (a reply it does not
 #   get can crash it);
 # - before writes to the display, from the connection's first to one in play (a write to a
-#   display that has gone must not end the game through SIGPIPE).
+#   display that has gone must not end the game through SIGPIPE);
+# - and, for a second game refused in the folder, before each reply the GL library waits for while
+#   the refusal's window is made: the refused game ends with 1 all the same.
 # Each display is one of the script's own (Xvfb), so that it can be ended.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -63,4 +65,26 @@ for n in 2 5 10 20 40 60 80 100 120; do
 done
 lost_at UMB_STOP_AT_DISPLAY_WRITE 400 || fail "the display ended in play: the game said it could not open its window"
 whole_save || fail "the display ended at write 400, in play: no whole save"
+# A second game, refused, whose display ends while its refusal's window is made (at each reply the
+# GL library waits for) or while the refusal shows: 1, having said why and touched nothing. The
+# script holds the folder's lock itself, as a running game would.
+rm -f save.txt save.txt.*
+exec 9< .
+flock -n 9 || fail "the folder's lock could not be taken"
+before=$(ls -lA --time-style=+%s.%N | grep -v -E '^total |\.log$|display\.no$')
+n=1
+while :; do
+  shows='^Umbravale: already running$' display_ends_at "$hooks" UMB_STOP_AT_GL_REPLY "$n" play
+  rc=$?
+  what="the refused game's display ended at the GL library's reply $n (the moment came: $hooked)"
+  [ "$rc" -eq 1 ] || { cat out.log err.log; fail "$what: the game ended with $rc"; }
+  grep -q "already running in this folder" err.log || { cat err.log; fail "$what: the game did not say why"; }
+  grep -q XIO err.log && { cat err.log; fail "$what: the game ended through the X library's message"; }
+  [ "$(ls -lA --time-style=+%s.%N | grep -v -E '^total |\.log$|display\.no$')" = "$before" ] ||
+    fail "$what: the game touched the folder"
+  [ "$hooked" = yes ] || break
+  n=$((n + 1))
+  [ "$n" -le 100 ] || fail "the GL library waited for more than 100 replies while the refusal opened"
+done
+exec 9<&-
 echo "display_lost: ok"

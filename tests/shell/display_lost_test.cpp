@@ -125,7 +125,8 @@ TEST(DisplayLost, ACrashWhileTheWindowIsMadeEndsTheProgramOnlyWhenTheDisplayHasG
         EXPECT_EXIT(
             {
                 connection(true);
-                guardWindowMaking(3, message);
+                setWindowMakingEnd(3, message);
+                guardWindowMaking();
                 crash();
             },
             testing::ExitedWithCode(3), testing::Eq(message));
@@ -134,7 +135,8 @@ TEST(DisplayLost, ACrashWhileTheWindowIsMadeEndsTheProgramOnlyWhenTheDisplayHasG
     EXPECT_EXIT(
         {
             connection(false);
-            guardWindowMaking(3, "the display went away\n");
+            setWindowMakingEnd(3, "the display went away\n");
+            guardWindowMaking();
             crash();
         },
         endedByTheCrash, testing::Not(testing::HasSubstr("the display went away")));
@@ -142,9 +144,18 @@ TEST(DisplayLost, ACrashWhileTheWindowIsMadeEndsTheProgramOnlyWhenTheDisplayHasG
     EXPECT_EXIT(
         {
             connection(true);
-            guardWindowMaking(3, "the display went away\n");
+            setWindowMakingEnd(3, "the display went away\n");
+            guardWindowMaking();
             endWindowMakingGuard();
             crash();
         },
         endedByTheCrash, testing::Not(testing::HasSubstr("the display went away")));
+    // Before an end is set a window's making is not guarded.
+    EXPECT_EXIT(
+        {
+            connection(true);
+            guardWindowMaking();
+            crash();
+        },
+        endedByTheCrash, testing::_);
 }
