@@ -1,6 +1,6 @@
 // main.cpp -- the program's entry point: the termination signals are caught first of all (a
-// signal in the program's first moment is a close request too), then everything happens in
-// runGame.
+// signal from the first moment the program's own code runs is a close request too; one while the
+// system still loads the program ends it as any program), then everything happens in runGame.
 #include "app/run_game.h"
 #include "shell/term_signals.h"
 

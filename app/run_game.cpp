@@ -3,6 +3,7 @@
 #include "app/run_game.h"
 
 #include <cstdio>
+#include <string>
 
 #include "app/connect_layers.h"
 #include "audio/sfx_synth.h"
@@ -37,26 +38,38 @@ static const char* modeName(int mode, const char* const* argv) {
     return mode == LAUNCH_MENU || mode == LAUNCH_PLAY ? "the game" : argv[1];
 }
 
+// The pictures a picture mode makes: the splash's six, the menu's one.
+static int picturesDue(int mode) { return mode == LAUNCH_SPLASH ? SPLASH_SHOTS : 1; }
+
+// Whether the mode's work is pictures of the title screens and all of them have been tried: its
+// status then stands, whatever becomes of the display.
+static bool picturesTried(int mode) {
+    return (mode == LAUNCH_SPLASH || mode == LAUNCH_MENUSHOT) && titlePictures.tried == picturesDue(mode);
+}
+
+// The status of a picture mode at its end: 0 when every picture was written, else 1, saying how
+// many were.
+static int picturesStatus(int mode) {
+    if (titlePictures.written == picturesDue(mode)) return 0;
+    if (mode == LAUNCH_SPLASH)
+        fprintf(stderr, "--splash: %d of the %d pictures splash_0.png to splash_%d.png were written\n",
+                titlePictures.written, SPLASH_SHOTS, SPLASH_SHOTS - 1);
+    else
+        fprintf(stderr, "--menushot: menu.png was not written\n");
+    return 1;
+}
+
 // The dumps and the screens that write pictures, after the whole build; -1 for play.
 static int runDevMode(int mode) {
     switch (mode) {
         case LAUNCH_SWORDSHEET: return runSwordSheet();
         case LAUNCH_MAPDUMP: return runMapDump();
         case LAUNCH_SELFTEST: return runSelfTest();
-        case LAUNCH_SPLASH: {
-            int written = runSplash(true);
-            if (written == SPLASH_SHOTS) return 0;
-            fprintf(stderr, "--splash: %d of the %d pictures splash_0.png to splash_%d.png were written\n", written,
-                    SPLASH_SHOTS, SPLASH_SHOTS - 1);
-            return 1;
-        }
+        case LAUNCH_SPLASH: runSplash(true); return picturesStatus(mode);
         case LAUNCH_MENUSHOT:
             mainMenu.shot = true;
-            mainMenu.shotSaved = false;
             runMainMenu();
-            if (mainMenu.shotSaved) return 0;
-            fprintf(stderr, "--menushot: menu.png was not written\n");
-            return 1;
+            return picturesStatus(mode);
         default: return -1;
     }
 }
@@ -89,22 +102,38 @@ static int endOfPlay() {
 
 // What runs when the display goes away, as a close would: during play the game is saved (or a
 // capture mode ends) and play's status given; once play has ended (the window closing), its
-// status; once a developer mode has done its work (the window closing), the status of that work;
-// before, the status of a close request then, and a mode that could not finish says so.
+// status; once a developer mode has done its work (its last picture tried, or the window
+// closing), the status of that work; before, the status of a close request then, and a mode that
+// could not finish says so.
 static int launchedMode = LAUNCH_MENU;
 static const char* launchedName = "the game";
 static bool playBegun = false, playEnded = false;
 static int devModeStatus = -1;  // set once a developer mode's work is done
+
+// The end of a mode whose display goes away before play and before its work is done: play, the
+// menu and the capture modes end with 0, as at a close request (nothing is loaded yet); the others
+// end with 1 and say why in message.
+static int lostBeforeWork(std::string& message) {
+    if (closesCleanBeforePlay(launchedMode)) return 0;
+    message = std::string(launchedName) + ": the display went away before the work was done\n";
+    return 1;
+}
+
 static int closeForLostDisplay() {
     if (devModeStatus >= 0) return devModeStatus;
+    if (picturesTried(launchedMode)) return picturesStatus(launchedMode);
     if (!playBegun) {
-        if (closesCleanBeforePlay(launchedMode)) return 0;
-        fprintf(stderr, "%s: the display went away before the work was done\n", launchedName);
-        return 1;
+        std::string message;
+        int status = lostBeforeWork(message);
+        fputs(message.c_str(), stderr);
+        return status;
     }
     if (!playEnded) closePlay();
     return endOfPlay();
 }
+
+// A refused game's end when its display goes away.
+static int refusedGameEnds() { return 1; }
 
 // A developer mode's work is done: its status stands, whatever becomes of the display while the
 // window closes.
@@ -129,7 +158,10 @@ int runGame(int argc, const char* const* argv) {
             "Umbravale is already running in this folder: close that game first (two games here would save over "
             "each other's progress).";
         fprintf(stderr, "%s\n", why);
-        // Started from a desktop there is no terminal to read it on.
+        // Started from a desktop there is no terminal to read it on. The refused game ends with 1
+        // however its display goes, having said why.
+        watchDisplay(refusedGameEnds);
+        setWindowMakingEnd(1, "");
         showRefusal("Umbravale: already running", "Umbravale is already running", why);
         return 1;
     }
@@ -140,8 +172,12 @@ int runGame(int argc, const char* const* argv) {
     };
     if (endedEarly()) return 0;
     // Watched from before the window is made: a display gone while it opens ends the game as a
-    // close would, not through the X library's own end.
+    // close would, not through the X library's own end, nor through the crash the system's GL
+    // library may have when its display goes in the middle of the window's making.
     watchDisplay(closeForLostDisplay);
+    std::string lostMessage;
+    int lostStatus = lostBeforeWork(lostMessage);
+    setWindowMakingEnd(lostStatus, lostMessage.c_str());
     bool window = openGameWindow();
     if (!window && modeNeedsWindow(launch.mode)) {
         fprintf(stderr, "Umbravale could not open its window (no display?): %s needs one.\n", launchedName);

@@ -4,6 +4,7 @@
 #include "core/chat.h"
 #include "core/draw2d.h"
 #include "core/palette.h"
+#include "shell/display_lost.h"
 #include "shell/press_queue.h"
 #include "shell/startup.h"
 #include "shell/term_signals.h"
@@ -26,7 +27,9 @@ bool closesRefusal(const Press& p) {
 
 void showRefusal(const char* title, const char* heading, const std::string& message) {
     SetConfigFlags(FLAG_VSYNC_HINT);
+    guardWindowMaking();
     InitWindow(REFUSAL_W, REFUSAL_H, title);
+    endWindowMakingGuard();
     if (!IsWindowReady()) return;  // no display: the standard error output has said it
     SetTargetFPS(30);
     SetExitKey(KEY_NULL);

@@ -25,5 +25,6 @@ bool closesRefusal(const Press& p);
 // Opens a window titled `title` showing the heading and the message until the player presses OK,
 // Enter, Escape or the space bar on it (a press made before it was drawn does not count), closes
 // the window, or a termination signal comes (at once, minimised or not); then closes it. Nothing
-// when no window can be opened.
+// when no window can be opened. The GL library's crash while the window is made on a display that
+// has gone ends the program as set by setWindowMakingEnd (shell/display_lost.h).
 void showRefusal(const char* title, const char* heading, const std::string& message);

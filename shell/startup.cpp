@@ -23,6 +23,7 @@
 #include "dialogue/tutorial.h"
 #include "render/draw.h"
 #include "shell/camera.h"
+#include "shell/display_lost.h"
 #include "shell/frame_loop.h"
 #include "shell/save_file.h"
 #include "ui/cheat_panel.h"
@@ -100,7 +101,9 @@ static void fitToMonitor() {
 
 bool openGameWindow() {
     SetConfigFlags(FLAG_VSYNC_HINT | FLAG_MSAA_4X_HINT | FLAG_WINDOW_RESIZABLE | FLAG_WINDOW_HIDDEN);
+    guardWindowMaking();
     InitWindow(START_SCREEN_W, START_SCREEN_H, "Umbravale");
+    endWindowMakingGuard();
     SetWindowMinSize(MIN_SCREEN_W, MIN_SCREEN_H);
     enterGameFolder();
     if (!IsWindowReady()) return false;

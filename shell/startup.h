@@ -70,7 +70,8 @@ ScreenRect fitGameWindow(ScreenRect area, WindowFrame frame);
 // The window: hints, size, title, the program's folder as working directory, the icon, 60
 // frames per second and no exit key. It opens at the size and place fitGameWindow gives on its
 // monitor. False when no window could be opened (no display); the working directory is the
-// program's folder either way.
+// program's folder either way. The GL library's crash while the window is made on a display that
+// has gone ends the program as set by setWindowMakingEnd (shell/display_lost.h).
 bool openGameWindow();
 
 // Closes the window if one is open, with the interface's kept texture and the drawing's shader

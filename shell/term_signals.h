@@ -1,7 +1,7 @@
 // term_signals.h -- SIGTERM, SIGINT and SIGHUP (a shutdown, Ctrl+C in the terminal, a log-out)
-// as a close request, caught from the program's first moment, and the wake-up of a window that
-// waits for its events: a minimised window's frame waits until the window gets one, and a
-// signal is then acted on at once, not at the window's next event.
+// as a close request, caught from the first code of the program's own that runs, and the wake-up
+// of a window that waits for its events: a minimised window's frame waits until the window gets
+// one, and a signal is then acted on at once, not at the window's next event.
 #pragma once
 
 #include <csignal>

@@ -19,13 +19,15 @@
 #include "ui/main_menu.h"
 #include "ui/splash.h"
 
+TitlePictures titlePictures;
+
 int runSplash(bool capture) {
     int sw = GetScreenWidth(), sh = GetScreenHeight();
     SplashShow show = startSplash(sw, sh);
     const bool recording = recordingFrames();  // the trailer records it: fixed steps, silent, every frame
     float t = 0.0f;
     bool first = true, impacted = false, skipped = false;
-    int taken = 0, written = 0;
+    if (capture) titlePictures = TitlePictures{};
     while (!closeRequested() && t < SPLASH_SECONDS) {
         float dt = recording ? RECORD_DT : std::min(GetFrameTime(), 1.0f / 30.0f);
         t += dt;
@@ -47,19 +49,19 @@ int runSplash(bool capture) {
         BeginDrawing();
         drawSplash(show, t, impacted, shake, sw, sh);
         if (capture) {
-            int shot = splashShotDue(t, taken);
+            int shot = splashShotDue(t, titlePictures.tried);
             if (shot >= 0) {
                 char name[32];
                 snprintf(name, sizeof name, "splash_%d.png", shot);
-                if (saveScreen(name)) written++;
-                taken++;
+                if (saveScreen(name)) titlePictures.written++;
+                titlePictures.tried++;
             }
         }
         if (frameHooks.recordFrame) frameHooks.recordFrame();
         EndDrawing();
     }
     if (skipped) swallowInput();
-    return written;
+    return capture ? titlePictures.written : 0;
 }
 
 bool saveToContinue() {
@@ -84,6 +86,7 @@ bool runMainMenu() {
     bool saveExists = saveToContinue();
     std::vector<Ember> embers = makeEmbers(GetScreenWidth(), GetScreenHeight());
     float T = 0.0f;
+    if (mainMenu.shot) titlePictures = TitlePictures{};
     while (true) {
         if (closeRequested()) return false;
         float dt = GetFrameTime();
@@ -99,7 +102,10 @@ bool runMainMenu() {
         BeginDrawing();
         drawMainMenu(T, sw, sh, embers, hovered, saveExists);
         bool shot = mainMenu.shot && T > 1.0f;
-        if (shot) mainMenu.shotSaved = saveScreen("menu.png");
+        if (shot) {
+            titlePictures.written = saveScreen("menu.png") ? 1 : 0;
+            titlePictures.tried = 1;
+        }
         EndDrawing();
         if (shot) return false;
     }

@@ -6,9 +6,18 @@
 
 #include "raylib.h"
 
+// The pictures of the splash's capture or of the menu's picture so far: those that came due and
+// were tried, and those written whole. Each of the two captures starts it afresh. The program's
+// status is read from it, also when the display goes away before the screen's loop has returned.
+struct TitlePictures {
+    int tried = 0;
+    int written = 0;
+};
+extern TitlePictures titlePictures;
+
 // Plays the splash; with capture the six pictures "splash_0.png" to "splash_5.png" are written
-// and nothing skips it. A press that ends it is not seen again by the next screen. Returns how
-// many pictures were written (0 without capture).
+// and nothing skips it (titlePictures counts them). A press that ends it is not seen again by the
+// next screen. Returns how many pictures were written (0 without capture).
 int runSplash(bool capture);
 
 // Whether the play button offers to continue: the save file exists and is a file.
@@ -21,5 +30,5 @@ int menuInput(Vector2 mouse, int sw, int sh, int& hovered);
 
 // Runs the menu; true to play, false to end the program. A press that ends the menu is not seen
 // again by the first frame of play. With mainMenu.shot the menu saves "menu.png" after one second
-// and returns.
+// (titlePictures counts it) and returns.
 bool runMainMenu();

@@ -9,11 +9,10 @@
 #include "raylib.h"
 
 // The menu's values, kept from the menu through play and never saved: one record, which
-// resetMainMenu replaces (the switch off and no picture asked for or written).
+// resetMainMenu replaces (the switch off and no picture asked for).
 struct MainMenuState {
     bool adminAllowed = false;  // the menu's switch: the cheat panel (F1) and dev kit (F5) in play
     bool shot = false;          // "--menushot": the menu saves "menu.png" after one second and returns
-    bool shotSaved = false;     // "menu.png" was written
 };
 extern MainMenuState mainMenu;
 

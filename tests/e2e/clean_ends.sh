@@ -14,12 +14,7 @@ set -uo pipefail
 set -m
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
-game=${1:?usage: clean_ends.sh GAME HOOKS}
-hooks=${2:?usage: clean_ends.sh GAME HOOKS}
-[ -f "$hooks" ] || fail "no hooks at $hooks"
-hooks=$(cd "$(dirname "$hooks")" && pwd)/$(basename "$hooks")
-enter_fresh_folder "$game"
-trap 'stop_display; chmod -R u+w "$dir"; rm -rf "$dir"' EXIT
+enter_with_hooks clean_ends.sh "$@"
 
 # folder_state: every file in the folder with its size and time, but for the script's logs and
 # display files.
@@ -61,28 +56,20 @@ rm -f save.txt
 # --- A windowless mode's display ends ----------------------------------------------------------
 # display_ends_after PATTERN ARGS...: runs the game with ARGS on a display of its own, which ends
 # once the game has written the first file whose name matches PATTERN (the game waits stopped
-# until the display has gone); prints the exit status. at_stop is then the number of files
+# until the display has gone); returns the exit status. at_stop is then the number of files
 # matching PATTERN when the display ended.
-display_ends_after() {
-  local pattern=$1 pid state end
-  shift
-  own_display
-  env LD_PRELOAD="$hooks" UMB_STOP_AFTER="$pattern" ./umbravale "$@" > out.log 2> err.log &
-  pid=$!
-  end=$((SECONDS + 100))
-  until [ "$(awk '{ print $3 }' "/proc/$pid/stat" 2>/dev/null)" = T ]; do
-    kill -0 "$pid" 2>/dev/null && [ "$SECONDS" -lt "$end" ] || {
-      kill -KILL "$pid" 2>/dev/null
-      cat out.log err.log
-      fail "'$*' wrote no file $pattern"
-    }
-    sleep 0.05
-  done
+count_written() {
   # shellcheck disable=SC2086 # the pattern names the files
-  at_stop=$(ls -d $pattern 2>/dev/null | wc -l)
-  stop_display
-  kill -CONT "$pid"
-  wait_exit "$pid" 300
+  at_stop=$(ls -d $stop_pattern 2>/dev/null | wc -l)
+}
+display_ends_after() {
+  local rc
+  stop_pattern=$1
+  shift
+  while_stopped=count_written display_ends_at "$hooks" UMB_STOP_AFTER "$stop_pattern" "$@"
+  rc=$?
+  [ "$hooked" = yes ] || { cat out.log err.log; fail "'$*' wrote no file $stop_pattern"; }
+  return "$rc"
 }
 
 display_ends_after map.txt --mapdump
@@ -119,6 +106,37 @@ no_xlib_end err.log --selftest
 rm -f map.txt swords.png sfx_*.wav out.log err.log
 [ -z "$(ls -A | grep -v -E '^(umbravale|armour\.txt|weapons\.txt|items\.txt|display\.no|xvfb\.log|first\.log|second\.log)$')" ] ||
   fail "a windowless mode whose display ended left behind: $(ls -A)"
+
+# --- A picture mode's display ends ------------------------------------------------------------
+# Once its last picture is written the work is done: the mode ends with 0 whatever becomes of the
+# display then. A display gone before that makes the mode say so and end with 1.
+# picture_mode_ends PATTERN STATUS ARGS...: ARGS' display ends after PATTERN is written; the game
+# must end with STATUS, without the X library's message.
+picture_mode_ends() {
+  local pattern=$1 status=$2 rc
+  shift 2
+  display_ends_after "$pattern" "$@"
+  rc=$?
+  [ "$rc" -eq "$status" ] || { cat err.log; fail "$* whose display ended after $pattern ended with $rc, not $status"; }
+  no_xlib_end err.log "$* whose display ended after $pattern"
+}
+picture_mode_ends splash_5.png 0 --splash
+for i in 0 1 2 3 4 5; do
+  [ "$(png_size "splash_$i.png")" = 1280x760 ] || fail "--splash whose display ended left splash_$i.png not whole"
+done
+grep -q -e "went away" -e "were written" err.log &&
+  { cat err.log; fail "--splash whose work was done said it was not"; }
+rm -f splash_*.png
+picture_mode_ends splash_4.png 1 --splash
+grep -qx -- "--splash: the display went away before the work was done" err.log ||
+  { cat err.log; fail "--splash whose display ended before its last picture did not say so"; }
+[ -e splash_5.png ] && fail "--splash whose display ended before its last picture wrote it all the same"
+rm -f splash_*.png
+picture_mode_ends menu.png 0 --menushot
+[ "$(png_size menu.png)" = 1280x760 ] || fail "--menushot whose display ended left menu.png not whole"
+grep -q -e "went away" -e "not written" err.log &&
+  { cat err.log; fail "--menushot whose work was done said it was not"; }
+rm -f menu.png out.log err.log
 
 # --- The display ends right after the window is made -------------------------------------------
 # Stopped as soon as its window exists (still hidden, or just shown), the game finds its display

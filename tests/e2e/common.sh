@@ -28,6 +28,19 @@ enter_fresh_folder() {
   cd "$dir" || exit 1
 }
 
+# enter_with_hooks SCRIPT ARGS...: for a script run as SCRIPT GAME HOOKS, game and hooks (the
+# library of hooks to preload into the game, preload_hooks.c) are set from ARGS, dir becomes a
+# fresh folder (above) and the working directory, and the script's own display ends with it.
+enter_with_hooks() {
+  local script=$1
+  game=${2:?usage: $script GAME HOOKS}
+  hooks=${3:?usage: $script GAME HOOKS}
+  [ -f "$hooks" ] || fail "no hooks at $hooks"
+  hooks=$(cd "$(dirname "$hooks")" && pwd)/$(basename "$hooks")
+  enter_fresh_folder "$game"
+  trap 'stop_display; chmod -R u+w "$dir"; rm -rf "$dir"' EXIT
+}
+
 # wait_window SECONDS [PID [TITLE]]: prints the id of the game's window (or of the window whose
 # title matches the pattern TITLE) once it is shown; gives up after SECONDS, or as soon as the
 # game PID has ended.
@@ -153,6 +166,41 @@ own_display() {
 stop_display() {
   [ -n "$xpid" ] && kill "$xpid" 2>/dev/null && wait "$xpid" 2>/dev/null
   xpid=""
+}
+
+# display_ends_at HOOKS VARIABLE VALUE ARGS...: runs the game with ARGS on a display of its own
+# (its output in out.log and err.log), with the preloaded hooks HOOKS (preload_hooks.c) set by
+# VARIABLE=VALUE, and ends the display once the game has stopped itself at the hook's moment;
+# the game, let go on, then finds the display gone. Where the moment has not come by the time play
+# shows (with shows set, a window whose title matches that pattern), the display ends then. hooked
+# then says whether the moment came (yes or no); a
+# command in while_stopped runs while the game waits stopped. Returns the game's exit status, 124
+# for a game left running (ended after 300 s).
+display_ends_at() {
+  local hooks=$1 variable=$2 value=$3 pid end win="" state
+  shift 3
+  own_display
+  env LD_PRELOAD="$hooks" "$variable=$value" ./umbravale "$@" > out.log 2> err.log &
+  pid=$!
+  hooked=no
+  end=$((SECONDS + 300))
+  while :; do
+    state=$(awk '{ print $3 }' "/proc/$pid/stat" 2>/dev/null)
+    if [ "$state" = T ]; then hooked=yes; break; fi
+    kill -0 "$pid" 2>/dev/null && [ "$SECONDS" -lt "$end" ] || {
+      kill -KILL "$pid" 2>/dev/null
+      cat out.log err.log
+      fail "'$*' with $variable=$value: the game ended, or neither the hook's moment nor play came"
+    }
+    [ -n "$win" ] || win=$(xdotool search --onlyvisible --name "${shows:-^Umbravale\$}" 2>/dev/null | head -n 1)
+    if [ -n "${shows:-}" ]; then [ -n "$win" ] && break; fi
+    [ -n "$win" ] && python3 "$(dirname "${BASH_SOURCE[0]}")/screen_shown.py" "$win" play 2>/dev/null && break
+    sleep 0.05
+  done
+  [ "$hooked" = yes ] && [ -n "${while_stopped:-}" ] && $while_stopped
+  stop_display
+  [ "$hooked" = yes ] && kill -CONT "$pid"
+  wait_exit "$pid" 300
 }
 
 # cpu_ticks PID: the time the game's main thread has run, in clock ticks.

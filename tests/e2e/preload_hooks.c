@@ -5,7 +5,14 @@
 //     static start-up and main run;
 //   UMB_STOP_AFTER=PATTERN: the game stops itself (SIGSTOP) once the first file whose name
 //     matches PATTERN (as the shell matches it) has been written through to the disk, so that a
-//     test can act at that moment before it lets the game go on (SIGCONT).
+//     test can act at that moment before it lets the game go on (SIGCONT);
+//   UMB_STOP_AT_DISPLAY_WRITE=N: the game stops itself just before its Nth write to its display
+//     (a socket whose other end is an X server's), so that a test can end the display there: the
+//     write then finds it gone;
+//   UMB_STOP_AT_GL_REPLY=N: the game stops itself just before its Nth wait for a reply that the
+//     system's GL library asks of the display through the X protocol library (xcb_wait_for_reply;
+//     Xlib waits through another call), so that a test can end the display while the GL library
+//     waits on it.
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
@@ -14,6 +21,9 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/socket.h>
+#include <sys/uio.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 __attribute__((constructor)) static void signalAtLoad(void) {
@@ -49,4 +59,36 @@ int fsync(int fd) {
     }
     errno = err;
     return rc;
+}
+
+// Stops the game once the counter reaches the number the variable names.
+static void stopAtCount(const char* variable, long* count) {
+    const char* at = getenv(variable);
+    if (at && ++*count == atol(at)) raise(SIGSTOP);
+}
+
+// Whether fd is a connection to an X server: a local socket under the X servers' socket folder.
+static int toDisplay(int fd) {
+    struct sockaddr_un peer;
+    socklen_t size = sizeof peer;
+    memset(&peer, 0, sizeof peer);
+    if (getpeername(fd, (struct sockaddr*)&peer, &size) != 0 || peer.sun_family != AF_UNIX) return 0;
+    const char* path = peer.sun_path[0] ? peer.sun_path : peer.sun_path + 1;  // or an abstract name
+    return strstr(path, "/.X11-unix/X") != NULL;
+}
+
+ssize_t writev(int fd, const struct iovec* parts, int count) {
+    static ssize_t (*realWritev)(int, const struct iovec*, int) = NULL;
+    static long writes = 0;
+    if (!realWritev) *(void**)&realWritev = dlsym(RTLD_NEXT, "writev");
+    if (getenv("UMB_STOP_AT_DISPLAY_WRITE") && toDisplay(fd)) stopAtCount("UMB_STOP_AT_DISPLAY_WRITE", &writes);
+    return realWritev(fd, parts, count);
+}
+
+void* xcb_wait_for_reply(void* connection, unsigned int request, void** error) {
+    static void* (*realWait)(void*, unsigned int, void**) = NULL;
+    static long waits = 0;
+    if (!realWait) *(void**)&realWait = dlsym(RTLD_NEXT, "xcb_wait_for_reply");
+    stopAtCount("UMB_STOP_AT_GL_REPLY", &waits);
+    return realWait(connection, request, error);
 }

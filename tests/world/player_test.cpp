@@ -98,7 +98,7 @@ TEST_F(PlayerRecord, TheResetReachesEveryOwnersState) {
     camState.camYaw = 2.0f;
     camState.camDist = 20.0f;
     mainMenu.adminAllowed = true;
-    mainMenu.shot = mainMenu.shotSaved = true;
+    mainMenu.shot = true;
     ui.sideTab = TAB_GEAR;
     ui.questScroll = ui.musicScroll = ui.chatBack = ui.chatScrolledAt = ui.adminScroll = 2;
     ui.adminOpen = true;
@@ -126,7 +126,7 @@ TEST_F(PlayerRecord, TheResetReachesEveryOwnersState) {
     EXPECT_FALSE(windows.bank || windows.shop);
     EXPECT_FLOAT_EQ(camState.camYaw, 0.8f);
     EXPECT_FLOAT_EQ(camState.camDist, 13.0f);
-    EXPECT_FALSE(mainMenu.adminAllowed || mainMenu.shot || mainMenu.shotSaved);
+    EXPECT_FALSE(mainMenu.adminAllowed || mainMenu.shot);
     EXPECT_EQ(ui.sideTab, TAB_SKILLS);
     EXPECT_EQ(ui.questScroll + ui.musicScroll + ui.chatBack + ui.chatScrolledAt + ui.adminScroll, 0);
     EXPECT_FALSE(ui.adminOpen);
