@@ -17,7 +17,7 @@
 #include "shell/frame_hooks.h"
 #include "shell/press_queue.h"
 #include "shell/save_file.h"
-#include "shell/startup.h"
+#include "shell/term_signals.h"
 #include "ui/bank_shop_windows.h"
 #include "ui/chat_box.h"
 #include "ui/cheat_panel.h"

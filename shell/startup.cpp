@@ -69,8 +69,6 @@ bool modeNeedsWindow(int launchMode) {
     }
 }
 
-bool closeRequested() { return termSignal != 0 || WindowShouldClose(); }
-
 void enterGameFolder() { ChangeDirectory(GetApplicationDirectory()); }
 
 ScreenRect fitGameWindow(ScreenRect area, WindowFrame frame) {

@@ -39,9 +39,6 @@ Launch parseLaunch(int argc, const char* const* argv);
 // the weapon sheet, which do their work without a display.
 bool modeNeedsWindow(int launchMode);
 
-// The window was asked to close, or a termination signal came (shell/term_signals.h).
-bool closeRequested();
-
 // The program's own folder becomes the working directory: the save and the content files live
 // there.
 void enterGameFolder();

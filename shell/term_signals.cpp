@@ -1,4 +1,5 @@
-// term_signals.cpp -- the termination signals' handler and the thread that wakes the window.
+// term_signals.cpp -- the termination signals' handler, the close request they make with the
+// window's close button, and the thread that wakes the window.
 //
 // The handler only stores the signal and writes one byte into a pipe, which is all a handler may
 // safely do. A helper thread waits on the pipe and posts an empty event to the window, which
@@ -17,8 +18,11 @@
 
 #define GLFW_INCLUDE_NONE
 #include "GLFW/glfw3.h"
+#include "raylib.h"
 
 volatile std::sig_atomic_t termSignal = 0;
+
+bool closeRequested() { return termSignal != 0 || WindowShouldClose(); }
 
 namespace {
 

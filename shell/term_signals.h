@@ -15,6 +15,9 @@ extern volatile std::sig_atomic_t termSignal;
 // they were at the start (a game run in the background by a script, or under nohup).
 void catchTermSignals();
 
+// The window was asked to close, or a termination signal came.
+bool closeRequested();
+
 // Gives the signals back to the system, for the modes that run without a window and never ask
 // whether to close: a signal ends them as it ends any program. One that came meanwhile does so
 // now.

@@ -16,6 +16,7 @@
 #include "shell/save_file.h"
 #include "shell/screen_input.h"
 #include "shell/startup.h"
+#include "shell/term_signals.h"
 #include "ui/main_menu.h"
 #include "ui/splash.h"
 

@@ -19,6 +19,7 @@
 #include "shell/frame_loop.h"
 #include "shell/save_file.h"
 #include "shell/startup.h"
+#include "shell/term_signals.h"
 #include "shell/title_screens.h"
 #include "ui/interface_state.h"
 #include "ui/main_menu.h"
