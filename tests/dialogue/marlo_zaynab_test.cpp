@@ -99,6 +99,24 @@ TEST_F(LongHaul, MarloPaysTheCoinsThenTheExperienceThenTheCape) {
     EXPECT_EQ(coinsHeld(), 4000 + QUEST_COINS);
 }
 
+// With no room for the pay Marlo asks for it before he says a word of the wine: the player is
+// never told a hand-in that then does not happen.
+TEST_F(LongHaul, MarloAsksForRoomBeforeTheHandInLines) {
+    int marlo = place(NPC_MARLO);
+    quests.qHaul = QHAUL_CARRYING_WINE;
+    quietLoot = true;
+    giveMiscNamed("Corvina's wine");
+    while (!bagFull()) giveMiscNamed("Bloodwood logs");
+    startTalk(marlo);
+    EXPECT_EQ(lineTexts(), std::vector<std::string>{"You've no room for what I have for you. Free 1 space in your "
+                                                    "bag and come back."});
+    EXPECT_TRUE(dlg.opts.empty());
+    takeMisc("Bloodwood logs", 1);
+    startTalk(marlo);
+    ASSERT_EQ(lineTexts().size(), 3u);
+    EXPECT_EQ(lineTexts()[0], "One cask of Corvina's wine. Unopened. Mostly.");
+}
+
 // A leg's goods left in the bank are no help on the road: Marlo gives a spare into the bag, the
 // banked one stays where it is, and the leg's taker then takes the spare and the journal's next
 // step follows. So for the crate, the spices and the wine.
