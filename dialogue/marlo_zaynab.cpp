@@ -22,13 +22,12 @@ const char* haulGoods(int stage) {
 
 bool haulLegReady(int stage) { return quests.qHaul == stage && holds(haulGoods(stage)); }
 
-// Marlo's spare of whichever haul item the current leg needs, given only when the player owns
-// none (banked ones count) and it fits the bag; nothing is taken from the reward.
-static bool replaceHaulItem(int npc, const char* line, const std::string& item) {
-    if (owns(ITEM_MISC, item)) return false;
+// Marlo's spare of whichever haul item the current leg needs, given whenever the bag lacks it
+// (one left in the bank counts for nothing on the road) and it fits the bag; nothing is taken from
+// the reward.
+static void spareHaulItem(int npc, const char* line, const std::string& item) {
     Exchange spare = {{}, {{ITEM_MISC, item}}};
     if (roomFor(npc, spare)) talk(npc, {they(line)}, {}, exchangeAction(npc, spare, [spare] { giveGoods(spare); }));
-    return true;
 }
 
 DAction haulLeg(int npc, int stage, const char* where) {
@@ -72,9 +71,12 @@ void marloTalk(int npc) {
              {});
         return;
     }
-    for (int stage : {QHAUL_CARRYING_CRATE, QHAUL_CARRYING_SPICES})
-        if (quests.qHaul == stage && !haulLegReady(stage) && replaceHaulItem(npc, MARLO_SPARE, haulGoods(stage)))
+    for (int stage : {QHAUL_CARRYING_CRATE, QHAUL_CARRYING_SPICES}) {
+        if (quests.qHaul == stage && !haulLegReady(stage)) {
+            spareHaulItem(npc, MARLO_SPARE, haulGoods(stage));
             return;
+        }
+    }
     if (haulLegReady(QHAUL_CARRYING_WINE)) {
         if (!roomFor(npc, HAUL_PAY)) return;
         talk(npc,
@@ -92,12 +94,11 @@ void marloTalk(int npc) {
              }));
         return;
     }
-    if (quests.qHaul == QHAUL_CARRYING_WINE &&
-        replaceHaulItem(npc,
-                        "You lost the wine?! ...Lucky for you Corvina sent a spare by raven. Here. "
-                        "Don't drink it.",
-                        haulGoods(QHAUL_CARRYING_WINE)))
+    if (quests.qHaul == QHAUL_CARRYING_WINE) {
+        spareHaulItem(npc, "You lost the wine?! ...Lucky for you Corvina sent a spare by raven. Here. Don't drink it.",
+                      haulGoods(QHAUL_CARRYING_WINE));
         return;
+    }
     talk(npc,
          {they("Marlo's General Store! Food, potions, armour, all priced to move!"),
           they("I don't judge customers. Fangs, horns, tails. Gold is gold.")},

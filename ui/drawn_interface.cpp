@@ -219,6 +219,16 @@ void rememberDrawn(int panelX, int screenH) {
 
 void forgetDrawn() { pictures = DrawnPictures{}; }
 
+int drawnCellCount(int age) {
+    const DrawnInterface* d = drawnAt(age);
+    return d ? (int)d->cells.size() : 0;
+}
+
+const Item* drawnCell(int age, int k) {
+    const DrawnInterface* d = drawnAt(age);
+    return d ? cellEntry(*d, k) : nullptr;
+}
+
 bool pressPicturesKept(int age) { return drawnAt(age) && drawnAt(age + 1); }
 
 bool talkAsDrawn(int age) {

@@ -17,6 +17,7 @@
 // did since (a right press that opened the option menu, a left press that ate the item under it).
 #pragma once
 
+#include "content/possessions.h"
 #include "raylib.h"
 
 // Pictures kept: a press that waited so long that the older of its two pictures is gone is
@@ -28,6 +29,13 @@ constexpr int DRAWN_KEPT = 16;
 void rememberDrawn(int panelX, int screenH);
 // Nothing drawn yet, as at the start of play.
 void forgetDrawn();
+
+// The bank's entries or the shop's wares that the picture `age` frames before the last drew in the
+// trade window's cells, first shown cell first: how many cells it drew with an entry (none past the
+// list's end, at most the grid's), and the entry drawn in cell k (the amount of a bank stack left
+// out), or none where it drew the cell empty or the picture is not kept.
+int drawnCellCount(int age);
+const Item* drawnCell(int age, int k);
 
 // Whether a press read `age` frames before the last picture (0: read at the end of the last
 // frame) can have been made on a picture of play: the last picture before the frame that read it

@@ -1,5 +1,6 @@
 // Marlo's Long Haul: the quest-point gate, the crate, spices and wine changing hands between
-// Marlo, Zaynab and Corvina, the spares of lost goods, and the shops the traders keep.
+// Marlo, Zaynab and Corvina, the spares of lost or banked goods, and the shops the traders keep.
+#include "dialogue/quest_journal.h"
 #include "tests/dialogue/dialogue_fixtures.h"
 #include "world/open_windows.h"
 #include "world/shops.h"
@@ -96,6 +97,78 @@ TEST_F(LongHaul, MarloPaysTheCoinsThenTheExperienceThenTheCape) {
     EXPECT_EQ(quests.qHaul, QHAUL_DONE);
     EXPECT_TRUE(inBag(ITEM_ARMOUR, "Frostfang cape"));
     EXPECT_EQ(coinsHeld(), 4000 + QUEST_COINS);
+}
+
+// With no room for the pay Marlo asks for it before he says a word of the wine: the player is
+// never told a hand-in that then does not happen.
+TEST_F(LongHaul, MarloAsksForRoomBeforeTheHandInLines) {
+    int marlo = place(NPC_MARLO);
+    quests.qHaul = QHAUL_CARRYING_WINE;
+    quietLoot = true;
+    giveMiscNamed("Corvina's wine");
+    while (!bagFull()) giveMiscNamed("Bloodwood logs");
+    startTalk(marlo);
+    EXPECT_EQ(lineTexts(), std::vector<std::string>{"You've no room for what I have for you. Free 1 space in your "
+                                                    "bag and come back."});
+    EXPECT_TRUE(dlg.opts.empty());
+    takeMisc("Bloodwood logs", 1);
+    startTalk(marlo);
+    ASSERT_EQ(lineTexts().size(), 3u);
+    EXPECT_EQ(lineTexts()[0], "One cask of Corvina's wine. Unopened. Mostly.");
+}
+
+// A leg's goods left in the bank are no help on the road: Marlo gives a spare into the bag, the
+// banked one stays where it is, and the leg's taker then takes the spare and the journal's next
+// step follows. So for the crate, the spices and the wine.
+TEST_F(LongHaul, MarloGivesASpareWhenTheLegsGoodsAreBanked) {
+    int marlo = place(NPC_MARLO), zaynab = place(NPC_ZAYNAB), corvina = place(NPC_CORVINA);
+    const char* spare = "You LOST it? Marlo keeps spares of everything. Here. That's coming out of your reward.";
+    const struct {
+        int stage;
+        const char* item;
+        const char* line;
+        int taker;
+        const char* journal;  // before the taker, with the spare in the bag
+    } legs[] = {
+        {QHAUL_CARRYING_CRATE, "Marlo's crate", spare, zaynab, "Take Marlo's crate to Zaynab in the Khabeebia bazaar."},
+        {QHAUL_CARRYING_SPICES, "Khabeebi spices", spare, corvina,
+         "Take the spices to Mistress Corvina at the Coffin & Candle, Batbridge."},
+        {QHAUL_CARRYING_WINE, "Corvina's wine",
+         "You lost the wine?! ...Lucky for you Corvina sent a spare by raven. Here. Don't drink it.", marlo,
+         "Bring Corvina's wine home to Marlo in Grimrock."},
+    };
+    auto banked = [](const std::string& name) {
+        int n = 0;
+        for (const BankEntry& b : bank) n += b.kind == ITEM_MISC && miscs[b.id].name == name ? b.copies : 0;
+        return n;
+    };
+    auto journalStatus = [] {
+        for (const JournalRow& r : journalRows())
+            if (std::string(r.title) == "Marlo's Long Haul") return r.status;
+        return std::string("no row");
+    };
+    for (const auto& leg : legs) {
+        SCOPED_TRACE(leg.item);
+        resetPossessions();
+        quests.qHaul = leg.stage;
+        quietLoot = true;
+        giveMiscNamed(leg.item);
+        ASSERT_TRUE(deposit(0));
+        quietLoot = false;
+        ASSERT_EQ(banked(leg.item), 1);
+
+        openAndRead(marlo);
+        EXPECT_EQ(lineTexts(), std::vector<std::string>{leg.line});
+        EXPECT_EQ(countMisc(leg.item), 1);
+        EXPECT_EQ(banked(leg.item), 1);
+        EXPECT_EQ(quests.qHaul, leg.stage);
+        EXPECT_EQ(journalStatus(), leg.journal);
+
+        talkThrough(leg.taker);
+        EXPECT_EQ(quests.qHaul, leg.stage + 1);
+        EXPECT_EQ(countMisc(leg.item), 0);
+        EXPECT_EQ(banked(leg.item), 1);
+    }
 }
 
 TEST_F(LongHaul, MarloReplacesOnlyTheCurrentLegsGoods) {

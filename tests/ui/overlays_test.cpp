@@ -1,7 +1,7 @@
 // The heads-up overlays: bar heights and fills, the special-attack banner's place and fade, the
 // region banner's fade, hit splats and experience drops ageing and leaving, the day and sun lines,
-// the wilderness badge's level, vignette and pulse, and nothing over a point behind the camera or
-// over a character the world does not draw.
+// the wilderness badge's level, vignette and pulse, nothing over a point behind the camera or
+// over a character the world does not draw, and the quest pop-up with every reward shown whole.
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -11,7 +11,11 @@
 #include "dialogue/quest_marks.h"
 #include "raymath.h"
 #include "shell/camera.h"
+#include "dialogue/quests.h"
+#include "tests/dialogue/dialogue_fixtures.h"
 #include "tests/render/worldpass_fixtures.h"
+#include "tests/ui/quest_rewards.h"
+#include "tests/ui/ui_fixtures.h"
 #include "ui/option_menu.h"
 #include "ui/overlays.h"
 #include "ui/quest_overlays.h"
@@ -391,4 +395,107 @@ TEST_F(WorldPassTest, MarkersBarsAndSplatsOnlyOverCharactersTheWorldDraws) {
             EXPECT_FLOAT_EQ(splats[0].life, 0.75f);
         }
     }
+}
+
+// The quest pop-up, with the stand-in font's widths, over a game with every quest item defined.
+class QuestPopupDrawing : public TalkTest {
+protected:
+    void SetUp() override {
+        TalkTest::SetUp();
+        textWidth = halfSizeWidth;
+    }
+    void TearDown() override {
+        textWidth = MeasureText;
+        TalkTest::TearDown();
+    }
+    static Draw2dRecord drawn() {
+        Draw2dRecord rec;
+        beginDraw2dRecording(rec);
+        drawQuestPopup(UI_PX);
+        endDraw2dRecording();
+        return rec;
+    }
+};
+
+// A reward of one row: the box, its border and the four texts where and as they always stood,
+// all fading together in the last second; nothing once the time is up.
+TEST_F(QuestPopupDrawing, OneRowOfRewardInTheBoxAsEverFadingInItsLastSecond) {
+    const struct {
+        float timer;
+        int alpha;  // -1: nothing drawn
+    } cases[] = {{6.0f, 255}, {1.0f, 255}, {0.5f, 127}, {0.0f, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.timer);
+        quests.questPoints = 7;
+        qPopup = {"Batty Business", "Igor's cleaver, 500 Strength XP, 200 coins", c.timer};
+        Draw2dRecord rec = drawn();
+        if (c.alpha < 0) {
+            EXPECT_TRUE(rec.calls.empty());
+            continue;
+        }
+        ASSERT_EQ(rec.calls.size(), 6u);
+        const int x = (UI_PX - 400) / 2;
+        const Draw2dCall &box = rec.calls[0], &border = rec.calls[1];
+        EXPECT_EQ(box.kind, D2_RECT_REC);
+        EXPECT_EQ((std::vector<float>{box.f[0], box.f[1], box.f[2], box.f[3]}),
+                  (std::vector<float>{(float)x, 70, 400, 150}));
+        EXPECT_TRUE(sameColor(box.col, {215, 195, 150, (unsigned char)c.alpha}));
+        EXPECT_EQ(border.kind, D2_RECT_LINES_EX);
+        EXPECT_FLOAT_EQ(border.f[4], 4.0f);
+        EXPECT_TRUE(sameColor(border.col, {90, 60, 30, (unsigned char)c.alpha}));
+        const struct {
+            std::string text;
+            int y, size;
+            Color col;
+        } texts[] = {
+            {"Quest complete!", 82, 26, {128, 0, 0, 255}},
+            {"Batty Business", 118, 20, {0, 0, 0, 255}},
+            {"Reward: Igor's cleaver, 500 Strength XP, 200 coins", 152, 14, {40, 30, 20, 255}},
+            {"Quest points: 7", 182, 16, {0, 90, 0, 255}},
+        };
+        for (int k = 0; k < 4; k++) {
+            const Draw2dCall& t = rec.calls[2 + k];
+            const auto& want = texts[k];
+            EXPECT_EQ(t.kind, D2_TEXT);
+            EXPECT_EQ(rec.texts.c_str() + t.text, want.text);
+            int left = x + (400 - halfSizeWidth(want.text.c_str(), want.size)) / 2;
+            EXPECT_EQ((std::vector<int>{t.i[0], t.i[1], t.i[2]}), (std::vector<int>{left, want.y, want.size}))
+                << want.text;
+            EXPECT_TRUE(sameColor(t.col, {want.col.r, want.col.g, want.col.b, (unsigned char)c.alpha})) << want.text;
+        }
+    }
+}
+
+// Every reward the hand-ins give, the three shields of The Demon Below each on its own, shows whole
+// inside the box: a reward too wide for one row goes on in rows below it, evened out so that no
+// word stands alone on the last, the box grows by a row for each, and the quest points move down
+// with it.
+TEST_F(QuestPopupDrawing, EveryRewardTheHandInsGiveShowsWholeInsideTheBox) {
+    std::vector<ShownReward> rewards = everyRewardShown();
+    ASSERT_EQ(rewards.size(), 21u);
+    int wrapped = 0;
+    for (const ShownReward& r : rewards) {
+        SCOPED_TRACE(r.text);
+        qPopup = {r.title, r.text, 6.0f};
+        quests.questPoints = 19;
+        Draw2dRecord rec = drawn();
+        DrawnPopup p = drawnPopup(rec);
+        EXPECT_EQ(p.faults, std::vector<std::string>{});
+        EXPECT_EQ(p.reward, "Reward: " + r.text);
+        int rows = 0, pointsY = 0;
+        std::string lastRow;
+        for (const Draw2dCall& c : rec.calls) {
+            if (c.kind != D2_TEXT) continue;
+            if (sameColor(c.col, {40, 30, 20, 255})) {
+                rows++;
+                lastRow = rec.texts.c_str() + c.text;
+            }
+            if (startsWith(rec.texts.c_str() + c.text, "Quest points: ")) pointsY = c.i[1];
+        }
+        EXPECT_NE(lastRow.find(' '), std::string::npos) << "a word alone on the last row";
+        EXPECT_EQ(p.box.height, 150 + 16 * (rows - 1));
+        EXPECT_EQ(pointsY, 182 + 16 * (rows - 1));
+        wrapped += rows > 1;
+    }
+    EXPECT_GT(wrapped, 0) << "no reward needed a second row: the test shows nothing";
 }

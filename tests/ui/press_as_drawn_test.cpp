@@ -20,6 +20,7 @@
 #include "dialogue/dialog.h"
 #include "tests/world/economy_fixtures.h"
 #include "ui/bank_shop_windows.h"
+#include "ui/drawn_interface.h"
 #include "ui/gear_tab.h"
 #include "ui/interface_state.h"
 #include "ui/inventory_tab.h"
@@ -455,6 +456,71 @@ TEST_F(PressWorld, BesideTheBankOrAShopNoFrameShowsAnotherTab) {
             inv = bag;
         }
     }
+}
+
+// A picture keeps exactly the bank's or the shop's cells it drew with an entry: the list is cut at
+// the bank's or the stock's end and at the grid's seven rows, a cell one past the last entry reads
+// as drawn empty, and so does every cell of a picture that is not kept.
+using DrawnCells = UiTest;
+
+TEST_F(DrawnCells, APictureKeepsTheCellsItDrewAndNothingPastThem) {
+    int rope = addMisc("Rope"), bread = addMisc("Bread");
+    const int grid = TRADE_COLS * TRADE_ROWS;
+    const struct {
+        const char* what;
+        bool shop;
+        int entries;
+        int scroll;  // rows
+        int first;   // the list's entry in the first shown cell
+        int drawn;   // cells drawn with an entry
+    } cases[] = {
+        {"an empty bank", false, 0, 0, 0, 0},
+        {"a bank of three", false, 3, 0, 0, 3},
+        {"a bank of one row and a half", false, 15, 0, 0, 15},
+        {"a full grid", false, grid, 0, 0, grid},
+        {"a bank of one more than the grid", false, grid + 1, 0, 0, grid},
+        {"the same scrolled to its last row", false, grid + 1, 1, TRADE_COLS, grid + 1 - TRADE_COLS},
+        {"a bank of 137 scrolled to its last row", false, 137, 7, 70, 67},
+        {"an empty shop", true, 0, 0, 0, 0},
+        {"a shop of five wares", true, 5, 0, 0, 5},
+        {"a shop of 75 scrolled a row", true, 75, 1, TRADE_COLS, 65},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        windows = OpenWindows{};
+        bank.clear();
+        shopStock.clear();
+        // Room behind the lists: a picture that read past a list's end would show as cells drawn
+        // where it drew none, not end the run.
+        bank.reserve(2 * grid);
+        shopStock.reserve(2 * grid);
+        // Every entry another item from its neighbours, so that a cell read from the wrong entry shows.
+        for (int i = 0; i < c.entries; i++) {
+            Item it = {ITEM_MISC, i % 2 ? bread : rope, 0};
+            if (c.shop)
+                shopStock.push_back({it.kind, it.id, 1 + i});
+            else
+                bank.push_back({it.kind, it.id, 1 + i, 1});
+        }
+        (c.shop ? windows.shop : windows.bank) = true;
+        (c.shop ? windows.shopScroll : windows.bankScroll) = c.scroll;
+        forgetDrawn();
+        rememberDrawn(UI_PX, UI_H);
+        EXPECT_EQ(drawnCellCount(0), c.drawn);
+        for (int k = 0; k < c.drawn; k++) {
+            const Item* cell = drawnCell(0, k);
+            ASSERT_NE(cell, nullptr) << "cell " << k;
+            int e = c.first + k;
+            EXPECT_EQ(cell->id, e % 2 ? bread : rope) << "cell " << k;
+            EXPECT_EQ(cell->count, 1 + e) << "cell " << k;
+        }
+        EXPECT_EQ(drawnCell(0, c.drawn), nullptr) << "the cell one past the last drawn";
+        EXPECT_EQ(drawnCell(0, -1), nullptr);
+        EXPECT_EQ(drawnCell(1, 0), nullptr) << "a picture before the first";
+        EXPECT_EQ(drawnCellCount(1), 0);
+    }
+    windows = OpenWindows{};
+    forgetDrawn();
 }
 
 }  // namespace

@@ -217,27 +217,34 @@ TEST_F(ShownRules, AnIncantationsCellAndItsPressFollowItsLevel) {
     }
 }
 
+// Plain armour asks for Defence; robes and tomes (carried in the shield hand) for Bloodbending.
 TEST_F(ShownRules, AnArmoursRequirementAndPuttingItOnFollowItsLevel) {
     int body = addArmour("Iron platebody", SLOT_BODY, 1, 5);
+    int tome = addArmour("Book of Leeches", SLOT_SHIELD, TIER_TOME, 1);
+    armours[tome].tome = true;
     setSkill(SKILL_DEFENCE, 10);
     setSkill(SKILL_BLOODBENDING, 5);
     const struct {
+        int armour;
         bool robe;
         int level;
         const char* needs;
         bool wearable;
     } cases[] = {
-        {false, 10, "Requires 10 Defence", true},
-        {false, 11, "Requires 11 Defence", false},
-        {true, 5, "Requires 5 Bloodbending", true},
-        {true, 6, "Requires 6 Bloodbending", false},
+        {body, false, 10, "Requires 10 Defence", true},
+        {body, false, 11, "Requires 11 Defence", false},
+        {body, true, 5, "Requires 5 Bloodbending", true},
+        {body, true, 6, "Requires 6 Bloodbending", false},
+        {tome, false, 5, "Requires 5 Bloodbending", true},
+        {tome, false, 6, "Requires 6 Bloodbending", false},
     };
     Rectangle slot = invSlot(UI_PX, 0);
     for (const auto& c : cases) {
+        SCOPED_TRACE(armours[c.armour].name + (c.robe ? " as a robe" : "") + ": " + c.needs);
         resetEquipment();
-        inv = {{ITEM_ARMOUR, body, 0}};
-        armours[body].robe = c.robe;
-        armours[body].level = c.level;
+        inv = {{ITEM_ARMOUR, c.armour, 0}};
+        armours[c.armour].robe = c.robe;
+        armours[c.armour].level = c.level;
         Vector2 on = centre(slot);
         Draw2dRecord rec = recorded([on] { drawInventoryTab(UI_PX, on, UI_W); });
         bool found = false;
@@ -248,7 +255,7 @@ TEST_F(ShownRules, AnArmoursRequirementAndPuttingItOnFollowItsLevel) {
         }
         EXPECT_TRUE(found) << c.needs;
         invLeftClick(on, UI_PX);
-        EXPECT_EQ(wornAt(SLOT_BODY) != nullptr, c.wearable) << c.needs;
+        EXPECT_EQ(wornAt(armours[c.armour].slot) != nullptr, c.wearable) << c.needs;
     }
 }
 

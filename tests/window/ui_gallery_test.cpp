@@ -24,6 +24,7 @@
 #include "shell/game_state.h"
 #include "shell/save_file.h"
 #include "shell/startup.h"
+#include "tests/ui/quest_rewards.h"
 #include "ui/bank_shop_windows.h"
 #include "ui/chat_box.h"
 #include "ui/cheat_panel.h"
@@ -36,6 +37,7 @@
 #include "ui/option_menu.h"
 #include "ui/options.h"
 #include "ui/overlays.h"
+#include "ui/quest_overlays.h"
 #include "ui/quest_tab.h"
 #include "ui/settings_tab.h"
 #include "ui/side_panel.h"
@@ -797,6 +799,39 @@ TEST_F(UiGallery, QuestPopupAndMarkers) {
     Image img = shoot("quest_popup", {500, 400});
     int x = (PX - 400) / 2;
     EXPECT_TRUE(near(GetImageColor(img, x + 200, 75), {215, 195, 150, 255}));
+    UnloadImage(img);
+}
+
+// Every reward the hand-ins give, measured in the game's own font, shows whole inside the pop-up;
+// the widest is pictured, its rows inside the box and nothing of it beside the box.
+TEST_F(UiGallery, EveryRewardWholeInsideThePopup) {
+    std::vector<ShownReward> rewards = everyRewardShown();
+    ASSERT_EQ(rewards.size(), 21u);
+    const ShownReward* widest = &rewards[0];
+    for (const ShownReward& r : rewards) {
+        SCOPED_TRACE(r.text);
+        qPopup = {r.title, r.text, 6.0f};
+        Draw2dRecord rec;
+        beginDraw2dRecording(rec);
+        drawQuestPopup(PX);
+        endDraw2dRecording();
+        DrawnPopup p = drawnPopup(rec);
+        EXPECT_EQ(p.faults, std::vector<std::string>{});
+        EXPECT_EQ(p.reward, "Reward: " + r.text);
+        if (MeasureText(r.text.c_str(), 14) > MeasureText(widest->text.c_str(), 14)) widest = &r;
+    }
+    ShownReward shown = *widest;
+    SetUp();  // the game the other pictures show, without the hand-ins' gains
+    qPopup = {shown.title, shown.text, 6.0f};
+    quests.questPoints = 19;
+    Image img = shoot("quest_popup_widest", {500, 400});
+    int x = (PX - 400) / 2;
+    const Color ink = {40, 30, 20, 255};
+    EXPECT_TRUE(near(GetImageColor(img, x + 200, 75), {215, 195, 150, 255}));
+    EXPECT_TRUE(anyIn(img, {(float)x + 4, 150, 392, 36}, ink, 10)) << "the reward's two rows";
+    EXPECT_TRUE(near(GetImageColor(img, x + 200, 70 + 166 - 8), {215, 195, 150, 255})) << "the box grown a row";
+    for (float side : {(float)x - 120, (float)x + 400})
+        EXPECT_FALSE(anyIn(img, {side, 150, 120, 36}, ink, 10)) << "the reward runs past the box at " << side;
     UnloadImage(img);
 }
 
