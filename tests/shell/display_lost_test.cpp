@@ -110,6 +110,9 @@ TEST(DisplayLost, TheCloseRunsOnceAndGivesTheStatus) {
 TEST(DisplayLost, AWriteToADisplayThatHasGoneFails) {
     EXPECT_EXIT(
         {
+            // Without the game's own ignore the write would end the process: whatever ran before
+            // in this process (the recorder ignores SIGPIPE too) must not stand in for it.
+            std::signal(SIGPIPE, SIG_DFL);
             watchDisplay(noClose);
             int fd = connection(true);
             char byte = 'x';
