@@ -6,8 +6,9 @@
 //
 // The GL library speaks to the display without Xlib too, and while a window is being made a
 // reply it waits for from a server that has gone can crash it before Xlib hears of the loss. The
-// guard round the window's making ends such a crash with the status fixed beforehand; it only
-// reads and writes what a signal handler may.
+// guard round the window's making ends such a crash with the status fixed beforehand; it knows
+// the display's connection by the address of its server, since it may not ask Xlib (nor could
+// before the connection is made), and only reads and writes what a signal handler may.
 #include "shell/display_lost.h"
 
 #include <csignal>
@@ -16,9 +17,18 @@
 
 #if defined(__unix__) && !defined(__APPLE__)
 #include <X11/Xlib.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <cctype>
+#include <cstddef>
+#include <cstdlib>
+#include <string>
 
 static int (*onLost)() = nullptr;
 
@@ -50,9 +60,66 @@ size_t guardLength = 0;
 int guardFds = 0;  // the file numbers looked at for the display's connection
 struct sigaction beforeGuard;
 
-// Whether a connection of the program's has been closed by the other end. While the window is
-// made the program holds no connection but the display's. Only calls a signal handler may make.
-bool aConnectionClosed() {
+// The address of the display's server, read from DISPLAY as the X library reads it, before the
+// window is made: the handler may not read the environment.
+struct DisplayServer {
+    char path[sizeof(sockaddr_un{}.sun_path)];  // its local socket, a path or an abstract name
+    size_t pathLength = 0;                      // 0: none
+    int port = -1;                              // its TCP port, -1: none
+};
+DisplayServer server;
+
+// DISPLAY is "[protocol/][host]:number[.screen]", served on the local socket "/tmp/.X11-unix/X"
+// and the number or on TCP port 6000 and the number, or the path of the server's socket itself
+// (the screen's number after a dot when the path with it is no file).
+DisplayServer serverNamed(const char* display) {
+    DisplayServer s;
+    if (display == nullptr) return s;
+    std::string path;
+    if (display[0] == '/') {
+        path = display;
+        struct stat file;
+        size_t dot = path.rfind('.');
+        if (stat(path.c_str(), &file) != 0 && dot != std::string::npos && dot + 1 < path.size() &&
+            path.find_first_not_of("0123456789", dot + 1) == std::string::npos)
+            path.resize(dot);
+    } else {
+        const char* colon = std::strrchr(display, ':');
+        if (colon == nullptr || !std::isdigit((unsigned char)colon[1])) return s;
+        char* end = nullptr;
+        long number = std::strtol(colon + 1, &end, 10);
+        if ((*end != '\0' && *end != '.') || number > 65535 - 6000) return s;
+        path = "/tmp/.X11-unix/X" + std::to_string(number);
+        s.port = 6000 + (int)number;
+    }
+    if (path.size() > sizeof s.path) return s;
+    std::memcpy(s.path, path.data(), path.size());
+    s.pathLength = path.size();
+    return s;
+}
+
+// Whether a socket whose other end has the address peer is a connection to the display's server.
+bool toTheDisplay(const sockaddr_storage& peer, socklen_t length) {
+    if (peer.ss_family == AF_INET) return ntohs(reinterpret_cast<const sockaddr_in&>(peer).sin_port) == server.port;
+    if (peer.ss_family == AF_INET6)
+        return ntohs(reinterpret_cast<const sockaddr_in6&>(peer).sin6_port) == server.port;
+    if (peer.ss_family != AF_UNIX || length <= offsetof(sockaddr_un, sun_path)) return false;
+    const char* name = reinterpret_cast<const sockaddr_un&>(peer).sun_path;
+    size_t size = length - offsetof(sockaddr_un, sun_path);
+    if (name[0] == '\0') {  // an abstract name: the bytes after the first, all of them
+        name++;
+        size--;
+    } else {
+        size = strnlen(name, size);
+    }
+    return size > 0 && size == server.pathLength && std::memcmp(name, server.path, size) == 0;
+}
+
+// Whether the display's connection has been closed by its server. Only the connection to the
+// display's server counts: another socket or pipe of the program's whose other end has closed
+// (a standard input a launcher left) is not the display; before the connection is made there is
+// none. Only calls a signal handler may make.
+bool displayClosed() {
 #ifdef POLLRDHUP
     const short closed = POLLHUP | POLLRDHUP;
 #else
@@ -61,7 +128,8 @@ bool aConnectionClosed() {
     for (int fd = 0; fd < guardFds; fd++) {
         sockaddr_storage peer;
         socklen_t length = sizeof peer;
-        if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) != 0) continue;
+        if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) != 0 || !toTheDisplay(peer, length))
+            continue;
         pollfd p = {fd, closed, 0};
         if (poll(&p, 1, 0) == 1 && (p.revents & closed)) return true;
     }
@@ -69,14 +137,17 @@ bool aConnectionClosed() {
 }
 
 void onCrash(int sig, siginfo_t* info, void*) {
-    if (guarding && aConnectionClosed()) {
+    // A fault the kernel tells of; SIGSEGV sent by kill, raise or sigqueue comes with a code of 0
+    // or below and is never the GL library's crash.
+    bool sent = info == nullptr || info->si_code <= 0;
+    if (guarding && !sent && displayClosed()) {
         if (guardLength > 0) (void)!write(STDERR_FILENO, guardMessage, guardLength);
         _exit(guardStatus);
     }
     // Not the display: the crash it is, under the handling it had before. A fault comes again
     // as the instruction runs again; a signal sent from outside is sent anew.
     sigaction(sig, &beforeGuard, nullptr);
-    if (info == nullptr || info->si_code <= 0) raise(sig);
+    if (sent) raise(sig);
 }
 
 }  // namespace
@@ -92,6 +163,7 @@ void setWindowMakingEnd(int status, const char* message) {
 
 void guardWindowMaking() {
     if (guarding || guardFds == 0) return;  // no end set yet: nothing is guarded
+    server = serverNamed(std::getenv("DISPLAY"));
     struct sigaction crash = {};
     crash.sa_sigaction = onCrash;
     crash.sa_flags = SA_SIGINFO;

@@ -11,7 +11,10 @@
 #   display that has gone must not end the game through SIGPIPE);
 # - and, for a second game refused in the folder, before each reply the GL library waits for while
 #   the refusal's window is made: the refused game ends with 1 all the same.
-# Each display is one of the script's own (Xvfb), so that it can be ended.
+# A crash is not taken for the display's end when it is not: a crash while the window is made on a
+# display that is there stays a crash, whatever has lost its other end on the game's standard
+# input, and so does a crash once the window is made, in play or while a refusal shows, also with
+# the display gone. Each display is one of the script's own (Xvfb), so that it can be ended.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
@@ -65,6 +68,66 @@ for n in 2 5 10 20 40 60 80 100 120; do
 done
 lost_at UMB_STOP_AT_DISPLAY_WRITE 400 || fail "the display ended in play: the game said it could not open its window"
 whole_save || fail "the display ended at write 400, in play: no whole save"
+
+# The crashes below leave no core behind.
+ulimit -c 0
+
+# A crash at the second reply the GL library waits for, the display there, with standard input a
+# socket whose other end has closed (a launcher that passed it and went away) or a pipe whose
+# writer has closed: the game is killed by SIGSEGV, and says nothing of the display.
+hung_up_input='import os, socket, sys
+if sys.argv[1] == "socket":
+    ours, theirs = socket.socketpair()
+    theirs.close()
+    os.dup2(ours.fileno(), 0)
+else:
+    reader, writer = os.pipe()
+    os.close(writer)
+    os.dup2(reader, 0)
+os.execvp(sys.argv[2], sys.argv[2:])'
+for input in socket pipe; do
+  for mode in play --splash; do
+    own_display
+    python3 -c "$hung_up_input" "$input" env LD_PRELOAD="$hooks" UMB_CRASH_AT_GL_REPLY=2 ./umbravale "$mode" \
+      > out.log 2> err.log &
+    wait_exit $! 300 2> /dev/null
+    rc=$?
+    stop_display
+    what="'$mode' crashed at the GL library's reply 2 with the display there and a $input on its standard input"
+    [ "$rc" -eq 139 ] || { cat out.log err.log; fail "$what: it ended with $rc, not by SIGSEGV"; }
+    grep -q "display went away" err.log && { cat err.log; fail "$what: it said the display went away"; }
+  done
+done
+
+# crash_after_window TITLE ARGS...: the game run with ARGS stops itself at its 400th write to the
+# display, by which time the window whose title matches TITLE shows; the display ends there, and
+# the game, let go on, crashes at that write: it is killed by SIGSEGV, the guard of the window's
+# making long gone.
+crash_after_window() {
+  local title=$1 pid end rc
+  shift
+  own_display
+  env LD_PRELOAD="$hooks" UMB_STOP_AT_DISPLAY_WRITE=400 UMB_CRASH_AT_DISPLAY_WRITE=400 ./umbravale "$@" \
+    > out.log 2> err.log &
+  pid=$!
+  end=$((SECONDS + 300))
+  until [ "$(awk '{ print $3 }' "/proc/$pid/stat" 2> /dev/null)" = T ]; do
+    kill -0 "$pid" 2> /dev/null && [ "$SECONDS" -lt "$end" ] ||
+      { kill -KILL "$pid" 2> /dev/null; cat out.log err.log; fail "'$*': the game did not come to its 400th write"; }
+    sleep 0.05
+  done
+  [ -n "$(xdotool search --onlyvisible --name "$title" 2> /dev/null | head -n 1)" ] ||
+    { kill -KILL "$pid"; fail "'$*': no window matching $title showed by the game's 400th write"; }
+  stop_display
+  kill -CONT "$pid"
+  wait_exit "$pid" 300 2> /dev/null
+  rc=$?
+  [ "$rc" -eq 139 ] ||
+    { cat out.log err.log; fail "'$*' crashed with its window ($title) shown and the display gone: it ended with $rc"; }
+}
+rm -f save.txt save.txt.*
+crash_after_window '^Umbravale$' play
+
 # A second game, refused, whose display ends while its refusal's window is made (at each reply the
 # GL library waits for) or while the refusal shows: 1, having said why and touched nothing. The
 # script holds the folder's lock itself, as a running game would.
@@ -86,5 +149,6 @@ while :; do
   n=$((n + 1))
   [ "$n" -le 100 ] || fail "the GL library waited for more than 100 replies while the refusal opened"
 done
+crash_after_window '^Umbravale: already running$' play
 exec 9<&-
 echo "display_lost: ok"

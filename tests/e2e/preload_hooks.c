@@ -12,7 +12,10 @@
 //   UMB_STOP_AT_GL_REPLY=N: the game stops itself just before its Nth wait for a reply that the
 //     system's GL library asks of the display through the X protocol library (xcb_wait_for_reply;
 //     Xlib waits through another call), so that a test can end the display while the GL library
-//     waits on it.
+//     waits on it;
+//   UMB_CRASH_AT_GL_REPLY=N, UMB_CRASH_AT_DISPLAY_WRITE=N: the game crashes (SIGSEGV, from a read
+//     where no memory may be read, as the GL library's crash) just before that wait or write,
+//     after the stop when the stop's variable names the same moment.
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
@@ -21,6 +24,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/uio.h>
 #include <sys/un.h>
@@ -61,10 +65,25 @@ int fsync(int fd) {
     return rc;
 }
 
-// Stops the game once the counter reaches the number the variable names.
-static void stopAtCount(const char* variable, long* count) {
+// Whether the variable names the number n.
+static int namesCount(const char* variable, long n) {
     const char* at = getenv(variable);
-    if (at && ++*count == atol(at)) raise(SIGSTOP);
+    return at && atol(at) == n;
+}
+
+// A crash: a read of a page without access, a fault the kernel tells of as any crash's.
+static void crash(void) {
+    void* page = mmap(NULL, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (page != MAP_FAILED) printf("%d", *(volatile int*)page);
+    abort();
+}
+
+// At the count's next moment: stops the game when the stop's variable names it, and then crashes
+// it when the crash's variable does.
+static void atCount(const char* stop, const char* crashAt, long* count) {
+    ++*count;
+    if (namesCount(stop, *count)) raise(SIGSTOP);
+    if (namesCount(crashAt, *count)) crash();
 }
 
 // Whether fd is a connection to an X server: a local socket under the X servers' socket folder.
@@ -81,7 +100,8 @@ ssize_t writev(int fd, const struct iovec* parts, int count) {
     static ssize_t (*realWritev)(int, const struct iovec*, int) = NULL;
     static long writes = 0;
     if (!realWritev) *(void**)&realWritev = dlsym(RTLD_NEXT, "writev");
-    if (getenv("UMB_STOP_AT_DISPLAY_WRITE") && toDisplay(fd)) stopAtCount("UMB_STOP_AT_DISPLAY_WRITE", &writes);
+    if ((getenv("UMB_STOP_AT_DISPLAY_WRITE") || getenv("UMB_CRASH_AT_DISPLAY_WRITE")) && toDisplay(fd))
+        atCount("UMB_STOP_AT_DISPLAY_WRITE", "UMB_CRASH_AT_DISPLAY_WRITE", &writes);
     return realWritev(fd, parts, count);
 }
 
@@ -89,6 +109,6 @@ void* xcb_wait_for_reply(void* connection, unsigned int request, void** error) {
     static void* (*realWait)(void*, unsigned int, void**) = NULL;
     static long waits = 0;
     if (!realWait) *(void**)&realWait = dlsym(RTLD_NEXT, "xcb_wait_for_reply");
-    stopAtCount("UMB_STOP_AT_GL_REPLY", &waits);
+    atCount("UMB_STOP_AT_GL_REPLY", "UMB_CRASH_AT_GL_REPLY", &waits);
     return realWait(connection, request, error);
 }
