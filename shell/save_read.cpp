@@ -275,8 +275,8 @@ static void settleAfterLines(const std::vector<std::string>& lines, LoadState& s
                      st.damaged.end());
 }
 
-// Every quest line was read as it was written: none is missing, and none is damaged, so no stage
-// in them was fitted or left as a new game has it.
+// Every quest line was read as it was written: none is missing, and none is damaged, so nothing
+// in them (a stage, a count, a mark) was fitted or left as a new game has it.
 static bool stagesAsSaved(const LoadState& st) {
     for (const SaveLine& l : saveLines()) {
         if (!holdsStages(l)) continue;
