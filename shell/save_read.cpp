@@ -183,6 +183,12 @@ static std::vector<std::string> splitLines(const std::string& bytes) {
 // The first line of a save: the magic word, with anything after it.
 static bool isMagicLine(const std::string& line) { return line.starts_with(MAGIC); }
 
+// A first line cut short inside the magic word, as a copy cut within its first line leaves it:
+// a piece of the word from its first letter on. An empty line is no piece of it.
+static bool isCutMagicLine(const std::string& line) {
+    return !line.empty() && line.size() < MAGIC.size() && MAGIC.starts_with(line);
+}
+
 static bool isBlankLine(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
 
 // Where reading of the copy that begins at start stops: the end mark, or a second magic line where
@@ -202,7 +208,7 @@ static size_t readingEnd(const std::vector<std::string>& lines, size_t start, bo
 
 // The copy of a save that is read: the first, unless it is cut short by a second magic line and a
 // whole copy (one that reaches the end mark) follows; then that whole copy, the game as it was last
-// written whole.
+// written whole. A first line cut within the magic word is such a cut copy too.
 static size_t copyToRead(const std::vector<std::string>& lines) {
     size_t start = 0;
     for (;;) {
@@ -293,11 +299,14 @@ bool readSave(std::istream& in, LoadReport& report) {
     std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (bytes.compare(0, 3, UTF8_BOM) == 0) bytes.erase(0, 3);
     std::vector<std::string> lines = splitLines(bytes);
-    if (lines.empty() || !isMagicLine(lines[0])) return false;
+    if (lines.empty()) return false;
+    size_t first = copyToRead(lines);
+    // A copy cut within its first line is a save only where a whole one begins on the next line.
+    bool cutInMagic = isCutMagicLine(lines[0]) && lines.size() > 1 && isMagicLine(lines[1]);
+    if (!isMagicLine(lines[0]) && !(cutInMagic && first > 0)) return false;
 
     emptyPossessions();
     LoadState st;
-    size_t first = copyToRead(lines);
     if (first > 0) st.report.wholeAfterCut = (int)first + 1;
     // Whether the copy ends with the mark decides, before any line is read, which shapes are damage.
     size_t end = readingEnd(lines, first, st.endMarked);

@@ -141,6 +141,23 @@ TEST_F(DamagedSaves, EveryLineComesBackOrIsReportedAndCopiedFirst) {
          "umbravale 1\ninv C 5 - Coins\n" + whole("umbravale 1\ninv C 7 - Coins\nend\n"),
          [] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_COINS, 0, 7}})); },
          {"Your save begins with a save that was cut short; the whole save after it, from line 3, was loaded."}},
+        // A copy cut within its first line, then a whole one: the whole one too.
+        {"a whole save after a copy cut after its first letter", "u\n" + whole("umbravale 1\ninv C 7 - Coins\nend\n"),
+         [] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_COINS, 0, 7}})); },
+         {"Your save begins with a save that was cut short; the whole save after it, from line 2, was loaded."}},
+        {"a whole save after a copy cut after four letters", "umbr\n" + whole("umbravale 1\ninv C 7 - Coins\nend\n"),
+         [] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_COINS, 0, 7}})); },
+         {"Your save begins with a save that was cut short; the whole save after it, from line 2, was loaded."}},
+        {"a whole save after a copy cut after eight letters",
+         "umbraval\r\n" + whole("umbravale 1\ninv C 7 - Coins\nend\n"),
+         [] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_COINS, 0, 7}})); },
+         {"Your save begins with a save that was cut short; the whole save after it, from line 2, was loaded."}},
+        // The whole save's own first line is named by its number in the file.
+        {"a whole save after a cut one, with words after its magic line",
+         "umbravale 1\ninv C 5 - Coins\n" + whole("umbravale 1 by hand\ninv C 7 - Coins\nend\n"),
+         [] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_COINS, 0, 7}})); },
+         {"Your save begins with a save that was cut short; the whole save after it, from line 3, was loaded. " +
+          std::string(damagedLine(3, "umbravale 1 by hand"))}},
         {"a whole save after two cut ones",
          "umbravale 1\ninv C 5 - Coins\numbravale 1\ninv F 0 - Bread\n" + whole("umbravale 1\ninv C 7 - Coins\nend\n"),
          [] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_COINS, 0, 7}})); },
