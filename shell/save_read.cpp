@@ -153,7 +153,7 @@ static bool readLineDamaged(const std::string& line, int number, LoadState& st) 
     if (const SaveLine* plain = saveLineFor(key)) {
         if (!st.lineOf.emplace(plain, number).second) r.damaged = true;  // a second one: the later one is read
         st.lineOf[plain] = number;
-        readFields(r, *plain, !st.endMarked);
+        readFields(r, *plain, !st.endMarked, st.lost);
     } else if (key == INV_KEYWORD || key == EQUIP_KEYWORD || key == BANK_KEYWORD) {
         readItem(r, key, st);
     } else {
@@ -247,11 +247,17 @@ static void settleAfterLines(const std::vector<std::string>& lines, LoadState& s
     auto fitted = [&](int number) {
         if (number > 0) markDamaged(number, lines[number - 1], st);
     };
+    // A level read as saved: the skills line holds its experience as written.
+    const SaveLine* skills = saveLineFor("skills");
+    auto levelAsSaved = [&](int skill) {
+        return st.lineOf.count(skills) &&
+               std::find(st.lost.begin(), st.lost.end(), &skills->fields[skill]) == st.lost.end();
+    };
     int hpLevel = lvl(SKILL_HITPOINTS);
     if (P.hp < 1 || P.hp > hpLevel) {
-        // Without the skills line the level is a new game's: the hit points it cannot hold are
-        // the missing line's doing, not the player line's.
-        if (P.hp > hpLevel && !lineOf("skills"))
+        // Where the skills line is missing or lost the Hitpoints experience, the hit points the
+        // level cannot hold are that line's doing, not the player line's.
+        if (P.hp > hpLevel && !levelAsSaved(SKILL_HITPOINTS))
             st.hpToLevel = hpLevel;
         else
             fitted(lineOf("player"));
@@ -260,7 +266,7 @@ static void settleAfterLines(const std::vector<std::string>& lines, LoadState& s
     // The same for the incantation points, which the Incantations level holds.
     float most = (float)incMax();
     if (incPts > most) {
-        if (!lineOf("skills"))
+        if (!levelAsSaved(SKILL_INCANTATIONS))
             st.incToLevel = (int)most;
         else
             fitted(lineOf("incant"));

@@ -108,9 +108,10 @@ TEST_F(DamagedSaves, EveryLineComesBackOrIsReportedAndCopiedFirst) {
          {"Line 3 of the save was damaged (\"??????????\"); all that could be read of it was loaded."}},
         {"five damaged lines", whole("umbravale 1\nxa\nxb\ninv F 0 - Bread\nxc\nskills 1 x\nxd\nend\n"),
          [&] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_MISC, bread, 0}})); },
-         // The skills line's 0 Hitpoints experience also fits the player line's hit points to level 1.
-         {"6 lines of the save were damaged (line 2 \"xa\", line 3 \"xb\", line 5 \"xc\" and 3 more); all that could "
-          "be read of them was loaded."}},
+         // The skills line's 0 Hitpoints experience also fits the player line's hit points to level 1:
+         // told with the skills line, whose doing it is.
+         {"5 lines of the save were damaged (line 2 \"xa\", line 3 \"xb\", line 5 \"xc\" and 2 more); all that could "
+          "be read of them was loaded, and your hit points were lowered to 1, the loaded skills' Hitpoints level."}},
         {"coins that lost their line break",
          whole("umbravale 1\ninv C 250 - Coinsinv F 0 - Bread\ninv F 0 - Lobster\nend\n"),
          [&] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_COINS, 0, 250}, {ITEM_MISC, lobster, 0}})); },
@@ -242,6 +243,29 @@ TEST_F(DamagedSaves, EveryLineComesBackOrIsReportedAndCopiedFirst) {
          },
          {"Your save has no \"skills\" line, so what it holds was not loaded, and your hit points were lowered to 10, "
           "a new game's Hitpoints level, and your incantation points to 1, a new game's Incantations level."}},
+        // A skills line that lost the Hitpoints or the Incantations experience: the points that level
+        // cannot hold are told with it, and the player and incant lines, whole, are not named.
+        {"a letter in the Hitpoints experience",
+         whole("umbravale 1\nskills 0 0 0 3727x 0 0 0 0 0 0 0 0 0 0 0\nplayer 30 12 35 50 60 70 100\nend\n"),
+         [] {  // the experience stays as the game had it before the load: a new game's
+             EXPECT_EQ(skXp[SKILL_HITPOINTS], 1154);
+             EXPECT_EQ(P.hp, 10);
+             EXPECT_EQ(P.tileX, 30);
+         },
+         {"Line 2 of the save was damaged (\"skills 0 0 0 3727x 0 0 0...\"); all that could be read of it was loaded, "
+          "and your hit points were lowered to 10, the loaded skills' Hitpoints level."}},
+        {"a letter in the Incantations experience",
+         whole("umbravale 1\nskills 0 0 0 1154 0 0 0 0 0 0 0 0 0 0 3x4042\nincant 13\nend\n"),
+         [] { EXPECT_FLOAT_EQ(incPts, 1.0f); },
+         {"Line 2 of the save was damaged (\"skills 0 0 0 1154 0 0 0...\"); all that could be read of it was loaded, "
+          "and your incantation points were lowered to 1, the loaded skills' Incantations level."}},
+        // Another skill lost: the Hitpoints level is as saved, and the hit points past it are the
+        // player line's own damage.
+        {"a letter in another skill under too many hit points",
+         whole("umbravale 1\nskills 5x 0 0 1154 0 0 0 0 0 0 0 0 0 0 0\nplayer 30 12 35 50 60 70 100\nend\n"),
+         [] { EXPECT_EQ(P.hp, 10); },
+         {"2 lines of the save were damaged (line 2 \"skills 5x 0 0 1154 0 0 0...\", line 3 \"player 30 12 35 50 60 "
+          "70...\"); all that could be read of them was loaded."}},
         {"incantation points past the level", whole("umbravale 1\nincant 12\nend\n"),
          [] { EXPECT_FLOAT_EQ(incPts, 1.0f); }, {damagedLine(2, "incant 12")}},
         {"a blank lost among the skills",
