@@ -199,6 +199,19 @@ TEST_F(DamagedSaves, EveryLineComesBackOrIsReportedAndCopiedFirst) {
          whole("umbravale 1\nequip A 0 - Bronze boots\nequip A 0 - Iron boots\nend\n"),
          [] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_ARMOUR, armourIdx("Bronze boots"), 0}})); },
          {"Your save had two items worn in one place: the Bronze boots are in your bag now."}},
+        {"two helms worn at once past a full bag",
+         whole("umbravale 1\n" + repeated("inv F 0 - Lobster\n", 28) +
+               "equip A 0 - Bronze full helm\nequip A 0 - Iron full helm\nend\n"),
+         [] {
+             EXPECT_EQ(wornName(SLOT_HEAD), "Iron full helm");
+             EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_ARMOUR, armourIdx("Bronze full helm"), 0, 1}}));
+         },
+         {"Your save had two items worn in one place: the Bronze full helm is in your bank now."}},
+        {"two pairs of boots worn at once past a full bag",
+         whole("umbravale 1\n" + repeated("inv F 0 - Lobster\n", 28) +
+               "equip A 0 - Bronze boots\nequip A 0 - Iron boots\nend\n"),
+         [] { EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_ARMOUR, armourIdx("Bronze boots"), 0, 1}})); },
+         {"Your save had two items worn in one place: the Bronze boots are in your bank now."}},
 
         // What only damage makes: the first line, a missing line, the shape and the values of a line.
         {"a lost line feed after the magic line",
@@ -940,4 +953,21 @@ TEST_F(DamagedSaves, TheSameDamagedFileIsCopiedOnce) {
     EXPECT_EQ(lastChat().text, "A copy of the save as it was is kept as " + bak(3).string() + ".");
     EXPECT_EQ(readFile(bak(3)), damaged);
     EXPECT_FALSE(fs::exists(dir / "save.txt.bak.tmp"));
+}
+
+// A damaged save is copied once, at the start or at the first save that owed the copy: the saves
+// after it make none, so the tenth of them cannot push the one true copy out.
+TEST_F(DamagedSaves, TheSavesAfterTheCopyMakeNoOther) {
+    const std::string damaged = withPlainLines("umbravale 1\ninw F 0 - Bread\nend\n");
+    for (LoadPurpose purpose : {LOAD_FOR_PLAY, LOAD_TO_SHOW}) {
+        SCOPED_TRACE(purpose == LOAD_FOR_PLAY ? "copied at the start" : "copied at the first save");
+        startWith(damaged);
+        ASSERT_TRUE(loadGame(purpose));
+        for (int save = 1; save <= 12; save++) {
+            skXp[SKILL_ATTACK] = 100 * save;  // each save a game of its own
+            ASSERT_TRUE(saveGame());
+            EXPECT_EQ(folderNames(dir), (std::vector<std::string>{"save.txt", "save.txt.bak"})) << save;
+        }
+        EXPECT_EQ(readFile(bak()), damaged);
+    }
 }
