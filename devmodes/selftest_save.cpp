@@ -75,7 +75,7 @@ void stSaveQuests() {
         SaveRedirect redirect;
         quests.qRock = 3;
         quests.qCount = 1;
-        quests.qCold = 2;
+        quests.qCold = 3;  // a stage the quest takes: Cold Comfort goes from 1 to 3
         quests.qVenom = 2;
         quests.qBat = 1;
         quests.batOffered = 7;
@@ -89,7 +89,7 @@ void stSaveQuests() {
         incPts = 0.0f;
         skXp[SKILL_MINING] = skXp[SKILL_INCANTATIONS] = 0;
         loadGame();
-        first = quests.qRock == 3 && quests.qCount == 1 && quests.qCold == 2 && quests.qVenom == 2 &&
+        first = quests.qRock == 3 && quests.qCount == 1 && quests.qCold == 3 && quests.qVenom == 2 &&
                 quests.qBat == 1 && quests.batOffered == 7 && quests.qGrave2 == 1 && (int)incPts == 12 &&
                 skXp[SKILL_MINING] == 1234 && skXp[SKILL_INCANTATIONS] == 4321;
 

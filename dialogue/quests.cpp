@@ -8,7 +8,7 @@
 #include "content/possessions.h"
 #include "core/chat.h"
 #include "core/palette.h"
-#include "dialogue/quest_journal.h"
+#include "dialogue/quest_rules.h"
 #include "dialogue/tutorial.h"
 #include "raylib.h"
 #include "world/npc.h"
@@ -29,11 +29,11 @@ static bool spiritShieldOwned() {
     return false;
 }
 
-// More quest points than the other quests the journal shows complete: the choice of shield was
-// counted, so the shield has since been sold or lost.
+// More quest points than the other quests complete: the choice of shield was counted, so the
+// shield has since been sold or lost.
 static bool demonCounted() {
     int complete = 0;
-    for (const JournalRow& r : journalRows()) complete += r.state == QUEST_COMPLETE;  // not this one: stage 5
+    for (int q = 0; q < QUEST_COUNT; q++) complete += questDone(q);  // not this one: stage 5
     return quests.questPoints > complete;
 }
 

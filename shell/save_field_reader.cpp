@@ -97,18 +97,21 @@ bool FieldReader::count(int& out) {
     return true;
 }
 
-void readFields(FieldReader& r, const SaveLine& line, bool older) {
+void readFields(FieldReader& r, const SaveLine& line, bool older, std::vector<const SaveField*>& lost) {
     std::vector<std::pair<const SaveField*, int>> read;  // the fields read, with the number each had
+    std::vector<const SaveField*> missing;
     int present = 0;
     for (const SaveField& f : line.fields) {
         int v = f.get();
         FieldReader::Got got = r.num(v);
         if (got == FieldReader::MISSING) {
+            missing.push_back(&f);
             if (!line.missingReadsZero) break;
             v = 0;
         } else {
             present++;
             if (got == FieldReader::READ) read.push_back({&f, v});
+            if (got == FieldReader::UNREADABLE) lost.push_back(&f);
         }
         f.set(v);
     }
@@ -117,5 +120,9 @@ void readFields(FieldReader& r, const SaveLine& line, bool older) {
         present == (int)line.fields.size() || (older && line.olderFields > 0 && present == line.olderFields);
     if (!allThere || r.more()) r.damaged = true;
     for (const auto& [f, v] : read)
-        if (f->get() != v) r.damaged = true;
+        if (f->get() != v) {
+            r.damaged = true;
+            lost.push_back(f);  // fitted
+        }
+    if (!allThere) lost.insert(lost.end(), missing.begin(), missing.end());
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "shell/save_lines.h"
 
@@ -43,5 +44,6 @@ struct FieldReader {
 // A plain line's fields in their order, then what the line puts right. A damaged field keeps
 // the value it had. More or fewer fields than the game writes (or, in an older file, than any
 // version of it wrote), or a value that had to be brought into its range, also make the line
-// damaged.
-void readFields(FieldReader& r, const SaveLine& line, bool older);
+// damaged. The fields that do not hold what was written (no number, fitted, or missing where no
+// version wrote fewer) are added to lost.
+void readFields(FieldReader& r, const SaveLine& line, bool older, std::vector<const SaveField*>& lost);

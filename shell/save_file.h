@@ -35,8 +35,8 @@ bool saveGame(std::string* cause = nullptr);
 // capture modes), which never writes the save or anything beside it.
 enum LoadPurpose : int { LOAD_FOR_PLAY, LOAD_TO_SHOW };
 
-// Reads SAVE_FILE: true when it exists and begins with the magic word (the game is then
-// loaded), false otherwise with nothing changed. Says in the chat what it could not use, where
+// Reads SAVE_FILE: true when it exists and begins with the magic word, or with a copy cut within
+// it before a whole save (the game is then loaded), false otherwise with nothing changed. Says in the chat what it could not use, where
 // the backup went (for play only), and when a folder stands where the save belongs.
 bool loadGame(LoadPurpose purpose = LOAD_FOR_PLAY);
 
@@ -69,7 +69,8 @@ struct LoadReport {
 // save may be incomplete or goes on past its end, and why the player wakes elsewhere than the save
 // left him, but keeps no backup. A line feed, a carriage return and the pair of them each end a
 // line; a UTF-8 byte-order mark before the first is skipped; reading stops at the end mark and at
-// a second magic line, and a save cut short there by a whole one after it gives way to that one.
+// a second magic line, and a save cut short there (or within its first line) by a whole one after
+// it gives way to that one.
 void writeSave(std::ostream& out);
 bool readSave(std::istream& in, LoadReport& report);
 bool readSave(std::istream& in, int* skipped = nullptr);

@@ -16,6 +16,7 @@
 #include "audio/music_player.h"
 #include "content/items.h"
 #include "core/settings.h"
+#include "dialogue/quest_rules.h"
 #include "dialogue/tutorial.h"
 #include "world/day_clock.h"
 #include "world/experience.h"
@@ -41,10 +42,20 @@ static int truncated(float v) {
 // Saves from before Mining, Smithing and Incantations hold the first twelve skills.
 constexpr int OLD_SKILL_COUNT = 12;
 
+// A count of what the player has done or gained: none below 0.
+static SaveField tally(int& v) {
+    return {[&v] { return v; }, [&v](int x) { v = std::max(x, 0); }};
+}
+
+// Bits of the marks a quest keeps (Codex pages, bounties): a bit past them is dropped, and a
+// number below 0 holds none.
+static SaveField marks(int& v, int count) {
+    return {[&v] { return v; }, [&v, count](int x) { v = x < 0 ? 0 : x & ((1 << count) - 1); }};
+}
+
 static std::vector<SaveField> skillFields() {
     std::vector<SaveField> fields;
-    for (int s = 0; s < SKILL_COUNT; s++)
-        fields.push_back({[s] { return skXp[s]; }, [s](int v) { skXp[s] = std::max(v, 0); }});
+    for (int s = 0; s < SKILL_COUNT; s++) fields.push_back(tally(skXp[s]));
     return fields;
 }
 
@@ -57,10 +68,11 @@ static void fitPlayer() {
     dayTick = std::clamp(dayTick, 0, DAY_LENGTH - 1);
 }
 
-// A quest's stage, from 0 (not started) to its last (complete): a number outside them is fitted to
-// the nearer end.
-static SaveField stage(int& v, int last) {
-    SaveField f{[&v] { return v; }, [&v, last](int x) { v = std::clamp(x, 0, last); }};
+// A quest's stage: a number that is none of the stages the quest takes is fitted to one
+// (dialogue/quest_rules.h).
+static SaveField stage(int quest) {
+    int& v = quests.*questStages(quest).counter;
+    SaveField f{[&v] { return v; }, [&v, quest](int x) { v = fittedStage(quest, x); }};
     f.stage = true;
     return f;
 }
@@ -84,7 +96,7 @@ static void fitAutocast() {
 // summoned again on return.
 static SaveField demonStage() {
     SaveField f{[] { return quests.qDemon == QDEMON_VEXMORA_RISEN ? QDEMON_DUSKFANG_GIVEN : quests.qDemon; },
-                [](int v) { quests.qDemon = std::clamp(v, 0, (int)QDEMON_SHIELD_CHOSEN); }};
+                [](int v) { quests.qDemon = fittedStage(QUEST_DEMON_BELOW, v); }};
     f.stage = true;
     return f;
 }
@@ -102,25 +114,29 @@ static std::vector<SaveLine> makeSaveLines() {
          fitPlayer},
         {"quests",
          nullptr,
-         {stage(q.qIgor, QIGOR_DONE), q.batKills, stage(q.qMort, QMORT_DONE), q.priestSlain,
-          stage(q.qBertha, QBERTHA_DONE), demonStage(), q.keyIgor, q.keyBank, q.questPoints},
+         {stage(QUEST_BATTY_BUSINESS), tally(q.batKills), stage(QUEST_GRAVE_CONCERNS), q.priestSlain,
+          stage(QUEST_PIE_DISH_DIPLOMACY), demonStage(), q.keyIgor, q.keyBank, tally(q.questPoints)},
          false,
          fitQuests},
         {"tutorial", nullptr, {tutorial.tut}, false, fitTutorial},
         {"settings", nullptr, {tallBodies}, false, nullptr, 0, true},
-        {"wiz-autocast", "quests2", {stage(q.qWiz, QWIZ_DONE), q.pageBits, P.autocast}, false, fitAutocast},
+        {"wiz-autocast",
+         "quests2",
+         {stage(QUEST_PAGES_OF_BLOOD), marks(q.pageBits, CODEX_PAGES), P.autocast},
+         false,
+         fitAutocast},
         {"wisp-imp-dragon",
          "quests3",
-         {stage(q.qWisp, QWISP_DONE), stage(q.qImp, QIMP_DONE), stage(q.qDragon, QDRAGON_DONE)}},
-        {"khab", "quests4", {stage(q.qKhab, QKHAB_DONE)}},
+         {stage(QUEST_LIGHTS_IN_THE_WOOD), stage(QUEST_IMP_ERRANDS), stage(QUEST_EMBERWING)}},
+        {"khab", "quests4", {stage(QUEST_SEND_ME_LOCATION)}},
         {"rock-count-cold-venom-bat-grave2",
          "quests5",
-         {stage(q.qRock, QROCK_DONE), stage(q.qCount, QCOUNT_DONE), stage(q.qCold, QCOLD_DONE),
-          stage(q.qVenom, QVENOM_DONE), stage(q.qBat, QBAT_DONE), stage(q.qGrave2, QGRAVE2_DONE), q.batOffered}},
+         {stage(QUEST_ROCK_BOTTOM), stage(QUEST_BLOOD_DEBT), stage(QUEST_COLD_COMFORT), stage(QUEST_VENOM_AND_VINES),
+          stage(QUEST_RITES_OF_THE_BRIDGE), stage(QUEST_SPADE_WORK), tally(q.batOffered)}},
         {"haul-bounty-forge-charm",
          "quests6",
-         {stage(q.qHaul, QHAUL_DONE), stage(q.qBounty, QBOUNTY_DONE), q.bountyBits, stage(q.qForge, QFORGE_DONE),
-          stage(q.qCharm, QCHARM_DONE)}},
+         {stage(QUEST_LONG_HAUL), stage(QUEST_BOUNTY_BOARD), marks(q.bountyBits, BOUNTY_MARKS), stage(QUEST_MASTERWORK),
+          stage(QUEST_CHARM_FOR_THE_TIDE)}},
         // The points are kept within the Incantations level once every line is read (the skills
         // may come later).
         {"incant",

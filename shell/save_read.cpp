@@ -153,7 +153,7 @@ static bool readLineDamaged(const std::string& line, int number, LoadState& st) 
     if (const SaveLine* plain = saveLineFor(key)) {
         if (!st.lineOf.emplace(plain, number).second) r.damaged = true;  // a second one: the later one is read
         st.lineOf[plain] = number;
-        readFields(r, *plain, !st.endMarked);
+        readFields(r, *plain, !st.endMarked, st.lost);
     } else if (key == INV_KEYWORD || key == EQUIP_KEYWORD || key == BANK_KEYWORD) {
         readItem(r, key, st);
     } else {
@@ -183,6 +183,12 @@ static std::vector<std::string> splitLines(const std::string& bytes) {
 // The first line of a save: the magic word, with anything after it.
 static bool isMagicLine(const std::string& line) { return line.starts_with(MAGIC); }
 
+// A first line cut short inside the magic word, as a copy cut within its first line leaves it:
+// a piece of the word from its first letter on. An empty line is no piece of it.
+static bool isCutMagicLine(const std::string& line) {
+    return !line.empty() && line.size() < MAGIC.size() && MAGIC.starts_with(line);
+}
+
 static bool isBlankLine(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
 
 // Where reading of the copy that begins at start stops: the end mark, or a second magic line where
@@ -202,7 +208,7 @@ static size_t readingEnd(const std::vector<std::string>& lines, size_t start, bo
 
 // The copy of a save that is read: the first, unless it is cut short by a second magic line and a
 // whole copy (one that reaches the end mark) follows; then that whole copy, the game as it was last
-// written whole.
+// written whole. A first line cut within the magic word is such a cut copy too.
 static size_t copyToRead(const std::vector<std::string>& lines) {
     size_t start = 0;
     for (;;) {
@@ -241,11 +247,17 @@ static void settleAfterLines(const std::vector<std::string>& lines, LoadState& s
     auto fitted = [&](int number) {
         if (number > 0) markDamaged(number, lines[number - 1], st);
     };
+    // A level read as saved: the skills line holds its experience as written.
+    const SaveLine* skills = saveLineFor("skills");
+    auto levelAsSaved = [&](int skill) {
+        return st.lineOf.count(skills) &&
+               std::find(st.lost.begin(), st.lost.end(), &skills->fields[skill]) == st.lost.end();
+    };
     int hpLevel = lvl(SKILL_HITPOINTS);
     if (P.hp < 1 || P.hp > hpLevel) {
-        // Without the skills line the level is a new game's: the hit points it cannot hold are
-        // the missing line's doing, not the player line's.
-        if (P.hp > hpLevel && !lineOf("skills"))
+        // Where the skills line is missing or lost the Hitpoints experience, the hit points the
+        // level cannot hold are that line's doing, not the player line's.
+        if (P.hp > hpLevel && !levelAsSaved(SKILL_HITPOINTS))
             st.hpToLevel = hpLevel;
         else
             fitted(lineOf("player"));
@@ -254,7 +266,7 @@ static void settleAfterLines(const std::vector<std::string>& lines, LoadState& s
     // The same for the incantation points, which the Incantations level holds.
     float most = (float)incMax();
     if (incPts > most) {
-        if (!lineOf("skills"))
+        if (!levelAsSaved(SKILL_INCANTATIONS))
             st.incToLevel = (int)most;
         else
             fitted(lineOf("incant"));
@@ -275,8 +287,8 @@ static void settleAfterLines(const std::vector<std::string>& lines, LoadState& s
                      st.damaged.end());
 }
 
-// Every quest line was read as it was written: none is missing, and none is damaged, so no stage
-// in them was fitted or left as a new game has it.
+// Every quest line was read as it was written: none is missing, and none is damaged, so nothing
+// in them (a stage, a count, a mark) was fitted or left as a new game has it.
 static bool stagesAsSaved(const LoadState& st) {
     for (const SaveLine& l : saveLines()) {
         if (!holdsStages(l)) continue;
@@ -293,11 +305,14 @@ bool readSave(std::istream& in, LoadReport& report) {
     std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (bytes.compare(0, 3, UTF8_BOM) == 0) bytes.erase(0, 3);
     std::vector<std::string> lines = splitLines(bytes);
-    if (lines.empty() || !isMagicLine(lines[0])) return false;
+    if (lines.empty()) return false;
+    size_t first = copyToRead(lines);
+    // A copy cut within its first line is a save only where a whole one begins on the next line.
+    bool cutInMagic = isCutMagicLine(lines[0]) && lines.size() > 1 && isMagicLine(lines[1]);
+    if (!isMagicLine(lines[0]) && !(cutInMagic && first > 0)) return false;
 
     emptyPossessions();
     LoadState st;
-    size_t first = copyToRead(lines);
     if (first > 0) st.report.wholeAfterCut = (int)first + 1;
     // Whether the copy ends with the mark decides, before any line is read, which shapes are damage.
     size_t end = readingEnd(lines, first, st.endMarked);

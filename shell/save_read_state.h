@@ -36,8 +36,9 @@ struct LoadState {
     std::vector<std::string> toBag, toBank;  // the names of the displaced gear, where each went
     std::map<const SaveLine*, int> lineOf;   // the number of each plain line read
     std::vector<std::string> missing;        // the keywords of the plain lines the file lacks
-    int hpToLevel = 0;                       // the hit points were fitted to a new game's Hitpoints level
-    int incToLevel = 0;                      // the incantation points, to a new game's Incantations level
+    std::vector<const SaveField*> lost;      // the plain lines' fields that do not hold what was written
+    int hpToLevel = 0;                       // the hit points were fitted to a level the skills line lost
+    int incToLevel = 0;                      // the incantation points, to an Incantations level it lost
     std::vector<Item> spill;                 // what a merged bag stack could not hold, for the bank
     WakeCell wake;                           // where the player wakes
 };

@@ -44,13 +44,27 @@ static void sayDisplaced(const LoadState& st) {
     say(text + ".", RED_TEXT);
 }
 
-// The damaged lines by number and first words; past three lines the rest are counted.
-static void sayDamaged(const std::vector<DamagedLine>& damaged) {
+// The hit points and the incantation points lowered to the levels of the skills as loaded, for
+// the line that lost them: whose says whose levels they are ("a new game's").
+static std::string loweredPoints(int hpToLevel, int incToLevel, const char* whose) {
+    std::string text;
+    if (hpToLevel > 0)
+        text += TextFormat(", and your hit points were lowered to %d, %s Hitpoints level", hpToLevel, whose);
+    if (incToLevel > 0)
+        text += TextFormat(", and your incantation points%s to %d, %s Incantations level",
+                           hpToLevel > 0 ? "" : " were lowered", incToLevel, whose);
+    return text;
+}
+
+// The damaged lines by number and first words; past three lines the rest are counted. lowered is
+// what the points lost for a damaged skills line.
+static void sayDamaged(const std::vector<DamagedLine>& damaged, const std::string& lowered) {
     const size_t MAX_NAMED = 3;
     if (damaged.empty()) return;
     if (damaged.size() == 1) {
-        say(TextFormat("Line %d of the save was damaged (\"%s\"); all that could be read of it was loaded.",
-                       damaged[0].number, damaged[0].words.c_str()),
+        say(TextFormat("Line %d of the save was damaged (\"%s\"); all that could be read of it was loaded",
+                       damaged[0].number, damaged[0].words.c_str()) +
+                lowered + ".",
             RED_TEXT);
         return;
     }
@@ -59,16 +73,16 @@ static void sayDamaged(const std::vector<DamagedLine>& damaged) {
     for (size_t i = 0; i < named; i++)
         which += TextFormat("%sline %d \"%s\"", i > 0 ? ", " : "", damaged[i].number, damaged[i].words.c_str());
     if (named < damaged.size()) which += TextFormat(" and %d more", (int)(damaged.size() - named));
-    say(TextFormat("%d lines of the save were damaged (%s); all that could be read of them was loaded.",
-                   (int)damaged.size(), which.c_str()),
+    say(TextFormat("%d lines of the save were damaged (%s); all that could be read of them was loaded",
+                   (int)damaged.size(), which.c_str()) +
+            lowered + ".",
         RED_TEXT);
 }
 
 // The plain lines every save holds that this one lacks, by keyword; past three the rest are
-// counted. Their values stay as the game starts them; hpToLevel and incToLevel (when above 0) are
-// a new game's Hitpoints and Incantations levels that the hit points and the incantation points
-// were lowered to, for want of the skills.
-static void sayMissing(const std::vector<std::string>& missing, int hpToLevel, int incToLevel) {
+// counted. Their values stay as the game starts them; lowered is what the points lost for the
+// want of the skills line.
+static void sayMissing(const std::vector<std::string>& missing, const std::string& lowered) {
     const size_t MAX_NAMED = 3;
     if (missing.empty()) return;
     size_t named = missing.size() > MAX_NAMED ? MAX_NAMED - 1 : missing.size();
@@ -79,15 +93,10 @@ static void sayMissing(const std::vector<std::string>& missing, int hpToLevel, i
     }
     if (named < missing.size()) which += TextFormat(" and %d more", (int)(missing.size() - named));
     bool one = missing.size() == 1;
-    std::string text = TextFormat("Your save has no %s line%s, so what %s was not loaded", which.c_str(),
-                                  one ? "" : "s", one ? "it holds" : "they hold");
-    // The points the lost skills held up, told with the line that lost them.
-    if (hpToLevel > 0)
-        text += TextFormat(", and your hit points were lowered to %d, a new game's Hitpoints level", hpToLevel);
-    if (incToLevel > 0)
-        text += TextFormat(", and your incantation points%s to %d, a new game's Incantations level",
-                           hpToLevel > 0 ? "" : " were lowered", incToLevel);
-    say(text + ".", RED_TEXT);
+    say(TextFormat("Your save has no %s line%s, so what %s was not loaded", which.c_str(), one ? "" : "s",
+                   one ? "it holds" : "they hold") +
+            lowered + ".",
+        RED_TEXT);
 }
 
 // Why the player does not wake where the save left him.
@@ -143,7 +152,11 @@ void sayLoadReport(const LoadState& st) {
                        r.overflow),
             RED_TEXT);
     sayDisplaced(st);
-    sayDamaged(st.damaged);
-    sayMissing(st.missing, st.hpToLevel, st.incToLevel);
+    // The points the skills as loaded could not hold are told with the skills line: missing, a new
+    // game's levels; damaged, the levels it was read with.
+    bool noSkills = std::find(st.missing.begin(), st.missing.end(), "skills") != st.missing.end();
+    std::string lowered = loweredPoints(st.hpToLevel, st.incToLevel, noSkills ? "a new game's" : "the loaded skills'");
+    sayDamaged(st.damaged, noSkills ? "" : lowered);
+    sayMissing(st.missing, noSkills ? lowered : "");
     sayWake(st.wake);
 }

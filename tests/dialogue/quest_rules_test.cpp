@@ -1,6 +1,8 @@
 // What a quest asks is written once: raise one quest's asked count and the marker over its giver,
 // its journal line, its giver's hint and status line and the hand-in all follow.
 #include <functional>
+#include <iterator>
+#include <string>
 
 #include "dialogue/quest_journal.h"
 #include "dialogue/quest_marks.h"
@@ -95,6 +97,40 @@ TEST_F(QuestRules, TheWispQuestReadsItsCountEverywhere) {
     EXPECT_EQ(journalStatus("Lights in the Wood"), "Wisp essences: 6/7. Then see Ysolde.");
     openAndRead(ysolde);
     EXPECT_EQ(firstLine(), "You have 6 of 7 wisp essences. The golden ones are rare, but they shine the brightest.");
+}
+
+// Each quest is complete at its last stage (from Rock Bottom on, past it as well) and at no other,
+// by its own counter alone, and the journal shows it so: not started at 0, started at any other
+// stage.
+TEST_F(QuestRules, EachQuestIsCompleteAtItsLastStageAndTheJournalSaysSo) {
+    struct Row {
+        int* counter;
+        int done;
+        bool pastDone;
+    };
+    QuestProgress& q = quests;
+    const Row rows[] = {
+        {&q.qIgor, 2, false},  {&q.qMort, 2, false},   {&q.qBertha, 3, false}, {&q.qDemon, 6, false},
+        {&q.qWiz, 3, false},   {&q.qWisp, 3, false},   {&q.qImp, 3, false},    {&q.qDragon, 3, false},
+        {&q.qKhab, 3, false},  {&q.qRock, 3, true},    {&q.qGrave2, 3, true},  {&q.qBat, 3, true},
+        {&q.qCount, 3, true},  {&q.qCold, 3, true},    {&q.qVenom, 4, true},   {&q.qHaul, 4, true},
+        {&q.qBounty, 3, true}, {&q.qForge, 3, true},   {&q.qCharm, 3, true},
+    };
+    ASSERT_EQ(std::size(rows), (size_t)QUEST_COUNT);
+    ASSERT_EQ(journalRows().size(), (size_t)QUEST_COUNT);
+    for (int quest = 0; quest < QUEST_COUNT; quest++) {
+        const Row& r = rows[quest];
+        for (int stage = -1; stage <= r.done + 2; stage++) {
+            SCOPED_TRACE(std::string(journalRows()[quest].title) + " at " + std::to_string(stage));
+            resetQuestProgress();
+            *r.counter = stage;
+            bool done = stage == r.done || (r.pastDone && stage > r.done);
+            for (int other = 0; other < QUEST_COUNT; other++)
+                EXPECT_EQ(questDone(other), other == quest && done) << other;
+            EXPECT_EQ(journalRows()[quest].state,
+                      stage == 0 ? QUEST_NOT_STARTED : done ? QUEST_COMPLETE : QUEST_STARTED);
+        }
+    }
 }
 
 TEST_F(QuestRules, ListedGoodsTakeTheirArticles) {

@@ -135,3 +135,54 @@ TEST_F(SaveOnDisk, AGameLoadedToBeShownWritesNothingBesideTheSave) {
         EXPECT_EQ(readFile(bak()), r.text);
     }
 }
+
+// A copy cut within its first line, a line end, then a whole save: the piece of the magic word
+// from its first letter, one to eight letters of it, gives way to the whole save after it, told
+// and copied. Anything else before a save, or a cut copy with no whole one after it, is a
+// foreign file: a new game begins, and the file is kept.
+TEST_F(SaveOnDisk, ACopyCutWithinItsFirstLineGivesWayToAWholeOneAfterIt) {
+    const std::string wholeSave = withPlainLines("umbravale 1\ntutorial 4\nend\n");
+    const std::string cutSave = "umbravale 1\ntutorial 5\n";
+    struct Row {
+        std::string before;  // what stands before the whole save
+        int from;            // the line the whole save that is loaded begins on; 0: none is loaded
+    };
+    const Row rows[] = {
+        {"u\n", 2},
+        {"umbr\n", 2},
+        {"umbraval\n", 2},
+        {"umbra\r\n", 2},
+        {"u\n" + cutSave, 4},  // the copy after the piece was cut too: the whole one after both
+        {"\n", 0},             // an empty line is no piece of the magic word
+        {"U\n", 0},
+        {"mbravale\n", 0},
+        {"umbrx\n", 0},
+        {"save\n", 0},
+        {"u\nskills 1\n", 0},  // a line between: not a copy cut in its first line
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.before);
+        const std::string bytes = r.before + wholeSave;
+        startWith(bytes);
+        tutorial.tut = 7;
+        EXPECT_EQ(loadGame(), r.from > 0);
+        EXPECT_EQ(tutorial.tut, r.from > 0 ? 4 : 7);
+        if (r.from > 0) {
+            EXPECT_EQ(chatTexts(),
+                      (std::vector<std::string>{
+                          TextFormat("Your save begins with a save that was cut short; the whole save after it, "
+                                     "from line %d, was loaded.",
+                                     r.from),
+                          "A copy of the save as it was is kept as " + bak().string() + "."}));
+        } else {
+            EXPECT_EQ(chatTexts(), std::vector<std::string>{"Your save file could not be read, so a new game "
+                                                            "begins. It was kept as " + bak().string() + "."});
+        }
+        EXPECT_EQ(readFile(bak()), bytes);
+    }
+
+    // The piece with only a cut copy after it holds no whole save.
+    startWith("umbr\n" + cutSave);
+    EXPECT_FALSE(loadGame());
+    EXPECT_EQ(readFile(bak()), "umbr\n" + cutSave);
+}

@@ -21,6 +21,7 @@
 #include "core/settings.h"
 #include "dialogue/tutorial.h"
 #include "tests/shell/save_fixtures.h"
+#include "shell/save_report.h"
 #include "world/day_clock.h"
 #include "world/experience.h"
 #include "world/incantations.h"
@@ -107,9 +108,10 @@ TEST_F(DamagedSaves, EveryLineComesBackOrIsReportedAndCopiedFirst) {
          {"Line 3 of the save was damaged (\"??????????\"); all that could be read of it was loaded."}},
         {"five damaged lines", whole("umbravale 1\nxa\nxb\ninv F 0 - Bread\nxc\nskills 1 x\nxd\nend\n"),
          [&] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_MISC, bread, 0}})); },
-         // The skills line's 0 Hitpoints experience also fits the player line's hit points to level 1.
-         {"6 lines of the save were damaged (line 2 \"xa\", line 3 \"xb\", line 5 \"xc\" and 3 more); all that could "
-          "be read of them was loaded."}},
+         // The skills line's 0 Hitpoints experience also fits the player line's hit points to level 1:
+         // told with the skills line, whose doing it is.
+         {"5 lines of the save were damaged (line 2 \"xa\", line 3 \"xb\", line 5 \"xc\" and 2 more); all that could "
+          "be read of them was loaded, and your hit points were lowered to 1, the loaded skills' Hitpoints level."}},
         {"coins that lost their line break",
          whole("umbravale 1\ninv C 250 - Coinsinv F 0 - Bread\ninv F 0 - Lobster\nend\n"),
          [&] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_COINS, 0, 250}, {ITEM_MISC, lobster, 0}})); },
@@ -140,6 +142,23 @@ TEST_F(DamagedSaves, EveryLineComesBackOrIsReportedAndCopiedFirst) {
          "umbravale 1\ninv C 5 - Coins\n" + whole("umbravale 1\ninv C 7 - Coins\nend\n"),
          [] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_COINS, 0, 7}})); },
          {"Your save begins with a save that was cut short; the whole save after it, from line 3, was loaded."}},
+        // A copy cut within its first line, then a whole one: the whole one too.
+        {"a whole save after a copy cut after its first letter", "u\n" + whole("umbravale 1\ninv C 7 - Coins\nend\n"),
+         [] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_COINS, 0, 7}})); },
+         {"Your save begins with a save that was cut short; the whole save after it, from line 2, was loaded."}},
+        {"a whole save after a copy cut after four letters", "umbr\n" + whole("umbravale 1\ninv C 7 - Coins\nend\n"),
+         [] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_COINS, 0, 7}})); },
+         {"Your save begins with a save that was cut short; the whole save after it, from line 2, was loaded."}},
+        {"a whole save after a copy cut after eight letters",
+         "umbraval\r\n" + whole("umbravale 1\ninv C 7 - Coins\nend\n"),
+         [] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_COINS, 0, 7}})); },
+         {"Your save begins with a save that was cut short; the whole save after it, from line 2, was loaded."}},
+        // The whole save's own first line is named by its number in the file.
+        {"a whole save after a cut one, with words after its magic line",
+         "umbravale 1\ninv C 5 - Coins\n" + whole("umbravale 1 by hand\ninv C 7 - Coins\nend\n"),
+         [] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_COINS, 0, 7}})); },
+         {"Your save begins with a save that was cut short; the whole save after it, from line 3, was loaded. " +
+          std::string(damagedLine(3, "umbravale 1 by hand"))}},
         {"a whole save after two cut ones",
          "umbravale 1\ninv C 5 - Coins\numbravale 1\ninv F 0 - Bread\n" + whole("umbravale 1\ninv C 7 - Coins\nend\n"),
          [] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_COINS, 0, 7}})); },
@@ -180,6 +199,19 @@ TEST_F(DamagedSaves, EveryLineComesBackOrIsReportedAndCopiedFirst) {
          whole("umbravale 1\nequip A 0 - Bronze boots\nequip A 0 - Iron boots\nend\n"),
          [] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_ARMOUR, armourIdx("Bronze boots"), 0}})); },
          {"Your save had two items worn in one place: the Bronze boots are in your bag now."}},
+        {"two helms worn at once past a full bag",
+         whole("umbravale 1\n" + repeated("inv F 0 - Lobster\n", 28) +
+               "equip A 0 - Bronze full helm\nequip A 0 - Iron full helm\nend\n"),
+         [] {
+             EXPECT_EQ(wornName(SLOT_HEAD), "Iron full helm");
+             EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_ARMOUR, armourIdx("Bronze full helm"), 0, 1}}));
+         },
+         {"Your save had two items worn in one place: the Bronze full helm is in your bank now."}},
+        {"two pairs of boots worn at once past a full bag",
+         whole("umbravale 1\n" + repeated("inv F 0 - Lobster\n", 28) +
+               "equip A 0 - Bronze boots\nequip A 0 - Iron boots\nend\n"),
+         [] { EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_ARMOUR, armourIdx("Bronze boots"), 0, 1}})); },
+         {"Your save had two items worn in one place: the Bronze boots are in your bank now."}},
 
         // What only damage makes: the first line, a missing line, the shape and the values of a line.
         {"a lost line feed after the magic line",
@@ -224,6 +256,29 @@ TEST_F(DamagedSaves, EveryLineComesBackOrIsReportedAndCopiedFirst) {
          },
          {"Your save has no \"skills\" line, so what it holds was not loaded, and your hit points were lowered to 10, "
           "a new game's Hitpoints level, and your incantation points to 1, a new game's Incantations level."}},
+        // A skills line that lost the Hitpoints or the Incantations experience: the points that level
+        // cannot hold are told with it, and the player and incant lines, whole, are not named.
+        {"a letter in the Hitpoints experience",
+         whole("umbravale 1\nskills 0 0 0 3727x 0 0 0 0 0 0 0 0 0 0 0\nplayer 30 12 35 50 60 70 100\nend\n"),
+         [] {  // the experience stays as the game had it before the load: a new game's
+             EXPECT_EQ(skXp[SKILL_HITPOINTS], 1154);
+             EXPECT_EQ(P.hp, 10);
+             EXPECT_EQ(P.tileX, 30);
+         },
+         {"Line 2 of the save was damaged (\"skills 0 0 0 3727x 0 0 0...\"); all that could be read of it was loaded, "
+          "and your hit points were lowered to 10, the loaded skills' Hitpoints level."}},
+        {"a letter in the Incantations experience",
+         whole("umbravale 1\nskills 0 0 0 1154 0 0 0 0 0 0 0 0 0 0 3x4042\nincant 13\nend\n"),
+         [] { EXPECT_FLOAT_EQ(incPts, 1.0f); },
+         {"Line 2 of the save was damaged (\"skills 0 0 0 1154 0 0 0...\"); all that could be read of it was loaded, "
+          "and your incantation points were lowered to 1, the loaded skills' Incantations level."}},
+        // Another skill lost: the Hitpoints level is as saved, and the hit points past it are the
+        // player line's own damage.
+        {"a letter in another skill under too many hit points",
+         whole("umbravale 1\nskills 5x 0 0 1154 0 0 0 0 0 0 0 0 0 0 0\nplayer 30 12 35 50 60 70 100\nend\n"),
+         [] { EXPECT_EQ(P.hp, 10); },
+         {"2 lines of the save were damaged (line 2 \"skills 5x 0 0 1154 0 0 0...\", line 3 \"player 30 12 35 50 60 "
+          "70...\"); all that could be read of them was loaded."}},
         {"incantation points past the level", whole("umbravale 1\nincant 12\nend\n"),
          [] { EXPECT_FLOAT_EQ(incPts, 1.0f); }, {damagedLine(2, "incant 12")}},
         {"a blank lost among the skills",
@@ -270,12 +325,11 @@ TEST_F(DamagedSaves, EveryLineComesBackOrIsReportedAndCopiedFirst) {
          [] { EXPECT_EQ(tutorial.tut, 4); }, {damagedLine(2, "tutorial +4")}},
         {"a plain number written minus zero", whole("umbravale 1\nkhab -0\nend\n"),
          [] { EXPECT_EQ(quests.qKhab, 0); }, {damagedLine(2, "khab -0")}},
-        // A field that fits nothing (the bones offered): the smallest int is a number the writer
-        // writes, one below it is none the field can hold and is refused (the field stays as a new
-        // game has it), not wrapped.
-        {"the smallest int in a field that fits nothing",
+        // The bones offered are never below 0: the smallest int is fitted to 0, and one below it,
+        // which no field can hold, is refused (the field stays as a new game has it), not wrapped.
+        {"the smallest int in the bones offered",
          whole("umbravale 1\nrock-count-cold-venom-bat-grave2 0 0 0 0 0 0 -2147483648\nend\n"),
-         [] { EXPECT_EQ(quests.batOffered, INT_MIN); }, {}, false},
+         [] { EXPECT_EQ(quests.batOffered, 0); }, {damagedLine(2, "rock-count-cold-venom-ba...")}},
         {"one below the smallest int",
          whole("umbravale 1\nrock-count-cold-venom-bat-grave2 0 0 0 0 0 0 -2147483649\nend\n"),
          [] { EXPECT_EQ(quests.batOffered, 0); }, {damagedLine(2, "rock-count-cold-venom-ba...")}},
@@ -292,6 +346,36 @@ TEST_F(DamagedSaves, EveryLineComesBackOrIsReportedAndCopiedFirst) {
          {damagedLine(2, "wisp-imp-dragon 3 9 1")}},
         {"a quest stage below not started", whole("umbravale 1\nkhab -2147483648\nend\n"),
          [] { EXPECT_EQ(quests.qKhab, QKHAB_NOT_STARTED); }, {damagedLine(2, "khab -2147483648")}},
+        // The counts of the quest lines are never below 0, and the Codex pages and the bounty marks
+        // are bits of their marks alone.
+        {"counts below 0",
+         whole("umbravale 1\nquests 1 -2 0 0 0 0 0 0 -1\nrock-count-cold-venom-bat-grave2 0 0 0 0 1 0 -7\nend\n"),
+         [] {
+             EXPECT_EQ(quests.qIgor, QIGOR_SQUASHING_BATS);
+             EXPECT_EQ(quests.batKills, 0);
+             EXPECT_EQ(quests.questPoints, 0);
+             EXPECT_EQ(quests.qBat, QBAT_OFFERING);
+             EXPECT_EQ(quests.batOffered, 0);
+         },
+         {"2 lines of the save were damaged (line 2 \"quests 1 -2 0 0 0 0 0 0...\", line 3 "
+          "\"rock-count-cold-venom-ba...\"); all that could be read of them was loaded."}},
+        {"bits past the marks", whole("umbravale 1\nwiz-autocast 1 13 -1\nhaul-bounty-forge-charm 0 1 17 0 0\nend\n"),
+         [] {  // the stray bits dropped, the marks' own kept
+             EXPECT_EQ(quests.pageBits, 5);
+             EXPECT_EQ(quests.bountyBits, 1);
+             EXPECT_EQ(quests.qBounty, QBOUNTY_HUNTING);
+         },
+         {"2 lines of the save were damaged (line 2 \"wiz-autocast 1 13 -1\", line 3 \"haul-bounty-forge-charm...\"); all that could be read of them was loaded."}},
+        {"bits below 0", whole("umbravale 1\nhaul-bounty-forge-charm 0 1 -1 0 0\nend\n"),
+         [] { EXPECT_EQ(quests.bountyBits, 0); }, {damagedLine(2, "haul-bounty-forge-charm...")}},
+        {"every mark and every count at its top", whole("umbravale 1\nquests 1 5 0 0 0 0 0 0 19\nwiz-autocast 1 7 -1\n"
+                                                        "haul-bounty-forge-charm 0 2 15 0 0\nend\n"),
+         [] {
+             EXPECT_EQ(quests.pageBits, 7);
+             EXPECT_EQ(quests.bountyBits, 15);
+             EXPECT_EQ(quests.questPoints, 19);
+         },
+         {}, false},
         {"bank copies past the int range", whole("umbravale 1\nbank W 0 99999999999 Rune bow\nend\n"),
          [] { EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_WEAPON, weaponIdx("Rune bow"), 0, 2147483647}})); },
          {damagedLine(2, "bank W 0 99999999999...")}},
@@ -540,6 +624,157 @@ TEST_F(DamagedSaves, AQuestStageOutsideItsStagesIsFittedAndClosesNothing) {
     }
 }
 
+// Every quest's counter as a save holds it: its line, its place on the line, and the stages it
+// takes there (The Demon Below's fight, stage 4, is saved as the stage before it).
+struct SavedStages {
+    const char* keyword;
+    size_t field;
+    int* counter;
+    std::vector<int> taken;
+};
+
+const std::vector<SavedStages>& savedStages() {
+    static const std::vector<SavedStages> rows = {
+        {"quests", 0, &quests.qIgor, {0, 1, 2}},
+        {"quests", 2, &quests.qMort, {0, 1, 2}},
+        {"quests", 4, &quests.qBertha, {0, 1, 2, 3}},
+        {"quests", 5, &quests.qDemon, {0, 1, 2, 3, 5, 6}},
+        {"wiz-autocast", 0, &quests.qWiz, {0, 1, 2, 3}},
+        {"wisp-imp-dragon", 0, &quests.qWisp, {0, 1, 3}},
+        {"wisp-imp-dragon", 1, &quests.qImp, {0, 1, 3}},
+        {"wisp-imp-dragon", 2, &quests.qDragon, {0, 1, 2, 3}},
+        {"khab", 0, &quests.qKhab, {0, 1, 2, 3}},
+        {"rock-count-cold-venom-bat-grave2", 0, &quests.qRock, {0, 1, 3}},
+        {"rock-count-cold-venom-bat-grave2", 1, &quests.qCount, {0, 1, 3}},
+        {"rock-count-cold-venom-bat-grave2", 2, &quests.qCold, {0, 1, 3}},
+        {"rock-count-cold-venom-bat-grave2", 3, &quests.qVenom, {0, 1, 2, 3, 4}},
+        {"rock-count-cold-venom-bat-grave2", 4, &quests.qBat, {0, 1, 2, 3}},
+        {"rock-count-cold-venom-bat-grave2", 5, &quests.qGrave2, {0, 1, 3}},
+        {"haul-bounty-forge-charm", 0, &quests.qHaul, {0, 1, 2, 3, 4}},
+        {"haul-bounty-forge-charm", 1, &quests.qBounty, {0, 1, 2, 3}},
+        {"haul-bounty-forge-charm", 3, &quests.qForge, {0, 1, 3}},
+        {"haul-bounty-forge-charm", 4, &quests.qCharm, {0, 1, 3}},
+    };
+    return rows;
+}
+
+// The quest line of the keyword with every field 0 but one.
+std::string questLine(const char* keyword, size_t field, const std::string& value) {
+    std::string line = keyword;
+    const SaveLine* l = saveLineFor(keyword);
+    for (size_t f = 0; l && f < l->fields.size(); f++) line += " " + (f == field ? value : std::string("0"));
+    return line;
+}
+
+// Each stage field of every quest line, at each number from one below not started to one past
+// complete: a stage the quest takes loads as written, without a word; any other is told and
+// fitted to one it takes, the stage below where the quest skips it.
+TEST_F(DamagedSaves, EveryStageAQuestNeverTakesIsFittedToOneItTakes) {
+    ASSERT_EQ(savedStages().size(), 19u);
+    for (const SavedStages& q : savedStages()) {
+        for (int v = -1; v <= q.taken.back() + 1; v++) {
+            const std::string line = questLine(q.keyword, q.field, std::to_string(v));
+            SCOPED_TRACE(line);
+            int fitted = 0;
+            for (int t : q.taken)
+                if (t <= v) fitted = t;
+            bool told = std::find(q.taken.begin(), q.taken.end(), v) == q.taken.end();
+            resetGameState();
+            LoadReport report;
+            std::istringstream in(withPlainLines("umbravale 1\n" + line + "\nend\n"));
+            ASSERT_TRUE(readSave(in, report));
+            EXPECT_EQ(*q.counter, fitted);
+            EXPECT_EQ(report.damaged, told ? 1 : 0);
+            EXPECT_EQ(chatTexts(), told ? std::vector<std::string>{TextFormat(
+                                              "Line 2 of the save was damaged (\"%s\"); all that could be read of "
+                                              "it was loaded.",
+                                              firstWords(line).c_str())}
+                                        : std::vector<std::string>{});
+        }
+    }
+}
+
+// The eight quests that go from 1 to 3, each saved complete with The Demon Below banished and its
+// shield not chosen, one quest point for the one quest done; their 3 changed to a 2 is told,
+// copied and fitted to 1, so the quest can be finished again, and the quest point then left over
+// does not close The Demon Below: its shield can still be chosen. A 1 in the file with the same
+// quest point counts the shield chosen, as before.
+TEST_F(DamagedSaves, AStageInAQuestsGapIsFittedBelowItAndClosesNothing) {
+    int gaps = 0;
+    for (const SavedStages& q : savedStages()) {
+        if (q.taken.size() != 3 || q.taken.back() != 3) continue;
+        gaps++;
+        struct Row {
+            const char* stage;
+            int loaded;
+            int demon;
+            bool told;
+        };
+        const Row rows[] = {
+            {"3", 3, QDEMON_BANISHED, false},
+            {"1", 1, QDEMON_SHIELD_CHOSEN, false},
+            {"2", 1, QDEMON_BANISHED, true},
+        };
+        for (const Row& r : rows) {
+            const std::string line = questLine(q.keyword, q.field, r.stage);
+            SCOPED_TRACE(line);
+            startWith(withPlainLines("umbravale 1\nquests 0 0 0 0 0 5 0 0 1\n" + line + "\nend\n"));
+            ASSERT_TRUE(loadGame());
+            EXPECT_EQ(*q.counter, r.loaded);
+            EXPECT_EQ(quests.qDemon, r.demon);
+            EXPECT_EQ(quests.questPoints, 1);
+            if (r.told) {
+                EXPECT_EQ(chatTexts(), (std::vector<std::string>{
+                                           TextFormat("Line 3 of the save was damaged (\"%s\"); all that could be "
+                                                      "read of it was loaded.",
+                                                      firstWords(line).c_str()),
+                                           "A copy of the save as it was is kept as " + bak().string() + "."}));
+                EXPECT_EQ(readFile(bak()), readFile(savePath));
+            } else {
+                EXPECT_TRUE(chat.empty()) << chat.front().text;
+                EXPECT_FALSE(fs::exists(bak()));
+            }
+        }
+    }
+    EXPECT_EQ(gaps, 8);
+}
+
+// The quest points are weighed against the quests only when every quest line came as saved: one
+// lost leaves its quests as a new game has them, and the shield to choose. A line that holds no
+// quest lost, or an older game's whole file (no end mark, twelve skills, no settings, incant or
+// music line), is weighed as before.
+TEST_F(DamagedSaves, TheShieldIsWeighedOnlyWhenEveryQuestLineCameAsSaved) {
+    const std::string banished = withPlainLines("umbravale 1\nquests 0 0 0 0 0 5 0 0 1\nend\n");
+    int questLines = 0;
+    for (const SaveLine& l : saveLines()) {
+        if (!holdsStages(l) || std::string(l.keyword) == "quests") continue;
+        questLines++;
+        SCOPED_TRACE(l.keyword);
+        resetGameState();
+        ASSERT_TRUE(loadText(withoutLine(banished, l.keyword)));
+        EXPECT_EQ(quests.qDemon, QDEMON_BANISHED);
+        EXPECT_EQ(chatTexts(), (std::vector<std::string>{"Your save has no \"" + std::string(l.keyword) +
+                                                         "\" line, so what it holds was not loaded."}));
+    }
+    EXPECT_EQ(questLines, 5);
+
+    resetGameState();
+    ASSERT_TRUE(loadText(withoutLine(banished, "tutorial")));
+    EXPECT_EQ(quests.qDemon, QDEMON_SHIELD_CHOSEN);
+
+    const std::string older =
+        "umbravale 1\nskills 100 200 300 1154 0 0 0 0 0 0 0 0\nplayer 30 12 10 50 60 70 100\n"
+        "quests 0 0 0 0 0 5 0 0 1\ntutorial 99\nquests2 0 0 -1\nquests3 0 0 0\nquests4 0\n"
+        "quests5 0 0 0 0 0 0 0\nquests6 0 0 0 0 0\ninv F 0 - Bread\n";
+    resetGameState();
+    ASSERT_TRUE(loadText(older));
+    EXPECT_EQ(quests.qDemon, QDEMON_SHIELD_CHOSEN);
+    EXPECT_EQ(chatTexts(), std::vector<std::string>{MAY_BE_INCOMPLETE});
+    resetGameState();
+    ASSERT_TRUE(loadText(withoutLine(older, "quests4")));
+    EXPECT_EQ(quests.qDemon, QDEMON_BANISHED);
+}
+
 // A rich save's item lines, each repeated, and each stack's bank line with the blank before its
 // copies lost or turned into a digit: a repeated bag stack is told by its number and loads merged
 // into the line before it; a repeated bag line of a plain item is a second item, and a repeated
@@ -718,4 +953,21 @@ TEST_F(DamagedSaves, TheSameDamagedFileIsCopiedOnce) {
     EXPECT_EQ(lastChat().text, "A copy of the save as it was is kept as " + bak(3).string() + ".");
     EXPECT_EQ(readFile(bak(3)), damaged);
     EXPECT_FALSE(fs::exists(dir / "save.txt.bak.tmp"));
+}
+
+// A damaged save is copied once, at the start or at the first save that owed the copy: the saves
+// after it make none, so the tenth of them cannot push the one true copy out.
+TEST_F(DamagedSaves, TheSavesAfterTheCopyMakeNoOther) {
+    const std::string damaged = withPlainLines("umbravale 1\ninw F 0 - Bread\nend\n");
+    for (LoadPurpose purpose : {LOAD_FOR_PLAY, LOAD_TO_SHOW}) {
+        SCOPED_TRACE(purpose == LOAD_FOR_PLAY ? "copied at the start" : "copied at the first save");
+        startWith(damaged);
+        ASSERT_TRUE(loadGame(purpose));
+        for (int save = 1; save <= 12; save++) {
+            skXp[SKILL_ATTACK] = 100 * save;  // each save a game of its own
+            ASSERT_TRUE(saveGame());
+            EXPECT_EQ(folderNames(dir), (std::vector<std::string>{"save.txt", "save.txt.bak"})) << save;
+        }
+        EXPECT_EQ(readFile(bak()), damaged);
+    }
 }

@@ -2,11 +2,13 @@
 // variable and nowhere else, and the keywords older saves wrote still read as before.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
 #include "core/chat.h"
 #include "tests/shell/save_fixtures.h"
+#include "shell/save_field_reader.h"
 #include "shell/save_lines.h"
 #include "world/player.h"
 #include "world/quest_progress.h"
@@ -29,8 +31,9 @@ std::vector<int> tableValues() {
 class SaveLines : public SaveFile {
 protected:
     // A game where every field of the table holds a value one more than which the game still
-    // keeps as it is: flags clear, stages and meters inside their ranges, the player on open
-    // ground below the Hitpoints level (13), incantation points below what the level holds (15).
+    // keeps as it is: flags clear, stages one below a stage the quest takes (0 where the quest
+    // goes from 1 to 3), meters inside their ranges, the player on open ground below the
+    // Hitpoints level (13), incantation points below what the level holds (15).
     void baseline() {
         resetGameState();
         ASSERT_TRUE(loadText(
@@ -41,10 +44,10 @@ protected:
             "tutorial 5\n"
             "settings 0\n"
             "wiz-autocast 1 1 7\n"
-            "wisp-imp-dragon 1 1 1\n"
+            "wisp-imp-dragon 0 0 1\n"
             "khab 1\n"
-            "rock-count-cold-venom-bat-grave2 1 1 1 1 1 1 1\n"
-            "haul-bounty-forge-charm 1 1 1 1 1\n"
+            "rock-count-cold-venom-bat-grave2 0 0 0 1 1 0 1\n"
+            "haul-bounty-forge-charm 1 1 1 0 0\n"
             "incant 11\n"
             "music 0 3 0\n"
             "end\n"));
@@ -102,9 +105,9 @@ TEST_F(SaveLines, OldKeywordsReadLikeTheReadableOnes) {
         if (!l.oldKeyword) continue;
         SCOPED_TRACE(l.keyword);
         renamed++;
-        // 1, 2, 3, 1, ...: neighbours differ, and every quest has each of these stages.
+        // 1, 3, 1, ...: neighbours differ, and every quest of these lines takes both stages.
         std::string numbers;
-        for (size_t f = 0; f < l.fields.size(); f++) numbers += " " + std::to_string(f % 3 + 1);
+        for (size_t f = 0; f < l.fields.size(); f++) numbers += " " + std::to_string(f % 2 * 2 + 1);
         resetGameState();
         ASSERT_TRUE(loadText(withPlainLines(std::string("umbravale 1\n") + l.keyword + numbers + "\nend\n")));
         std::vector<int> readable = tableValues();
@@ -119,7 +122,7 @@ TEST_F(SaveLines, OldKeywordsReadLikeTheReadableOnes) {
             EXPECT_EQ(report.damaged, 0);
             EXPECT_EQ(report.whole(), endMarked);
             EXPECT_EQ(tableValues(), readable);
-            for (size_t f = 0; f < l.fields.size(); f++) EXPECT_EQ(l.fields[f].get(), (int)f % 3 + 1) << f;
+            for (size_t f = 0; f < l.fields.size(); f++) EXPECT_EQ(l.fields[f].get(), (int)f % 2 * 2 + 1) << f;
         }
     }
     EXPECT_EQ(renamed, 5);
@@ -174,4 +177,29 @@ TEST_F(SaveLines, AnOldSaveLoadsAsItAlwaysDid) {
     for (const SaveLine& l : saveLines())
         if (l.oldKeyword) renamed.replace(renamed.find(l.oldKeyword), std::string(l.oldKeyword).size(), l.keyword);
     EXPECT_EQ(saveText(), renamed + "end\n");
+}
+
+// A plain number is read as far as an int holds it, both ends included; one past either end is no
+// number the field can hold, and the field keeps what it had.
+TEST(SaveFieldReader, ANumberIsReadToTheEndsOfTheIntRange) {
+    struct Row {
+        const char* word;
+        FieldReader::Got got;
+        int value;
+    };
+    const Row rows[] = {
+        {"2147483647", FieldReader::READ, INT_MAX},         {"2147483648", FieldReader::UNREADABLE, 5},
+        {"-2147483648", FieldReader::READ, INT_MIN},        {"-2147483649", FieldReader::UNREADABLE, 5},
+        {"-99999999999999999999", FieldReader::UNREADABLE, 5}, {"", FieldReader::MISSING, 5},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.word);
+        const std::string line = *r.word ? std::string("khab ") + r.word : "khab";
+        FieldReader reader{line};
+        reader.word();
+        int v = 5;
+        EXPECT_EQ(reader.num(v), r.got);
+        EXPECT_EQ(v, r.value);
+        EXPECT_EQ(reader.damaged, r.got == FieldReader::UNREADABLE);
+    }
 }

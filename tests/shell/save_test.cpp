@@ -229,8 +229,10 @@ TEST_F(SaveFile, MalformedSavesLoadSafely) {
              EXPECT_EQ(skXp[SKILL_ATTACK], 5);
              EXPECT_EQ(skXp[SKILL_DEFENCE], 0);
              EXPECT_EQ(skXp[SKILL_HITPOINTS], 0);
-             EXPECT_EQ(P.hp, 1);  // the Hitpoints level of no experience: the player line's 10 is fitted
-         }, 2},
+             // The Hitpoints level of no experience: the player line's 10 is fitted, and told with the
+             // skills line, whose doing it is.
+             EXPECT_EQ(P.hp, 1);
+         }, 1},
         {"long skills line", "skills 1 2 3 1154 5 6 7 8 9 10 11 12 13 14 15 16 17", 0,
          [] { EXPECT_EQ(skXp[SKILL_INCANTATIONS], 15); }, 1},
         {"word in skills", "skills 1 x 3 1154", 0, [] {
@@ -250,7 +252,8 @@ TEST_F(SaveFile, MalformedSavesLoadSafely) {
         {"negative experience", "skills -50 99999999999", 0, [] {
              EXPECT_EQ(skXp[SKILL_ATTACK], 0);
              EXPECT_EQ(skXp[SKILL_STRENGTH], 0);  // too large for a number of the game
-         }, 2},
+             EXPECT_EQ(P.hp, 1);  // no Hitpoints experience: told with the skills line
+         }, 1},
         {"short player line", "player 20 30", 0, [] {
              EXPECT_EQ(P.tileX, 20);
              EXPECT_EQ(P.tileZ, 30);
