@@ -64,6 +64,7 @@ FigureCall typeCall(int type, bool breath = false) {
 
 }  // namespace
 
+// clang-format off
 static void BM_PlainVillager(benchmark::State& s) { countFigure(s, [] { drawFigureOf(typeCall(0), 1.0f); }); }
 static void BM_PlayerHeaviestPose(benchmark::State& s) {
     countFigure(s, heaviestPlayer);
@@ -75,6 +76,7 @@ static void BM_Scorpion(benchmark::State& s) { countFigure(s, [] { drawFigureOf(
 static void BM_Broodmother(benchmark::State& s) { countFigure(s, [] { drawFigureOf(typeCall(33), 1.0f); }); }
 static void BM_Chathead(benchmark::State& s) { countFigure(s, [] { drawChathead(-1, RED, true, 1.0f, 0.45f); }); }
 static void BM_Phantom(benchmark::State& s) { countFigure(s, [] { drawPhantomBody({0, 0, 0}, 1, 0, 50, 1); }); }
+// clang-format on
 static void BM_VinewoodTree(benchmark::State& s) {
     countFigure(s, [] { drawObjEastAt(54, 3, 3, {3.5f, 0, 3.5f}, 1.0f, ObjCell{}); });
 }

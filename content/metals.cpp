@@ -18,6 +18,7 @@ const MetalDef METALS[METAL_COUNT] = {
     {"Mythic Blood", {225, 15, 45, 255}, {255, 210, 220, 255}, 90, 260, 220, 88, 90, 140, 38, 10, 600, 1800},
 };
 
+// clang-format off
 const MetalSpec METAL_SPECS[METAL_SPEC_COUNT] = {
     {3, "katana", "frost", 50, "Rubid Frost"},
     {4, "glaive", "chain", 55, "Obsidian Chain"},
@@ -33,6 +34,7 @@ const MetalSpec METAL_SPECS[METAL_SPEC_COUNT] = {
     {6, "warhammer", "quake", 50, "Mythic Cataclysm"},
     {6, "battleaxe", "bloodtide", 55, "Mythic Deluge"},
 };
+// clang-format on
 
 int metalStat(int pct, int mult) {
     long long p = (long long)pct * mult;

@@ -23,6 +23,7 @@
 #include "world/player_moves.h"
 #include "world/regions.h"
 
+// clang-format off
 const FishDef FISH[FISH_COUNT] = {
     {"Raw shrimp", "Shrimp", 1, 10, 1, 30},
     {"Raw trout", "Trout", 20, 50, 15, 70},
@@ -31,6 +32,7 @@ const FishDef FISH[FISH_COUNT] = {
     {"Raw lobster", "Lobster", 40, 90, 40, 120},
     {"Raw koi", "Koi", 70, 200, 70, 250},
 };
+// clang-format on
 
 bool isTree(int code) {
     switch (code) {

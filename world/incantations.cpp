@@ -8,6 +8,7 @@
 #include "core/palette.h"
 #include "world/experience.h"
 
+// clang-format off
 const Incantation incants[INCANT_COUNT] = {
     {"Thick Hide", 1, 0.05f, INCANT_DEFENCE, 5, {170, 150, 120, 255}, "+5% Defence."},
     {"Blood Rush", 4, 0.05f, INCANT_STRENGTH, 5, {210, 40, 40, 255}, "+5% Strength."},
@@ -25,6 +26,7 @@ const Incantation incants[INCANT_COUNT] = {
     {"Vampiric Embrace", 60, 0.3f, INCANT_ALL, 20, {200, 0, 40, 255},
      "+20% Attack, Strength and Defence. Your hits heal you a little."},
 };
+// clang-format on
 
 bool incOn[INCANT_COUNT];
 float incPts = 1.0f;

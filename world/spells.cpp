@@ -15,6 +15,7 @@
 #include "world/quest_progress.h"
 #include "world/regions.h"
 
+// clang-format off
 const SpellDef spells[SPELL_COUNT] = {
     {"Blood Strike", 1, 6, 1, 10, SPELL_BOLT, {210, 25, 35, 255}, "Hurl a bolt of your own boiling blood.", 0, 0},
     {"Blood Wrap", 10, 3, 2, 16, SPELL_BIND, {170, 10, 40, 255},
@@ -68,6 +69,7 @@ const SpellDef spells[SPELL_COUNT] = {
     {"Noxhaven Teleport", 50, 0, 6, 60, SPELL_TELEPORT, {110, 20, 80, 255},
      "Teleport to the heart of Noxhaven, the vampire capital.", 226, 36},
 };
+// clang-format on
 
 int autocastSpell() { return P.autocast >= 0 && P.autocast < SPELL_COUNT ? P.autocast : -1; }
 

@@ -103,6 +103,7 @@ void doObjAction(int code, int x, int z) {
 }
 
 // Display names by object code; anchors and fillers of one large object share a name.
+// clang-format off
 static const char* const OBJ_NAMES[OBJ_CODE_COUNT] = {
     "", "Tree", "Castle wall", "Coffin", "Gravestone", "Hut", "Hut", "Torch", "Dead tree", "Fountain",
     "Fountain", "Market stall", "House", "House", "Bank wall", "Bank booth", "Lamp post", "Standing stone",
@@ -113,6 +114,7 @@ static const char* const OBJ_NAMES[OBJ_CODE_COUNT] = {
     "Sandstone house", "Obelisk", "", "Furnace", "Anvil", "Blood altar", "Frostpine", "Vinewood tree",
     "Gothic wall", "Black spire", "Black spire", "Skull post", "Ice boulder", "Fur tent", "Fur tent",
 };
+// clang-format on
 
 const char* objName(int code) { return code >= 0 && code < OBJ_CODE_COUNT ? OBJ_NAMES[code] : ""; }
 

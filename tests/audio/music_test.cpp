@@ -75,6 +75,7 @@ TEST_F(MusicChoice, FindTrack) {
 
 TEST_F(MusicChoice, AreaSongsAndFallbacks) {
     struct Case { const char* region; const char* song; const char* fallback; };
+    // clang-format off
     for (Case c : {Case{"Garlicford", "Caravanserai", "Tavern"}, Case{"Castle Nox", "Noxhaven", "Lanterns"},
                    Case{"Noxhaven", "Noxhaven", "Lanterns"}, Case{"Grimrock", "Lanterns", "Tavern"},
                    Case{"Ashfall Isle", "Copper Dunes", "Tavern"},
@@ -88,6 +89,7 @@ TEST_F(MusicChoice, AreaSongsAndFallbacks) {
                    Case{"garlicford", "Tavern", "Tavern"}, Case{"Mirewood Swamp", "Tavern", "Tavern"},
                    Case{"", "Tavern", "Tavern"}}) {
         EXPECT_STREQ(areaSong(c.region), c.song) << c.region;
+    // clang-format on
         EXPECT_STREQ(areaFallback(c.region), c.fallback) << c.region;
     }
 }

@@ -47,6 +47,7 @@ TEST_F(ItemText, NamesValuesAndExamineTextsByKind) {
         std::string name, base, examine;
         int value;
     };
+    // clang-format off
     const Case cases[] = {
         {{ITEM_WEAPON, sword, 0}, "Iron sword", "Iron sword", "A trusty weapon.", 12 * 7 + 40},
         // A tier above the number of arrow types names the last one.
@@ -76,6 +77,7 @@ TEST_F(ItemText, NamesValuesAndExamineTextsByKind) {
         {{ITEM_ESSENCE, 0, 7}, "Blood essence", "Blood essence", "7 drops of blood essence. Spells feed on it.", 42},
         {{ITEM_ARROWS, 2, 10}, "Arrow2", "Arrow2", "10 Arrow2. Ranged strength +5.", 40},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(itemName(c.item), c.name);
@@ -105,6 +107,7 @@ TEST_F(ItemText, LargeValuesStopAtTheLimit) {
         Item item;
         int value;
     };
+    // clang-format off
     const Case cases[] = {
         {{ITEM_ARMOUR, helm, 0}, MAX},        {{ITEM_ARMOUR, robe, 0}, MAX},
         {{ITEM_ARMOUR, jewel, 0}, MAX},       {{ITEM_WEAPON, sword, 0}, MAX},
@@ -112,16 +115,19 @@ TEST_F(ItemText, LargeValuesStopAtTheLimit) {
         {{ITEM_ARROWS, 0, 1000}, MAX},        {{ITEM_ARROWS, 1, MAX}, MAX},
         {{ITEM_COINS, 0, MAX}, MAX},          {{ITEM_POTION, sun, MAX}, MAX},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(itemValue(c.item), c.value) << baseName(c.item);
     armours[helm].def = 18918;  // the largest defence whose value still fits
     EXPECT_EQ(itemValue({ITEM_ARMOUR, helm, 0}), 6 * 18918 * 18918 + 15);
 }
 
 TEST(FmtCoins, Boundaries) {
+    // clang-format off
     const std::pair<int, const char*> cases[] = {
         {0, "0"},          {-42, "-42"},       {99999, "99999"},    {100000, "100K"},
         {9999999, "9999K"}, {10000000, "10M"}, {2147483647, "2147M"},
     };
+    // clang-format on
     for (auto [n, text] : cases) EXPECT_EQ(fmtCoins(n), text) << n;
 }
 

@@ -34,6 +34,7 @@ TEST_F(ContentNames, TheReadersSayWhereANameWouldNotSurviveASave) {
     auto armourNames = [] { return namesOf(armours); };
     auto miscNames = [] { return namesOf(miscs); };
     auto potionNames = [] { return namesOf(potions); };
+    // clang-format off
     const Case cases[] = {
         {"a weapon with a blank before its name", readWeaponsText, "weapon Alpha\nweapon  Beta\n", weaponNames,
          {"Alpha", "Beta"},
@@ -72,6 +73,7 @@ TEST_F(ContentNames, TheReadersSayWhereANameWouldNotSurviveASave) {
         {"two potions of one name", readItemsText, "potion heal 5 c c Tonic\npotion str 3 c c Tonic\n", potionNames,
          {"Tonic"}, {"items.txt line 2: another potion already has the name \"Tonic\"; this one is left out."}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         clearItemTables();
         chat.clear();

@@ -145,6 +145,7 @@ TEST_F(ShippedContent, NamedWeaponsHaveTheirKind) {
         int anim;
         const char* spec;  // "" for none, "*" for any
     };
+    // clang-format off
     const Want wants[] = {
         {"Bone dagger", ANIM_STAB, "*"},          {"Bronze axe", ANIM_SWING, ""},
         {"Igor's cleaver", -1, "*"},              {"Bertha's rolling pin", ANIM_CRUSH, "*"},
@@ -165,6 +166,7 @@ TEST_F(ShippedContent, NamedWeaponsHaveTheirKind) {
         {"Leather whip", ANIM_LASH, ""},          {"Bloodlash whip", ANIM_LASH, "*"},
         {"Wispfire whip", ANIM_LASH, "*"},
     };
+    // clang-format on
     for (const Want& want : wants) {
         const Weapon* w = weaponNamed(want.name);
         if (!w) continue;
@@ -282,6 +284,7 @@ TEST_F(ShippedContent, NamedItemsHaveTheirKindAndAValue) {
         if (const Misc* m = miscNamed(name)) { EXPECT_TRUE(m->food && m->heal > 0) << name; }
     // Tools, bones, logs, raw fish and quest items are not eaten and are all priced, so none of
     // them drops among the unpriced junk.
+    // clang-format off
     const char* const priced[] = {
         "Small net",    "Tinderbox",       "Fishing rod",    "Lobster pot",      "Bones",          "Big bones",
         "Dragon bones", "Logs",            "Oak logs",       "Willow logs",      "Frostpine logs", "Bloodwood logs",
@@ -289,6 +292,7 @@ TEST_F(ShippedContent, NamedItemsHaveTheirKindAndAValue) {
         "Raw koi",      "Burnt fish",      "Marlo's crate",  "Khabeebi spices",  "Corvina's wine", "Archon's heart",
         "Dragon scale", "Fire imp horn",   "Frost imp horn", "Void imp horn",    "Wisp essence",   "Wraith shard",
         "Venom sac"};
+    // clang-format on
     for (const char* name : priced)
         if (const Misc* m = miscNamed(name)) {
             EXPECT_FALSE(m->food) << name;

@@ -217,9 +217,11 @@ TEST_F(WeaponsFile, WordsAndNames) {
         const char* word;
         int anim;
     };
+    // clang-format off
     for (Case c : {Case{"stab", ANIM_STAB}, {"crush", ANIM_CRUSH}, {"cast", ANIM_CAST}, {"shoot", ANIM_SHOOT},
                    {"lash", ANIM_LASH}, {"swing", ANIM_SWING}, {" stab", ANIM_SWING}, {"Stab", ANIM_SWING},
                    {"", ANIM_SWING}})
+    // clang-format on
         EXPECT_EQ(animOf(c.word), c.anim) << c.word;
     EXPECT_EQ(kindName("war_ham_mer"), "war ham mer");
     EXPECT_EQ(kindName("sword"), "sword");

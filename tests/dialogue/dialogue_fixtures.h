@@ -19,19 +19,25 @@
 #include "world/player.h"
 
 // Every item the conversations and the tutorial give, take, count or equip.
+// clang-format off
 inline const char* const QUEST_WEAPONS[] = {
     "Igor's cleaver",   "Bertha's rolling pin", "Gravedigger's shovel", "Gravemoss staff",  "Duskfang",
     "Apprentice staff", "Staff of the Crimson Moon", "Bloodwood staff", "Amethyst staff",   "Stormspire staff",
     "Wispfire whip",    "Eclipse Edge",         "Oxidite pickaxe",      "Ramphose pickaxe", "Voltfang katana",
     "Duskreaver",       "Archon's Requiem",     "Bloodroot staff",      "Rimefang katana",  "Stormcleaver glaive",
     "Bronze axe",       "Bone dagger"};
+// clang-format on
+// clang-format off
 inline const char* const QUEST_ARMOUR[] = {"Dragonward kiteshield", "Dragonfire kiteshield", "Frostfang cape",
                                            "Bloodmoon cape",        "Sylvane spirit shield", "Kharzul spirit shield",
                                            "Aurelion spirit shield", "Oxidite full helm"};
+// clang-format on
+// clang-format off
 inline const char* const QUEST_MISCS[] = {
     "Marlo's crate",  "Khabeebi spices", "Corvina's wine", "Bloodwood logs", "Fire imp horn", "Frost imp horn",
     "Void imp horn",  "Wisp essence",    "Wraith shard",   "Venom sac",      "Ramphose bar",  "Oxidite bar",
     "Rubidian bar",   "Obsidian bar",    "Bloodstone bar", "Dragon scale",   "Archon's heart"};
+// clang-format on
 
 class TalkTest : public GameTest {
 protected:

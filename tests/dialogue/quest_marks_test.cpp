@@ -27,6 +27,7 @@ TEST_F(QuestMarks, EachPersonInTheStatesThatDecide) {
     auto give = [](std::initializer_list<const char*> names) {
         for (const char* n : names) giveMiscNamed(n);
     };
+    // clang-format off
     const Case cases[] = {
         {"Igor through the tutorial, whatever else", NPC_IGOR,
          [] { tutorial.tut = 5; quests.qIgor = 2; quests.qBertha = 1; }, "!"},
@@ -118,6 +119,7 @@ TEST_F(QuestMarks, EachPersonInTheStatesThatDecide) {
         {"Grevane with all four", NPC_GREVANE,
          [give] { quests.qForge = 1; give({"Rubidian bar", "Obsidian bar", "Bloodstone bar", "Dragon scale"}); }, "?"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         resetQuestProgress();
         resetQuests();

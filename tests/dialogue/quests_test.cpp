@@ -74,6 +74,7 @@ TEST_F(Quests, AnOldSaveAtTheShieldStage) {
         void (*keep)(int shield);
         int loaded;
     };
+    // clang-format off
     const Case cases[] = {
         {"no shield, not counted", QDEMON_BANISHED, 0, [](int) {}, QDEMON_BANISHED},
         {"no shield, counted", QDEMON_BANISHED, 1, [](int) {}, QDEMON_SHIELD_CHOSEN},
@@ -88,6 +89,7 @@ TEST_F(Quests, AnOldSaveAtTheShieldStage) {
         {"chosen, then sold", QDEMON_SHIELD_CHOSEN, 1, [](int) {}, QDEMON_SHIELD_CHOSEN},
         {"the demon risen", 4, 0, [](int a) { inv.push_back({ITEM_ARMOUR, a, 0}); }, 3},
     };
+    // clang-format on
     for (const Case& c : cases) {
         resetGameState();
         quests.qDemon = c.saved;

@@ -428,6 +428,7 @@ TEST_F(ShippedQuests, TheQuestCasesOfBagBankAndClosing) {
     };
     auto weapon = [](const char* name) { giveWeapon(name); };
     const char* const masterwork[4] = {"Rubidian bar", "Obsidian bar", "Bloodstone bar", "Dragon scale"};
+    // clang-format off
     const Case cases[] = {
         // The Demon Below: Duskfang handed over, replaced when none is owned, never into a full bag.
         {"Rolf hands over Duskfang", NPC_ROLF, [] { quests.qDemon = 2; quests.keyIgor = quests.keyBank = true; }, ROOM,
@@ -578,6 +579,7 @@ TEST_F(ShippedQuests, TheQuestCasesOfBagBankAndClosing) {
          [&] { quests.qDragon = 1; giveArmourNamed("Dragonward kiteshield"); bankIt("Dragonward kiteshield"); }, ROOM,
          &quests.qDragon, 1, 0, {{"Dragonward kiteshield", 1}}, {{"Dragonward kiteshield", 1}}, {}, {0}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         resetPossessions();

@@ -225,6 +225,7 @@ TEST(DrawRecorder, SmallFarSpheresGetFewerSegmentsNeverMore) {
         int asked, rings, slices;
     };
     // 0.09 at 15 covers about 5.6 pixels: ten slices stray less than a third of a pixel.
+    // clang-format off
     const Case cases[] = {
         {0.09f, 15, 16, 4, 10},
         {0.09f, 60, 16, 2, 6},   // the least it goes to
@@ -232,6 +233,7 @@ TEST(DrawRecorder, SmallFarSpheresGetFewerSegmentsNeverMore) {
         {0.75f, 15, 7, 5, 7},    // a crown keeps what it asked
         {0.09f, 0.1f, 16, 16, 16},  // the eye inside
     };
+    // clang-format on
     for (const Case& c : cases) {
         int rings = c.asked == 7 ? 5 : c.asked, slices = c.asked;
         sphereDetail({c.distance, 0, 0}, c.radius, rings, slices);

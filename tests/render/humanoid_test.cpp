@@ -55,6 +55,7 @@ TEST(HumanoidPose, WeaponArmAtNamedPhases) {
         float pitch, yaw, shoulderZ;
     };
     const float e47 = 1 - (3.0f / 7) * (3.0f / 7);  // ease(4/7)
+    // clang-format off
     const Case cases[] = {
         {POSE_SLASH, 0.0f, 0, 0, 0},  // the stroke starts at rest
         {POSE_SLASH, 0.15f, -47.5f, 35, 0},
@@ -74,6 +75,7 @@ TEST(HumanoidPose, WeaponArmAtNamedPhases) {
         {POSE_LASH, 0.5f, -65, -10, 0},
         {9, 0.5f / 1.4f, -85, 0, 0},  // modes above 6 pose as casting
     };
+    // clang-format on
     for (const Case& c : cases) {
         ArmPose a = weaponArmPose(c.mode, 1.0f - c.p, false, 0.0f);
         EXPECT_NEAR(a.pitch, c.pitch, 0.05f) << "mode " << c.mode << " p " << c.p;

@@ -53,6 +53,7 @@ TEST_F(WorldPassTest, PartsThatMustShowStandOutsideTheOthers) {
     };
     ObjCell cell;
     cell.night = true;
+    // clang-format off
     const Case cases[] = {
         {"frostpine snow caps", [&] { drawObjEastAt(53, 190, 40, {190.5f, 0, 40.5f}, 1.0f, cell); }, 235, 240, 250, 3,
          0.04f},
@@ -64,6 +65,7 @@ TEST_F(WorldPassTest, PartsThatMustShowStandOutsideTheOthers) {
         {"Morwen's eyes", [] { person(FIG_MORWEN); }, 0, 0, 0, 2, 0.003f},
         {"Khabub's hat studs", [] { person(FIG_KHABUB); }, 90, 85, 80, 6, 0.02f},
     };
+    // clang-format on
     for (const Case& c : cases) {
         auto prims = recordDrawing(c.draw);
         auto parts = withColour(prims, c.r, c.g, c.b);

@@ -60,6 +60,7 @@ TEST_F(WorldPassTest, GroundColoursByCode) {
         int code, x, z;
         int r, g, b;
     };
+    // clang-format off
     const Case cases[] = {
         {TILE_PATH, 3, 3, 150, 130, 95},       {TILE_STONE_FLOOR, 3, 4, 100, 96, 108},
         {TILE_STONE_FLOOR, 3, 3, 90, 86, 98},  {TILE_PAVING, 2, 6, 112, 106, 98},
@@ -70,6 +71,7 @@ TEST_F(WorldPassTest, GroundColoursByCode) {
         {TILE_WATER, 0, 0, 40, 70, 125},       {24, 0, 0, 40, 70, 125},  // unknown codes are water
         {-3, 0, 0, 40, 70, 125},
     };
+    // clang-format on
     for (const Case& c : cases) {
         Color col = groundColour(c.code, c.x, c.z, 0.0f);
         EXPECT_TRUE(sameRgb(col, c.r, c.g, c.b)) << "code " << c.code << " at " << c.x << "," << c.z;
@@ -350,6 +352,7 @@ TEST_F(WorldPassTest, OnlyAStandingBloodOreRockSparks) {
         int taken;  // draws taken
         bool spark;
     };
+    // clang-format off
     const Case cases[] = {
         {6, 0, 0, 2, true},  // the one in nine
         {6, 0, 8, 1, false},
@@ -358,6 +361,7 @@ TEST_F(WorldPassTest, OnlyAStandingBloodOreRockSparks) {
         {5, 0, 0, 0, false},  // Bloodstone glows but never sparks
         {0, 0, 0, 0, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         parts.clear();
         setCell(40, 60, TILE_RED_EARTH, OBJ_ORE_ROCK, c.deplete);

@@ -61,6 +61,7 @@ TEST_F(WorldPassTest, ShieldShapeAndEmblem) {
         bool kite;
         bool gold;
     };
+    // clang-format off
     const Case cases[] = {
         {"Dragonfire kiteshield", true, true},
         {"Dragonward kiteshield", true, true},
@@ -68,6 +69,7 @@ TEST_F(WorldPassTest, ShieldShapeAndEmblem) {
         {"Dragon square shield", false, true},
         {"Wooden shield", false, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         wear(addArmour(c.name, SLOT_SHIELD));
         PoseFx fx = buildPoseFx();

@@ -106,6 +106,7 @@ TEST_F(CameraTest, ShakeMovesThePositionAndRunsDown) {
 // floor (a stronger one running stays); the rules that raise are the fire breaths and a crushing
 // blow, every other one sets.
 TEST_F(CameraTest, AShakeIsSetOutrightOrRaisedToAFloor) {
+    // clang-format off
     const struct {
         float running, asked;
         bool raise;
@@ -119,6 +120,7 @@ TEST_F(CameraTest, AShakeIsSetOutrightOrRaisedToAFloor) {
         {0.6f, 0.18f, true, 0.6f},   // a weaker floor leaves the running shake as it is
         {0.4f, 0.4f, true, 0.4f},
     };
+    // clang-format on
     for (const auto& c : cases) {
         shakeT = c.running;
         if (c.raise)

@@ -168,6 +168,7 @@ TEST_F(FrameLoopTest, MouseOverTheInterface) {
         Vector2 m;
         bool over;
     };
+    // clang-format off
     const Case cases[] = {
         {{1031, 300}, true},   // the side panel
         {{1030, 300}, false},  // its edge is still world
@@ -176,6 +177,7 @@ TEST_F(FrameLoopTest, MouseOverTheInterface) {
         {{300, 600}, false},
         {{300, 400}, false},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(mouseOverUi(c.m, h), c.over) << c.m.x << "," << c.m.y;
     // The bank window while it is open, and the Items tab with it.
     ui.sideTab = TAB_SKILLS;
@@ -248,6 +250,7 @@ TEST_F(FrameLoopTest, TheUpdateKeepsTheListsRowsAndDrawingChangesNone) {
         void (*draw)();
         int (*last)();
     };
+    // clang-format off
     const List lists[] = {
         {"bank", [] { bank.assign(95, {ITEM_MISC, addMisc("Rope"), 0, 1}), windows.bank = true; }, &windows.bankScroll,
          [] { drawBankWindow({0, 0}, px); }, [] { return scrollMax(tradeBar(px, (int)bank.size())); }},
@@ -263,6 +266,7 @@ TEST_F(FrameLoopTest, TheUpdateKeepsTheListsRowsAndDrawingChangesNone) {
          },
          &ui.musicScroll, [] { drawSettingsTab(px, {0, 0}); }, [] { return scrollMax(trackBar(px)); }},
     };
+    // clang-format on
     for (const List& l : lists) {
         SCOPED_TRACE(l.name);
         resetGameState();

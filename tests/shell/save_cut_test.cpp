@@ -147,6 +147,7 @@ TEST_F(SaveOnDisk, ACopyCutWithinItsFirstLineGivesWayToAWholeOneAfterIt) {
         std::string before;  // what stands before the whole save
         int from;            // the line the whole save that is loaded begins on; 0: none is loaded
     };
+    // clang-format off
     const Row rows[] = {
         {"u\n", 2},
         {"umbr\n", 2},
@@ -160,6 +161,7 @@ TEST_F(SaveOnDisk, ACopyCutWithinItsFirstLineGivesWayToAWholeOneAfterIt) {
         {"save\n", 0},
         {"u\nskills 1\n", 0},  // a line between: not a copy cut in its first line
     };
+    // clang-format on
     for (const Row& r : rows) {
         SCOPED_TRACE(r.before);
         const std::string bytes = r.before + wholeSave;

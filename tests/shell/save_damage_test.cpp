@@ -92,6 +92,7 @@ TEST_F(DamagedSaves, EveryLineComesBackOrIsReportedAndCopiedFirst) {
         return TextFormat("Line %d of the save was damaged (\"%s\"); all that could be read of it was loaded.", number,
                           words);
     };
+    // clang-format off
     const std::vector<Damaged> rows = {
         {"a changed letter in a keyword", whole("umbravale 1\ntutorial 4\ninw F 0 - Bread\ninv F 0 - Lobster\nend\n"),
          [&] { EXPECT_EQ(inv, (std::vector<Item>{{ITEM_MISC, lobster, 0}})); },
@@ -537,6 +538,7 @@ TEST_F(DamagedSaves, EveryLineComesBackOrIsReportedAndCopiedFirst) {
          },
          {}, false},
     };
+    // clang-format on
     // Texts laid out about as wide as the game's font draws them.
     textWidth = [](const char* text, int size) { return (int)std::strlen(text) * size * 9 / 16; };
     for (const Damaged& r : rows) {

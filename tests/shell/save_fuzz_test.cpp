@@ -81,11 +81,13 @@ void expectSaneGame() {
     for (int x : skXp) EXPECT_GE(x, 0);
 }
 
+// clang-format off
 const std::string TOKENS[] = {"0", "-1", "1", "4", "5", "24", "25", "399", "400", "2147483647", "-2147483648",
                               "2147483648", "99999999999999999999", "+", "-", "--3", "x", "", " ", "\t", "\r",
                               std::string("\0", 1), "W", "A", "F", "J", "P", "C", "E", "R", "w", "a",
                               "inv", "equip", "bank", "player", "skills", "quests", "quests2", "music",
                               "umbravale", "Bread", "Rune bow", "Coins", "Healing potion", "Dragon arrow", "\n"};
+// clang-format on
 
 // One of a handful of changes: flip, insert or drop bytes, drop, repeat or swap lines, splice
 // in a token, or cut the file short.

@@ -187,11 +187,13 @@ TEST(SaveFieldReader, ANumberIsReadToTheEndsOfTheIntRange) {
         FieldReader::Got got;
         int value;
     };
+    // clang-format off
     const Row rows[] = {
         {"2147483647", FieldReader::READ, INT_MAX},         {"2147483648", FieldReader::UNREADABLE, 5},
         {"-2147483648", FieldReader::READ, INT_MIN},        {"-2147483649", FieldReader::UNREADABLE, 5},
         {"-99999999999999999999", FieldReader::UNREADABLE, 5}, {"", FieldReader::MISSING, 5},
     };
+    // clang-format on
     for (const Row& r : rows) {
         SCOPED_TRACE(r.word);
         const std::string line = *r.word ? std::string("khab ") + r.word : "khab";

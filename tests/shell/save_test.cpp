@@ -82,11 +82,13 @@ TEST_F(SaveFile, EverySavedValueComesBack) {
     dayTick = 399;
     QuestProgress& q = quests;
     // Each quest at a stage it has, neighbours apart where the stages allow; the counts free.
+    // clang-format off
     const std::pair<int*, int> counters[] = {
         {&q.qIgor, 1},  {&q.batKills, 4}, {&q.qMort, 2},     {&q.qBertha, 3},     {&q.qDemon, 3},   {&q.questPoints, 6},
         {&q.qWiz, 2},   {&q.pageBits, 5}, {&q.qWisp, 1},     {&q.qImp, 3},        {&q.qDragon, 2},  {&q.qKhab, 1},
         {&q.qRock, 3},  {&q.qCount, 1},   {&q.qCold, 3},     {&q.qVenom, 4},      {&q.qBat, 2},     {&q.qGrave2, 1},
         {&q.batOffered, 9}, {&q.qHaul, 3}, {&q.qBounty, 2},  {&q.bountyBits, 11}, {&q.qForge, 1},   {&q.qCharm, 3}};
+    // clang-format on
     for (auto [c, v] : counters) *c = v;
     quests.priestSlain = quests.keyIgor = quests.keyBank = true;
     tutorial.tut = 5;
@@ -95,10 +97,12 @@ TEST_F(SaveFile, EverySavedValueComesBack) {
     musicState.musVol = 0.3f;
     musRetro = true;
     incPts = 11;  // the Incantations level of 2518 experience holds 15 points
+    // clang-format off
     std::vector<Item> bag = {{ITEM_WEAPON, weaponIdx("Rune bow"), 0}, {ITEM_ARMOUR, armourIdx("Rune platebody"), 0},
                              {ITEM_MISC, findMisc("Lobster"), 0},     {ITEM_JUNK, findMisc("Bones"), 0},
                              {ITEM_POTION, 3, 2},                    {ITEM_COINS, 0, 1234567},
                              {ITEM_ESSENCE, 0, 40},                  {ITEM_ARROWS, 6, 99}};
+    // clang-format on
     inv = bag;
     eqItem = {ITEM_WEAPON, weaponIdx("Staff of Embers"), 0};
     for (int s = 0; s < ARMOUR_SLOT_COUNT; s++) kitWearTier(5, s);
@@ -224,6 +228,7 @@ TEST_F(SaveFile, MalformedSavesLoadSafely) {
         int damaged = 0;  // lines that cannot be read as written: reported by number, the rest still read
         const char* woke = nullptr;  // why the player does not wake where the save left him
     };
+    // clang-format off
     const std::vector<Row> rows = {
         {"short skills line", "skills 5 6", 0, [] {
              EXPECT_EQ(skXp[SKILL_ATTACK], 5);
@@ -378,6 +383,7 @@ TEST_F(SaveFile, MalformedSavesLoadSafely) {
          }, 2},
         {"name with a trailing blank", "inv F 0 - Bread ", 1, [] { EXPECT_TRUE(inv.empty()); }},
     };
+    // clang-format on
     blocked[cellIdx(50, 50)] = true;
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);

@@ -52,6 +52,7 @@ std::vector<int> placeSizes() {
 using WakeCells = GameTest;
 
 TEST_F(WakeCells, ATakenCellWakesCloseByALostOneInTheCoffin) {
+    // clang-format off
     const std::vector<WakeRow> rows = {
         {"an open cell", 60, 50, [] {}, {60, 50, WAKE_AS_SAVED, ""}},
         {"a tree on it: the first free neighbour", 60, 50, [] { setBlock(60, 50, OBJ_TREE); },
@@ -122,6 +123,7 @@ TEST_F(WakeCells, ATakenCellWakesCloseByALostOneInTheCoffin) {
         {"off the map", 248, 50, [] {}, {CASTLE_X, CASTLE_Z, WAKE_OFF_MAP, ""}},
         {"off the map above", 10, -1, [] {}, {CASTLE_X, CASTLE_Z, WAKE_OFF_MAP, ""}},
     };
+    // clang-format on
     for (const WakeRow& r : rows) {
         SCOPED_TRACE(r.what);
         WakeCell got = expectWake(r);
@@ -282,6 +284,7 @@ TEST_F(WakeFromSave, ATakenCellIsToldAndTheFileKeptAsItWas) {
         const char* said;
         bool red;
     };
+    // clang-format off
     const Row rows[] = {
         {"a tree", [] { setBlock(60, 50, OBJ_TREE); }, 61, 50,
          "The place where you left off is taken now (Tree), so you wake close by.", false},
@@ -306,6 +309,7 @@ TEST_F(WakeFromSave, ATakenCellIsToldAndTheFileKeptAsItWas) {
          "The place where you left off is shut in now (Oak) and no free place is close by, so you wake in your coffin.",
          true},
     };
+    // clang-format on
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         startWith("");

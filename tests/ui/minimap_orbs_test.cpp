@@ -37,6 +37,7 @@ TEST_F(Minimap, TablesCoverEveryCode) {
         int obj;
         Color col;
     };
+    // clang-format off
     const Case cases[] = {
         {OBJ_TREE, {25, 55, 20, 255}},          {OBJ_WILLOW, {25, 55, 20, 255}},
         {OBJ_CASTLE_WALL, {220, 220, 220, 255}}, {OBJ_MOUNT_CINDER, {255, 120, 20, 255}},
@@ -44,6 +45,7 @@ TEST_F(Minimap, TablesCoverEveryCode) {
         {OBJ_ANVIL, {255, 140, 40, 255}},       {OBJ_BLACK_SPIRE_FILL, {30, 25, 35, 255}},
         {OBJ_FUR_TENT_FILL, {150, 130, 105, 255}},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_TRUE(same(minimapObjColour(c.obj), c.col)) << c.obj;
     for (int obj : {0, 4, 7, 11, 16, 17, 18, 19, 20, 21, 23, 24, 25, 26, 31, 37, 40, 41, 58})
         EXPECT_EQ(minimapObjColour(obj).a, 0) << obj;

@@ -50,6 +50,7 @@ TEST_F(QuestJournal, StatesFromTheCounters) {
         const char* title;
         int state;
     };
+    // clang-format off
     const Case cases[] = {
         {&quests.qIgor, 1, "Batty Business", QUEST_STARTED},     {&quests.qIgor, 2, "Batty Business", QUEST_COMPLETE},
         {&quests.qBertha, 2, "Pie Dish Diplomacy", QUEST_STARTED},
@@ -62,6 +63,7 @@ TEST_F(QuestJournal, StatesFromTheCounters) {
         {&quests.qHaul, 4, "Marlo's Long Haul", QUEST_COMPLETE},
         {&quests.qCharm, 3, "A Charm for the Tide", QUEST_COMPLETE},
     };
+    // clang-format on
     for (const Case& c : cases) {
         int keep = *c.counter;
         *c.counter = c.value;

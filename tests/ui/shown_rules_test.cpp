@@ -224,6 +224,7 @@ TEST_F(ShownRules, AnArmoursRequirementAndPuttingItOnFollowItsLevel) {
     armours[tome].tome = true;
     setSkill(SKILL_DEFENCE, 10);
     setSkill(SKILL_BLOODBENDING, 5);
+    // clang-format off
     const struct {
         int armour;
         bool robe;
@@ -238,6 +239,7 @@ TEST_F(ShownRules, AnArmoursRequirementAndPuttingItOnFollowItsLevel) {
         {tome, false, 5, "Requires 5 Bloodbending", true},
         {tome, false, 6, "Requires 6 Bloodbending", false},
     };
+    // clang-format on
     Rectangle slot = invSlot(UI_PX, 0);
     for (const auto& c : cases) {
         SCOPED_TRACE(armours[c.armour].name + (c.robe ? " as a robe" : "") + ": " + c.needs);

@@ -81,6 +81,7 @@ TEST_F(TradeWindows, OpeningAWindowClosesTheOtherTwo) {
 TEST_F(TradeWindows, WhatClosesWhichWindows) {
     int igor = spawn(NPC_IGOR, 20, 20);
     mainMenu.adminAllowed = true;
+    // clang-format off
     struct Case {
         const char* name;
         std::function<void()> close;
@@ -93,6 +94,7 @@ TEST_F(TradeWindows, WhatClosesWhichWindows) {
         {"the cheat panel", [] { adminToggle(); }, true},
         {"closeTradeWindows", [] { closeTradeWindows(); }, true},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         windows.bank = windows.shop = windows.smith = true;

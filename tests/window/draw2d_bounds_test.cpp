@@ -52,6 +52,7 @@ TEST(Draw2dBounds, HoldEverythingACallDraws) {
         const char* what;
         std::function<void()> call;
     };
+    // clang-format off
     const Case cases[] = {
         {"text at the smallest size", [&] { drawText("Wg|_jy", 100, 100, 8, c); }},
         {"text at 13", [&] { drawText("Quest journal: Wyrm", 60, 100, 13, c); }},
@@ -77,6 +78,7 @@ TEST(Draw2dBounds, HoldEverythingACallDraws) {
         {"texture turned about a corner outside it",
          [&] { drawTexturePro(tex, {0, 0, 24, 10}, {160, 120, 48, 20}, {-20, 30}, 75, WHITE); }},
     };
+    // clang-format on
     for (const Case& k : cases) {
         Drawn d = drawAlone(k.call);
         EXPECT_GT(d.inside, 0) << k.what;

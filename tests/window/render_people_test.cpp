@@ -175,6 +175,7 @@ TEST_F(Gallery, PlayerPoses) {
         bool drinking;
         bool lying;
     };
+    // clang-format off
     const Pose poses[12] = {
         {&sword, POSE_SLASH, 0.45f, 0, false, false}, {&sword, POSE_STAB, 0.5f, 0, false, false},
         {&mace, POSE_CRUSH, 0.35f, 0, false, false},  {&staff, POSE_CAST, 0.35f, 0, false, false},
@@ -183,6 +184,7 @@ TEST_F(Gallery, PlayerPoses) {
         {nullptr, POSE_SLASH, 0.0f, 0.5f, true, false}, {nullptr, POSE_SLASH, 0.0f, 0, false, true},
         {&sword, POSE_SLASH, 0.7f, 0, false, false},  {&axe, POSE_TOOL, 0.4f, 0, false, false},
     };
+    // clang-format on
     GalleryView v;
     v.dist = 3.6f;
     v.height = 1.8f;

@@ -173,6 +173,7 @@ TEST_F(InterfaceLayer, AChangeShowsInTheFrameItIsMade) {
         // Drawn straight only where it changed, the rest of the panels laid from the texture.
         bool partly = false;
     };
+    // clang-format off
     const Case cases[] = {
         {"a number on an orb", [] {}, [] { P.hp = 4; }},
         {"a chat line", [] {}, [] { say("The bats are restless tonight.", {0, 0, 0, 255}); }, {0, 0, 0, 0}, true},
@@ -187,6 +188,7 @@ TEST_F(InterfaceLayer, AChangeShowsInTheFrameItIsMade) {
          [] { loop.animClock += 0.1f; },
          tutorialBox(H)},  // its hint at size 13
     };
+    // clang-format on
     for (const Case& c : cases) {
         SetUp();
         c.before();

@@ -23,6 +23,7 @@ struct Sample {
 };
 
 // Each sample sits on its own cell at (40 + 6i, 40) with ground round it.
+// clang-format off
 const Sample SAMPLES[] = {
     {OBJ_TREE, TILE_GRASS, 0, false},          {OBJ_TREE, TILE_GRASS, 5, false},
     {OBJ_DEAD_TREE, TILE_ASH, 0, false},       {OBJ_HEDGE, TILE_DARK_GRASS, 0, false},
@@ -45,6 +46,7 @@ const Sample SAMPLES[] = {
     {OBJ_OBELISK, TILE_SAND, 0, false},        {OBJ_FERRY, TILE_WATER, 0, false},
     {OBJ_NONE, TILE_LAVA, 0, true},            {OBJ_FISHING_SPOT, TILE_BOG, 0, false},
 };
+// clang-format on
 
 }  // namespace
 

@@ -324,8 +324,10 @@ TEST_P(WorldGenSeeds, TheIsleAndTheVolcanoAreSealed) {
     EXPECT_FALSE(fromCave[cellIdx(8, 9)]);
     EXPECT_FALSE(fromCave[cellIdx(114, 80)]);
     // The mainland holds together: the castle reaches every town and the far east by land.
+    // clang-format off
     for (auto [x, z] : {std::pair{40, 24}, {79, 31}, {8, 28}, {145, 31}, {188, 30}, {226, 40}, {186, 48}, {184, 69},
                         {236, 88}, {77, 86}, {106, 64}})
+    // clang-format on
         EXPECT_TRUE(fromCastle[cellIdx(x, z)]) << x << "," << z;
 }
 

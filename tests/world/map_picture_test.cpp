@@ -13,6 +13,7 @@ using WorldPicture = GameTest;
 
 namespace {
 Color tileColour(int t) {
+    // clang-format off
     static const Color TILES[TILE_CODE_COUNT] = {
         {70, 130, 50, 255},   // grass
         {165, 140, 95, 255},  // path
@@ -39,6 +40,7 @@ Color tileColour(int t) {
         {150, 0, 20, 255},    // blood river
         {125, 120, 110, 255}, // gravel
     };
+    // clang-format on
     return (t >= 0 && t < TILE_CODE_COUNT) ? TILES[t] : MAGENTA;
 }
 

@@ -211,10 +211,12 @@ TEST_P(Population, NamedPeopleStandOnTheirCells) {
     struct Fixed {
         int type, x, z;
     };
+    // clang-format off
     for (Fixed f : {Fixed{NPC_IGOR, 10, 10}, {NPC_BERTHA, 40, 24}, {NPC_MORTIMER, 31, 41}, {NPC_VELKOR, 112, 20},
                     {NPC_ODO, 107, 62}, {NPC_ILSA, 114, 74}, {NPC_PYRRHAX, 40, 80}, {NPC_SCORCHWING, 77, 88},
                     {NPC_PHARAOH, 156, 17}, {NPC_BRAKK, 10, 29}, {NPC_VARRICK, 229, 26}, {NPC_INGRID, 186, 48},
                     {NPC_KELEWA, 184, 69}, {NPC_BROODMOTHER, 236, 89}, {NPC_BANKER, 71, 8}}) {
+    // clang-format on
         int i = npcOfType(f.type);
         ASSERT_GE(i, 0) << f.type;
         EXPECT_EQ(npcs[i].tileX, f.x) << npcs[i].name;

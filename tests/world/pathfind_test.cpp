@@ -139,11 +139,13 @@ TEST_F(PathSearch, ADiagonalOverAnotherGridAsksThatGridAboutItsCorners) {
         Cell from;
         int dx, dz;
     };
+    // clang-format off
     const Row rows[] = {
         {{60, 50}, 1, 1},  {{60, 50}, 1, -1}, {{60, 50}, -1, 1}, {{60, 50}, -1, -1},
         {{0, 50}, 1, 1},   {{0, 50}, 1, -1},  {{247, 50}, -1, 1}, {{247, 50}, -1, -1},
         {{60, 0}, 1, 1},   {{60, 95}, -1, -1},
     };
+    // clang-format on
     for (const Row& r : rows) {
         SCOPED_TRACE(std::to_string(r.from.x) + ", " + std::to_string(r.from.z) + " by " + std::to_string(r.dx) +
                      ", " + std::to_string(r.dz));

@@ -29,6 +29,7 @@ TEST_F(DeathTest, KillTableBonesRespawnAndCounters) {
     addMisc("Bones");
     addMisc("Big bones");
     addMisc("Dragon bones");
+    // clang-format off
     struct Case {
         int type;
         int respawn;
@@ -39,6 +40,7 @@ TEST_F(DeathTest, KillTableBonesRespawnAndCounters) {
         {NPC_PYRRHAX, 300, "Big bones"}, {NPC_WRAITH, 30, nullptr},      {NPC_SENTINEL, 30, "Bones"},
         {NPC_PHARAOH, 300, "Big bones"}, {NPC_BROODMOTHER, 300, "Big bones"}, {NPC_TROLL, 30, "Big bones"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         resetGameState();
         int i = addNpc(c.type, 30, 30);

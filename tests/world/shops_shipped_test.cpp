@@ -20,6 +20,7 @@ std::vector<std::string> labels(const std::vector<Item>& stock) {
 using ShippedShops = ShippedEconomy;
 
 TEST_F(ShippedShops, MarloSellsFoodPotionsThreeTiersToolsRobesStavesCloaksBowsArrowsAndTools) {
+    // clang-format off
     const std::vector<std::string> want = {
         // food without a blood cost
         "Bread", "Roast chicken", "Blood pudding", "Bat stew", "Noxhaven tart", "Shrimp", "Trout", "Salmon",
@@ -43,6 +44,7 @@ TEST_F(ShippedShops, MarloSellsFoodPotionsThreeTiersToolsRobesStavesCloaksBowsAr
         "Iron bow", "Leather whip", "Bronze arrows x50", "Iron arrows x50", "Tinderbox", "Small net", "Fishing rod",
         "Lobster pot",
     };
+    // clang-format on
     EXPECT_EQ(labels(marloStock), want);
     EXPECT_EQ(shopStock, marloStock);  // the window starts on Marlo's list
 }

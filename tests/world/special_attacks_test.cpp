@@ -267,6 +267,7 @@ TEST_F(SpecialAttacks, EachSoundPlaysBeforeOrAfterItsEffect) {
         const char* sound;
         Place place;
     };
+    // clang-format off
     const Row rows[] = {
         {"double", "spec", FIRST},     {"reap", "spec", FIRST},       // the opening of every special
         {"frost", "frost", FIRST},     {"inferno", "inferno", FIRST}, {"solar", "inferno", LAST},
@@ -278,6 +279,7 @@ TEST_F(SpecialAttacks, EachSoundPlaysBeforeOrAfterItsEffect) {
         {"bonk", nullptr, NONE},       {"bleed", nullptr, NONE},      {"stun", nullptr, NONE},
         {"sever", nullptr, NONE},      {"claws", nullptr, NONE},
     };
+    // clang-format on
     const std::vector<std::string> EFFECT_SOUNDS = {"frost", "zap",  "quake",  "bats",  "soul",
                                                     "tide",  "inferno", "swish", "crack", "vampire_yell"};
     const std::map<std::string, Sound> saved = sounds;

@@ -61,6 +61,7 @@ std::function<void()> groundWith(int tile, int code) {
 using WakeEdges = GameTest;
 
 TEST_F(WakeEdges, EachBoundHoldsAtItsValueAndNotOnePast) {
+    // clang-format off
     const std::vector<WakeRow> rows = {
         // The saved cell free, beside the ring: in a pocket it wakes outside, through the tree.
         {"free in a place of 99 cells", 56, 51, [] { placeOf(99); }, {54, 51, WAKE_OUT_OF_POCKET, "Tree"}},
@@ -94,6 +95,7 @@ TEST_F(WakeEdges, EachBoundHoldsAtItsValueAndNotOnePast) {
         {"the blood river", 60, 50, groundWith(TILE_BLOOD_RIVER, OBJ_NONE),
          {CASTLE_X, CASTLE_Z, WAKE_BLOCKED, "Blood river"}},
     };
+    // clang-format on
     for (int room : {99, 100, 101}) {  // the places are the size they are said to be
         resetMap();
         placeOf(room);
@@ -123,6 +125,7 @@ TEST_F(WakeEdges, OutOfAPocketThroughWhatWasScatteredOnEveryStep) {
             }
         };
     };
+    // clang-format off
     const std::vector<WakeRow> rows = {
         {"dead trees round it, the way out an oak and a tree", 60, 50,
          [] {
@@ -137,6 +140,7 @@ TEST_F(WakeEdges, OutOfAPocketThroughWhatWasScatteredOnEveryStep) {
         {"a staircase to the south-west", 60, 50, staircase(-1, 1), {57, 53, WAKE_OUT_OF_POCKET, "Oak"}},
         {"a staircase to the north-west", 60, 50, staircase(-1, -1), {57, 47, WAKE_OUT_OF_POCKET, "Oak"}},
     };
+    // clang-format on
     for (const WakeRow& r : rows) {
         SCOPED_TRACE(r.what);
         expectWake(r);
