@@ -7,6 +7,7 @@
 
 std::vector<ChatLine> chat;
 int chatSaid = 0;
+int chatEmptied = 0;
 int (*textWidth)(const char* text, int fontSize) = MeasureText;
 
 void say(const std::string& text, Color col) {
@@ -18,6 +19,7 @@ void say(const std::string& text, Color col) {
 void resetChat() {
     chat.clear();
     chatSaid = 0;
+    chatEmptied++;
 }
 
 bool startsWith(const std::string& s, std::string_view prefix) {

@@ -16,6 +16,7 @@ struct ChatLine {
 constexpr int CHAT_MAX_LINES = 80;
 extern std::vector<ChatLine> chat;  // oldest first; a line is one message, however long
 extern int chatSaid;                // lines said since the log was last emptied
+extern int chatEmptied;             // times the log was emptied, so a new log is told from an old one
 
 // Appends a line; the oldest line goes once the log holds more than 80.
 void say(const std::string& text, Color col);

@@ -13,12 +13,13 @@ namespace {
 // font's measure replaced.
 const std::vector<ChatRow>& logRows() {
     static std::vector<ChatRow> rows;
-    static int said = -1;
+    static int said = -1, emptied = -1;
     static size_t lines = 0;
     static int (*width)(const char*, int) = nullptr;
-    if (said != chatSaid || lines != chat.size() || width != textWidth) {
+    if (said != chatSaid || emptied != chatEmptied || lines != chat.size() || width != textWidth) {
         rows = chatRows();
         said = chatSaid;
+        emptied = chatEmptied;
         lines = chat.size();
         width = textWidth;
     }

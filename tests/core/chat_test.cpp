@@ -117,6 +117,20 @@ TEST_F(ChatRows, ALineLongerThanTheBoxShowsItsEnd) {
     EXPECT_EQ(rows[7].text, std::string(70, 'j'));
 }
 
+// A log emptied at a new game and said as many lines again shows its own rows, not the old log's.
+TEST_F(ChatRows, AnEmptiedLogShowsOnlyItsNewLines) {
+    say("before", {0, 0, 0, 255});
+    say(std::string(700, 'a'), {0, 0, 0, 255});
+    ASSERT_EQ(chatBoxRows().size(), 8u);
+    resetChat();
+    say("one", {0, 0, 0, 255});
+    say("two", {0, 0, 0, 255});
+    std::vector<ChatRow> rows = chatBoxRows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].text, "one");
+    EXPECT_EQ(rows[1].text, "two");
+}
+
 // The wheel over the box scrolls back a row a notch, the scroll bar takes it to the row under a
 // press, and a new line brings the box back to the newest rows.
 TEST_F(ChatRows, TheWheelOverTheBoxScrollsBackAndANewLineBringsTheNewest) {

@@ -226,37 +226,49 @@ TEST_F(CaptureTest, EncoderFailureEndsTheModeWithOne) {
 TEST_F(CaptureTest, StalledEncoderEndsTheRecordingWithinItsBound) {
     const int w = 512, h = 512;  // 1 MB a frame: more than a pipe holds
     std::vector<unsigned char> px((size_t)w * h * 4, 7);
-    recWriteLimit = 0.3;
-    recCloseLimit = 0.3;
+    // The limit an encoder stalls at is shortened to 0.3 s. The other one only guards against a
+    // hang: an encoder that does take frames may be slow to start and read on a busy machine. A
+    // stall that waits for the other limit, or for the encoder, takes longer than the 30 s allowed.
+    const double stall = 0.3, hang = 60.0;
     const struct {
         const char* encoder;
+        double writeLimit, closeLimit;
         int framesFed;       // frames that go in before the failure shows
         const char* reason;  // in the message
         int status;          // what closing the recorder reports
     } cases[] = {
-        {"exec sleep 600", 0, "ffmpeg took no frame within 0.3 s and was ended", 128 + SIGTERM},
-        {"cat > /dev/null; exec sleep 600", 2, "ffmpeg did not finish within 0.3 s and was ended", 128 + SIGTERM},
+        {"exec sleep 600", stall, hang, 0, "ffmpeg took no frame within 0.3 s and was ended", 128 + SIGTERM},
+        {"cat > /dev/null; exec sleep 600", hang, stall, 2, "ffmpeg did not finish within 0.3 s and was ended",
+         128 + SIGTERM},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.encoder);
         resetCapture();
+        recWriteLimit = c.writeLimit;
+        recCloseLimit = c.closeLimit;
         ASSERT_TRUE(openRecorder(sh(c.encoder), w, h));
-        auto start = std::chrono::steady_clock::now();
+        // Timed from the write or the close that meets the stall to the end of the recording.
+        std::chrono::steady_clock::time_point stalled;
         int fed = 0;
-        while (fed < 2 && recordPixels(px.data(), w, h)) fed++;
+        for (;; fed++) {
+            stalled = std::chrono::steady_clock::now();
+            if (fed == 2 || !recordPixels(px.data(), w, h)) break;
+        }
         EXPECT_EQ(fed, c.framesFed);
         int status = closeRecorder();
-        double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - stalled).count();
         EXPECT_EQ(status, c.status);
         EXPECT_TRUE(recFailed);
         EXPECT_EQ(recFailure, c.reason);
-        EXPECT_LT(took, 15.0) << "bounded by the limits, not by the encoder";
+        EXPECT_LT(took, 30.0) << "bounded by the limits, not by the encoder";
     }
 
     // Through the runner: the message and code 1, from a frame or from the end of the list.
     for (const auto& c : cases) {
         SCOPED_TRACE(c.encoder);
         resetCapture();
+        recWriteLimit = c.writeLimit;
+        recCloseLimit = c.closeLimit;
         runner.scenes = {scene("a", 1, false)};
         loop.captureRun = true;
         ASSERT_TRUE(openRecorder(sh(c.encoder), w, h));
@@ -275,7 +287,7 @@ TEST_F(CaptureTest, StalledEncoderEndsTheRecordingWithinItsBound) {
 
     // An encoder that exits at once: the write fails instead of killing the game with SIGPIPE.
     resetCapture();
-    recWriteLimit = 10.0;
+    recWriteLimit = hang;
     ASSERT_TRUE(openRecorder(sh("exit 0"), w, h));
     EXPECT_FALSE(recordPixels(px.data(), w, h));
     EXPECT_EQ(recFailure, "ffmpeg stopped reading frames");
