@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "tests/support/fixtures.h"
+#include "raylib.h"  // before raymath.h, which otherwise defines the vector types itself
 #include "raymath.h"
 #include "world/motion.h"
 #include "world/npc.h"
