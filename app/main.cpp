@@ -8,8 +8,8 @@
 // The program's static start-up (its tables, the libraries' own set-up) takes a while on a loaded
 // machine, and a signal then would end the game outright. The loader runs this before any of it.
 static void catchTermSignalsAtLoad(int, char**, char**) { catchTermSignals(); }
-[[gnu::section(".preinit_array"), gnu::used]] static void (*const catchAtLoad)(int, char**, char**) =
-    catchTermSignalsAtLoad;
+[[gnu::section(".preinit_array"), gnu::used]] static void (*const catchAtLoad)(int, char**,
+                                                                               char**) = catchTermSignalsAtLoad;
 #endif
 
 int main(int argc, char** argv) {

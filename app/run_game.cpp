@@ -12,8 +12,8 @@
 #include "devmodes/dumps.h"
 #include "devmodes/selftest.h"
 #include "raylib.h"
-#include "shell/frame_loop.h"
 #include "shell/display_lost.h"
+#include "shell/frame_loop.h"
 #include "shell/press_queue.h"
 #include "shell/refusal_window.h"
 #include "shell/save_lock.h"
@@ -54,8 +54,7 @@ static int picturesStatus(int mode) {
     if (mode == LAUNCH_SPLASH)
         fprintf(stderr, "--splash: %d of the %d pictures splash_0.png to splash_%d.png were written\n",
                 titlePictures.written, SPLASH_SHOTS, SPLASH_SHOTS - 1);
-    else
-        fprintf(stderr, "--menushot: menu.png was not written\n");
+    else fprintf(stderr, "--menushot: menu.png was not written\n");
     return 1;
 }
 

@@ -64,8 +64,7 @@ void loadMusicFrom(const std::string& folder) {
         tracks.push_back(t);
     }
     UnloadDirectoryFiles(files);
-    std::stable_sort(tracks.begin(), tracks.end(),
-                     [](const Track& a, const Track& b) { return a.title < b.title; });
+    std::stable_sort(tracks.begin(), tracks.end(), [](const Track& a, const Track& b) { return a.title < b.title; });
     // The filter may have been switched on before the tracks were opened.
     if (musRetro)
         for (Track& t : tracks)

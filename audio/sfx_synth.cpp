@@ -175,9 +175,9 @@ bool writeWav(const std::string& path, const std::vector<short>& samples) {
     out += "RIFF";
     u32(36 + data);
     out += "WAVEfmt ";
-    u32(16);        // the format chunk of plain PCM
-    u16(1);         // PCM
-    u16(1);         // mono
+    u32(16);  // the format chunk of plain PCM
+    u16(1);   // PCM
+    u16(1);   // mono
     u32(RATE);
     u32(RATE * 2);  // bytes per second
     u16(2);         // bytes per frame

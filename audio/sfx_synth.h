@@ -14,8 +14,8 @@
 
 namespace sfxgen {
 
-constexpr int RATE = 44100;              // samples per second of every effect
-constexpr int END_FADE = 441;            // the 10 ms over which an effect and its generator fade out
+constexpr int RATE = 44100;    // samples per second of every effect
+constexpr int END_FADE = 441;  // the 10 ms over which an effect and its generator fade out
 constexpr float PI_F = 3.14159265358979f;
 constexpr float TAU = 2.0f * PI_F;
 
@@ -60,11 +60,11 @@ inline float sine(float x) {
     return (float)((bits & 2) ? -v : v);
 }
 
-float frac(float x);                     // x - floor(x)
-float saw(float x);                      // rising sawtooth of period 1
-float tri(float x);                      // triangle of period 1
-float noise();                           // white noise in steps of 0.001, one draw
-float coef(float f);                     // one-pole low-pass coefficient for cut-off f Hz
+float frac(float x);  // x - floor(x)
+float saw(float x);   // rising sawtooth of period 1
+float tri(float x);   // triangle of period 1
+float noise();        // white noise in steps of 0.001, one draw
+float coef(float f);  // one-pole low-pass coefficient for cut-off f Hz
 // n partials at f times each ratio; higher partials start weaker and die faster.
 float bell(float t, float f, float d, const float* ratios, int n);
 // Linear attack of a seconds (at least 0.5 ms), exponential decay at rate d per second.

@@ -394,8 +394,8 @@ Gen makeBats() {
 Gen makeSoul() {
     return [](float t) {
         float v = 8.0f * sine(9.0f * t);
-        float wail = 0.5f * sine(TAU * (220.0f + v + 80.0f * t) * t) +
-                     0.3f * sine(TAU * (330.0f + 1.5f * v + 120.0f * t) * t);
+        float wail =
+            0.5f * sine(TAU * (220.0f + v + 80.0f * t) * t) + 0.3f * sine(TAU * (330.0f + 1.5f * v + 120.0f * t) * t);
         return wail * win(t, 1.2f);
     };
 }

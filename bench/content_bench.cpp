@@ -29,8 +29,8 @@ static void BM_LoadContent(benchmark::State& state) {
     state.counters["weapons"] = (double)weapons.size();
     state.counters["armours"] = (double)armours.size();
     state.counters["miscs"] = (double)miscs.size();
-    state.counters["icons"] = (double)(weapons.size() + armours.size() + miscs.size() + arrowTypes.size() +
-                                       4 * potions.size() + 2);
+    state.counters["icons"] =
+        (double)(weapons.size() + armours.size() + miscs.size() + arrowTypes.size() + 4 * potions.size() + 2);
 }
 BENCHMARK(BM_LoadContent)->Unit(benchmark::kMillisecond);
 

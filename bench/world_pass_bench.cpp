@@ -43,5 +43,6 @@ void worldPassScene(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(worldPassScene)->ArgsProduct({benchmark::CreateDenseRange(0, WORLD_SCENE_COUNT - 1, 1), {0, 1}})
+BENCHMARK(worldPassScene)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, WORLD_SCENE_COUNT - 1, 1), {0, 1}})
     ->Unit(benchmark::kMicrosecond);

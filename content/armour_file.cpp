@@ -16,7 +16,7 @@
 namespace {
 
 struct TierDef {
-    int line = 0;  // where the file defines it
+    int line = 0;      // where the file defines it
     std::string name;  // '_' already shown as a blank
     Color col = NO_COLOUR;
     int mult = 0;
@@ -40,7 +40,7 @@ struct JewelDef {
 };
 
 struct RobeSet {
-    int line = 0;  // where the file defines it
+    int line = 0;      // where the file defines it
     std::string name;  // kept as written, '_' included
     Color col = NO_COLOUR;
     Color col2 = NO_COLOUR;
@@ -215,9 +215,7 @@ struct ArmourReader {
 
     // A defence or magic bonus scaled from a product: at least 1, else the product in hundredths,
     // within the content bound like the numbers it came from.
-    static int scaled(long long product) {
-        return product < 200 ? 1 : contentNum(product / 100);
-    }
+    static int scaled(long long product) { return product < 200 ? 1 : contentNum(product / 100); }
 
     // The jewel's colour: its most frequent palette character other than 'g', 'w' and '.', the
     // lower character code winning a tie; 'g' when nothing counts.

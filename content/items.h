@@ -206,7 +206,7 @@ struct Potion {
     int amount = 0;
     Color col = NO_COLOUR;
     Texture2D doseTex[FULL_DOSES + 1] = {};  // by doses; entry 0 stays empty
-    Icon icon;                  // the four-dose icon
+    Icon icon;                               // the four-dose icon
 };
 
 struct MetalDef {
@@ -244,7 +244,7 @@ extern std::vector<Potion> potions;
 extern std::map<char, Color> itemPal;
 extern Texture2D coinTex;
 extern Texture2D essenceTex;
-extern Icon coinIcon;     // the pictures behind coinTex and essenceTex
+extern Icon coinIcon;  // the pictures behind coinTex and essenceTex
 extern Icon essenceIcon;
 extern SpriteRows oreRows;
 extern SpriteRows barRows;

@@ -43,8 +43,8 @@ int metalStat(int pct, int mult) {
 
 // One ore or bar of metal m: '1' to '4' of its sprite take the metal's shades and accent,
 // '5' and '6' the greys of the rock it comes out of.
-static int makeMetalItem(int m, const std::string& name, const std::string& examine, int value,
-                         const SpriteRows& rows, Color col) {
+static int makeMetalItem(int m, const std::string& name, const std::string& examine, int value, const SpriteRows& rows,
+                         Color col) {
     Misc item;
     item.name = name;
     item.examine = examine;

@@ -71,9 +71,7 @@ bool hasArmourNamed(const std::string& name) {
 
 const Weapon* held() { return eqItem.kind == ITEM_WEAPON ? &weapons[eqItem.id] : nullptr; }
 
-const Armour* wornAt(int slot) {
-    return wornItem[slot].kind == ITEM_ARMOUR ? &armours[wornItem[slot].id] : nullptr;
-}
+const Armour* wornAt(int slot) { return wornItem[slot].kind == ITEM_ARMOUR ? &armours[wornItem[slot].id] : nullptr; }
 
 // Sum of one bonus over every worn slot.
 template <int Armour::*Field>
@@ -272,10 +270,8 @@ void setGear(int slot, const Item& item) { (slot == SLOT_WEAPON ? eqItem : wornI
 
 void equipFrom(std::vector<Item>& list, int slot) {
     Item off = swapGear(list[slot]);
-    if (off.kind < 0)
-        list.erase(list.begin() + slot);
-    else
-        list[slot] = off;
+    if (off.kind < 0) list.erase(list.begin() + slot);
+    else list[slot] = off;
 }
 
 void equipFromInv(int slot) { equipFrom(inv, slot); }

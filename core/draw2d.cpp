@@ -93,29 +93,29 @@ void replayCall(const Draw2dRecord& r, const Draw2dCall& c) {
     const int* i = c.i;
     const float* f = c.f;
     switch (c.kind) {
-    case D2_TEXT: DrawText(textOf(r, c), i[0], i[1], i[2], c.col); break;
-    case D2_TEXT_EX: DrawTextEx(r.fonts[c.font], textOf(r, c), v2(f), f[2], f[3], c.col); break;
-    case D2_RECT: DrawRectangle(i[0], i[1], i[2], i[3], c.col); break;
-    case D2_RECT_REC: DrawRectangleRec(rect(f), c.col); break;
-    case D2_RECT_LINES: DrawRectangleLines(i[0], i[1], i[2], i[3], c.col); break;
-    case D2_RECT_LINES_EX: DrawRectangleLinesEx(rect(f), f[4], c.col); break;
-    case D2_CIRCLE: DrawCircle(i[0], i[1], f[0], c.col); break;
-    case D2_CIRCLE_V: DrawCircleV(v2(f), f[2], c.col); break;
-    case D2_RING: DrawRing(v2(f), f[2], f[3], f[4], f[5], i[0], c.col); break;
-    case D2_POLY: DrawPoly(v2(f), i[0], f[2], f[3], c.col); break;
-    case D2_TRIANGLE: DrawTriangle(v2(f), v2(f + 2), v2(f + 4), c.col); break;
-    case D2_TRIANGLE_LINES: DrawTriangleLines(v2(f), v2(f + 2), v2(f + 4), c.col); break;
-    case D2_LINE: DrawLine(i[0], i[1], i[2], i[3], c.col); break;
-    case D2_LINE_EX: DrawLineEx(v2(f), v2(f + 2), f[4], c.col); break;
-    case D2_TEXTURE: DrawTexture(c.tex, i[0], i[1], c.col); break;
-    case D2_TEXTURE_EX: DrawTextureEx(c.tex, v2(f), f[2], f[3], c.col); break;
-    case D2_TEXTURE_REC: DrawTextureRec(c.tex, rect(f), v2(f + 4), c.col); break;
-    case D2_TEXTURE_PRO: DrawTexturePro(c.tex, rect(f), rect(f + 4), v2(f + 8), f[10], c.col); break;
-    case D2_SCISSOR_BEGIN: BeginScissorMode(i[0], i[1], i[2], i[3]); break;
-    case D2_SCISSOR_END: EndScissorMode(); break;
-    case D2_TEXTURE_FILTER: SetTextureFilter(c.tex, i[0]); break;
-    case D2_FLUSH: rlDrawRenderBatchActive(); break;
-    default: break;
+        case D2_TEXT: DrawText(textOf(r, c), i[0], i[1], i[2], c.col); break;
+        case D2_TEXT_EX: DrawTextEx(r.fonts[c.font], textOf(r, c), v2(f), f[2], f[3], c.col); break;
+        case D2_RECT: DrawRectangle(i[0], i[1], i[2], i[3], c.col); break;
+        case D2_RECT_REC: DrawRectangleRec(rect(f), c.col); break;
+        case D2_RECT_LINES: DrawRectangleLines(i[0], i[1], i[2], i[3], c.col); break;
+        case D2_RECT_LINES_EX: DrawRectangleLinesEx(rect(f), f[4], c.col); break;
+        case D2_CIRCLE: DrawCircle(i[0], i[1], f[0], c.col); break;
+        case D2_CIRCLE_V: DrawCircleV(v2(f), f[2], c.col); break;
+        case D2_RING: DrawRing(v2(f), f[2], f[3], f[4], f[5], i[0], c.col); break;
+        case D2_POLY: DrawPoly(v2(f), i[0], f[2], f[3], c.col); break;
+        case D2_TRIANGLE: DrawTriangle(v2(f), v2(f + 2), v2(f + 4), c.col); break;
+        case D2_TRIANGLE_LINES: DrawTriangleLines(v2(f), v2(f + 2), v2(f + 4), c.col); break;
+        case D2_LINE: DrawLine(i[0], i[1], i[2], i[3], c.col); break;
+        case D2_LINE_EX: DrawLineEx(v2(f), v2(f + 2), f[4], c.col); break;
+        case D2_TEXTURE: DrawTexture(c.tex, i[0], i[1], c.col); break;
+        case D2_TEXTURE_EX: DrawTextureEx(c.tex, v2(f), f[2], f[3], c.col); break;
+        case D2_TEXTURE_REC: DrawTextureRec(c.tex, rect(f), v2(f + 4), c.col); break;
+        case D2_TEXTURE_PRO: DrawTexturePro(c.tex, rect(f), rect(f + 4), v2(f + 8), f[10], c.col); break;
+        case D2_SCISSOR_BEGIN: BeginScissorMode(i[0], i[1], i[2], i[3]); break;
+        case D2_SCISSOR_END: EndScissorMode(); break;
+        case D2_TEXTURE_FILTER: SetTextureFilter(c.tex, i[0]); break;
+        case D2_FLUSH: rlDrawRenderBatchActive(); break;
+        default: break;
     }
 }
 
@@ -151,32 +151,32 @@ Rectangle callBounds(const Draw2dRecord& r, const Draw2dCall& c) {
     const int* i = c.i;
     const float* f = c.f;
     switch (c.kind) {
-    case D2_TEXT: {
-        int size = std::max(i[2], 10);  // as the library draws the default font
-        return textBox(GetFontDefault(), textOf(r, c), (float)i[0], (float)i[1], (float)size, (float)(size / 10));
-    }
-    case D2_TEXT_EX: return textBox(r.fonts[c.font], textOf(r, c), f[0], f[1], f[2], f[3]);
-    case D2_RECT:
-    case D2_RECT_LINES: return box((float)i[0], (float)i[1], (float)(i[0] + i[2]), (float)(i[1] + i[3]), PAD);
-    case D2_RECT_REC: return rectBox(f, PAD);
-    case D2_RECT_LINES_EX: return rectBox(f, PAD + std::fabs(f[4]));
-    case D2_CIRCLE: return around((float)i[0], (float)i[1], std::fabs(f[0]) + PAD);
-    case D2_CIRCLE_V: return around(f[0], f[1], std::fabs(f[2]) + PAD);
-    case D2_RING: return around(f[0], f[1], std::max(std::fabs(f[2]), std::fabs(f[3])) + PAD);
-    case D2_POLY: return around(f[0], f[1], std::fabs(f[2]) + PAD);
-    case D2_TRIANGLE:
-    case D2_TRIANGLE_LINES: {
-        float x0 = std::min({f[0], f[2], f[4]}), x1 = std::max({f[0], f[2], f[4]});
-        float y0 = std::min({f[1], f[3], f[5]}), y1 = std::max({f[1], f[3], f[5]});
-        return box(x0, y0, x1, y1, PAD);
-    }
-    case D2_LINE: return box((float)i[0], (float)i[1], (float)i[2], (float)i[3], PAD + 1);
-    case D2_LINE_EX: return box(f[0], f[1], f[2], f[3], PAD + std::fabs(f[4]));
-    case D2_TEXTURE: return textureBox((float)i[0], (float)i[1], (float)c.tex.width, (float)c.tex.height, 0, 0, 0);
-    case D2_TEXTURE_EX: return textureBox(f[0], f[1], c.tex.width * f[3], c.tex.height * f[3], 0, 0, f[2]);
-    case D2_TEXTURE_REC: return textureBox(f[4], f[5], f[2], f[3], 0, 0, 0);
-    case D2_TEXTURE_PRO: return textureBox(f[4], f[5], f[6], f[7], f[8], f[9], f[10]);
-    default: return {0, 0, 0, 0};
+        case D2_TEXT: {
+            int size = std::max(i[2], 10);  // as the library draws the default font
+            return textBox(GetFontDefault(), textOf(r, c), (float)i[0], (float)i[1], (float)size, (float)(size / 10));
+        }
+        case D2_TEXT_EX: return textBox(r.fonts[c.font], textOf(r, c), f[0], f[1], f[2], f[3]);
+        case D2_RECT:
+        case D2_RECT_LINES: return box((float)i[0], (float)i[1], (float)(i[0] + i[2]), (float)(i[1] + i[3]), PAD);
+        case D2_RECT_REC: return rectBox(f, PAD);
+        case D2_RECT_LINES_EX: return rectBox(f, PAD + std::fabs(f[4]));
+        case D2_CIRCLE: return around((float)i[0], (float)i[1], std::fabs(f[0]) + PAD);
+        case D2_CIRCLE_V: return around(f[0], f[1], std::fabs(f[2]) + PAD);
+        case D2_RING: return around(f[0], f[1], std::max(std::fabs(f[2]), std::fabs(f[3])) + PAD);
+        case D2_POLY: return around(f[0], f[1], std::fabs(f[2]) + PAD);
+        case D2_TRIANGLE:
+        case D2_TRIANGLE_LINES: {
+            float x0 = std::min({f[0], f[2], f[4]}), x1 = std::max({f[0], f[2], f[4]});
+            float y0 = std::min({f[1], f[3], f[5]}), y1 = std::max({f[1], f[3], f[5]});
+            return box(x0, y0, x1, y1, PAD);
+        }
+        case D2_LINE: return box((float)i[0], (float)i[1], (float)i[2], (float)i[3], PAD + 1);
+        case D2_LINE_EX: return box(f[0], f[1], f[2], f[3], PAD + std::fabs(f[4]));
+        case D2_TEXTURE: return textureBox((float)i[0], (float)i[1], (float)c.tex.width, (float)c.tex.height, 0, 0, 0);
+        case D2_TEXTURE_EX: return textureBox(f[0], f[1], c.tex.width * f[3], c.tex.height * f[3], 0, 0, f[2]);
+        case D2_TEXTURE_REC: return textureBox(f[4], f[5], f[2], f[3], 0, 0, 0);
+        case D2_TEXTURE_PRO: return textureBox(f[4], f[5], f[6], f[7], f[8], f[9], f[10]);
+        default: return {0, 0, 0, 0};
     }
 }
 

@@ -31,8 +31,6 @@
 #include "world/player.h"
 #include "world/spells.h"
 
-
-
 // The film's black: the frames it settles on, the letterbox bars, the fade, the captions' shadow.
 static const Color FILM_BLACK = {0, 0, 0, 255};
 
@@ -122,10 +120,8 @@ void prepareSceneModes() {
 
 // Why the recording failed, on the standard output; outcome says what became of the video.
 static void reportRecordingFailure(const char* outcome) {
-    if (recFailure.empty())
-        printf("%s stopped taking frames; %s %s\n", ENCODER_PROGRAM, TRAILER_FILE, outcome);
-    else
-        printf("%s; %s %s\n", recFailure.c_str(), TRAILER_FILE, outcome);
+    if (recFailure.empty()) printf("%s stopped taking frames; %s %s\n", ENCODER_PROGRAM, TRAILER_FILE, outcome);
+    else printf("%s; %s %s\n", recFailure.c_str(), TRAILER_FILE, outcome);
     fflush(stdout);
 }
 
@@ -193,10 +189,8 @@ static bool pictureDue() {
 void captureFrameDrawn() {
     recordFrame();
     if (!pictureDue()) return;
-    if (runner.shotActive)
-        captureScreenshot(shotPictureName(runner.shotPrefix));
-    else
-        captureScreenshot(scenePictureName(runner.sceneIdx, runner.scenes[runner.sceneIdx].name));
+    if (runner.shotActive) captureScreenshot(shotPictureName(runner.shotPrefix));
+    else captureScreenshot(scenePictureName(runner.sceneIdx, runner.scenes[runner.sceneIdx].name));
 }
 
 static int endCapture(int code) {

@@ -9,10 +9,10 @@
 
 // One scripted scene.
 struct Scene {
-    const char* name = "";                // part of the picture's file name
-    int frames = 1;                       // frames shown after the set-up, above 0
-    std::function<void()> setup;          // run once when the scene starts; never empty
-    std::function<void(float)> tick;      // run after every frame with the progress 0 up to below 1; may be empty
+    const char* name = "";            // part of the picture's file name
+    int frames = 1;                   // frames shown after the set-up, above 0
+    std::function<void()> setup;      // run once when the scene starts; never empty
+    std::function<void(float)> tick;  // run after every frame with the progress 0 up to below 1; may be empty
 };
 
 // The caption over the picture; nothing is drawn while its alpha is 0 or less.
@@ -20,14 +20,14 @@ struct Caption {
     std::string title;     // the large line
     std::string subtitle;  // the small line below it
     float alpha = 0.0f;
-    float y = -1.0f;       // centre of the title as a fraction of the screen height; below 0 automatic
+    float y = -1.0f;  // centre of the title as a fraction of the screen height; below 0 automatic
 };
 
 // The developer mode that drives the capture runner, CAPTURE_NONE in play.
 enum CaptureMode : int { CAPTURE_NONE = 0, CAPTURE_SHOT, CAPTURE_TOUR, CAPTURE_COVER, CAPTURE_TRAILER };
 
-constexpr int SHOT_FRAMES = 45;          // frames of play before the "--shot" picture
-constexpr int CAPTURE_W = 1920;          // window size of the cover and trailer modes
+constexpr int SHOT_FRAMES = 45;  // frames of play before the "--shot" picture
+constexpr int CAPTURE_W = 1920;  // window size of the cover and trailer modes
 constexpr int CAPTURE_H = 1080;
 constexpr int SETTLE_FRAMES = 4;         // black frames after resizing, before the encoder starts
 constexpr int CAPTURE_LEVEL_FLOOR = 70;  // every skill is raised to at least this level

@@ -36,7 +36,7 @@ int runMapDump() {
 }
 
 static const char* const SHEET_WEAPONS[8] = {
-    "Desert Scimitar", "Khopesh of Anubis", "Sunfang", "Dragonbone Greatsword",
+    "Desert Scimitar", "Khopesh of Anubis", "Sunfang",    "Dragonbone Greatsword",
     "Eclipse Edge",    "Infernal blade",    "Voidrender", "Duskfang",
 };
 

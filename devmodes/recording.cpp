@@ -38,9 +38,10 @@ static int recW = 0, recH = 0;  // the frame size announced to the encoder
 
 std::vector<std::string> encoderArgs(int w, int h) {
     std::string size = std::to_string(w) + "x" + std::to_string(h);
-    return {ENCODER_PROGRAM, "-y", "-loglevel", "error", "-f",  "rawvideo", "-pix_fmt", "rgba",    "-s",
-            size,            "-r", "30",        "-i",    "-",   "-c:v",     "libx264",  "-preset", "slow",
-            "-crf",          "16", "-pix_fmt",  "yuv420p", TRAILER_FILE};
+    return {ENCODER_PROGRAM, "-y",        "-loglevel", "error", "-f",   "rawvideo", "-pix_fmt",
+            "rgba",          "-s",        size,        "-r",    "30",   "-i",       "-",
+            "-c:v",          "libx264",   "-preset",   "slow",  "-crf", "16",       "-pix_fmt",
+            "yuv420p",       TRAILER_FILE};
 }
 
 std::string encoderCommand(int w, int h) {
@@ -290,7 +291,7 @@ bool recordPixels(unsigned char* rgba, int w, int h) {
 
 void recordFrame() {
     if (!recPipe || !IsWindowReady()) return;  // no window, no framebuffer to read
-    rlDrawRenderBatchActive();  // what was drawn so far this frame reaches the screen first
+    rlDrawRenderBatchActive();                 // what was drawn so far this frame reaches the screen first
     int w = GetScreenWidth(), h = GetScreenHeight();
     unsigned char* px = rlReadScreenPixels(w, h);
     if (!px) {

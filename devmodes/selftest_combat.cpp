@@ -140,10 +140,8 @@ void specialsFire() {
             readyDummy(*d, 500, false);
             P.attackCd = 5;
             P.specEnergy = 100;
-            if (w->specKey == "instant")
-                toggleSpec();
-            else
-                doSpec(*d, selfTest.dummy);
+            if (w->specKey == "instant") toggleSpec();
+            else doSpec(*d, selfTest.dummy);
             stEffectFrames(20, stepEffectFrame);
             ok = P.specEnergy == 100 - w->specCost && pendingHits.empty();
             took = 500 - d->hp;
@@ -219,10 +217,8 @@ void bowsShoot() {
         stEffectFrames(15, stepProjectileFrame);
         int after = arrowsHeld(type);
         bool ok = after < before && cheb(P.tileX, P.tileZ, d->tileX, d->tileZ) >= 2;
-        if (ok)
-            passed++;
-        else
-            stDetail("  bow %s: arrows %d->%d, moved from %d to %d\n", name, before, after, startX, P.tileX);
+        if (ok) passed++;
+        else stDetail("  bow %s: arrows %d->%d, moved from %d to %d\n", name, before, after, startX, P.tileX);
         setGear(SLOT_WEAPON, {});
     }
     stReport(passed == 7, stFmt("all %d bows shoot their best arrows from range (%d ok, Ranged XP %d)", 7, passed,
@@ -357,10 +353,8 @@ void newSpecials() {
         P.specEnergy = 100;
         doSpec(*d, selfTest.dummy);
         stEffectFrames(50, stepEffectFrame);
-        if (P.specEnergy == 100 - w.specCost && pendingHits.empty() && !effectShapesRunning())
-            clean++;
-        else
-            stDetail("   spec %s (%s) didn't finish cleanly\n", w.name.c_str(), w.specKey.c_str());
+        if (P.specEnergy == 100 - w.specCost && pendingHits.empty() && !effectShapesRunning()) clean++;
+        else stDetail("   spec %s (%s) didn't finish cleanly\n", w.name.c_str(), w.specKey.c_str());
     }
     stReport(clean == tried && tried > 24,
              stFmt("new specials (frost/chain/quake/clones/bats/soul/tide/inferno): %d weapons, %d fired cleanly",

@@ -3,5 +3,5 @@
 #pragma once
 
 void stSpellsAndSpecials();  // 51-64
-void stTravel();  // 72-74
-void stWardsAndDeath();  // 116-120
+void stTravel();             // 72-74
+void stWardsAndDeath();      // 116-120

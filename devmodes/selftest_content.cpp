@@ -112,10 +112,8 @@ void stContentTables() {
 void stMetalsTables() {
     int complete = 0;
     for (int m = 0; m < METAL_COUNT; m++) {
-        if (metalComplete(m))
-            complete++;
-        else
-            stDetail("   metal %s is missing something\n", METALS[m].name);
+        if (metalComplete(m)) complete++;
+        else stDetail("   metal %s is missing something\n", METALS[m].name);
     }
     int kinds = (int)forgeKinds.size();
     stReport(complete == METAL_COUNT && kinds == 10,
@@ -180,9 +178,9 @@ void stQuickSetup() {
             ok = ok && P.autocast != -1 && w->mag > 0 && stackHeld(ITEM_ESSENCE, 0) > 999;
         if (!ok) failed += std::string(" ") + PRESET_NAMES[k];
     }
-    stReport(
-        failed.empty() && bank.size() > bankBefore,
-        stFmt("Quick Setup: Warrior/Ranger/Mage/Hybrid kits all equip properly, old gear banked%s", failed.c_str()));
+    stReport(failed.empty() && bank.size() > bankBefore,
+             stFmt("Quick Setup: Warrior/Ranger/Mage/Hybrid kits all equip properly, old gear banked%s",
+                   failed.c_str()));
     stRestoreBagAndWorn();
     setGear(SLOT_WEAPON, {});
     P.autocast = -1;

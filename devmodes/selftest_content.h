@@ -2,9 +2,9 @@
 // equipment, Quick Setup and the quest items; each group a run of consecutive check numbers.
 #pragma once
 
-void stAdminList();  // 31
+void stAdminList();      // 31
 void stContentTables();  // 36-45
-void stMetalsTables();  // 84-86
-void stQuestItems();  // 111-113
-void stEquipment();  // 65
-void stQuickSetup();  // 67
+void stMetalsTables();   // 84-86
+void stQuestItems();     // 111-113
+void stEquipment();      // 65
+void stQuickSetup();     // 67

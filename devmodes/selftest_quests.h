@@ -2,7 +2,7 @@
 // consecutive check numbers.
 #pragma once
 
-void stWestQuests();  // 68-71
-void stTutorial();  // 80-83
-void stEastQuests();  // 104-110
+void stWestQuests();      // 68-71
+void stTutorial();        // 80-83
+void stEastQuests();      // 104-110
 void stUndoEastQuests();  // after 113: the eastern quests back to their start

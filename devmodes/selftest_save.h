@@ -3,4 +3,4 @@
 #pragma once
 
 void stSaveEquipment();  // 66
-void stSaveQuests();  // 121
+void stSaveQuests();     // 121

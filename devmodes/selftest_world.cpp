@@ -110,9 +110,9 @@ void stWorldPlaces() {
     countReachable(NPC_FIRE_IMP, NPC_VOID_IMP, imps, impsReached);
     int fire = countType(NPC_FIRE_IMP), frost = countType(NPC_FROST_IMP), voidImps = countType(NPC_VOID_IMP);
     bool allImps = impsReached == imps;
-    stReport(
-        fire > 0 && frost > 0 && voidImps > 0 && allImps,
-        stFmt("imps: fire %d, frost %d, void %d, all reachable: %s", fire, frost, voidImps, allImps ? "yes" : "NO"));
+    stReport(fire > 0 && frost > 0 && voidImps > 0 && allImps,
+             stFmt("imps: fire %d, frost %d, void %d, all reachable: %s", fire, frost, voidImps,
+                   allImps ? "yes" : "NO"));
 
     stReport(!stReachFromCastle(24, 80), "volcano interior is sealed off from the mainland");
 
@@ -322,10 +322,8 @@ void stEastWorld() {
         for (int z = 0; z < MAP_H; z++) {
             int c = cellIdx(x, z);
             if (objT[c] != OBJ_ORE_ROCK || oreKind[c] != 6) continue;
-            if (x > 167 && z >= 1 && z <= 19 && wildLevel(x, z) > 30)
-                mythic++;
-            else
-                mythic = -99;
+            if (x > 167 && z >= 1 && z <= 19 && wildLevel(x, z) > 30) mythic++;
+            else mythic = -99;
         }
     stReport(mythic == 2,
              stFmt("Mythic Blood: exactly two rocks, both deep in the Bloodwastes (level 30+) [%d]", mythic));

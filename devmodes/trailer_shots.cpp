@@ -91,8 +91,9 @@ const Shot SHOTS[] = {
          runner.letterbox = 90;
          runner.fadeAlpha = 1;  // the fade-in starts from black on the shot's first frame
      },
-     [](float, float s) { fixedCam({29.5f * s - 4, 30 - 26.6f * s, 42 - 28.5f * s},
-                                   {11 + 5.5f * s, 1.3f * s, 11 - 1.5f * s}); },
+     [](float, float s) {
+         fixedCam({29.5f * s - 4, 30 - 26.6f * s, 42 - 28.5f * s}, {11 + 5.5f * s, 1.3f * s, 11 - 1.5f * s});
+     },
      [](float t) { runner.fadeAlpha = 1 - smooth01(t / 0.18f); }, "UMBRAVALE", "AN OLD-SCHOOL VAMPIRE RPG", 0.45f, 0.6f,
      0.88f, 1.0f},
     {"walk", 120,
@@ -182,11 +183,15 @@ const Shot SHOTS[] = {
          dayTick = 100;
          camState.lightOverride = 1.0f;
      },
-     [](float, float s) { fixedCam({79.5f + 6.5f * s, 1.8f + 10.2f * s, 41 + 2 * s}, {79.5f, 1, 27}); }, nullptr,
-     nullptr, nullptr, 0, 0, 0, 0},
+     [](float, float s) {
+         fixedCam({79.5f + 6.5f * s, 1.8f + 10.2f * s, 41 + 2 * s}, {79.5f, 1, 27});
+     },
+     nullptr, nullptr, nullptr, 0, 0, 0, 0},
     {"tower", 70, [] { placePlayer(105, 24); },
-     [](float, float s) { fixedCam({99 - 2 * s, 2.5f + 6.5f * s, 31 + 3 * s}, {112, 4, 22}); }, nullptr, nullptr,
-     nullptr, 0, 0, 0, 0},
+     [](float, float s) {
+         fixedCam({99 - 2 * s, 2.5f + 6.5f * s, 31 + 3 * s}, {112, 4, 22});
+     },
+     nullptr, nullptr, nullptr, 0, 0, 0, 0},
     {"cinder", 105,
      [] {
          camState.camFixed = false;
@@ -209,8 +214,9 @@ const Shot SHOTS[] = {
          trailerFoe(NPC_SCORCHWING, 77, 79, 77, 85, 0, 600, true, PI, false);
          runner.breathA = runner.breathB = false;
      },
-     [](float, float s) { fixedCam({77.5f - 3.3f * s, 10 - 8 * s, 66 + 9.8f * s},
-                                   {77.5f, 2 + 1.2f * s, 83 + 1.5f * s}); },
+     [](float, float s) {
+         fixedCam({77.5f - 3.3f * s, 10 - 8 * s, 66 + 9.8f * s}, {77.5f, 2 + 1.2f * s, 83 + 1.5f * s});
+     },
      [](float t) {
          int d = npcOfType(NPC_SCORCHWING);
          if (d < 0) return;

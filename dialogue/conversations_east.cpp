@@ -58,8 +58,9 @@ void brakkTalk(int npc) {
                    quests.qRock = QROCK_HELM_WANTED;
                    questStart("Rock Bottom");
                    giveGoods(pickaxe);
-                   hint("Click an Oxidite rock (green-blue) to mine it. Click the furnace to smelt, the anvil to "
-                        "smith.");
+                   hint(
+                       "Click an Oxidite rock (green-blue) to mine it. Click the furnace to smelt, the anvil to "
+                       "smith.");
                }},
               {"I don't do manual labour.", replyWith(npc, "Vampires. All cape, no calluses.")}},
              {});
@@ -98,8 +99,9 @@ void brakkTalk(int npc) {
              {});
         return;
     }
-    oneLine(npc, "Rubidian's in the frozen peaks, they say. Obsidian on Ashfall and in the wastes. And "
-                 "Bloodstone... only in the Bloodwastes. Watch yourself.");
+    oneLine(npc,
+            "Rubidian's in the frozen peaks, they say. Obsidian on Ashfall and in the wastes. And "
+            "Bloodstone... only in the Bloodwastes. Watch yourself.");
 }
 
 void sanguinaTalk(int npc) {
@@ -117,12 +119,10 @@ void corvinaTalk(int npc) {
                    "Like a sunburn."),
               they("Here. A cask of Nox red for the old rogue. Tell him it's on the house. Tell him the house is "
                    "very, very old.")},
-             {},
-             haulLeg(npc, QHAUL_CARRYING_SPICES, "Take Corvina's wine all the way home to Marlo in Grimrock."));
+             {}, haulLeg(npc, QHAUL_CARRYING_SPICES, "Take Corvina's wine all the way home to Marlo in Grimrock."));
         return;
     }
-    shopGreeting(npc,
-                 "Welcome to the Coffin & Candle! Rest in a coffin, eat a pudding. Both are free of garlic.",
+    shopGreeting(npc, "Welcome to the Coffin & Candle! Rest in a coffin, eat a pudding. Both are free of garlic.",
                  SHOP_CORVINA);
 }
 

@@ -133,8 +133,9 @@ void rolfTalk(int npc) {
             oneLine(npc, "The Stone Circle is south, down the path past the houses. Go!");
             return;
         default:
-            oneLine(npc, "You banished it. A vampire, saving the city. I'm putting that in the report and nobody will "
-                         "believe me.");
+            oneLine(npc,
+                    "You banished it. A vampire, saving the city. I'm putting that in the report and nobody will "
+                    "believe me.");
             return;
     }
 }

@@ -52,10 +52,8 @@ int exchangeShortfall(const Exchange& ex) { return giftShortfall(giftItems(ex), 
 
 void takeGoods(const Exchange& ex) {
     for (const Goods& g : ex.takes) {
-        if (g.kind == ITEM_ARMOUR)
-            takeArmourNamed(g.name);
-        else
-            takeMisc(g.name, g.n);
+        if (g.kind == ITEM_ARMOUR) takeArmourNamed(g.name);
+        else takeMisc(g.name, g.n);
     }
 }
 

@@ -16,8 +16,10 @@ static constexpr int DOCK_X = 106, DOCK_Z = 58;
 static constexpr int FERRY_FARE = 25;
 
 // The charm's four pieces, in the order Odo asks for them and reports them.
-Goods CHARM_PIECES[4] = {
-    {ITEM_MISC, "Wisp essence"}, {ITEM_MISC, "Wraith shard"}, {ITEM_MISC, "Venom sac"}, {ITEM_MISC, "Fire imp horn"}};
+Goods CHARM_PIECES[4] = {{ITEM_MISC, "Wisp essence"},
+                         {ITEM_MISC, "Wraith shard"},
+                         {ITEM_MISC, "Venom sac"},
+                         {ITEM_MISC, "Fire imp horn"}};
 static Exchange charmPay() {
     return {{CHARM_PIECES[0], CHARM_PIECES[1], CHARM_PIECES[2], CHARM_PIECES[3]},
             {{ITEM_WEAPON, "Stormspire staff"}, {ITEM_ESSENCE, "", 150}},

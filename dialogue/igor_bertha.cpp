@@ -49,8 +49,7 @@ void igorTalk(int npc) {
     }
     if (battyOffered()) {
         talk(npc,
-             {they("Masster! You're awake! The bats in the graveyard... they're getting uppity."),
-              you("Uppity how?"),
+             {they("Masster! You're awake! The bats in the graveyard... they're getting uppity."), you("Uppity how?"),
               they("They bit the cat, masster. The cat was ALREADY dead."),
               they("Could you thin them out? Five should teach them a lesson.")},
              {{"Fine. Five bats, coming up.",
@@ -66,8 +65,7 @@ void igorTalk(int npc) {
     if (battyReady()) {
         if (!roomFor(npc, CLEAVER)) return;
         talk(npc,
-             {you("The bats have been... handled."),
-              they("Wonderful! Take this, masster. My best cleaver."),
+             {you("The bats have been... handled."), they("Wonderful! Take this, masster. My best cleaver."),
               they("I only used it on SOME of the neighbours.")},
              {}, exchangeAction(npc, CLEAVER, [] {
                  quests.qIgor = QIGOR_DONE;
@@ -88,8 +86,7 @@ void igorTalk(int npc) {
 void berthaTalk(int npc) {
     if (pieDishOffered()) {
         talk(npc,
-             {they("Oh, a vampire. Lovely. Wipe your feet."),
-              you("...You're not afraid of me?"),
+             {they("Oh, a vampire. Lovely. Wipe your feet."), you("...You're not afraid of me?"),
               they("Dear, I'm ninety-four. I'm afraid of stairs."),
               they("Be a sweetie and tell that hunchback up at the castle he still owes me a pie dish.")},
              {{"I'll tell Igor.",
@@ -108,8 +105,7 @@ void berthaTalk(int npc) {
     if (pieDishReady()) {
         if (!roomFor(npc, ROLLING_PIN)) return;
         talk(npc,
-             {you("Igor says the pie dish is 'in a better place now'."),
-              they("That boy. Every time."),
+             {you("Igor says the pie dish is 'in a better place now'."), they("That boy. Every time."),
               they("Here, take my old rolling pin. It's seen more fights than those hunters have.")},
              {}, exchangeAction(npc, ROLLING_PIN, [] {
                  quests.qBertha = QBERTHA_DONE;

@@ -103,8 +103,7 @@ void marloTalk(int npc) {
          {they("Marlo's General Store! Food, potions, armour, all priced to move!"),
           they("I don't judge customers. Fangs, horns, tails. Gold is gold.")},
          {{"Let's trade.", [] { openShop(SHOP_MARLO); }},
-          {"Do you buy things too?",
-           replyWith(npc, "At half price, friend. I have a family to feed. Don't eat them.")},
+          {"Do you buy things too?", replyWith(npc, "At half price, friend. I have a family to feed. Don't eat them.")},
           {"Just browsing.", {}}},
          {});
 }
@@ -126,8 +125,9 @@ void zaynabTalk(int npc) {
           they("Sun elixirs too. For a, ah, pale customer like you? You'll want a crate of those.")},
          {{"Let's trade.", [] { openShop(SHOP_ZAYNAB); }},
           {"Who's the big man in the fur hat?",
-           replyWith(npc, "Khabub! Undefeated. He's wrestled bears, bandits and once, by accident, a camel. The camel "
-                          "lost.")},
+           replyWith(npc,
+                     "Khabub! Undefeated. He's wrestled bears, bandits and once, by accident, a camel. The camel "
+                     "lost.")},
           {"Just looking.", {}}},
          {});
 }

@@ -68,9 +68,10 @@ void spadeWorkTalk(int npc) {
                [] {
                    quests.qGrave2 = QGRAVE2_BARS_WANTED;
                    questStart("Spade Work");
-                   hint(TextFormat("Mine Ramphose ore (Mining 15) at Fangmoor Quarry, smelt %d bars at the quarry "
-                                   "furnace (Smithing 15).",
-                                   RAMPHOSE_BARS.n));
+                   hint(
+                       TextFormat("Mine Ramphose ore (Mining 15) at Fangmoor Quarry, smelt %d bars at the quarry "
+                                  "furnace (Smithing 15).",
+                                  RAMPHOSE_BARS.n));
                }},
               {"Dig with your hands.", replyWith(npc, "Did that in '09. Never again. Me nails.")}},
              {});
@@ -92,9 +93,8 @@ void spadeWorkTalk(int npc) {
         return;
     }
     if (quests.qGrave2 == QGRAVE2_BARS_WANTED) {
-        oneLine(npc,
-                TextFormat("Two Ramphose bars, pale one. You've got %d. Quarry's south of your castle.",
-                           heldCount(RAMPHOSE_BARS)));
+        oneLine(npc, TextFormat("Two Ramphose bars, pale one. You've got %d. Quarry's south of your castle.",
+                                heldCount(RAMPHOSE_BARS)));
         return;
     }
     oneLine(npc, "Diggin's never been better. That Ramphose spade cuts dirt like butter.");

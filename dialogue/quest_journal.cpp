@@ -74,14 +74,12 @@ std::vector<JournalRow> journalRows() {
     std::vector<JournalRow> r;
     r.push_back(row("Batty Business", stateOf(QUEST_BATTY_BUSINESS), "Igor, in the castle, has a pest problem.",
                     TextFormat("Squash graveyard bats: %d/%d", quests.batKills, BATS_TO_SQUASH)));
-    r.push_back(row("Grave Concerns", stateOf(QUEST_GRAVE_CONCERNS),
-                    "Mortimer, by the graveyard, has a holy problem.",
+    r.push_back(row("Grave Concerns", stateOf(QUEST_GRAVE_CONCERNS), "Mortimer, by the graveyard, has a holy problem.",
                     graveReady() ? "Tell Mortimer the news." : "Slay a zealot priest."));
-    r.push_back(row("Pie Dish Diplomacy", stateOf(QUEST_PIE_DISH_DIPLOMACY),
-                    "Old Bertha in Garlicford wants a word.",
+    r.push_back(row("Pie Dish Diplomacy", stateOf(QUEST_PIE_DISH_DIPLOMACY), "Old Bertha in Garlicford wants a word.",
                     pieDishReady() ? "Return to Old Bertha." : "Pass Bertha's message to Igor."));
-    r.push_back(row("The Demon Below", stateOf(QUEST_DEMON_BELOW),
-                    "A fortune teller in Grimrock square looks worried.", demonStatus()));
+    r.push_back(row("The Demon Below", stateOf(QUEST_DEMON_BELOW), "A fortune teller in Grimrock square looks worried.",
+                    demonStatus()));
     r.push_back(row("Pages of Blood", stateOf(QUEST_PAGES_OF_BLOOD),
                     "A wizard's tower stands across the river, east of Grimrock.",
                     pagesReady() ? std::string("Return the pages to Archmage Velkor.")
@@ -94,8 +92,7 @@ std::vector<JournalRow> journalRows() {
                     "Apprentice Pim at the Wizard's Tower looks singed.",
                     TextFormat("Imp horns for Pim: fire %s, frost %s, void %s.", gotOrNeed(IMP_HORNS[0]),
                                gotOrNeed(IMP_HORNS[1]), gotOrNeed(IMP_HORNS[2]))));
-    r.push_back(row("The Emberwing", stateOf(QUEST_EMBERWING),
-                    "A soot-blackened knight stands in Grimrock square.",
+    r.push_back(row("The Emberwing", stateOf(QUEST_EMBERWING), "A soot-blackened knight stands in Grimrock square.",
                     emberwingReady() ? "Tell Sir Aldric the dragon is dead."
                                      : "Slay Scorchwing in the Dragon's Roost, south of the Stone Circle. Wear the "
                                        "Dragonward kiteshield!"));
@@ -103,8 +100,7 @@ std::vector<JournalRow> journalRows() {
                     "A big man in a fur hat waits in the Khabeebia bazaar, far east past the Wizard's Tower.",
                     pharaohReady() ? "Tell Khabub the Pharaoh is dust."
                                    : "Smesh Pharaoh Ankh-Ra at the Sun Pyramid, north-east of the bazaar."));
-    r.push_back(row("Rock Bottom", stateOf(QUEST_ROCK_BOTTOM),
-                    "Foreman Brakk runs the quarry south of the castle.",
+    r.push_back(row("Rock Bottom", stateOf(QUEST_ROCK_BOTTOM), "Foreman Brakk runs the quarry south of the castle.",
                     TextFormat("Bring Foreman Brakk an Oxidite full helm (%s) + %d Oxidite bars (%d/%d).",
                                holdsGoods(OXIDITE_HELM) ? "got" : "need", OXIDITE_BARS.n, heldCount(OXIDITE_BARS),
                                OXIDITE_BARS.n)));
@@ -129,17 +125,17 @@ std::vector<JournalRow> journalRows() {
                                   : TextFormat("Marlo wants someone with %d quest points.", HAUL_QUEST_POINTS),
                     haulStatus()));
     r.push_back(row("The Bounty Board", stateOf(QUEST_BOUNTY_BOARD),
-                    bountyOffered() ? std::string("Old Fennick in Batbridge has a bounty board.")
-                                    : TextFormat("Old Fennick wants a hunter with %d quest points.",
-                                                 BOUNTY_QUEST_POINTS),
+                    bountyOffered()
+                        ? std::string("Old Fennick in Batbridge has a bounty board.")
+                        : TextFormat("Old Fennick wants a hunter with %d quest points.", BOUNTY_QUEST_POINTS),
                     bountyStatus()));
     r.push_back(row("Grevane's Masterwork", stateOf(QUEST_MASTERWORK),
                     TextFormat("Grevane the Smith in Noxhaven wants a smith (Smithing %d).", FORGE_SMITHING),
                     "For Grevane: " + heldList(FORGE_METALS, 4) + "."));
     r.push_back(row("A Charm for the Tide", stateOf(QUEST_CHARM_FOR_THE_TIDE),
-                    charmOffered() ? std::string("Ferryman Odo at Riverside Dock is superstitious.")
-                                   : TextFormat("Ferryman Odo talks to travellers with %d quest points.",
-                                                CHARM_QUEST_POINTS),
+                    charmOffered()
+                        ? std::string("Ferryman Odo at Riverside Dock is superstitious.")
+                        : TextFormat("Ferryman Odo talks to travellers with %d quest points.", CHARM_QUEST_POINTS),
                     "For Odo: " + heldList(CHARM_PIECES, 4) + "."));
     return r;
 }

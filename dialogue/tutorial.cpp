@@ -21,15 +21,13 @@
 TutorialState tutorial;
 
 const TutStep tutSteps[TUT_STEP_COUNT] = {
-    {"Meet Igor",
-     "Your loyal servant Igor is waiting by your coffin. Click him to talk. Follow the yellow arrow."},
+    {"Meet Igor", "Your loyal servant Igor is waiting by your coffin. Click him to talk. Follow the yellow arrow."},
     {"Stretch your legs",
      "Click the ground to walk. Turn the camera with the arrow keys, zoom with the mouse wheel, press R to run. "
      "Walk out through the keep's door."},
     {"Gear up",
      "Open the flashing Items tab. Click your Bone dagger to wield it, then click the Bronze platebody to wear it."},
-    {"Check your gear",
-     "Open the flashing Gear tab (the little helmet) to see what you're wearing and your bonuses."},
+    {"Check your gear", "Open the flashing Gear tab (the little helmet) to see what you're wearing and your bonuses."},
     {"First blood",
      "Go out the castle gate (east) and click a goblin to attack it. Try the SPEC orb under your run orb "
      "mid-fight!"},
@@ -78,10 +76,8 @@ static std::vector<Item> giftOnReaching(int step) {
 
 static void giveGift(const std::vector<Item>& gift) {
     for (const Item& it : gift) {
-        if (it.kind == ITEM_COINS)
-            giveCoins(it.count);
-        else
-            giveEssence(it.count);
+        if (it.kind == ITEM_COINS) giveCoins(it.count);
+        else giveEssence(it.count);
     }
 }
 

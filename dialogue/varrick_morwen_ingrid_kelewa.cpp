@@ -31,8 +31,9 @@ void varrickTalk(int npc) {
                [] {
                    quests.qCount = QCOUNT_HEART_WANTED;
                    questStart("Blood Debt");
-                   hint("The Crimson Archon lurks at the top of the Bloodwastes (wilderness level ~35). Cross the "
-                        "bridge north of Castle Nox or Batbridge.");
+                   hint(
+                       "The Crimson Archon lurks at the top of the Bloodwastes (wilderness level ~35). Cross the "
+                       "bridge north of Castle Nox or Batbridge.");
                }},
               {"Do your own errands, Count.",
                replyWith(npc, "I have. For nine centuries. That's why I have YOU now.")}},
@@ -52,8 +53,7 @@ void varrickTalk(int npc) {
                  giveXp(SKILL_ATTACK, 6000);
                  giveXp(SKILL_STRENGTH, 6000);
                  giveXp(SKILL_DEFENCE, 6000);
-                 questComplete("Blood Debt",
-                               "Archon's Requiem (spec: Requiem Tide), 6000 Attack/Strength/Defence XP");
+                 questComplete("Blood Debt", "Archon's Requiem (spec: Requiem Tide), 6000 Attack/Strength/Defence XP");
              }));
         return;
     }
@@ -82,8 +82,9 @@ void morwenTalk(int npc) {
                    quests.qBat = QBAT_OFFERING;
                    quests.batOffered = 0;
                    questStart("Rites of the Bridge");
-                   hint("Click bones in your inventory while standing next to an altar to offer them. Old Fennick "
-                        "sells bones.");
+                   hint(
+                       "Click bones in your inventory while standing next to an altar to offer them. Old Fennick "
+                       "sells bones.");
                }},
               {"I keep my bones, thanks.", replyWith(npc, "Wise. They're holding you up.")}},
              {});
@@ -109,8 +110,7 @@ void morwenTalk(int npc) {
              }));
         return;
     }
-    talk(npc,
-         {they("The altar is always open. Kneel to restore your incantations, child. Then go and be terrible.")},
+    talk(npc, {they("The altar is always open. Kneel to restore your incantations, child. Then go and be terrible.")},
          {{"Pray at the altar for me.", [] { prayAtAltar(); }}, {"Farewell.", {}}}, {});
 }
 
@@ -131,8 +131,9 @@ void ingridTalk(int npc) {
                [] {
                    quests.qCold = QCOLD_SHARDS_WANTED;
                    questStart("Cold Comfort");
-                   hint("Frost wraiths drift in the east of Rimeveil Peaks. Their attacks are magic: try the Ward of "
-                        "Hexes.");
+                   hint(
+                       "Frost wraiths drift in the east of Rimeveil Peaks. Their attacks are magic: try the Ward of "
+                       "Hexes.");
                }},
               {"Not my problem.", replyWith(npc, "Nobody's problem is nobody's. Until it's everybody's.")}},
              {});
@@ -198,14 +199,14 @@ void kelewaTalk(int npc) {
         return;
     }
     if (quests.qVenom == QVENOM_SACS_WANTED) {
-        oneLine(npc,
-                TextFormat("Venom sacs: %d of %d. The spiders are east of the port, in the deep jungle.",
-                           heldCount(VENOM_SACS), VENOM_SACS.n));
+        oneLine(npc, TextFormat("Venom sacs: %d of %d. The spiders are east of the port, in the deep jungle.",
+                                heldCount(VENOM_SACS), VENOM_SACS.n));
         return;
     }
     if (quests.qVenom == QVENOM_BROODMOTHER_AWAKE) {
-        oneLine(npc, "The Broodmother, friend! South-east, past the vine-callers. Bring antivenom. Oh wait, I "
-                     "haven't made any yet.");
+        oneLine(npc,
+                "The Broodmother, friend! South-east, past the vine-callers. Bring antivenom. Oh wait, I "
+                "haven't made any yet.");
         return;
     }
     if (venomReady()) {

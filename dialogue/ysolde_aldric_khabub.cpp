@@ -95,16 +95,16 @@ void aldricTalk(int npc) {
                    quests.qDragon = QDRAGON_HUNTING;
                    questStart("The Emberwing");
                    giveGoods(KITESHIELD);
-                   hint("Follow the road south past the Stone Circle to the Dragon's Roost. Wear the Dragonward "
-                        "kiteshield!");
+                   hint(
+                       "Follow the road south past the Stone Circle to the Dragon's Roost. Wear the Dragonward "
+                       "kiteshield!");
                }},
               {"Dragons? No thank you.", replyWith(npc, "Wise. Cowardly, but wise. The offer stands.")}},
              {});
         return;
     }
     if (quests.qDragon == QDRAGON_HUNTING) {
-        talk(npc,
-             {they("Scorchwing still lives. South of the Stone Circle, then keep going. Wear the kiteshield!")},
+        talk(npc, {they("Scorchwing still lives. South of the Stone Circle, then keep going. Wear the kiteshield!")},
              {{"I lost the kiteshield...", [npc] { replaceKiteshield(npc); }}, {"On my way.", {}}}, {});
         return;
     }
@@ -150,8 +150,9 @@ void khabubTalk(int npc) {
                [] {
                    quests.qKhab = QKHAB_HUNTING;
                    questStart("Send Me Location");
-                   hint("Find Pharaoh Ankh-Ra in front of the Sun Pyramid, north-east of the bazaar. He's level "
-                        "120: bring food.");
+                   hint(
+                       "Find Pharaoh Ankh-Ra in front of the Sun Pyramid, north-east of the bazaar. He's level "
+                       "120: bring food.");
                }},
               {"He sounds dangerous.",
                replyWith(npc, "Brother. Everybody is dangerous. Is about who is MORE dangerous.")}},

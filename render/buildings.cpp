@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "core/palette.h"
-#include "render/object_shapes.h"
 #include "render/figure_colours.h"
+#include "render/object_shapes.h"
 #include "render/world_objects_draw.h"
 #include "world/day_clock.h"
 #include "world/map.h"
@@ -156,7 +156,7 @@ void standingStone(const CellAt& c, int x, int z, float t) {
     if (summoning && x == 80 && z == 54) {  // the Stone Circle's summoning rings round (76.5, 54.5)
         for (int i = 0; i < 3; i++)
             drawCircle3D({76.5f, 0.03f + 0.01f * i, 54.5f}, 1.5f + 0.6f * i + 0.1f * std::sin(2 * t), {1, 0, 0}, 90.0f,
-                       glowRgb(200, 60, 255, 220));
+                         glowRgb(200, 60, 255, 220));
     }
 }
 
@@ -301,31 +301,31 @@ bool summoningActive() { return quests.qDemon == QDEMON_DUSKFANG_GIVEN || quests
 bool drawBuiltObject(int code, int x, int z, float X, float Z, float t) {
     CellAt c{X, Z, shadeV[cellIdx(x, z)]};
     switch (code) {
-    case OBJ_CASTLE_WALL: castleWall(c, x, z); return true;
-    case OBJ_COFFIN: coffin(c); return true;
-    case OBJ_GRAVESTONE: gravestone(c); return true;
-    case OBJ_HUT: hut(c); return true;
-    case OBJ_TORCH: torch(c, x, t); return true;
-    case OBJ_FOUNTAIN: fountain(c, x, t); return true;
-    case OBJ_MARKET_STALL: marketStall(c, x, z); return true;
-    case OBJ_HOUSE: house(c); return true;
-    case OBJ_BANK_WALL: bankWall(c, x, z); return true;
-    case OBJ_BANK_BOOTH: bankBooth(c); return true;
-    case OBJ_LAMP_POST: lampPost(c, x, t); return true;
-    case OBJ_STANDING_STONE: standingStone(c, x, z, t); return true;
-    case OBJ_GARGOYLE: gargoyle(c); return true;
-    case OBJ_BENCH: bench(c); return true;
-    case OBJ_TOWER_WALL: towerWall(c, x, z); return true;
-    case OBJ_BOOKSHELF: bookshelf(c, x); return true;
-    case OBJ_DESK: desk(c); return true;
-    case OBJ_CRATE: crate(c); return true;
-    case OBJ_FERRY: ferry(c, x, t); return true;
-    case OBJ_ROPE_LADDER: ropeLadder(c); return true;
-    case OBJ_FIRE: fire(c, x, z, t); return true;
-    case OBJ_COOKING_RANGE: cookingRange(c, t); return true;
-    case OBJ_SUN_PYRAMID: sunPyramid(c); return true;
-    case OBJ_SANDSTONE_HOUSE: sandstoneHouse(c); return true;
-    case OBJ_OBELISK: obelisk(c); return true;
-    default: return false;
+        case OBJ_CASTLE_WALL: castleWall(c, x, z); return true;
+        case OBJ_COFFIN: coffin(c); return true;
+        case OBJ_GRAVESTONE: gravestone(c); return true;
+        case OBJ_HUT: hut(c); return true;
+        case OBJ_TORCH: torch(c, x, t); return true;
+        case OBJ_FOUNTAIN: fountain(c, x, t); return true;
+        case OBJ_MARKET_STALL: marketStall(c, x, z); return true;
+        case OBJ_HOUSE: house(c); return true;
+        case OBJ_BANK_WALL: bankWall(c, x, z); return true;
+        case OBJ_BANK_BOOTH: bankBooth(c); return true;
+        case OBJ_LAMP_POST: lampPost(c, x, t); return true;
+        case OBJ_STANDING_STONE: standingStone(c, x, z, t); return true;
+        case OBJ_GARGOYLE: gargoyle(c); return true;
+        case OBJ_BENCH: bench(c); return true;
+        case OBJ_TOWER_WALL: towerWall(c, x, z); return true;
+        case OBJ_BOOKSHELF: bookshelf(c, x); return true;
+        case OBJ_DESK: desk(c); return true;
+        case OBJ_CRATE: crate(c); return true;
+        case OBJ_FERRY: ferry(c, x, t); return true;
+        case OBJ_ROPE_LADDER: ropeLadder(c); return true;
+        case OBJ_FIRE: fire(c, x, z, t); return true;
+        case OBJ_COOKING_RANGE: cookingRange(c, t); return true;
+        case OBJ_SUN_PYRAMID: sunPyramid(c); return true;
+        case OBJ_SANDSTONE_HOUSE: sandstoneHouse(c); return true;
+        case OBJ_OBELISK: obelisk(c); return true;
+        default: return false;
     }
 }

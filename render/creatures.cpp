@@ -69,8 +69,9 @@ void drawGator(Vector3 pos, float yaw, float walk, float t, float scale) {
         drawCube({s * 0.1f, 0.33f, 0.5f}, 0.07f, glowRgb(230, 200, 40));
         drawBox({s * 0.1f, 0.33f, 0.53f}, 0.03f, 0.06f, 0.02f, glow(EYE_BLACK));
     }
-    fourLegs(0.25f, 0.13f, 0.28f, 30.0f, walk, {0, 1, 0},
-             [&](int sx, int) { drawBox({sx * 0.06f, -0.06f, 0}, 0.14f, 0.1f, 0.1f, bodyC); });
+    fourLegs(0.25f, 0.13f, 0.28f, 30.0f, walk, {0, 1, 0}, [&](int sx, int) {
+        drawBox({sx * 0.06f, -0.06f, 0}, 0.14f, 0.1f, 0.1f, bodyC);
+    });
     float w = 25.0f * std::sin(2.5f * t + walk);
     matPush();
     matTranslate(0, 0.18f, -0.45f);

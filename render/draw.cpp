@@ -396,8 +396,8 @@ void sphereTris(Tris& t, int rings, int slices) {
 void sphereNow(Vector3 centre, float radius, int rings, int slices, Paint p) {
     if (view.on) {
         Matrix m = currentFrame();
-        float scale = std::max({Vector3Length({m.m0, m.m1, m.m2}), Vector3Length({m.m4, m.m5, m.m6}),
-                                Vector3Length({m.m8, m.m9, m.m10})});
+        float scale = std::max(
+            {Vector3Length({m.m0, m.m1, m.m2}), Vector3Length({m.m4, m.m5, m.m6}), Vector3Length({m.m8, m.m9, m.m10})});
         sphereDetail(Vector3Transform(centre, m), radius * scale, rings, slices);
     }
     Tris t = trisFor(centre, radius);
@@ -445,7 +445,6 @@ struct Deferred {
 bool deferring = false;
 std::vector<Deferred> deferred;
 
-
 // True when p must wait: it is translucent and the pass defers translucent parts.
 bool defers(Paint p) { return deferring && p.col.a < 255; }
 
@@ -466,15 +465,15 @@ void queue(int kind, Vector3 a, Vector3 b, Vector3 size, Paint p, int sides = 0,
 
 void emit(const Deferred& d) {
     switch (d.kind) {
-    case PRIM_BOX: boxNow(d.a, d.size.x, d.size.y, d.size.z, d.p); break;
-    case PRIM_BOX_WIRES: boxWiresNow(d.a, d.size.x, d.size.y, d.size.z, d.p); break;
-    case PRIM_CYLINDER: cylinderNow(d.a, d.size.x, d.size.y, d.size.z, d.sides, d.p); break;
-    case PRIM_CYLINDER_EX: cylinderExNow(d.a, d.b, d.size.x, d.size.y, d.sides, d.p); break;
-    case PRIM_SPHERE: sphereNow(d.a, d.size.x, d.sides, d.slices, d.p); break;
-    case PRIM_LINE: lineNow(d.a, d.b, d.p); break;
-    case PRIM_CIRCLE: circleNow(d.a, d.size.x, d.b, d.degrees, d.p); break;
-    case PRIM_TILE: tileFacesNow(d.a, d.size.x, d.size.y, d.size.z, d.sides, d.p); break;
-    default: break;
+        case PRIM_BOX: boxNow(d.a, d.size.x, d.size.y, d.size.z, d.p); break;
+        case PRIM_BOX_WIRES: boxWiresNow(d.a, d.size.x, d.size.y, d.size.z, d.p); break;
+        case PRIM_CYLINDER: cylinderNow(d.a, d.size.x, d.size.y, d.size.z, d.sides, d.p); break;
+        case PRIM_CYLINDER_EX: cylinderExNow(d.a, d.b, d.size.x, d.size.y, d.sides, d.p); break;
+        case PRIM_SPHERE: sphereNow(d.a, d.size.x, d.sides, d.slices, d.p); break;
+        case PRIM_LINE: lineNow(d.a, d.b, d.p); break;
+        case PRIM_CIRCLE: circleNow(d.a, d.size.x, d.b, d.degrees, d.p); break;
+        case PRIM_TILE: tileFacesNow(d.a, d.size.x, d.size.y, d.size.z, d.sides, d.p); break;
+        default: break;
     }
 }
 
@@ -565,7 +564,7 @@ const ViewFrustum& drawView() { return view; }
 void sphereDetail(Vector3 worldCentre, float worldRadius, int& rings, int& slices) {
     if (!view.on || worldRadius <= 0) return;
     float d = Vector3Distance(worldCentre, view.eye);
-    if (d <= 2 * worldRadius) return;  // close enough to fill the view: as asked
+    if (d <= 2 * worldRadius) return;                                 // close enough to fill the view: as asked
     float px = worldRadius * view.pixelsPerUnit / (d - worldRadius);  // its radius on the screen, a little over
     // A polygon of n sides strays r (1 - cos(pi / n)) inside the circle it stands for; keep that
     // under a third of a pixel. The rings share the half turn from pole to pole, so half as many.
@@ -603,17 +602,20 @@ const char* const COLOUR_VS_330 =
     "#version 330\n"
     "in vec3 vertexPosition; in vec4 vertexColor; flat out vec4 fragColor; uniform mat4 mvp;\n"
     "void main() { fragColor = vertexColor; gl_Position = mvp * vec4(vertexPosition, 1.0); }\n";
-const char* const COLOUR_FS_330 = "#version 330\n"
-                                  "flat in vec4 fragColor; out vec4 finalColor;\n"
-                                  "void main() { finalColor = fragColor; }\n";
-const char* const COLOUR_VS_120 = "#version 120\n"
-                                  "attribute vec3 vertexPosition; attribute vec4 vertexColor; varying vec4 fragColor;\n"
-                                  "uniform mat4 mvp;\n"
-                                  "void main() { fragColor = vertexColor;"
-                                  " gl_Position = mvp * vec4(vertexPosition, 1.0); }\n";
-const char* const COLOUR_FS_120 = "#version 120\n"
-                                  "varying vec4 fragColor;\n"
-                                  "void main() { gl_FragColor = fragColor; }\n";
+const char* const COLOUR_FS_330 =
+    "#version 330\n"
+    "flat in vec4 fragColor; out vec4 finalColor;\n"
+    "void main() { finalColor = fragColor; }\n";
+const char* const COLOUR_VS_120 =
+    "#version 120\n"
+    "attribute vec3 vertexPosition; attribute vec4 vertexColor; varying vec4 fragColor;\n"
+    "uniform mat4 mvp;\n"
+    "void main() { fragColor = vertexColor;"
+    " gl_Position = mvp * vec4(vertexPosition, 1.0); }\n";
+const char* const COLOUR_FS_120 =
+    "#version 120\n"
+    "varying vec4 fragColor;\n"
+    "void main() { gl_FragColor = fragColor; }\n";
 
 Shader colourShader = {0, nullptr};
 bool colourShaderTried = false;

@@ -86,23 +86,23 @@ struct Prim {
     Vector3 size = {0, 0, 0};    // local: box w, h, l; cylinders (rStart, rEnd, height); sphere radius in x
     Color col = NO_COLOUR;
     bool glow = false;
-    int sides = 0;  // cylinders; rings for spheres; the side mask of tile faces
-    int depth = 0;  // matrix depth when drawn
-    int verts = 0;  // vertices the graphics library sends for it
-    Matrix frame = {};  // the frame it was drawn in
+    int sides = 0;            // cylinders; rings for spheres; the side mask of tile faces
+    int depth = 0;            // matrix depth when drawn
+    int verts = 0;            // vertices the graphics library sends for it
+    Matrix frame = {};        // the frame it was drawn in
     bool blend = true;        // drawn with colour blending on
     bool colourOnly = false;  // drawn with the colour-only shader (no texture fetch)
 };
 
 struct DrawRecord {
-    bool on = false;         // primitives go to the recorder, not to the graphics library
-    bool keepPrims = true;   // keep each primitive (off: only count, as the benchmarks do)
+    bool on = false;        // primitives go to the recorder, not to the graphics library
+    bool keepPrims = true;  // keep each primitive (off: only count, as the benchmarks do)
     std::vector<Prim> prims;
-    long long count = 0;     // primitives drawn since recording started
+    long long count = 0;  // primitives drawn since recording started
     long long verts = 0;
-    int depth = 0;           // current matrix depth (pushes minus pops)
+    int depth = 0;  // current matrix depth (pushes minus pops)
     int maxDepth = 0;
-    int badPops = 0;         // pops with nothing pushed
+    int badPops = 0;  // pops with nothing pushed
 };
 
 extern DrawRecord drawRec;
@@ -161,4 +161,3 @@ int cylinderVerts(float rTop, int sides);
 int cylinderExVerts(Vector3 a, Vector3 b, float ra, float rb, int sides);
 int sphereVerts(int rings, int slices);
 int tileFacesVerts(int sides);
-

@@ -161,16 +161,16 @@ void furTent(Vector3 pos) {
 
 Color tileColEast(int kind, int x, int z, float time) {
     switch (kind) {
-    case 17: return (3 * z + x) % 4 == 0 ? rgb(222, 228, 238) : rgb(235, 240, 248);
-    case 18: return ColorLerp(rgb(150, 195, 225), rgb(190, 220, 240), 0.5f + 0.5f * std::sin(0.7f * x + 0.4f * z));
-    case 19: return (3 * x + 7 * z) % 5 == 0 ? rgb(38, 85, 35) : rgb(46, 98, 40);
-    case 20: return (x + z) % 2 == 0 ? rgb(48, 43, 52) : rgb(58, 52, 62);
-    case 21:
-        if ((7 * x + 13 * z) % 11 == 0) return rgb(70, 30, 30);
-        return ColorLerp(rgb(88, 52, 42), rgb(110, 70, 55), 0.5f + 0.5f * std::sin(0.45f * x + 0.3f * z));
-    case 22: return rgb((int)(120 + 20 * std::sin(1.5f * time + 0.6f * x)), 8, 20);
-    case 23: return (3 * z + x) % 4 == 0 ? rgb(120, 112, 100) : rgb(136, 126, 112);
-    default: return rgb(255, 0, 255);
+        case 17: return (3 * z + x) % 4 == 0 ? rgb(222, 228, 238) : rgb(235, 240, 248);
+        case 18: return ColorLerp(rgb(150, 195, 225), rgb(190, 220, 240), 0.5f + 0.5f * std::sin(0.7f * x + 0.4f * z));
+        case 19: return (3 * x + 7 * z) % 5 == 0 ? rgb(38, 85, 35) : rgb(46, 98, 40);
+        case 20: return (x + z) % 2 == 0 ? rgb(48, 43, 52) : rgb(58, 52, 62);
+        case 21:
+            if ((7 * x + 13 * z) % 11 == 0) return rgb(70, 30, 30);
+            return ColorLerp(rgb(88, 52, 42), rgb(110, 70, 55), 0.5f + 0.5f * std::sin(0.45f * x + 0.3f * z));
+        case 22: return rgb((int)(120 + 20 * std::sin(1.5f * time + 0.6f * x)), 8, 20);
+        case 23: return (3 * z + x) % 4 == 0 ? rgb(120, 112, 100) : rgb(136, 126, 112);
+        default: return rgb(255, 0, 255);
     }
 }
 
@@ -178,18 +178,18 @@ bool skullPostRedEyes(int x, int z) { return x > 167 && z >= 1 && z <= 19 && 2 *
 
 bool drawObjEastAt(int code, int x, int z, Vector3 pos, float time, const ObjCell& cell) {
     switch (code) {
-    case 49: oreRock(x, pos, time, cell); return true;
-    case 50: furnace(x, pos, time); return true;
-    case 51: anvil(pos); return true;
-    case 52: bloodAltar(pos, time); return true;
-    case 53: frostpine(pos, cell.shade); return true;
-    case 54: vinewood(x, pos, time, cell.shade); return true;
-    case 55: gothicWall(x, z, pos, cell); return true;
-    case 56: blackSpire(pos, time); return true;
-    case 58: skullPost(x, z, pos); return true;
-    case 59: iceBoulder(x, z, pos); return true;
-    case 60: furTent(pos); return true;
-    default: return false;  // 57 is the spire's filler cell
+        case 49: oreRock(x, pos, time, cell); return true;
+        case 50: furnace(x, pos, time); return true;
+        case 51: anvil(pos); return true;
+        case 52: bloodAltar(pos, time); return true;
+        case 53: frostpine(pos, cell.shade); return true;
+        case 54: vinewood(x, pos, time, cell.shade); return true;
+        case 55: gothicWall(x, z, pos, cell); return true;
+        case 56: blackSpire(pos, time); return true;
+        case 58: skullPost(x, z, pos); return true;
+        case 59: iceBoulder(x, z, pos); return true;
+        case 60: furTent(pos); return true;
+        default: return false;  // 57 is the spire's filler cell
     }
 }
 

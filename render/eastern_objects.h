@@ -11,12 +11,12 @@ Color tileColEast(int kind, int x, int z, float time);
 
 // What an object's drawing reads of its cell and the world.
 struct ObjCell {
-    bool depleted = false;             // the cell's recovery timer is running
-    int metal = 0;                     // an ore rock's metal, 0..6
-    Color metalCol = {0, 0, 0, 255};   // that metal's colour and accent
+    bool depleted = false;            // the cell's recovery timer is running
+    int metal = 0;                    // an ore rock's metal, 0..6
+    Color metalCol = {0, 0, 0, 255};  // that metal's colour and accent
     Color metalAccent = {0, 0, 0, 255};
-    int shade = 0;                     // the cell's small brightness offset
-    bool night = false;                // the day clock is past nightfall
+    int shade = 0;       // the cell's small brightness offset
+    bool night = false;  // the day clock is past nightfall
 };
 
 // Draws the object of code 49 to 60 (except 57, the spire's filler) at pos and returns true;

@@ -117,14 +117,14 @@ void drawParticles() {
 void drawSpecFx(const SpecFx& fx) {
     float p = fx.dur > 0 ? std::min(fx.t / fx.dur, 1.0f) : 1.0f;
     switch (fx.kind) {
-    case FX_ICE_SPIKES: iceSpikes(fx, p); break;
-    case FX_FLAMES: flames(fx, p); break;
-    case FX_BATS: bats(fx, p); break;
-    case FX_CLONE: clone(fx, p); break;
-    case FX_SOUL_ORBS: soulOrbs(fx, p); break;
-    case FX_BLOOD_RING: bloodRing(fx, p); break;
-    case FX_LIGHTNING: lightning(fx, p); break;
-    default: break;
+        case FX_ICE_SPIKES: iceSpikes(fx, p); break;
+        case FX_FLAMES: flames(fx, p); break;
+        case FX_BATS: bats(fx, p); break;
+        case FX_CLONE: clone(fx, p); break;
+        case FX_SOUL_ORBS: soulOrbs(fx, p); break;
+        case FX_BLOOD_RING: bloodRing(fx, p); break;
+        case FX_LIGHTNING: lightning(fx, p); break;
+        default: break;
     }
 }
 

@@ -46,44 +46,42 @@ void stripEffect(int type, int i, float y, float z, float w, Color trim, float T
 void hemEffect(int type, float z, float w6, Paint edge, Color trim, float T) {
     const float h = HEM_Y;
     switch (type) {
-    case ELEMENT_FLAME:
-        for (int j = -4; j <= 4; j++) {
-            float v = std::fabs(std::sin(1.7f * j + 9.0f * T)) * 0.08f + 0.07f;
-            Paint p = (j % 2 != 0) ? edge : glowRgb(255, 220, 80);
-            drawBox({0.075f * j, h - 0.02f + v / 2, z - 0.01f}, 0.06f, v, 0.035f, p);
-        }
-        break;
-    case ELEMENT_LAVA:
-        for (int j = -2; j <= 2; j++) {
-            float u = wrap01(0.37f * j + 0.8f * T);
-            drawBox({0.12f * j, h - 0.03f - 0.06f * u, z}, 0.035f, 0.03f + 0.05f * u, 0.035f,
-                    glow(ColorLerp(trim, Color{255, 220, 80, 255}, u)));
-        }
-        break;
-    case ELEMENT_WATER:
-        drawBox({0, h - 0.025f, z}, w6, 0.025f, 0.045f, lit(ColorAlpha(Color{200, 240, 255, 255}, 0.7f)));
-        break;
-    case ELEMENT_BLOOD:
-        for (int j = -3; j <= 3; j++) {
-            float u = wrap01(0.29f * j + 0.6f * T);
-            drawBox({0.09f * j, h - 0.03f - 0.08f * u, z}, 0.03f, 0.03f + 0.08f * u, 0.03f, litRgb(150, 0, 15));
-        }
-        break;
-    case ELEMENT_FROST:
-        for (int j = -4; j <= 4; j++) {
-            float a = std::fabs(std::sin(2.7f * j)) * 0.06f + 0.05f;
-            drawBox({0.075f * j, h - a / 2, z}, 0.035f, a, 0.035f, lit(ColorAlpha(trim, 0.9f)));
-        }
-        break;
-    default: break;  // none, void and holy have no hem effect
+        case ELEMENT_FLAME:
+            for (int j = -4; j <= 4; j++) {
+                float v = std::fabs(std::sin(1.7f * j + 9.0f * T)) * 0.08f + 0.07f;
+                Paint p = (j % 2 != 0) ? edge : glowRgb(255, 220, 80);
+                drawBox({0.075f * j, h - 0.02f + v / 2, z - 0.01f}, 0.06f, v, 0.035f, p);
+            }
+            break;
+        case ELEMENT_LAVA:
+            for (int j = -2; j <= 2; j++) {
+                float u = wrap01(0.37f * j + 0.8f * T);
+                drawBox({0.12f * j, h - 0.03f - 0.06f * u, z}, 0.035f, 0.03f + 0.05f * u, 0.035f,
+                        glow(ColorLerp(trim, Color{255, 220, 80, 255}, u)));
+            }
+            break;
+        case ELEMENT_WATER:
+            drawBox({0, h - 0.025f, z}, w6, 0.025f, 0.045f, lit(ColorAlpha(Color{200, 240, 255, 255}, 0.7f)));
+            break;
+        case ELEMENT_BLOOD:
+            for (int j = -3; j <= 3; j++) {
+                float u = wrap01(0.29f * j + 0.6f * T);
+                drawBox({0.09f * j, h - 0.03f - 0.08f * u, z}, 0.03f, 0.03f + 0.08f * u, 0.03f, litRgb(150, 0, 15));
+            }
+            break;
+        case ELEMENT_FROST:
+            for (int j = -4; j <= 4; j++) {
+                float a = std::fabs(std::sin(2.7f * j)) * 0.06f + 0.05f;
+                drawBox({0.075f * j, h - a / 2, z}, 0.035f, a, 0.035f, lit(ColorAlpha(trim, 0.9f)));
+            }
+            break;
+        default: break;  // none, void and holy have no hem effect
     }
 }
 
 }  // namespace
 
-Vector3 voxelCellPos(int column, int row, float s) {
-    return {0.0f, (GRIP_ROW - row) * s, (column - GRIP_COLUMN) * s};
-}
+Vector3 voxelCellPos(int column, int row, float s) { return {0.0f, (GRIP_ROW - row) * s, (column - GRIP_COLUMN) * s}; }
 
 void drawVoxelWeapon(const Weapon& weapon, float s) {
     for (int c = 0; c < ICON_SIZE; c++) {

@@ -65,32 +65,32 @@ void bogTile(int x, int z, float t, int obj, int sides) {
 
 Color groundColour(int code, int x, int z, float t) {
     switch (code) {
-    case TILE_GRASS: return rgb(68, 108, 44);
-    case TILE_PATH: return rgb(150, 130, 95);
-    case TILE_STONE_FLOOR: return odd(x + z) ? rgb(100, 96, 108) : rgb(90, 86, 98);
-    case TILE_DIRT: return rgb(108, 84, 60);
-    case TILE_PAVING: return (z - x) % 4 == 0 ? rgb(112, 106, 98) : rgb(128, 121, 112);
-    case TILE_FLOOR:
-        if (x >= 74 && x <= 76 && z <= 16) return rgb(125, 22, 32);  // the bank's red carpet
-        return odd(x) ? rgb(112, 76, 46) : rgb(102, 68, 40);
-    case TILE_DARK_GRASS: return rgb(58, 100, 40);
-    case TILE_ROCK: return rgb(78, 72, 70);
-    case TILE_ASH: return (7 * x + 3 * z) % 5 == 0 ? rgb(70, 58, 52) : rgb(92, 84, 80);
-    case TILE_CAVE_FLOOR: return odd(x + z) ? rgb(58, 44, 40) : rgb(50, 38, 35);
-    case TILE_PLANKS: return odd(x + z) ? rgb(120, 85, 50) : rgb(105, 72, 42);
-    case TILE_SWAMP: return (5 * x + 3 * z) % 4 == 0 ? rgb(62, 72, 40) : rgb(72, 80, 46);
-    case TILE_SAND: {
-        float k = 0.5f + 0.5f * std::sin(0.35f * x + 0.18f * z) * std::cos(0.27f * z - 0.09f * x);
-        return ColorLerp(rgb(188, 150, 92), rgb(226, 192, 128), k);  // slow dunes across the desert
-    }
-    case TILE_SANDSTONE: return odd(x + z) ? rgb(196, 160, 108) : rgb(182, 146, 96);
-    case TILE_SNOW:
-    case TILE_ICE:
-    case TILE_JUNGLE:
-    case TILE_DARK_COBBLE:
-    case TILE_RED_EARTH:
-    case TILE_GRAVEL: return tileColEast(code, x, z, t);
-    default: return rgb(40, 70, 125);  // water, and any code the ground does not know
+        case TILE_GRASS: return rgb(68, 108, 44);
+        case TILE_PATH: return rgb(150, 130, 95);
+        case TILE_STONE_FLOOR: return odd(x + z) ? rgb(100, 96, 108) : rgb(90, 86, 98);
+        case TILE_DIRT: return rgb(108, 84, 60);
+        case TILE_PAVING: return (z - x) % 4 == 0 ? rgb(112, 106, 98) : rgb(128, 121, 112);
+        case TILE_FLOOR:
+            if (x >= 74 && x <= 76 && z <= 16) return rgb(125, 22, 32);  // the bank's red carpet
+            return odd(x) ? rgb(112, 76, 46) : rgb(102, 68, 40);
+        case TILE_DARK_GRASS: return rgb(58, 100, 40);
+        case TILE_ROCK: return rgb(78, 72, 70);
+        case TILE_ASH: return (7 * x + 3 * z) % 5 == 0 ? rgb(70, 58, 52) : rgb(92, 84, 80);
+        case TILE_CAVE_FLOOR: return odd(x + z) ? rgb(58, 44, 40) : rgb(50, 38, 35);
+        case TILE_PLANKS: return odd(x + z) ? rgb(120, 85, 50) : rgb(105, 72, 42);
+        case TILE_SWAMP: return (5 * x + 3 * z) % 4 == 0 ? rgb(62, 72, 40) : rgb(72, 80, 46);
+        case TILE_SAND: {
+            float k = 0.5f + 0.5f * std::sin(0.35f * x + 0.18f * z) * std::cos(0.27f * z - 0.09f * x);
+            return ColorLerp(rgb(188, 150, 92), rgb(226, 192, 128), k);  // slow dunes across the desert
+        }
+        case TILE_SANDSTONE: return odd(x + z) ? rgb(196, 160, 108) : rgb(182, 146, 96);
+        case TILE_SNOW:
+        case TILE_ICE:
+        case TILE_JUNGLE:
+        case TILE_DARK_COBBLE:
+        case TILE_RED_EARTH:
+        case TILE_GRAVEL: return tileColEast(code, x, z, t);
+        default: return rgb(40, 70, 125);  // water, and any code the ground does not know
     }
 }
 
@@ -98,10 +98,10 @@ bool lavaSparkAt(int x, int z, float t) { return ((int)(2 * t) + 13 * x + 7 * z)
 
 float tileCentreY(int code) {
     switch (code) {
-    case TILE_LAVA: return -0.08f;
-    case TILE_BOG: return -0.15f;
-    case TILE_BLOOD_RIVER: return -0.18f;
-    default: return isWater(code) ? -0.18f : -0.05f;
+        case TILE_LAVA: return -0.08f;
+        case TILE_BOG: return -0.15f;
+        case TILE_BLOOD_RIVER: return -0.18f;
+        default: return isWater(code) ? -0.18f : -0.05f;
     }
 }
 
@@ -127,13 +127,13 @@ bool drawGroundTile(int x, int z, float t, int sides) {
     int i = cellIdx(x, z);
     int code = tileT[i];
     switch (code) {
-    case TILE_LAVA: lavaTile(x, z, t, sides); return false;
-    case TILE_BOG: bogTile(x, z, t, objT[i], sides); return false;
-    case TILE_BLOOD_RIVER:
-        tileBox((float)x, tileCentreY(code), (float)z, sides,
-                glowRgb((int)(120 + 20 * std::sin(1.5f * t + 0.6f * x)), 8, 20));
-        return false;
-    default: break;
+        case TILE_LAVA: lavaTile(x, z, t, sides); return false;
+        case TILE_BOG: bogTile(x, z, t, objT[i], sides); return false;
+        case TILE_BLOOD_RIVER:
+            tileBox((float)x, tileCentreY(code), (float)z, sides,
+                    glowRgb((int)(120 + 20 * std::sin(1.5f * t + 0.6f * x)), 8, 20));
+            return false;
+        default: break;
     }
     Color c = groundColour(code, x, z, t);
     tileBox((float)x, tileCentreY(code), (float)z, sides, lit(shadeC(c, shadeV[i])));

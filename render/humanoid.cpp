@@ -210,79 +210,79 @@ ArmPose weaponArmPose(int mode, float attack, bool aiming, float walk) {
     float p = 1.0f - attack;
     if (mode > POSE_LASH || mode < 0) mode = POSE_CAST;
     switch (mode) {
-    case POSE_SLASH:
-        if (p < 0.3f) {
-            float t = p / 0.3f;
-            a.pitch = -95 * t;
-            a.yaw = 70 * t;
-        } else if (p < 0.65f) {
-            a.pitch = -95;
-            a.yaw = 70 - 150 * easeOut((p - 0.3f) / 0.35f);
-        } else {
-            float v = 1 - (p - 0.65f) / 0.35f;
-            a.pitch = -95 * v;
-            a.yaw = -80 * v;
-        }
-        break;
-    case POSE_STAB:
-        if (p < 0.35f) {
-            float t = p / 0.35f;
-            a.pitch = -80 * t;
-            a.shoulderZ = -0.14f * t;
-        } else if (p < 0.55f) {
-            a.pitch = -90;
-            a.shoulderZ = 0.46f * easeOut((p - 0.35f) / 0.2f) - 0.14f;
-        } else {
-            float v = 1 - (p - 0.55f) / 0.45f;
-            a.pitch = -90 * v;
-            a.shoulderZ = 0.32f * v;
-        }
-        break;
-    case POSE_CRUSH:
-        if (p < 0.4f) {
-            a.pitch = -195 * easeOut(p / 0.4f);
-        } else if (p < 0.55f) {
-            a.pitch = 165 * (p - 0.4f) / 0.15f - 195;
-        } else {
-            a.pitch = -30 * (1 - (p - 0.55f) / 0.45f);
-        }
-        break;
-    case POSE_CAST: a.pitch = -85 * std::sin(std::min(1.4f * p, 1.0f) * PI_F); break;
-    case POSE_TOOL:
-        if (p < 0.3f) {
-            float e = easeOut(p / 0.3f);
-            a.pitch = -130 * e;
-            a.yaw = 40 * e;
-        } else if (p < 0.5f) {
-            float u = (p - 0.3f) / 0.2f;
-            a.pitch = 85 * u * u - 130;
-            a.yaw = 40 - 55 * u;
-        } else {
-            float v = 1 - 2 * (p - 0.5f);
-            a.pitch = -45 * v;
-            a.yaw = -15 * v;
-        }
-        break;
-    case POSE_SHOOT:
-        a.pitch = -90 * easeOut(std::min(4 * p, 1.0f));
-        if (p > 0.8f) a.pitch *= (1 - p) / 0.2f;
-        a.yaw = -12;
-        break;
-    case POSE_LASH:
-        if (p < 0.35f) {
-            float e = easeOut(p / 0.35f);
-            a.pitch = -165 * e;
-            a.yaw = 25 * e;
-        } else if (p < 0.5f) {
-            float u = (p - 0.35f) / 0.15f;
-            a.pitch = 100 * u - 165;
-            a.yaw = 25 - 35 * u;
-        } else {
-            float v = 1 - 2 * (p - 0.5f);
-            a.pitch = -65 * v;
-            a.yaw = -10 * v;
-        }
-        break;
+        case POSE_SLASH:
+            if (p < 0.3f) {
+                float t = p / 0.3f;
+                a.pitch = -95 * t;
+                a.yaw = 70 * t;
+            } else if (p < 0.65f) {
+                a.pitch = -95;
+                a.yaw = 70 - 150 * easeOut((p - 0.3f) / 0.35f);
+            } else {
+                float v = 1 - (p - 0.65f) / 0.35f;
+                a.pitch = -95 * v;
+                a.yaw = -80 * v;
+            }
+            break;
+        case POSE_STAB:
+            if (p < 0.35f) {
+                float t = p / 0.35f;
+                a.pitch = -80 * t;
+                a.shoulderZ = -0.14f * t;
+            } else if (p < 0.55f) {
+                a.pitch = -90;
+                a.shoulderZ = 0.46f * easeOut((p - 0.35f) / 0.2f) - 0.14f;
+            } else {
+                float v = 1 - (p - 0.55f) / 0.45f;
+                a.pitch = -90 * v;
+                a.shoulderZ = 0.32f * v;
+            }
+            break;
+        case POSE_CRUSH:
+            if (p < 0.4f) {
+                a.pitch = -195 * easeOut(p / 0.4f);
+            } else if (p < 0.55f) {
+                a.pitch = 165 * (p - 0.4f) / 0.15f - 195;
+            } else {
+                a.pitch = -30 * (1 - (p - 0.55f) / 0.45f);
+            }
+            break;
+        case POSE_CAST: a.pitch = -85 * std::sin(std::min(1.4f * p, 1.0f) * PI_F); break;
+        case POSE_TOOL:
+            if (p < 0.3f) {
+                float e = easeOut(p / 0.3f);
+                a.pitch = -130 * e;
+                a.yaw = 40 * e;
+            } else if (p < 0.5f) {
+                float u = (p - 0.3f) / 0.2f;
+                a.pitch = 85 * u * u - 130;
+                a.yaw = 40 - 55 * u;
+            } else {
+                float v = 1 - 2 * (p - 0.5f);
+                a.pitch = -45 * v;
+                a.yaw = -15 * v;
+            }
+            break;
+        case POSE_SHOOT:
+            a.pitch = -90 * easeOut(std::min(4 * p, 1.0f));
+            if (p > 0.8f) a.pitch *= (1 - p) / 0.2f;
+            a.yaw = -12;
+            break;
+        case POSE_LASH:
+            if (p < 0.35f) {
+                float e = easeOut(p / 0.35f);
+                a.pitch = -165 * e;
+                a.yaw = 25 * e;
+            } else if (p < 0.5f) {
+                float u = (p - 0.35f) / 0.15f;
+                a.pitch = 100 * u - 165;
+                a.yaw = 25 - 35 * u;
+            } else {
+                float v = 1 - 2 * (p - 0.5f);
+                a.pitch = -65 * v;
+                a.yaw = -10 * v;
+            }
+            break;
     }
     return a;
 }

@@ -25,13 +25,13 @@ enum PoseMode : int {
 // counts as absent.
 struct PoseFx {
     int mode = POSE_SLASH;
-    bool casting = false;  // forces POSE_CAST
-    float useT = 0.0f;     // eat or drink timer, 1 at use falling to 0
-    bool drinking = false; // a bottle (else food) in the shield hand
+    bool casting = false;   // forces POSE_CAST
+    float useT = 0.0f;      // eat or drink timer, 1 at use falling to 0
+    bool drinking = false;  // a bottle (else food) in the shield hand
     Color useCol = PURE_WHITE;
     Color robeCol[ARMOUR_SLOT_COUNT] = {};  // robe trim per worn slot (lit); slots 0..2 are read
-    Color tomeCol = NO_COLOUR;   // lit
-    Color capeTrim = NO_COLOUR;  // unlit
+    Color tomeCol = NO_COLOUR;              // lit
+    Color capeTrim = NO_COLOUR;             // unlit
     int capeKind = ELEMENT_NONE;
     bool aiming = false;
     bool kiteshield = false;

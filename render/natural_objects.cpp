@@ -203,22 +203,22 @@ bool drawNaturalObject(int code, int x, int z, float X, float Z, float t) {
     CellAt c{X, Z, shadeV[i]};
     bool full = depleteT[i] <= 0;
     switch (code) {
-    case OBJ_TREE: tree(c); return true;
-    case OBJ_DEAD_TREE: deadTree(c); return true;
-    case OBJ_HEDGE: hedge(c, x, z); return true;
-    case OBJ_ROSE_BUSH: roseBush(c, x); return true;
-    case OBJ_MOUNT_CINDER: mountCinder(c, t); return true;
-    case OBJ_CAVE_MOUTH: caveMouth(c, t); return true;
-    case OBJ_VOLCANIC_ROCK: volcanicRock(c, x, z); return true;
-    case OBJ_BLOODTHORN_BUSH: bloodthornBush(c, x, t, full); return true;
-    case OBJ_BLOOD_GEYSER: bloodGeyser(c, t, full); return true;
-    case OBJ_OAK: oak(c); return true;
-    case OBJ_WILLOW: willow(c, x, t); return true;
-    case OBJ_BLOODWOOD_TREE: bloodwoodTree(c, x, t); return true;
-    case OBJ_REEDS: reeds(c, x, t); return true;
-    case OBJ_GLOWCAP_MUSHROOMS: glowcaps(c, x, z, t); return true;
-    case OBJ_PALM_TREE: palmTree(c, x, z, t); return true;
-    case OBJ_CACTUS: cactus(c, x, z); return true;
-    default: return false;
+        case OBJ_TREE: tree(c); return true;
+        case OBJ_DEAD_TREE: deadTree(c); return true;
+        case OBJ_HEDGE: hedge(c, x, z); return true;
+        case OBJ_ROSE_BUSH: roseBush(c, x); return true;
+        case OBJ_MOUNT_CINDER: mountCinder(c, t); return true;
+        case OBJ_CAVE_MOUTH: caveMouth(c, t); return true;
+        case OBJ_VOLCANIC_ROCK: volcanicRock(c, x, z); return true;
+        case OBJ_BLOODTHORN_BUSH: bloodthornBush(c, x, t, full); return true;
+        case OBJ_BLOOD_GEYSER: bloodGeyser(c, t, full); return true;
+        case OBJ_OAK: oak(c); return true;
+        case OBJ_WILLOW: willow(c, x, t); return true;
+        case OBJ_BLOODWOOD_TREE: bloodwoodTree(c, x, t); return true;
+        case OBJ_REEDS: reeds(c, x, t); return true;
+        case OBJ_GLOWCAP_MUSHROOMS: glowcaps(c, x, z, t); return true;
+        case OBJ_PALM_TREE: palmTree(c, x, z, t); return true;
+        case OBJ_CACTUS: cactus(c, x, z); return true;
+        default: return false;
     }
 }

@@ -111,8 +111,8 @@ void drawPlayerFigure(float t) {
     Color gear[ARMOUR_SLOT_COUNT];
     playerGearColours(gear, t);
     PoseFx fx = buildPoseFx();
-    drawHumanoid(P.pos, P.yaw, lit(PLAYER_BODY), lit({25, 20, 30, 255}), lit(PLAYER_SKIN),
-                 playerLooks.walkPhase, 1, false, weaponInHand(), playerLooks.swingAnim, gear, &fx);
+    drawHumanoid(P.pos, P.yaw, lit(PLAYER_BODY), lit({25, 20, 30, 255}), lit(PLAYER_SKIN), playerLooks.walkPhase, 1,
+                 false, weaponInHand(), playerLooks.swingAnim, gear, &fx);
     feedingStream(t);
     fishingRod(t);
 }

@@ -42,29 +42,29 @@ void drawSpell(const Proj& p, float T) {
     }
     Vector3 H = projPoint(p, p.t);
     switch (s.kind) {
-    case SPELL_FIRE: drawCube(H, 0.30f, glow(ColorAlpha(s.col, 0.45f))); break;
-    case SPELL_ICE:
-        for (int j = 0; j < 3; j++) {
-            float a = j * 2.09f + 14 * T;
-            drawBox({H.x + 0.2f * std::cos(a), H.y + 0.2f * std::sin(a), H.z}, 0.06f, 0.2f, 0.06f,
-                    glowRgb(235, 250, 255));
-        }
-        break;
-    case SPELL_EARTH:
-        drawBox(H, 0.36f, 0.32f, 0.34f, glowRgb(110, 85, 55));
-        drawBox({H.x + 0.08f, H.y + 0.12f, H.z}, 0.2f, 0.14f, 0.2f, glow(s.col));
-        break;
-    case SPELL_STORM:
-        for (int j = 0; j < 3; j++) {
-            const Vector3& d = p.sparks[j];
-            drawCube({H.x + d.x, H.y + d.y, H.z + d.z}, 0.12f, glow(j == 0 ? PURE_WHITE : s.col));
-        }
-        break;
-    case SPELL_VOID:
-        drawCube(H, 0.42f, glow(ColorAlpha(s.col, 0.4f)));
-        drawCube(H, 0.26f, glowRgb(10, 0, 20));
-        break;
-    default: break;
+        case SPELL_FIRE: drawCube(H, 0.30f, glow(ColorAlpha(s.col, 0.45f))); break;
+        case SPELL_ICE:
+            for (int j = 0; j < 3; j++) {
+                float a = j * 2.09f + 14 * T;
+                drawBox({H.x + 0.2f * std::cos(a), H.y + 0.2f * std::sin(a), H.z}, 0.06f, 0.2f, 0.06f,
+                        glowRgb(235, 250, 255));
+            }
+            break;
+        case SPELL_EARTH:
+            drawBox(H, 0.36f, 0.32f, 0.34f, glowRgb(110, 85, 55));
+            drawBox({H.x + 0.08f, H.y + 0.12f, H.z}, 0.2f, 0.14f, 0.2f, glow(s.col));
+            break;
+        case SPELL_STORM:
+            for (int j = 0; j < 3; j++) {
+                const Vector3& d = p.sparks[j];
+                drawCube({H.x + d.x, H.y + d.y, H.z + d.z}, 0.12f, glow(j == 0 ? PURE_WHITE : s.col));
+            }
+            break;
+        case SPELL_VOID:
+            drawCube(H, 0.42f, glow(ColorAlpha(s.col, 0.4f)));
+            drawCube(H, 0.26f, glowRgb(10, 0, 20));
+            break;
+        default: break;
     }
 }
 

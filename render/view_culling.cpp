@@ -13,9 +13,7 @@ namespace {
 std::vector<SeenBounds> cells;
 std::vector<SeenBounds> characters;
 
-bool sameKey(const int (&a)[SEEN_KEY_LEN], const int (&b)[SEEN_KEY_LEN]) {
-    return std::equal(a, a + SEEN_KEY_LEN, b);
-}
+bool sameKey(const int (&a)[SEEN_KEY_LEN], const int (&b)[SEEN_KEY_LEN]) { return std::equal(a, a + SEEN_KEY_LEN, b); }
 
 }  // namespace
 

@@ -12,8 +12,10 @@
 
 ViewFrustum frustumOfMatrices(Matrix view, Matrix proj, int h) {
     Matrix m = MatrixMultiply(view, proj);
-    float r[4][4] = {
-        {m.m0, m.m4, m.m8, m.m12}, {m.m1, m.m5, m.m9, m.m13}, {m.m2, m.m6, m.m10, m.m14}, {m.m3, m.m7, m.m11, m.m15}};
+    float r[4][4] = {{m.m0, m.m4, m.m8, m.m12},
+                     {m.m1, m.m5, m.m9, m.m13},
+                     {m.m2, m.m6, m.m10, m.m14},
+                     {m.m3, m.m7, m.m11, m.m15}};
     ViewFrustum v;
     v.on = true;
     v.clip = m;

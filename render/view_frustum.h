@@ -11,11 +11,11 @@
 #include "raylib.h"
 
 struct ViewFrustum {
-    bool on = false;            // false: no view is known, everything counts as seen
-    Vector4 planes[6] = {};     // a x + b y + c z + d >= 0 inside: left, right, bottom, top, near, far
-    Vector3 eye = {0, 0, 0};    // the camera's position
-    float pixelsPerUnit = 0.0f; // screen pixels covered by one unit seen face-on at distance 1
-    Matrix clip = {};           // world to clip space: the view, then the projection
+    bool on = false;             // false: no view is known, everything counts as seen
+    Vector4 planes[6] = {};      // a x + b y + c z + d >= 0 inside: left, right, bottom, top, near, far
+    Vector3 eye = {0, 0, 0};     // the camera's position
+    float pixelsPerUnit = 0.0f;  // screen pixels covered by one unit seen face-on at distance 1
+    Matrix clip = {};            // world to clip space: the view, then the projection
     // A part of the screen that something opaque drawn later covers whole, in normalised device
     // coordinates (x and y from -1 to 1, y up); a side on the screen's edge reaches on past it.
     bool covered = false;

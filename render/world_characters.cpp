@@ -67,7 +67,7 @@ void drawWorldCharacters(float t, bool cinematic) {
         // A character's bounds stand for its kind and what changes its shape: fainting, the
         // dragon's breath and the status marks round it.
         const BreathFire* breath = n.type == NPC_SCORCHWING ? breathFireOf(k) : nullptr;
-        int key[SEEN_KEY_LEN] = {n.type,     n.faintT > 0, breath != nullptr, n.stunT > 0 || n.confuseT > 0,
+        int key[SEEN_KEY_LEN] = {n.type,      n.faintT > 0, breath != nullptr, n.stunT > 0 || n.confuseT > 0,
                                  n.bindT > 0, n.curseT > 0};
         drawSeen(characterSeen(k), key, n.pos, 0.3f, true, [&] {
             drawCharacter(n, t, breath);

@@ -101,8 +101,7 @@ DisplayServer serverNamed(const char* display) {
 // Whether a socket whose other end has the address peer is a connection to the display's server.
 bool toTheDisplay(const sockaddr_storage& peer, socklen_t length) {
     if (peer.ss_family == AF_INET) return ntohs(reinterpret_cast<const sockaddr_in&>(peer).sin_port) == server.port;
-    if (peer.ss_family == AF_INET6)
-        return ntohs(reinterpret_cast<const sockaddr_in6&>(peer).sin6_port) == server.port;
+    if (peer.ss_family == AF_INET6) return ntohs(reinterpret_cast<const sockaddr_in6&>(peer).sin6_port) == server.port;
     if (peer.ss_family != AF_UNIX || length <= offsetof(sockaddr_un, sun_path)) return false;
     const char* name = reinterpret_cast<const sockaddr_un&>(peer).sun_path;
     size_t size = length - offsetof(sockaddr_un, sun_path);
@@ -128,8 +127,7 @@ bool displayClosed() {
     for (int fd = 0; fd < guardFds; fd++) {
         sockaddr_storage peer;
         socklen_t length = sizeof peer;
-        if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) != 0 || !toTheDisplay(peer, length))
-            continue;
+        if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) != 0 || !toTheDisplay(peer, length)) continue;
         pollfd p = {fd, closed, 0};
         if (poll(&p, 1, 0) == 1 && (p.revents & closed)) return true;
     }

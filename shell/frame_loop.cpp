@@ -39,8 +39,8 @@
 #include "ui/wilderness_overlay.h"
 #include "world/frame_step.h"
 #include "world/map.h"
-#include "world/open_windows.h"
 #include "world/motion.h"
+#include "world/open_windows.h"
 #include "world/player.h"
 #include "world/player_looks.h"
 #include "world/regions.h"
@@ -303,12 +303,9 @@ static void drawPanels(const FrameInput& in, Vector2 under) {
     drawWildHud(loop.panelX, in.screenH, loop.animClock);
     drawChatBox(in.screenH);
     drawDialogueBox(under, in.screenH);
-    if (windows.bank)
-        drawBankWindow(under, loop.panelX);
-    else if (windows.shop)
-        drawShopWindow(under, loop.panelX);
-    else if (windows.smith)
-        drawSmith(under, loop.panelX);
+    if (windows.bank) drawBankWindow(under, loop.panelX);
+    else if (windows.shop) drawShopWindow(under, loop.panelX);
+    else if (windows.smith) drawSmith(under, loop.panelX);
     tutorialDrawUI(under, in.screenH, loop.animClock);
     if (ui.adminOpen) adminDraw(under, loop.panelX);
     drawQuestPopup(loop.panelX);
@@ -334,10 +331,8 @@ void drawFrame(const FrameInput& in) {
     drawTalkHead(loop.animClock);  // into its own picture, before the frame opens
     BeginDrawing();
     // The side panel covers the screen right of panelX, the chat box its bottom left.
-    if (loop.cinematic)
-        drawWorldPass(camera, loop.animClock, true, 0);
-    else
-        drawWorldPass(camera, loop.animClock, false, loop.panelX, chatBoxRect(in.screenH));
+    if (loop.cinematic) drawWorldPass(camera, loop.animClock, true, 0);
+    else drawWorldPass(camera, loop.animClock, false, loop.panelX, chatBoxRect(in.screenH));
     if (loop.cinematic) {
         if (frameHooks.drawOverlays) frameHooks.drawOverlays(in.screenW, in.screenH);
     } else {

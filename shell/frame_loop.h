@@ -28,19 +28,19 @@ constexpr int MIN_SCREEN_H = 720;
 // The frame loop's state, read by the code that draws or takes input during play. The loop owns
 // it; resetFrameLoop puts it back by assigning a fresh record.
 struct FrameLoop {
-    float frameDt = 0.0f;                 // the current frame's time
-    float animClock = 0.0f;               // seconds of frame time since play began
-    int panelX = 1280 - PANEL_W;          // left edge of the side panel: the screen width less PANEL_W
-    int screenH = 760;                    // the screen's height in the current frame
-    float tickAcc = 0.0f;                 // frame time not yet run as ticks
-    float autosaveT = 0.0f;               // frame time since the last autosave
-    float bannerT = 0.0f;                 // seconds the region banner still shows
-    const char* prevRegion = nullptr;     // last frame's region, compared by identity (null at first)
-    std::vector<Opt> opts;                // the options under the mouse, rebuilt every frame
-    bool overUi = false;                  // the mouse is over the interface
+    float frameDt = 0.0f;                      // the current frame's time
+    float animClock = 0.0f;                    // seconds of frame time since play began
+    int panelX = 1280 - PANEL_W;               // left edge of the side panel: the screen width less PANEL_W
+    int screenH = 760;                         // the screen's height in the current frame
+    float tickAcc = 0.0f;                      // frame time not yet run as ticks
+    float autosaveT = 0.0f;                    // frame time since the last autosave
+    float bannerT = 0.0f;                      // seconds the region banner still shows
+    const char* prevRegion = nullptr;          // last frame's region, compared by identity (null at first)
+    std::vector<Opt> opts;                     // the options under the mouse, rebuilt every frame
+    bool overUi = false;                       // the mouse is over the interface
     int pickNpc = -1, pickX = -1, pickY = -1;  // the character and the ground cell under the mouse
-    bool cinematic = false;               // a capture mode hides the 2D interface
-    bool captureRun = false;              // a capture mode runs: no autosave, and closing does not save
+    bool cinematic = false;                    // a capture mode hides the 2D interface
+    bool captureRun = false;                   // a capture mode runs: no autosave, and closing does not save
     // Why the save at the close request failed; empty when it was written (or none was due).
     std::string closingSaveFailure;
 };

@@ -11,7 +11,7 @@
 #include "raylib.h"
 
 struct Press {
-    bool mouse = false;   // a mouse button (MOUSE_BUTTON_LEFT, ...) or else a key (KEY_R, ...)
+    bool mouse = false;  // a mouse button (MOUSE_BUTTON_LEFT, ...) or else a key (KEY_R, ...)
     int code = 0;
     Vector2 at = {0, 0};  // where the mouse was when the button went down
     int arrived = 0;      // the frames begun before it came: it was read at the end of that frame

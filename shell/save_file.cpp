@@ -90,8 +90,7 @@ bool loadGame(LoadPurpose purpose) {
     if (!report.whole()) {
         if (keeps)
             keepCopy(bytes, "A copy of the save as it was is kept as", "No copy of the save as it was could be made");
-        else
-            oweCopy();
+        else oweCopy();
     }
     return true;
 }

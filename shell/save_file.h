@@ -36,31 +36,29 @@ bool saveGame(std::string* cause = nullptr);
 enum LoadPurpose : int { LOAD_FOR_PLAY, LOAD_TO_SHOW };
 
 // Reads SAVE_FILE: true when it exists and begins with the magic word, or with a copy cut within
-// it before a whole save (the game is then loaded), false otherwise with nothing changed. Says in the chat what it could not use, where
-// the backup went (for play only), and when a folder stands where the save belongs.
+// it before a whole save (the game is then loaded), false otherwise with nothing changed. Says in the chat what it
+// could not use, where the backup went (for play only), and when a folder stands where the save belongs.
 bool loadGame(LoadPurpose purpose = LOAD_FOR_PLAY);
-
 
 // What a read could not take as it was written. A report that is not whole means the save is
 // copied before it is first saved over.
 struct LoadReport {
-    int skipped = 0;     // item lines naming what no longer exists, or no item at all
-    int damaged = 0;     // lines the writer could not have written: a field that is no number (or too
-                         // large a one), more or fewer fields, a number written otherwise, a value
-                         // brought into its range, a keyword the game does not know, a coins or
-                         // essence line under another name, gear that cannot be worn, an empty stack;
-                         // in a file with the end mark also a shape of a line that only versions
-                         // older than the mark wrote, and a repeated bag stack
-    int missing = 0;     // plain lines every save holds that this one lacks
-    int displaced = 0;   // worn items that shared a slot and went to the bag or bank
-    int overflow = 0;    // bag lines past the bag's places, moved to the bank
-    bool cut = false;    // the end mark is missing: the file may have lost its last lines
-    int afterEnd = 0;    // the first line that was not read: past the end mark, or a second save
+    int skipped = 0;          // item lines naming what no longer exists, or no item at all
+    int damaged = 0;          // lines the writer could not have written: a field that is no number (or too
+                              // large a one), more or fewer fields, a number written otherwise, a value
+                              // brought into its range, a keyword the game does not know, a coins or
+                              // essence line under another name, gear that cannot be worn, an empty stack;
+                              // in a file with the end mark also a shape of a line that only versions
+                              // older than the mark wrote, and a repeated bag stack
+    int missing = 0;          // plain lines every save holds that this one lacks
+    int displaced = 0;        // worn items that shared a slot and went to the bag or bank
+    int overflow = 0;         // bag lines past the bag's places, moved to the bank
+    bool cut = false;         // the end mark is missing: the file may have lost its last lines
+    int afterEnd = 0;         // the first line that was not read: past the end mark, or a second save
     bool secondSave = false;  // that line is a second magic line
     int wholeAfterCut = 0;    // the line where the whole copy that was read begins, after a cut one
     bool whole() const {
-        return skipped + damaged + missing + displaced + overflow == 0 && !cut && afterEnd == 0 &&
-               wholeAfterCut == 0;
+        return skipped + damaged + missing + displaced + overflow == 0 && !cut && afterEnd == 0 && wholeAfterCut == 0;
     }
 };
 

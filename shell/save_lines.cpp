@@ -26,7 +26,6 @@
 #include "world/quest_progress.h"
 #include "world/spells.h"
 
-
 SaveField::SaveField(int& v) : get([&v] { return v; }), set([&v](int x) { v = x; }) {}
 
 SaveField::SaveField(bool& b) : get([&b] { return b ? 1 : 0; }), set([&b](int x) { b = x != 0; }) {}
@@ -107,9 +106,13 @@ static std::vector<SaveLine> makeSaveLines() {
         {"skills", nullptr, skillFields(), true, nullptr, OLD_SKILL_COUNT},
         {"player",
          nullptr,
-         {P.tileX, P.tileZ, P.hp, P.blood,
+         {P.tileX,
+          P.tileZ,
+          P.hp,
+          P.blood,
           {[] { return truncated(P.runEnergy); }, [](int v) { P.runEnergy = (float)std::clamp(v, 0, 100); }},
-          P.specEnergy, dayTick},
+          P.specEnergy,
+          dayTick},
          false,
          fitPlayer},
         {"quests",
@@ -149,8 +152,10 @@ static std::vector<SaveLine> makeSaveLines() {
         {"music",
          nullptr,
          {musicState.musAuto,
-          {[] { return (int)std::lround((std::isfinite(musicState.musVol) ? std::clamp(musicState.musVol, 0.0f, 1.0f)
-                                         : 0.0f) * 10.0f); },
+          {[] {
+               return (int)std::lround(
+                   (std::isfinite(musicState.musVol) ? std::clamp(musicState.musVol, 0.0f, 1.0f) : 0.0f) * 10.0f);
+           },
            [](int tenths) { musicState.musVol = std::clamp(tenths, 0, 10) / 10.0f; }},
           {[] { return musRetro ? 1 : 0; }, [](int v) { setRetro(v != 0); }}},
          false,

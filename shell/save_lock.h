@@ -7,9 +7,9 @@
 #pragma once
 
 enum SaveLockResult : int {
-    SAVE_LOCK_TAKEN,      // this game holds the lock
-    SAVE_LOCK_HELD,       // another game running in this folder holds it
-    SAVE_LOCK_NONE,       // no lock could be had (a folder the game cannot open): play on
+    SAVE_LOCK_TAKEN,  // this game holds the lock
+    SAVE_LOCK_HELD,   // another game running in this folder holds it
+    SAVE_LOCK_NONE,   // no lock could be had (a folder the game cannot open): play on
 };
 
 // Takes the lock on the folder of SAVE_FILE.

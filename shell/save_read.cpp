@@ -74,10 +74,8 @@ static void readItem(FieldReader& r, const std::string& keyword, LoadState& st) 
     if (isBank) {
         // Older saves wrote no copies: the name follows the count directly. This game writes
         // them on every line, so a stack's count that ran into its copies shows here.
-        if (parseWhole(next, number))
-            r.count(copies);
-        else if (st.endMarked)
-            r.damaged = true;
+        if (parseWhole(next, number)) r.count(copies);
+        else if (st.endMarked) r.damaged = true;
         if (copies < 1) r.damaged = true;
         copies = std::max(copies, 1);
     } else if (next.size() == 1) {
@@ -88,10 +86,8 @@ static void readItem(FieldReader& r, const std::string& keyword, LoadState& st) 
     std::string name = r.rest();
     int id = idByName(kind, name);
     if (id < 0) {
-        if (name.empty())
-            r.damaged = true;  // the name is missing, not an item that no longer exists
-        else
-            st.report.skipped++;
+        if (name.empty()) r.damaged = true;  // the name is missing, not an item that no longer exists
+        else st.report.skipped++;
         return;
     }
 
@@ -139,10 +135,8 @@ static void readItem(FieldReader& r, const std::string& keyword, LoadState& st) 
 // Gear that lost its slot to a later line goes to the bag, or to the bank when the bag is full.
 static void storeDisplaced(LoadState& st) {
     for (const Item& it : st.displaced) {
-        if (stowItem(it))
-            st.toBag.push_back(baseName(it));
-        else
-            st.toBank.push_back(baseName(it));
+        if (stowItem(it)) st.toBag.push_back(baseName(it));
+        else st.toBank.push_back(baseName(it));
     }
 }
 
@@ -257,19 +251,15 @@ static void settleAfterLines(const std::vector<std::string>& lines, LoadState& s
     if (P.hp < 1 || P.hp > hpLevel) {
         // Where the skills line is missing or lost the Hitpoints experience, the hit points the
         // level cannot hold are that line's doing, not the player line's.
-        if (P.hp > hpLevel && !levelAsSaved(SKILL_HITPOINTS))
-            st.hpToLevel = hpLevel;
-        else
-            fitted(lineOf("player"));
+        if (P.hp > hpLevel && !levelAsSaved(SKILL_HITPOINTS)) st.hpToLevel = hpLevel;
+        else fitted(lineOf("player"));
         P.hp = hpLevel;
     }
     // The same for the incantation points, which the Incantations level holds.
     float most = (float)incMax();
     if (incPts > most) {
-        if (!levelAsSaved(SKILL_INCANTATIONS))
-            st.incToLevel = (int)most;
-        else
-            fitted(lineOf("incant"));
+        if (!levelAsSaved(SKILL_INCANTATIONS)) st.incToLevel = (int)most;
+        else fitted(lineOf("incant"));
         incPts = most;
     }
     st.wake = wakeCell(P.tileX, P.tileZ);

@@ -27,11 +27,11 @@ struct DamagedLine {
 
 struct LoadState {
     LoadReport report;
-    bool endMarked = false;           // the copy ends with the end mark: shapes only older versions wrote are damage
-    std::vector<Item> bag;            // the bag lines in their order, put in the bag at the end
-    std::vector<BankEntry> bankLines; // the bank lines as they were written, the bank at the end
-    std::vector<WornEntry> worn;      // old saves' worn gear in the bag, equipped at the end
-    std::vector<Item> displaced;      // gear that a later line for the same slot took the place of
+    bool endMarked = false;            // the copy ends with the end mark: shapes only older versions wrote are damage
+    std::vector<Item> bag;             // the bag lines in their order, put in the bag at the end
+    std::vector<BankEntry> bankLines;  // the bank lines as they were written, the bank at the end
+    std::vector<WornEntry> worn;       // old saves' worn gear in the bag, equipped at the end
+    std::vector<Item> displaced;       // gear that a later line for the same slot took the place of
     std::vector<DamagedLine> damaged;
     std::vector<std::string> toBag, toBank;  // the names of the displaced gear, where each went
     std::map<const SaveLine*, int> lineOf;   // the number of each plain line read

@@ -140,13 +140,10 @@ void sayLoadReport(const LoadState& st) {
                        r.afterEnd),
             RED_TEXT);
     else if (r.afterEnd > 0)
-        say(TextFormat("Your save has lines after its end (from line %d); they were not read.", r.afterEnd),
-            RED_TEXT);
+        say(TextFormat("Your save has lines after its end (from line %d); they were not read.", r.afterEnd), RED_TEXT);
     else if (r.cut)
-        say("Your save ends before its last line, so it may be incomplete: all that it holds was loaded.",
-            RED_TEXT);
-    if (r.skipped > 0)
-        say(TextFormat("%d saved item(s) no longer exist and were skipped.", r.skipped), RED_TEXT);
+        say("Your save ends before its last line, so it may be incomplete: all that it holds was loaded.", RED_TEXT);
+    if (r.skipped > 0) say(TextFormat("%d saved item(s) no longer exist and were skipped.", r.skipped), RED_TEXT);
     if (r.overflow > 0)
         say(TextFormat("Your bag holds %d items: the %d more your save had are in your bank now.", BAG_SIZE,
                        r.overflow),

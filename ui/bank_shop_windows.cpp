@@ -78,8 +78,7 @@ void drawBankWindow(Vector2 mouse, int panelX) {
         bool hot = CheckCollisionPointRec(mouse, cell);
         if (hot) hovered = i;
         drawTextureEx(itemTex({e.kind, e.id, e.count}), {(float)(x + 6), (float)(y + (hot ? 0 : 2))}, 0, 2, PURE_WHITE);
-        if (e.kind == ITEM_COINS)
-            txt(fmtCoins(e.count).c_str(), x + 3, y + 1, 12, UI_STACK_COUNT);
+        if (e.kind == ITEM_COINS) txt(fmtCoins(e.count).c_str(), x + 3, y + 1, 12, UI_STACK_COUNT);
         else if (e.kind != ITEM_ESSENCE && e.kind != ITEM_ARROWS && e.copies > 1)
             txt(TextFormat("%d", e.copies), x + 3, y + 1, 12, UI_STACK_COUNT);
     }
@@ -163,9 +162,7 @@ void shopClick(Vector2 m, int panelX) {
 bool tradeWheel(float wheel, Vector2 mouse, int panelX) {
     if ((!windows.bank && !windows.shop) || !CheckCollisionPointRec(mouse, tradeWindowRect(panelX))) return false;
     // The window drawn is the bank when both flags are set.
-    if (windows.bank)
-        windows.bankScroll = scrollByWheel(tradeBar(panelX, (int)bank.size()), bankFirstRow(), wheel);
-    else
-        windows.shopScroll = scrollByWheel(tradeBar(panelX, (int)shopStock.size()), shopFirstRow(), wheel);
+    if (windows.bank) windows.bankScroll = scrollByWheel(tradeBar(panelX, (int)bank.size()), bankFirstRow(), wheel);
+    else windows.shopScroll = scrollByWheel(tradeBar(panelX, (int)shopStock.size()), shopFirstRow(), wheel);
     return true;
 }

@@ -177,8 +177,8 @@ void adminDraw(Vector2 mouse, int w) {
     for (int i = 0; i < (int)buttons.size(); i++) {
         Rectangle b = adminBtnRect(r, i);
         Color fill = CheckCollisionPointRec(mouse, b) ? Color{120, 70, 170, 255}
-                     : i <= 4                        ? Color{80, 45, 110, 255}
-                                                     : Color{50, 60, 100, 255};
+                     : i <= 4                         ? Color{80, 45, 110, 255}
+                                                      : Color{50, 60, 100, 255};
         drawRectangleRec(b, fill);
         drawRectangleLinesEx(b, 1, UI_ADMIN_LINE);
         const char* label = buttons[i].label.c_str();
@@ -245,4 +245,3 @@ void giveDevKit() {
         "Bloodbending 30.",
         {170, 0, 170, 255});
 }
-

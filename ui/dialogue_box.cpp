@@ -72,10 +72,8 @@ void drawTalkHead(float clock) {
     Camera3D cam = {{0, 0, 0.95f}, {0, -0.03f, 0}, {0, 1, 0}, 30, CAMERA_PERSPECTIVE};
     BeginMode3D(cam);
     const NPC* n = speaker();
-    if (line.who == 0)
-        drawChathead(CHATHEAD_PLAYER, {55, 10, 22, 255}, talking, clock, -0.45f);
-    else
-        drawChathead(n ? n->type : 0, n ? n->colour : PURE_WHITE, talking, clock, 0.45f);
+    if (line.who == 0) drawChathead(CHATHEAD_PLAYER, {55, 10, 22, 255}, talking, clock, -0.45f);
+    else drawChathead(n ? n->type : 0, n ? n->colour : PURE_WHITE, talking, clock, 0.45f);
     EndMode3D();
     EndTextureMode();
 }

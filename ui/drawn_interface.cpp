@@ -51,8 +51,8 @@ struct DrawnMenu {
 
 struct DrawnInterface {
     int panelX = 0, screenH = 0;
-    int window = NO_WINDOW;  // the one window drawn: the bank, else the shop, else the smithing window
-    int shop = -1;           // the shop whose wares the shop window showed
+    int window = NO_WINDOW;   // the one window drawn: the bank, else the shop, else the smithing window
+    int shop = -1;            // the shop whose wares the shop window showed
     std::vector<Item> cells;  // the bank's entries or the shop's wares in the grid's cells, in order
     bool admin = false;       // the cheat panel
     int adminFirst = 0;       // its grid's first row

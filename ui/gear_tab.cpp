@@ -49,17 +49,15 @@ std::vector<TipLine> gearBonusLines() {
     if (staffMag() != 0) lines.push_back({TextFormat("Bloodbend: +%d", staffMag()), {200, 120, 255, 255}});
     if (bow) {
         const ArrowType* a = pickedArrows();
-        if (a)
-            lines.push_back({TextFormat("Arrows:   %s (+%d)", a->name.c_str(), a->power), {120, 220, 160, 255}});
-        else
-            lines.push_back({"Arrows:   none it can fire!", {230, 80, 60, 255}});
+        if (a) lines.push_back({TextFormat("Arrows:   %s (+%d)", a->name.c_str(), a->power), {120, 220, 160, 255}});
+        else lines.push_back({"Arrows:   none it can fire!", {230, 80, 60, 255}});
     }
     lines.push_back({TextFormat("Speed:    %d ticks", w ? w->speed : 4), UI_TEXT});
     int worn = 0;
     for (int s = 0; s < ARMOUR_SLOT_COUNT; s++) worn += wornAt(s) ? 1 : 0;
-    lines.push_back({TextFormat("Worn: %d/%d   %s max hit: %d", worn, ARMOUR_SLOT_COUNT, bow ? "Ranged" : "Melee",
-                                gearMaxHit()),
-                     UI_YELLOW});
+    lines.push_back(
+        {TextFormat("Worn: %d/%d   %s max hit: %d", worn, ARMOUR_SLOT_COUNT, bow ? "Ranged" : "Melee", gearMaxHit()),
+         UI_YELLOW});
     return lines;
 }
 

@@ -85,9 +85,10 @@ void drawIncantTab(int x, Vector2 mouse, float clock, int W) {
                  locked ? UI_LOCKED_LEVEL : UI_OPEN_LEVEL);
         if (CheckCollisionPointRec(mouse, r)) hovered = i;
     }
-    drawText("Click to chant. Points drain while active.\nBury bones for XP; offer them at a blood\naltar for 3x. "
-             "Altars restore your points.",
-             x + 14, 492, 11, UI_HINT);
+    drawText(
+        "Click to chant. Points drain while active.\nBury bones for XP; offer them at a blood\naltar for 3x. "
+        "Altars restore your points.",
+        x + 14, 492, 11, UI_HINT);
 
     if (hovered < 0) return;
     const Incantation& in = incants[hovered];

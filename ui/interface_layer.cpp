@@ -22,13 +22,13 @@ constexpr unsigned char EMPTY = 0, OPAQUE = 1, BLENDED = 2;  // what a tile of t
 
 struct Layer {
     int w = 0, h = 0;
-    int samples = 0;                   // of the multisampled buffer; 0 draws into the texture itself
-    unsigned msFbo = 0, msColour = 0;  // the multisampled buffer and its colour
-    RenderTexture2D tex = {};          // the resolved picture
-    Draw2dRecord last, fresh;          // the last frame's record and this one's
-    bool seen = false;                 // last holds the last frame's record
-    bool held = false;                 // tex holds last's picture
-    int straight = 0;                  // frames drawn straight onto the screen
+    int samples = 0;                         // of the multisampled buffer; 0 draws into the texture itself
+    unsigned msFbo = 0, msColour = 0;        // the multisampled buffer and its colour
+    RenderTexture2D tex = {};                // the resolved picture
+    Draw2dRecord last, fresh;                // the last frame's record and this one's
+    bool seen = false;                       // last holds the last frame's record
+    bool held = false;                       // tex holds last's picture
+    int straight = 0;                        // frames drawn straight onto the screen
     std::vector<Rectangle> opaque, blended;  // the tiles drawn on, joined into rectangles
     std::vector<unsigned char> touched;      // per tile: whether the record's calls reach it
     std::vector<Rectangle> touchedRects;     // those tiles joined, within the screen
@@ -299,10 +299,8 @@ void drawThroughInterfaceLayer(int w, int h, const std::function<void()>& draw) 
         // Changed since the last frame: drawn straight onto the screen, as without the texture,
         // while it keeps changing (a tooltip following the mouse, a pulse, a talking head); only
         // where it changed when the rest is the texture's.
-        if (drawPartly(layer.fresh))
-            layer.partly++;
-        else
-            replayDrawing(layer.fresh);
+        if (drawPartly(layer.fresh)) layer.partly++;
+        else replayDrawing(layer.fresh);
         std::swap(layer.fresh, layer.last);
         layer.seen = true;
         layer.held = false;

@@ -77,8 +77,8 @@ static std::string otherDetail(const Item& it) {
 std::vector<TipLine> invTooltip(const Item& it) {
     if (it.kind == ITEM_WEAPON) {
         const Weapon& w = weapons[it.id];
-        std::string spec = w.specCost != 0 ? TextFormat("Spec: %s (%d%%)", w.specName.c_str(), w.specCost)
-                                           : "No special attack";
+        std::string spec =
+            w.specCost != 0 ? TextFormat("Spec: %s (%d%%)", w.specName.c_str(), w.specCost) : "No special attack";
         return {{TextFormat("%s %s", "Wield", w.name.c_str())}, {weaponStats(w)}, {spec, PURPLE_TEXT}};
     }
     if (it.kind == ITEM_ARMOUR) {
@@ -89,10 +89,8 @@ std::vector<TipLine> invTooltip(const Item& it) {
                 {TextFormat("Requires %d %s", a.level, skName[wearSkill(a)]), req}};
     }
     std::string first = itemName(it);
-    if (it.kind == ITEM_POTION)
-        first = "Drink " + first;
-    else if (miscKind(it.kind) && miscs[it.id].food)
-        first = "Eat " + first;
+    if (it.kind == ITEM_POTION) first = "Drink " + first;
+    else if (miscKind(it.kind) && miscs[it.id].food) first = "Eat " + first;
     std::string second = windows.shop ? TextFormat("Sell for %d coins", sellPrice(it)) : otherDetail(it);
     return {{first}, {second, {80, 40, 0, 255}}};
 }
@@ -129,12 +127,9 @@ void drawInventoryTab(int x, Vector2 mouse, int W) {
 void invLeftClick(Vector2 m, int x) {
     int i = invSlotAt(x, m);
     if (i < 0) return;
-    if (windows.bank)
-        deposit(i);
-    else if (windows.shop)
-        sell(i);
-    else
-        useItem(i);
+    if (windows.bank) deposit(i);
+    else if (windows.shop) sell(i);
+    else useItem(i);
 }
 
 bool invRightClick(Vector2 m, int x, int W, int H) {

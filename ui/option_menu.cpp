@@ -190,8 +190,7 @@ void drawOptMenu(Vector2 mouse) {
         int r = y + MENU_HEADER_H + MENU_ROW_H * i;
         bool hovered = mouse.y >= r && mouse.y < r + MENU_ROW_H && mouse.x >= x && mouse.x < x + w;
         txt(o.label.c_str(), x + 6, r + 2, 16, hovered ? UI_YELLOW : PURE_WHITE);
-        if (!o.target.empty())
-            txt(o.target.c_str(), x + 12 + textWidth(o.label.c_str(), 16), r + 2, 16, o.targetCol);
+        if (!o.target.empty()) txt(o.target.c_str(), x + 12 + textWidth(o.label.c_str(), 16), r + 2, 16, o.targetCol);
     }
 }
 

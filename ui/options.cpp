@@ -47,26 +47,57 @@ static bool objectVerb(int x, int y, Opt& o) {
     int c = objT[i];
     o = Opt{"", objName(c), UI_CYAN, ACT_OBJECT, -1, x, y};
     switch (c) {
-        case OBJ_COFFIN: o.label = "Rest-in"; o.target = "Coffin"; o.action = ACT_REST; return true;
-        case OBJ_BANK_BOOTH: o.label = "Bank"; o.target = "Bank booth"; o.action = ACT_BANK_BOOTH; return true;
+        case OBJ_COFFIN:
+            o.label = "Rest-in";
+            o.target = "Coffin";
+            o.action = ACT_REST;
+            return true;
+        case OBJ_BANK_BOOTH:
+            o.label = "Bank";
+            o.target = "Bank booth";
+            o.action = ACT_BANK_BOOTH;
+            return true;
         case OBJ_BLOODTHORN_BUSH:
-        case OBJ_BLOOD_GEYSER: o.label = "Harvest"; o.action = ACT_HARVEST; return true;
+        case OBJ_BLOOD_GEYSER:
+            o.label = "Harvest";
+            o.action = ACT_HARVEST;
+            return true;
         case OBJ_FISHING_SPOT:
             o.label = spotVerb(spotKind[i]);
             o.action = ACT_FISH;
             return true;
-        case OBJ_BOOKSHELF: case OBJ_DESK: case OBJ_CRATE: o.label = "Search"; o.arg = c; return true;
-        case OBJ_CAVE_MOUTH: o.label = "Enter"; o.arg = c; return true;
-        case OBJ_ROPE_LADDER: o.label = "Climb-up"; o.arg = c; return true;
+        case OBJ_BOOKSHELF:
+        case OBJ_DESK:
+        case OBJ_CRATE:
+            o.label = "Search";
+            o.arg = c;
+            return true;
+        case OBJ_CAVE_MOUTH:
+            o.label = "Enter";
+            o.arg = c;
+            return true;
+        case OBJ_ROPE_LADDER:
+            o.label = "Climb-up";
+            o.arg = c;
+            return true;
         case OBJ_ORE_ROCK:
             if (depleteT[i] != 0) return false;
             o.label = "Mine";
             o.target = objLabel(x, y);
             o.action = ACT_MINE;
             return true;
-        case OBJ_FURNACE: o.label = "Smelt"; o.arg = c; return true;
-        case OBJ_ANVIL: o.label = "Smith"; o.arg = c; return true;
-        case OBJ_BLOOD_ALTAR: o.label = "Pray-at"; o.arg = c; return true;
+        case OBJ_FURNACE:
+            o.label = "Smelt";
+            o.arg = c;
+            return true;
+        case OBJ_ANVIL:
+            o.label = "Smith";
+            o.arg = c;
+            return true;
+        case OBJ_BLOOD_ALTAR:
+            o.label = "Pray-at";
+            o.arg = c;
+            return true;
         case OBJ_FOUNTAIN:
         case OBJ_FOUNTAIN_FILL:
             if (x < 168 || y < 21) return false;

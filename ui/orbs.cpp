@@ -54,8 +54,8 @@ void drawOrbs(int panelX) {
     drawOrb(panelX, 88, {120, 0, 30, 255}, P.blood, P.blood / 100.0f, "BLOOD");
     drawOrb(panelX, 136, P.running ? Color{230, 190, 30, 255} : Color{140, 125, 60, 255}, (int)P.runEnergy,
             P.runEnergy / 100.0f, "RUN");
-    drawOrb(panelX, 184, P.specArmed ? Color{60, 220, 90, 255} : UI_SPECIAL, P.specEnergy,
-            P.specEnergy / 100.0f, "SPEC");
+    drawOrb(panelX, 184, P.specArmed ? Color{60, 220, 90, 255} : UI_SPECIAL, P.specEnergy, P.specEnergy / 100.0f,
+            "SPEC");
 }
 
 void orbClick(Vector2 m, int panelX) {

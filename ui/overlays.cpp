@@ -41,16 +41,16 @@ bool drawnUnderOverlay(const NPC& n) { return npcDrawn(n, P.tileX, P.tileZ, fals
 float npcBarHeight(int type) {
     float h = 1.9f;
     switch (type) {
-    case NPC_BAT: h = 1.8f; break;
-    case NPC_GUARD: h = 2.2f; break;  // the halberd's blade rises above the helmet
-    case NPC_VEXMORA:
-    case NPC_MAGMA_DEMON: h = 3.0f; break;  // winged demons drawn 1.7 times as large, horns and all
-    case NPC_LAVA_FIEND: h = 2.5f; break;   // the flames on its head
-    case NPC_PYRRHAX: h = 4.0f; break;      // clear of the horn tips
-    case NPC_SCORCHWING: h = 4.6f; break;
-    case NPC_PHARAOH: h = 3.3f; break;
-    case NPC_SENTINEL: h = 2.4f; break;  // the spear
-    default: break;
+        case NPC_BAT: h = 1.8f; break;
+        case NPC_GUARD: h = 2.2f; break;  // the halberd's blade rises above the helmet
+        case NPC_VEXMORA:
+        case NPC_MAGMA_DEMON: h = 3.0f; break;  // winged demons drawn 1.7 times as large, horns and all
+        case NPC_LAVA_FIEND: h = 2.5f; break;   // the flames on its head
+        case NPC_PYRRHAX: h = 4.0f; break;      // clear of the horn tips
+        case NPC_SCORCHWING: h = 4.6f; break;
+        case NPC_PHARAOH: h = 3.3f; break;
+        case NPC_SENTINEL: h = 2.4f; break;  // the spear
+        default: break;
     }
     return h + npcHeightEast(type);  // the taller eastern creatures stand higher still
 }
@@ -168,10 +168,10 @@ int sunLineKind() {
 
 const char* sunLineText(int kind) {
     switch (kind) {
-    case SUN_LINE_WEAK: return "SUNLIGHT: -25% accuracy & damage";
-    case SUN_LINE_WARD: return "Sunward elixir: full strength";
-    case SUN_LINE_SHELTER: return "Sheltered from the sun: full strength";
-    default: return "";
+        case SUN_LINE_WEAK: return "SUNLIGHT: -25% accuracy & damage";
+        case SUN_LINE_WARD: return "Sunward elixir: full strength";
+        case SUN_LINE_SHELTER: return "Sheltered from the sun: full strength";
+        default: return "";
     }
 }
 

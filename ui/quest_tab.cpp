@@ -68,10 +68,8 @@ std::vector<JournalLine> journalPage(int panelX, int first, int bottom) {
 
 void drawQuestJournal(int panelX, int first, int bottom) {
     for (const JournalLine& l : journalPage(panelX, first, bottom)) {
-        if (l.shadow)
-            txt(l.text.c_str(), l.x, l.y, l.size, l.col);
-        else
-            drawText(l.text.c_str(), l.x, l.y, l.size, l.col);
+        if (l.shadow) txt(l.text.c_str(), l.x, l.y, l.size, l.col);
+        else drawText(l.text.c_str(), l.x, l.y, l.size, l.col);
     }
 }
 
@@ -80,7 +78,8 @@ static int journalBottom(int screenH) { return screenH - 8; }
 
 ScrollBar questBar(int x, int screenH) {
     int lastFirst = journalLastFirst(x, journalBottom(screenH));
-    return {{(float)(x + 238), JOURNAL_TOP, 6, (float)(journalBottom(screenH) - JOURNAL_TOP)}, JOURNAL_QUESTS,
+    return {{(float)(x + 238), JOURNAL_TOP, 6, (float)(journalBottom(screenH) - JOURNAL_TOP)},
+            JOURNAL_QUESTS,
             JOURNAL_QUESTS - lastFirst};
 }
 

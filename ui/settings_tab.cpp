@@ -29,8 +29,8 @@ void keepTrackRow() { ui.musicScroll = firstTrack(); }
 static int shownTracks(int first) { return std::min(TRACK_ROWS, (int)tracks.size() - first); }
 
 Rectangle musicButton(int x, int b) {
-    static const Rectangle B[5] = {{15, 520, 100, 26}, {125, 520, 110, 26}, {150, 560, 26, 22},
-                                   {205, 560, 26, 22}, {15, 610, 220, 26}};
+    static const Rectangle B[5] = {
+        {15, 520, 100, 26}, {125, 520, 110, 26}, {150, 560, 26, 22}, {205, 560, 26, 22}, {15, 610, 220, 26}};
     Rectangle r = B[std::clamp(b, 0, 4)];
     r.x += x;
     return r;
@@ -61,9 +61,7 @@ void drawSettingsTab(int x, Vector2 mouse) {
         Rectangle r = trackRow(x, k);
         bool playing = i == musicState.curTrack;
         if (playing) drawRectangleRec(r, UI_CELL);
-        Color col = playing                              ? UI_PLAYING
-                    : CheckCollisionPointRec(mouse, r) ? UI_YELLOW
-                                                       : Color{220, 60, 50, 255};
+        Color col = playing ? UI_PLAYING : CheckCollisionPointRec(mouse, r) ? UI_YELLOW : Color{220, 60, 50, 255};
         txt(shortTitle(tracks[i].title).c_str(), x + 20, 304 + 26 * k, 14, col);
     }
     drawScrollBar(trackBar(x), first, UI_CELL, UI_LABEL);
@@ -105,14 +103,10 @@ void settingsClick(Vector2 m, int x) {
             }
         return;
     }
-    if (CheckCollisionPointRec(m, musicButton(x, 0)))
-        musicState.musAuto = !musicState.musAuto;
-    else if (CheckCollisionPointRec(m, musicButton(x, 1)))
-        setRetro(!musRetro);
-    else if (CheckCollisionPointRec(m, musicButton(x, 2)))
-        musicState.musVol = std::max(0.0f, musicState.musVol - 0.1f);
-    else if (CheckCollisionPointRec(m, musicButton(x, 3)))
-        musicState.musVol = std::min(1.0f, musicState.musVol + 0.1f);
+    if (CheckCollisionPointRec(m, musicButton(x, 0))) musicState.musAuto = !musicState.musAuto;
+    else if (CheckCollisionPointRec(m, musicButton(x, 1))) setRetro(!musRetro);
+    else if (CheckCollisionPointRec(m, musicButton(x, 2))) musicState.musVol = std::max(0.0f, musicState.musVol - 0.1f);
+    else if (CheckCollisionPointRec(m, musicButton(x, 3))) musicState.musVol = std::min(1.0f, musicState.musVol + 0.1f);
     else if (CheckCollisionPointRec(m, musicButton(x, 4))) {
         tallBodies = !tallBodies;
         say(tallBodies ? "Body style: Tall." : "Body style: Classic. Stubby and proud.", BLACK_TEXT);

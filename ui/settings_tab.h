@@ -15,8 +15,8 @@ constexpr int TRACK_ROWS = 6;
 Rectangle trackRow(int x, int i);  // the i-th shown row
 Rectangle trackArea(int x);        // the rows and the scroll bar beside them
 ScrollBar trackBar(int x);
-int firstTrack();                  // ui.musicScroll kept within the list; stores nothing
-void keepTrackRow();               // stores ui.musicScroll so kept: the frame's update does, the tab draws it as it is
+int firstTrack();     // ui.musicScroll kept within the list; stores nothing
+void keepTrackRow();  // stores ui.musicScroll so kept: the frame's update does, the tab draws it as it is
 Rectangle musicButton(int x, int b);  // 0 auto, 1 retro, 2 volume down, 3 volume up, 4 body style
 std::string shortTitle(const std::string& title);
 // The playing title wrapped to 210 pixels, at most two lines, the second shortened to fit.

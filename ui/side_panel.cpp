@@ -63,9 +63,7 @@ void drawHarp(int x, int y, Color c) {
     drawLineEx({(float)x + 3, (float)y + 2}, {(float)x + 3, (float)y + 25}, 3, c);
     drawLineEx({(float)x + 3, (float)y + 25}, {(float)x + 21, (float)y + 25}, 2, c);
     drawLineEx({(float)x + 21, (float)y + 25}, {(float)x + 21, (float)y + 9}, 3, c);
-    auto neck = [&](float k) {
-        return Vector2{x + 3 + 18 * k / 7, y + 2 + 6 * std::sin(PI * k / 7) + k};
-    };
+    auto neck = [&](float k) { return Vector2{x + 3 + 18 * k / 7, y + 2 + 6 * std::sin(PI * k / 7) + k}; };
     for (int k = 0; k < 8; k++) drawLineEx(neck((float)k), neck((float)k + 1), 3, c);
     for (int i = 0; i < 4; i++) {
         float sx = x + 7 + 3.6f * i;
@@ -169,7 +167,7 @@ static void tabContentClick(Vector2 m, int x, int screenH) {
         case TAB_COMBAT: combatClick(m, x); break;
         case TAB_ITEMS: invLeftClick(m, x); break;
         case TAB_QUESTS: questTabClick(m, x, screenH); break;  // its scroll bar
-        default: break;  // the skills take no presses
+        default: break;                                        // the skills take no presses
     }
 }
 
@@ -189,10 +187,8 @@ void interfaceClick(Vector2 m, bool left, bool right, int screenW, int screenH) 
     // The one window drawn: the bank, else the shop, else the smithing window.
     if ((windows.bank || windows.shop) && CheckCollisionPointRec(m, tradeWindowRect(x))) {
         if (left) {
-            if (windows.bank)
-                bankClick(m, x);
-            else
-                shopClick(m, x);
+            if (windows.bank) bankClick(m, x);
+            else shopClick(m, x);
         }
         return;
     }

@@ -28,12 +28,9 @@ int skillAt(int x, Vector2 m) {
 
 std::string skillValue(int s) {
     int base = lvl(s), now;
-    if (s == SKILL_HITPOINTS)
-        now = std::max(P.hp, 0);
-    else if (s == SKILL_INCANTATIONS)
-        now = (int)std::ceil(incPts);
-    else
-        now = eff(s);
+    if (s == SKILL_HITPOINTS) now = std::max(P.hp, 0);
+    else if (s == SKILL_INCANTATIONS) now = (int)std::ceil(incPts);
+    else now = eff(s);
     return TextFormat("%d/%d", now, base);
 }
 

@@ -9,9 +9,9 @@
 #include "ui/widgets.h"
 
 Rectangle skillRow(int x, int s);
-int skillAt(int x, Vector2 m);        // the hovered skill row, -1 for none
-std::string skillValue(int s);        // "current/base"
-int totalLevel();                     // the sum of the fifteen base levels
+int skillAt(int x, Vector2 m);  // the hovered skill row, -1 for none
+std::string skillValue(int s);  // "current/base"
+int totalLevel();               // the sum of the fifteen base levels
 std::vector<TipLine> skillTooltip(int s);
 void drawSkillsTab(int x, Vector2 mouse, int W);
 

@@ -32,9 +32,7 @@ void drawCloseBox(Rectangle r, Vector2 mouse, int textY) {
 
 int tipLeftOf(float mx, int W, int width) { return (int)std::min(mx, (float)W) - width; }
 
-int windowTipLeft(float mx, int panelX, int width) {
-    return std::max(0, std::min((int)mx + 12, panelX - 4 - width));
-}
+int windowTipLeft(float mx, int panelX, int width) { return std::max(0, std::min((int)mx + 12, panelX - 4 - width)); }
 
 int widestText(const std::vector<TipLine>& lines, int fontSize) {
     int w = 0;
@@ -50,10 +48,8 @@ int labelWidth(const char* text, int size) {
 
 void drawLabel(const char* text, int x, int y, int size, Color col, bool shadow) {
     if (size >= 10) {
-        if (shadow)
-            txt(text, x, y, size, col);
-        else
-            drawText(text, x, y, size, col);
+        if (shadow) txt(text, x, y, size, col);
+        else drawText(text, x, y, size, col);
         return;
     }
     // Scaled below its 10-pixel grid, the font sampled point by point loses whole rows and

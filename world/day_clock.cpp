@@ -24,12 +24,9 @@ bool sunWeak() {
 void dayClockStep() {
     // A clock read from elsewhere could lie outside 0..399; it is brought back into the day.
     dayTick = ((dayTick + 1) % DAY_LENGTH + DAY_LENGTH) % DAY_LENGTH;
-    if (dayTick == 0)
-        say("The sun rises. Your strength fades in the light...", SUN_TEXT);
-    else if (dayTick == NIGHTFALL)
-        say("Night falls. The hunt begins.", {130, 0, 0, 255});
-    else if (dayTick == DAWN_WARNING)
-        say("The sky pales. Dawn approaches...", {160, 80, 0, 255});
+    if (dayTick == 0) say("The sun rises. Your strength fades in the light...", SUN_TEXT);
+    else if (dayTick == NIGHTFALL) say("Night falls. The hunt begins.", {130, 0, 0, 255});
+    else if (dayTick == DAWN_WARNING) say("The sky pales. Dawn approaches...", {160, 80, 0, 255});
 }
 
 void sunWardStep() {

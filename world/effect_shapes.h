@@ -25,7 +25,7 @@ struct SpecFx {
     float t = 0.0f;            // seconds since creation
     float dur = 0.0f;
     Color col = NO_COLOUR;
-    float seed = 0.0f;  // 0.00..10.00, varies the animation
+    float seed = 0.0f;      // 0.00..10.00, varies the animation
     Vector3 kinks[6] = {};  // lightning: this frame's offsets of its six bends, 0.3 at most
 };
 

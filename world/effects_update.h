@@ -25,4 +25,3 @@ void scatterLightningShape(SpecFx& f);
 // The frame's bends of every lightning column and lightning shape, the columns first, each in
 // list order.
 void scatterLightning();
-

@@ -2,16 +2,16 @@
 #include "world/experience.h"
 
 #include <algorithm>
-#include <iterator>
 #include <climits>
 #include <cmath>
+#include <iterator>
 
 #include "audio/sounds.h"
 #include "core/chat.h"
 
 const char* const skName[SKILL_COUNT] = {
-    "Attack",  "Strength", "Defence", "Hitpoints", "Bloodlust", "Bloodbending", "Bloodharvest", "Lumberjacking",
-    "Firemaking", "Fishing", "Cooking", "Ranged",  "Mining",    "Smithing",     "Incantations",
+    "Attack",     "Strength", "Defence", "Hitpoints", "Bloodlust", "Bloodbending", "Bloodharvest", "Lumberjacking",
+    "Firemaking", "Fishing",  "Cooking", "Ranged",    "Mining",    "Smithing",     "Incantations",
 };
 
 const bool skMembers[SKILL_COUNT] = {false, false, false, false, false, false, true, false,

@@ -36,8 +36,13 @@ const FishDef FISH[FISH_COUNT] = {
 
 bool isTree(int code) {
     switch (code) {
-        case OBJ_TREE: case OBJ_DEAD_TREE: case OBJ_OAK: case OBJ_WILLOW: case OBJ_BLOODWOOD_TREE:
-        case OBJ_FROSTPINE: case OBJ_VINEWOOD_TREE: return true;
+        case OBJ_TREE:
+        case OBJ_DEAD_TREE:
+        case OBJ_OAK:
+        case OBJ_WILLOW:
+        case OBJ_BLOODWOOD_TREE:
+        case OBJ_FROSTPINE:
+        case OBJ_VINEWOOD_TREE: return true;
         default: return false;
     }
 }
@@ -58,8 +63,12 @@ struct NamedLog {
     LogInfo info;
 };
 static const NamedLog LOGS[6] = {
-    {"Logs", {1, 40, 60}},           {"Oak logs", {15, 60, 70}},        {"Willow logs", {30, 90, 80}},
-    {"Frostpine logs", {35, 140, 90}}, {"Bloodwood logs", {45, 200, 120}}, {"Vinewood logs", {55, 250, 120}},
+    {"Logs", {1, 40, 60}},
+    {"Oak logs", {15, 60, 70}},
+    {"Willow logs", {30, 90, 80}},
+    {"Frostpine logs", {35, 140, 90}},
+    {"Bloodwood logs", {45, 200, 120}},
+    {"Vinewood logs", {55, 250, 120}},
 };
 
 LogInfo logInfo(const std::string& name) {

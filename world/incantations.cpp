@@ -38,7 +38,9 @@ void resetIncantations() {
 
 int incMax() { return lvl(SKILL_INCANTATIONS); }
 
-bool anyIncant() { return std::any_of(incOn, incOn + INCANT_COUNT, [](bool b) { return b; }); }
+bool anyIncant() {
+    return std::any_of(incOn, incOn + INCANT_COUNT, [](bool b) { return b; });
+}
 
 void incantsOff() { std::fill(incOn, incOn + INCANT_COUNT, false); }
 

@@ -189,9 +189,7 @@ void applyPreset(int i) {
             kitWearNamed("Amulet of the Night");
             break;
         }
-        case PRESET_MAGE:
-            spellKit(tier);
-            break;
+        case PRESET_MAGE: spellKit(tier); break;
         case PRESET_HYBRID: {
             spellKit(tier);
             giveWeapon(meleeWeaponFor(lvl(SKILL_ATTACK)));

@@ -31,8 +31,8 @@ void kitWear(int row);
 void kitWearNamed(const std::string& name);
 void kitWearTier(int tier, int slot);
 void kitWield(const std::string& name);
-void kitFood(int n);               // up to n of the best food with no blood cost
-void kitArrowsFor(int bow, int n); // n of the best arrows that bow fires
+void kitFood(int n);                // up to n of the best food with no blood cost
+void kitArrowsFor(int bow, int n);  // n of the best arrows that bow fires
 
 // The spell a spell kit sets to autocast: of the spells ready now (no summons, no teleports),
 // the one with the highest maximum hit, the first among equals; -1 when none is ready.

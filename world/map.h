@@ -122,13 +122,13 @@ enum SpotKind : int {
     SPOT_KOI = 4,      // lure: koi
 };
 
-extern int tileT[MAP_CELLS];      // TileCode
-extern int objT[MAP_CELLS];       // ObjCode, OBJ_NONE for none
-extern bool blocked[MAP_CELLS];   // the cell cannot be entered
-extern int oreKind[MAP_CELLS];    // metal row of an ore rock
-extern int spotKind[MAP_CELLS];   // SpotKind of a fishing spot
-extern int depleteT[MAP_CELLS];   // ticks until a used object recovers, or a fire goes out
-extern int shadeV[MAP_CELLS];     // colour jitter, -10..10
+extern int tileT[MAP_CELLS];     // TileCode
+extern int objT[MAP_CELLS];      // ObjCode, OBJ_NONE for none
+extern bool blocked[MAP_CELLS];  // the cell cannot be entered
+extern int oreKind[MAP_CELLS];   // metal row of an ore rock
+extern int spotKind[MAP_CELLS];  // SpotKind of a fishing spot
+extern int depleteT[MAP_CELLS];  // ticks until a used object recovers, or a fire goes out
+extern int shadeV[MAP_CELLS];    // colour jitter, -10..10
 // The object stands there at every start, though objects of its kind are scattered anew elsewhere
 // (the border's trees, the rock walls of Mount Cinder and the Dragon's Roost, the oasis palms).
 extern bool fixedObj[MAP_CELLS];

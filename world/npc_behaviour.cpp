@@ -202,9 +202,10 @@ static void hostileLine(NPC& c) {
             line("The mummy groans and lurches towards you, trailing bandages.", {150, 140, 110, 255});
             break;
         case NPC_PHARAOH:
-            line("Pharaoh Ankh-Ra: \"A VAMPIRE? In MY sun? I shall talk you to death! And then kill you to "
-                 "death!\"",
-                 ANKH_RA_TEXT);
+            line(
+                "Pharaoh Ankh-Ra: \"A VAMPIRE? In MY sun? I shall talk you to death! And then kill you to "
+                "death!\"",
+                ANKH_RA_TEXT);
             c.attackT = 3;
             setCameraShake(0.4f);
             break;
@@ -216,8 +217,7 @@ static void hostileLine(NPC& c) {
             line("Wasteland reaver: \"Fresh meat in the wastes! Empty your pockets, bat!\"", {170, 100, 60, 255});
             break;
         case NPC_ARCHON:
-            line("The Crimson Archon: \"Varrick sent a CHILD? I will drink you down to the fangs.\"",
-                 ARCHON_TEXT);
+            line("The Crimson Archon: \"Varrick sent a CHILD? I will drink you down to the fangs.\"", ARCHON_TEXT);
             sfx("roar", 0.05f);
             setCameraShake(0.5f);
             break;

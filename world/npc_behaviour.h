@@ -26,5 +26,4 @@ bool dragonWarded();
 // The pharaoh's sand storm at the player.
 void pharaohStorm(NPC& c);
 
-
 void resetNpcBehaviour();

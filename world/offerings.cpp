@@ -101,6 +101,5 @@ void prayAtAltar() {
     incPts = (float)incMax();
     sfx("pray", 0.0f);
     burst({P.pos.x, 1.0f, P.pos.z}, {200, 0, 40, 255}, 30);
-    say("You kneel at the altar. Your incantation points are restored. (Use bones here to offer them.)",
-        SHRINE_TEXT);
+    say("You kneel at the altar. Your incantation points are restored. (Use bones here to offer them.)", SHRINE_TEXT);
 }

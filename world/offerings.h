@@ -20,7 +20,7 @@ void aroundPlayerObjects(int code, Emit emit) {
 }
 
 int boneXp(const std::string& name);  // "Bones" 5, "Big bones" 15, "Dragon bones" 72, else 0
-int altarMul();  // 0 no altar beside the player, 4 for a Bloodwastes altar, else 3
-bool useBones(int slot);  // false when the item is not bones
+int altarMul();                       // 0 no altar beside the player, 4 for a Bloodwastes altar, else 3
+bool useBones(int slot);              // false when the item is not bones
 void offerTick();
 void prayAtAltar();

@@ -52,8 +52,7 @@ static int chooseTarget() {
     if (P.action == ACTION_ATTACK && P.target >= 0 && npcs[P.target].alive) return P.target;
     for (int i = 0; i < (int)npcs.size(); i++) {
         const NPC& c = npcs[i];
-        if (c.aggressive && awakeFighter(c) && cheb(c.tileX, c.tileZ, P.tileX, P.tileZ) <= 8)
-            return i;
+        if (c.aggressive && awakeFighter(c) && cheb(c.tileX, c.tileZ, P.tileX, P.tileZ) <= 8) return i;
     }
     return -1;
 }

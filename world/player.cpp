@@ -23,10 +23,8 @@ void placePlayer(int x, int z) {
 }
 
 void toggleRun() {
-    if (P.running)
-        P.running = false;
-    else if (P.runEnergy >= 1.0f)
-        P.running = true;
+    if (P.running) P.running = false;
+    else if (P.runEnergy >= 1.0f) P.running = true;
 }
 
 void refillHitpoints() { P.hp = lvl(SKILL_HITPOINTS); }

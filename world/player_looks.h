@@ -16,13 +16,13 @@
 constexpr int BLOOD_TIER = 13;
 
 struct PlayerLooks {
-    float walkPhase = 0.0f;  // the legs' swing while the drawn position moves
-    bool moving = false;     // the drawn position is on its way to the player's cell
-    float swingAnim = 0.0f;  // 1 as a blow, a cast or a stroke starts, running down to 0
-    bool toolSwing = false;  // the swing is an axe's or a pickaxe's stroke
-    bool casting = false;    // the arms are raised to cast: a spell, an offering, the rod
-    float useT = 0.0f;       // eating or drinking: 1 as it starts, down by 1.6 a second
-    bool drinking = false;   // a potion, not food
+    float walkPhase = 0.0f;     // the legs' swing while the drawn position moves
+    bool moving = false;        // the drawn position is on its way to the player's cell
+    float swingAnim = 0.0f;     // 1 as a blow, a cast or a stroke starts, running down to 0
+    bool toolSwing = false;     // the swing is an axe's or a pickaxe's stroke
+    bool casting = false;       // the arms are raised to cast: a spell, an offering, the rod
+    float useT = 0.0f;          // eating or drinking: 1 as it starts, down by 1.6 a second
+    bool drinking = false;      // a potion, not food
     Color useCol = PURE_WHITE;  // the colour of what is eaten or drunk
     // The gathering skills' strokes: whether the job runs, and the seconds to its next stroke.
     bool chopping = false;

@@ -79,10 +79,8 @@ void orderHarvest(int x, int z, int obj) {
 void orderUseObject(int x, int z, int obj) {
     startObjectAction(ACTION_OBJECT, x, z);
     P.actionObj = obj;
-    if (obj == OBJ_FOUNTAIN)
-        pathTo([x, z](int cx, int cz) { return besideFountain(cx, cz, x, z); });
-    else
-        pathBeside(x, z);
+    if (obj == OBJ_FOUNTAIN) pathTo([x, z](int cx, int cz) { return besideFountain(cx, cz, x, z); });
+    else pathBeside(x, z);
 }
 
 void orderChop(int x, int z) {

@@ -44,7 +44,6 @@ Vector3 projPoint(const Proj& p, float u) {
             p.pos.z + (gz - p.pos.z) * u};
 }
 
-
 static void part(Vector3 pos, Vector3 vel, float life, Color col) { parts.push_back({pos, vel, life, col}); }
 
 // Fire bolts shed sparks from their head as they fly.
@@ -75,7 +74,9 @@ static void advance(float dt) {
     }
 }
 
-void removeLandedProjectiles() { std::erase_if(projs, [](const Proj& p) { return p.landed; }); }
+void removeLandedProjectiles() {
+    std::erase_if(projs, [](const Proj& p) { return p.landed; });
+}
 
 void stepProjectiles(float dt) {
     removeLandedProjectiles();

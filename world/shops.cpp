@@ -95,9 +95,8 @@ static void buildMarlo(std::vector<Item>& s) {
     addArmours(s, [](const Armour& a) { return a.tier >= 0 && a.tier <= 2; });
     addWeapons(s, [](const Weapon& w) { return w.name == "Apprentice staff" || w.chop > 0; });
     s.push_back({ITEM_ESSENCE, 0, 10});
-    addArmours(s, [](const Armour& a) {
-        return (a.robe && a.tier <= TIER_ROBE_BASE + 2) || a.name == "Book of Leeches";
-    });
+    addArmours(s,
+               [](const Armour& a) { return (a.robe && a.tier <= TIER_ROBE_BASE + 2) || a.name == "Book of Leeches"; });
     addWeapons(s, [](const Weapon& w) {
         return oneOf(w.name, {"Bone wand", "Emerald staff", "Sapphire staff", "Amethyst staff"});
     });
@@ -119,8 +118,8 @@ static void buildZaynab(std::vector<Item>& s) {
 static void buildSanguina(std::vector<Item>& s) {
     addPotions(s, {"sun", "blood"});
     addMiscs(s, {"Blood pudding", "Bat stew", "Noxhaven tart", "Raw meat"});
-    for (const char* w : {"Moonsliver dagger", "Vein sabre", "Batwing blade", "Gravemoss staff", "Bloodroot staff",
-                          "Frostbound staff"})
+    for (const char* w :
+         {"Moonsliver dagger", "Vein sabre", "Batwing blade", "Gravemoss staff", "Bloodroot staff", "Frostbound staff"})
         addWeaponTo(s, w);
     s.push_back({ITEM_ESSENCE, 0, 50});
 }
@@ -229,10 +228,8 @@ void buy(int index) {
         return;
     }
     spendStack(ITEM_COINS, price, 0);
-    if (stack)
-        giveStack(item.kind, item.count, item.id);
-    else
-        putInBag(item);
+    if (stack) giveStack(item.kind, item.count, item.id);
+    else putInBag(item);
     say(TextFormat("You buy the %s for %d coins.", itemName(item).c_str(), price), GOLD_TEXT);
     sfx("coins", 0.08f);
 }

@@ -23,7 +23,7 @@
 #include "world/quest_progress.h"
 
 const SmithPiece SMITH_ARMOUR[SMITH_ARMOUR_COUNT] = {
-    {"full helm", 1, 0}, {"boots", 1, 1},     {"gauntlets", 1, 2},
+    {"full helm", 1, 0},  {"boots", 1, 1},     {"gauntlets", 1, 2},
     {"kiteshield", 2, 4}, {"platelegs", 2, 5}, {"platebody", 3, 7},
 };
 
@@ -50,8 +50,9 @@ void mineTick() {
     int level = lvl(SKILL_MINING);
     const char* refusal = nullptr;
     if (pick == 0)
-        refusal = "You need a pickaxe to mine this rock. Foreman Brakk at the quarry hands them out; shops in the "
-                  "east sell them.";
+        refusal =
+            "You need a pickaxe to mine this rock. Foreman Brakk at the quarry hands them out; shops in the "
+            "east sell them.";
     else if (level < metal.mineLevel)
         refusal = TextFormat("You need a Mining level of %d to mine %s.", metal.mineLevel, metal.name);
     else if (depleteT[c] > 0) refusal = "There's no ore left in this rock. It'll grow back.";
@@ -121,7 +122,9 @@ void smeltTick() {
         float vx = rnd(-60, 60) / 100.0f;
         float vy = rnd(150, 260) / 100.0f;
         float vz = rnd(-60, 60) / 100.0f;
-        parts.push_back({{P.actionX + 0.5f, 0.6f, P.actionZ + 0.5f}, {vx, vy, vz}, 0.6f,
+        parts.push_back({{P.actionX + 0.5f, 0.6f, P.actionZ + 0.5f},
+                         {vx, vy, vz},
+                         0.6f,
                          i % 2 == 1 ? Color{255, 160, 40, 255} : metal.accent});
     }
 }
@@ -217,10 +220,11 @@ void smithTick() {
             float vx = rnd(-150, 150) / 100.0f;
             float vy = rnd(100, 250) / 100.0f;
             float vz = rnd(-150, 150) / 100.0f;
-            parts.push_back({{x + 0.5f, 0.75f, z + 0.5f}, {vx, vy, vz}, 0.4f,
+            parts.push_back({{x + 0.5f, 0.75f, z + 0.5f},
+                             {vx, vy, vz},
+                             0.4f,
                              k % 3 == 0 ? metal.accent : Color{255, 220, 120, 255}});
         }
     });
     if (--P.smithLeft <= 0) endAction();
 }
-

@@ -42,10 +42,10 @@ constexpr Color WOUND_RED = {150, 0, 0, 255};
 struct SpecCtx {
     NPC& n;
     int idx;
-    Vector3 T;  // the target's drawn x and z, y 0
-    Vector3 T1; // the same at y 1, where bursts and crescents meet the target
-    Vector3 Pp; // the player's drawn x and z, y 0
-    int mh;     // melee maximum hit at this moment
+    Vector3 T;   // the target's drawn x and z, y 0
+    Vector3 T1;  // the same at y 1, where bursts and crescents meet the target
+    Vector3 Pp;  // the player's drawn x and z, y 0
+    int mh;      // melee maximum hit at this moment
 };
 
 Vector3 at(Vector3 p, float y) { return {p.x, y, p.z}; }
@@ -123,8 +123,7 @@ void eclipse(SpecCtx& c) {
     for (int k = 0; k < 36; k++) {
         float a = 0.175f * k;
         part({c.T.x + 1.6f * std::cos(a), 1.0f, c.T.z + 1.6f * std::sin(a)},
-             {-3.0f * std::cos(a), 2.5f, -3.0f * std::sin(a)}, 0.5f,
-             k % 2 == 1 ? violet : Color{20, 0, 30, 255});
+             {-3.0f * std::cos(a), 2.5f, -3.0f * std::sin(a)}, 0.5f, k % 2 == 1 ? violet : Color{20, 0, 30, 255});
         part(at(c.T, 1.0f), {4.0f * std::cos(a), 3.0f, 4.0f * std::sin(a)}, 0.6f, {255, 210, 80, 255});
     }
     queueHit(c.idx, d1, 0.08f, violet);

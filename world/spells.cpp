@@ -110,8 +110,7 @@ bool spellReady(int i, bool tell) {
         if (!tell) return false;
         if (!levelFor(s))
             say(TextFormat("You need a Bloodbending level of %d to cast %s.", s.level, s.name), BLACK_TEXT);
-        else
-            say("You don't know that spell yet. Velkor's Codex holds its secret.", BLACK_TEXT);
+        else say("You don't know that spell yet. Velkor's Codex holds its secret.", BLACK_TEXT);
         return false;
     }
     if (stackHeld(ITEM_ESSENCE, 0) < s.cost) {

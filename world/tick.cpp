@@ -77,8 +77,7 @@ static void replanToTarget() {
     if (!inActingRange(distToTarget(), r)) {
         const NPC& n = npcs[P.target];
         int tx = n.tileX, tz = n.tileZ;
-        P.path = findPath(P.tileX, P.tileZ,
-                          [tx, tz, r](int x, int z) { return inActingRange(cheb(x, z, tx, tz), r); });
+        P.path = findPath(P.tileX, P.tileZ, [tx, tz, r](int x, int z) { return inActingRange(cheb(x, z, tx, tz), r); });
     } else {
         P.path.clear();
     }
@@ -320,4 +319,3 @@ void gameTick() {
     incantTick();
     if (P.hp < 1) playerDie();
 }
-

@@ -157,8 +157,7 @@ void useItem(int slot) {
             say(TextFormat("%d drops of blood essence. Spells feed on it.", it.count), CRIMSON_TEXT);
             break;
         case ITEM_ARROWS:
-            say(TextFormat("%d %s. Wield a bow and they fire from your bag.", it.count,
-                           arrowTypes[it.id].name.c_str()),
+            say(TextFormat("%d %s. Wield a bow and they fire from your bag.", it.count, arrowTypes[it.id].name.c_str()),
                 BLACK_TEXT);
             break;
         default: break;  // junk from an old save does nothing

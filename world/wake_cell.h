@@ -8,11 +8,11 @@
 #include <string>
 
 enum WakeWhy : int {
-    WAKE_AS_SAVED,  // the saved cell is free
-    WAKE_CLOSE_BY,  // something scattered anew stands there: the nearest free cell close by
-    WAKE_OFF_MAP,   // the saved cell is not on the map: the coffin
-    WAKE_BLOCKED,   // ground or a building that is never stood on: the coffin
-    WAKE_SHUT_IN,   // something scattered anew stands there and nothing is free close by: the coffin
+    WAKE_AS_SAVED,        // the saved cell is free
+    WAKE_CLOSE_BY,        // something scattered anew stands there: the nearest free cell close by
+    WAKE_OFF_MAP,         // the saved cell is not on the map: the coffin
+    WAKE_BLOCKED,         // ground or a building that is never stood on: the coffin
+    WAKE_SHUT_IN,         // something scattered anew stands there and nothing is free close by: the coffin
     WAKE_OUT_OF_POCKET,   // free, but what was scattered anew shuts it in: the nearest free cell outside
     WAKE_POCKET_SHUT_IN,  // free, shut in, and nothing is free close by outside: the coffin
 };

@@ -191,10 +191,8 @@ static void insideMountCinder() {
         for (int z = 66; z <= 94; z++) {
             tileT[cellIdx(x, z)] = TILE_CAVE_FLOOR;
             float dx = (x - 24) / 19.0f, dz = (z - 80) / 11.0f;
-            if (dx * dx + dz * dz < 1.0f + 0.08f * std::sin(0.7f * x) + 0.08f * std::cos(0.9f * z))
-                openCell(x, z, -1);
-            else
-                setFixedBlock(x, z, OBJ_VOLCANIC_ROCK);
+            if (dx * dx + dz * dz < 1.0f + 0.08f * std::sin(0.7f * x) + 0.08f * std::cos(0.9f * z)) openCell(x, z, -1);
+            else setFixedBlock(x, z, OBJ_VOLCANIC_ROCK);
         }
     struct Pool {
         int cx, cz, r;
@@ -212,10 +210,8 @@ static void mirewoodSwamp() {
         for (int z = 53; z <= 64; z++) {
             int i = cellIdx(x, z);
             if (tileT[i] != TILE_GRASS) continue;
-            if (std::sin(0.55f * x + 0.2f * z) * std::cos(0.48f * z - 0.15f * x) > 0.45f)
-                impassable(x, z, TILE_BOG);
-            else
-                tileT[i] = TILE_SWAMP;
+            if (std::sin(0.55f * x + 0.2f * z) * std::cos(0.48f * z - 0.15f * x) > 0.45f) impassable(x, z, TILE_BOG);
+            else tileT[i] = TILE_SWAMP;
         }
     openBox(34, 35, 41, 55, TILE_PATH);
 
@@ -378,14 +374,10 @@ static void theTrees() {
         int x = rnd(1, 246), z = rnd(1, 94);
         if (!treeGround(x, z)) continue;
         int code;
-        if (x <= 31 && z >= 33)
-            code = OBJ_DEAD_TREE;  // the blighted woods around the cemetery and the hollow
-        else if (rnd(0, 6) == 0)
-            code = OBJ_DEAD_TREE;
-        else if (rnd(0, 4) == 0)
-            code = OBJ_OAK;
-        else
-            code = OBJ_TREE;
+        if (x <= 31 && z >= 33) code = OBJ_DEAD_TREE;  // the blighted woods around the cemetery and the hollow
+        else if (rnd(0, 6) == 0) code = OBJ_DEAD_TREE;
+        else if (rnd(0, 4) == 0) code = OBJ_OAK;
+        else code = OBJ_TREE;
         setBlock(x, z, code);
     }
 }

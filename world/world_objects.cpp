@@ -67,7 +67,7 @@ static void bookshelf(int x, int z) {
         return;
     }
     static const char* const TITLES[5] = {
-        "'Garlic: A Threat Assessment'", "'101 Bat Recipes (Vegetarian Edition)'", "'Advanced Gargling'",
+        "'Garlic: A Threat Assessment'",          "'101 Bat Recipes (Vegetarian Edition)'", "'Advanced Gargling'",
         "'So You've Exploded: A Recovery Guide'", "'Minion Management for the Patient'",
     };
     say(std::string("You leaf through ") + TITLES[rnd(0, 4)] + ". Nothing useful.", BLACK_TEXT);

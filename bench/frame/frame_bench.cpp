@@ -130,18 +130,18 @@ void bareFrame(const std::vector<Prim>& prims) {
     BeginMode3D(camera);
     for (const Prim& p : prims) {
         switch (p.kind) {
-        case PRIM_BOX: DrawCube(p.centre, p.size.x, p.size.y, p.size.z, p.col); break;
-        case PRIM_BOX_WIRES: DrawCubeWires(p.centre, p.size.x, p.size.y, p.size.z, p.col); break;
-        case PRIM_CYLINDER: DrawCylinder(p.centre, p.size.y, p.size.x, p.size.z, p.sides, p.col); break;
-        case PRIM_CYLINDER_EX: DrawCylinderEx(p.centre, p.end, p.size.x, p.size.y, p.sides, p.col); break;
-        case PRIM_SPHERE: {
-            int slices = p.verts / std::max(1, (p.sides + 1) * 6);
-            DrawSphereEx(p.centre, p.size.x, p.sides, slices, p.col);
-            break;
-        }
-        case PRIM_LINE: DrawLine3D(p.centre, p.end, p.col); break;
-        case PRIM_CIRCLE: DrawCircle3D(p.centre, p.size.x, {1, 0, 0}, 90.0f, p.col); break;
-        default: DrawCube(p.centre, p.size.x, p.size.y, p.size.z, p.col); break;  // other solids as boxes
+            case PRIM_BOX: DrawCube(p.centre, p.size.x, p.size.y, p.size.z, p.col); break;
+            case PRIM_BOX_WIRES: DrawCubeWires(p.centre, p.size.x, p.size.y, p.size.z, p.col); break;
+            case PRIM_CYLINDER: DrawCylinder(p.centre, p.size.y, p.size.x, p.size.z, p.sides, p.col); break;
+            case PRIM_CYLINDER_EX: DrawCylinderEx(p.centre, p.end, p.size.x, p.size.y, p.sides, p.col); break;
+            case PRIM_SPHERE: {
+                int slices = p.verts / std::max(1, (p.sides + 1) * 6);
+                DrawSphereEx(p.centre, p.size.x, p.sides, slices, p.col);
+                break;
+            }
+            case PRIM_LINE: DrawLine3D(p.centre, p.end, p.col); break;
+            case PRIM_CIRCLE: DrawCircle3D(p.centre, p.size.x, {1, 0, 0}, 90.0f, p.col); break;
+            default: DrawCube(p.centre, p.size.x, p.size.y, p.size.z, p.col); break;  // other solids as boxes
         }
     }
     EndMode3D();
@@ -289,10 +289,11 @@ int main(int argc, char** argv) {
     buildSceneWorld();
     GLint samples = 0;
     glGetIntegerv(GL_SAMPLES, &samples);  // what the display really gave for the hint
-    printf("world pass at %dx%d, %s (%d samples per pixel), %s, %d warm-up and %d measured frames; times in ms, CPU "
-           "per frame\n",
-           W, H, opt.msaa ? "4x multisampling asked" : "no multisampling", (int)samples,
-           opt.interface ? "interface drawn" : "world overlays only", opt.warmup, opt.frames);
+    printf(
+        "world pass at %dx%d, %s (%d samples per pixel), %s, %d warm-up and %d measured frames; times in ms, CPU "
+        "per frame\n",
+        W, H, opt.msaa ? "4x multisampling asked" : "no multisampling", (int)samples,
+        opt.interface ? "interface drawn" : "world overlays only", opt.warmup, opt.frames);
     printf("%-16s %7s %9s %9s %9s %9s %9s", "scene", "prims", "vertices", "median", "p95", "main cpu", "rend cpu");
     if (opt.bare) printf(" %9s %9s %7s", "bare med", "bare p95", "ratio");
     printf("\n");

@@ -8,12 +8,12 @@
 
 #include "app/connect_layers.h"
 #include "dialogue/tutorial.h"
-#include "tests/dialogue/dialogue_fixtures.h"
 #include "render/draw.h"
 #include "render/world_pass.h"
 #include "render/world_pass_hooks.h"
 #include "shell/frame_hooks.h"
 #include "shell/frame_loop.h"
+#include "tests/dialogue/dialogue_fixtures.h"
 #include "ui/tutorial_draw.h"
 #include "world/world_events.h"
 

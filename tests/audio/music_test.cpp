@@ -5,9 +5,9 @@
 
 #include <set>
 
+#include "tests/audio/audio_helpers.h"
 #include "world/map.h"
 #include "world/regions.h"
-#include "tests/audio/audio_helpers.h"
 
 namespace {
 
@@ -32,7 +32,10 @@ using MusicChoice = AudioTest;
 using MusicFade = AudioTest;
 
 TEST_F(MusicTitles, FromFileNames) {
-    struct Case { const char* path; const char* title; };
+    struct Case {
+        const char* path;
+        const char* title;
+    };
     for (Case c : {Case{"music/Hunter_s_Moon.ogg", "Hunter's Moon"}, Case{"a/b/Old_Tavern_Song.mp3", "Old Tavern Song"},
                    Case{"Witch_s_Brew_s_End.wav", "Witch's Brew's End"}, Case{"music/my.song.v2.ogg", "my.song.v2"},
                    Case{"music/_s_.ogg", "'s "}, Case{"music/Bits_s.ogg", "Bits s"}, Case{"Plain", "Plain"},
@@ -74,7 +77,11 @@ TEST_F(MusicChoice, FindTrack) {
 }
 
 TEST_F(MusicChoice, AreaSongsAndFallbacks) {
-    struct Case { const char* region; const char* song; const char* fallback; };
+    struct Case {
+        const char* region;
+        const char* song;
+        const char* fallback;
+    };
     // clang-format off
     for (Case c : {Case{"Garlicford", "Caravanserai", "Tavern"}, Case{"Castle Nox", "Noxhaven", "Lanterns"},
                    Case{"Noxhaven", "Noxhaven", "Lanterns"}, Case{"Grimrock", "Lanterns", "Tavern"},
@@ -89,7 +96,7 @@ TEST_F(MusicChoice, AreaSongsAndFallbacks) {
                    Case{"garlicford", "Tavern", "Tavern"}, Case{"Mirewood Swamp", "Tavern", "Tavern"},
                    Case{"", "Tavern", "Tavern"}}) {
         EXPECT_STREQ(areaSong(c.region), c.song) << c.region;
-    // clang-format on
+        // clang-format on
         EXPECT_STREQ(areaFallback(c.region), c.fallback) << c.region;
     }
 }
@@ -112,7 +119,10 @@ TEST_F(MusicChoice, EveryRegionTheSongsNameExistsOnTheMap) {
 
 TEST_F(MusicChoice, AutomaticTargetFallsThroughToTheFirstTrack) {
     setTracks({"Caravanserai", "Lanterns", "Tavern"});
-    struct Case { const char* region; int track; };
+    struct Case {
+        const char* region;
+        int track;
+    };
     for (Case c : {Case{"Garlicford", 0}, Case{"Batbridge", 1}, Case{"Grimrock", 1}, Case{"Port Tamaru", 2},
                    Case{"The Bloodwastes", 0}, Case{"Mirewood Swamp", 2}}) {
         updateMusic(0.016f, c.region);

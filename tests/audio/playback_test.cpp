@@ -7,7 +7,11 @@ using SfxPlayback = AudioTest;
 using SoundReplacement = AudioTest;
 
 TEST_F(SfxPlayback, PitchFormula) {
-    struct Case { float var; int r; float pitch; };
+    struct Case {
+        float var;
+        int r;
+        float pitch;
+    };
     for (Case c : {Case{0.0f, -100, 1.0f}, Case{0.0f, 100, 1.0f}, Case{0.08f, 100, 1.08f}, Case{0.08f, -100, 0.92f},
                    Case{0.08f, 1, 1.0008f}, Case{0.3f, -100, 0.7f}, Case{0.3f, 100, 1.3f}, Case{0.15f, 0, 1.0f}})
         EXPECT_FLOAT_EQ(sfxPitch(c.var, c.r), c.pitch) << c.var << " " << c.r;

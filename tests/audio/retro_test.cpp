@@ -24,7 +24,10 @@ std::vector<float> stereo(std::initializer_list<float> left) {
 using RetroFilterTest = AudioTest;
 
 TEST_F(RetroFilterTest, QuantisesToTwentyFourthsRoundingHalvesAwayFromZero) {
-    struct Case { float in; float held; };
+    struct Case {
+        float in;
+        float held;
+    };
     // 0.1875 * 24 = 4.5 and 0.0625 * 24 = 1.5 exactly: halves go away from zero.
     for (Case c :
          {Case{0.1875f, 5.0f / 24.0f}, Case{-0.1875f, -5.0f / 24.0f}, Case{0.0625f, 2.0f / 24.0f}, Case{0.02f, 0.0f},

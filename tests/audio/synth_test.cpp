@@ -24,20 +24,20 @@ struct Expect {
 };
 
 const Expect EXPECTED[SFX_COUNT] = {
-    {"hit", 41895, 12348, 2},         {"miss", 38367, 11466, 1},        {"swish", 33957, 9702, 1},
-    {"hurt", 43659, 14112, 1},        {"kill", 63592, 30870, 1},        {"spec", 66591, 33075, 3},
-    {"feed", 51156, 24255, 1},        {"eat", 44100, 19845, 2},         {"crack", 41895, 11025, 3},
-    {"bow", 51156, 24255, -1},        {"cast", 59182, 26460, 3},        {"teleport", 82819, 48510, 1},
-    {"roar", 95256, 61740, 1},        {"breath", 76293, 44100, 3},      {"burn", 48951, 22050, 3},
-    {"death", 105399, 70560, 1},      {"hunter_yell", 47187, 17640, 1}, {"priest_yell", 65179, 30870, 0},
-    {"vampire_yell", 58653, 26460, 1}, {"talk", 3087, 3087, 1},         {"loot", 48951, 22050, 0},
-    {"coins", 44541, 17640, 0},       {"levelup", 140679, 105840, 0},   {"quest", 176488, 141120, 0},
-    {"chop", 35721, 8820, 1},         {"mine", 43659, 15435, 1},        {"smith", 71883, 39690, 1},
-    {"smelt", 66150, 35280, 4},       {"splash", 46745, 19845, 1},      {"bury", 48951, 22050, 1},
-    {"pray", 78409, 44100, 0},        {"pray_off", 49833, 17640, 0},    {"frost", 73206, 39690, 1},
-    {"zap", 60769, 26460, -1},        {"quake", 90846, 57329, 1},       {"bats", 88200, 57329, 1},
-    {"soul", 87759, 52920, 0},        {"tide", 82026, 48510, 1},        {"inferno", 77616, 44100, 3},
-    {"whoosh", 109368, 77175, 1},     {"impact", 123039, 88200, 1},
+    {"hit", 41895, 12348, 2},          {"miss", 38367, 11466, 1},        {"swish", 33957, 9702, 1},
+    {"hurt", 43659, 14112, 1},         {"kill", 63592, 30870, 1},        {"spec", 66591, 33075, 3},
+    {"feed", 51156, 24255, 1},         {"eat", 44100, 19845, 2},         {"crack", 41895, 11025, 3},
+    {"bow", 51156, 24255, -1},         {"cast", 59182, 26460, 3},        {"teleport", 82819, 48510, 1},
+    {"roar", 95256, 61740, 1},         {"breath", 76293, 44100, 3},      {"burn", 48951, 22050, 3},
+    {"death", 105399, 70560, 1},       {"hunter_yell", 47187, 17640, 1}, {"priest_yell", 65179, 30870, 0},
+    {"vampire_yell", 58653, 26460, 1}, {"talk", 3087, 3087, 1},          {"loot", 48951, 22050, 0},
+    {"coins", 44541, 17640, 0},        {"levelup", 140679, 105840, 0},   {"quest", 176488, 141120, 0},
+    {"chop", 35721, 8820, 1},          {"mine", 43659, 15435, 1},        {"smith", 71883, 39690, 1},
+    {"smelt", 66150, 35280, 4},        {"splash", 46745, 19845, 1},      {"bury", 48951, 22050, 1},
+    {"pray", 78409, 44100, 0},         {"pray_off", 49833, 17640, 0},    {"frost", 73206, 39690, 1},
+    {"zap", 60769, 26460, -1},         {"quake", 90846, 57329, 1},       {"bats", 88200, 57329, 1},
+    {"soul", 87759, 52920, 0},         {"tide", 82026, 48510, 1},        {"inferno", 77616, 44100, 3},
+    {"whoosh", 109368, 77175, 1},      {"impact", 123039, 88200, 1},
 };
 
 // The bow fills its string with 450 draws, and its whoosh draws once per sample from 0.04 s to
@@ -172,11 +172,12 @@ TEST_F(SfxTable, NamesAreUniqueAndOnlyTalkIsDry) {
     }
     EXPECT_EQ(names.size(), (size_t)SFX_COUNT);
     // the names the rules play
-    for (const char* n : {"bats", "bow", "breath", "burn", "bury", "cast", "coins", "crack", "death", "eat", "feed",
-                          "frost", "hit", "hunter_yell", "hurt", "inferno", "kill", "levelup", "loot", "miss", "pray",
-                          "pray_off", "priest_yell", "quake", "roar", "smelt", "smith", "soul", "spec", "splash",
-                          "swish", "teleport", "tide", "vampire_yell", "zap", "talk", "quest", "chop", "mine",
-                          "whoosh", "impact"})
+    for (const char* n :
+         {"bats",  "bow",  "breath", "burn",     "bury",        "cast",  "coins",        "crack", "death",
+          "eat",   "feed", "frost",  "hit",      "hunter_yell", "hurt",  "inferno",      "kill",  "levelup",
+          "loot",  "miss", "pray",   "pray_off", "priest_yell", "quake", "roar",         "smelt", "smith",
+          "soul",  "spec", "splash", "swish",    "teleport",    "tide",  "vampire_yell", "zap",   "talk",
+          "quest", "chop", "mine",   "whoosh",   "impact"})
         EXPECT_EQ(names.count(n), 1u) << n;
 }
 
@@ -210,7 +211,8 @@ TEST_F(SfxSynth, SoftClipAndEndFadeAreExact) {
     // A generator far beyond 1 clips to exactly 30000; the last 441 samples fall linearly,
     // truncated toward zero.
     for (float level : {1000.0f, -1000.0f}) {
-        std::vector<short> s = render(0.1f, 1.0f, [=](float) { return level; }, 0.0f, 0.0f);
+        std::vector<short> s = render(
+            0.1f, 1.0f, [=](float) { return level; }, 0.0f, 0.0f);
         ASSERT_EQ(s.size(), 4410u);
         int sign = level > 0 ? 1 : -1;
         EXPECT_EQ(s[0], sign * 30000);
@@ -221,16 +223,25 @@ TEST_F(SfxSynth, SoftClipAndEndFadeAreExact) {
         EXPECT_EQ(s[4409], sign * 68);           // 1 / 441 of 30000 = 68.03
     }
     // The drive: tanh(0.5 * 0.5 * 1.2) = 0.291313 of 30000.
-    std::vector<short> s = render(0.1f, 0.5f, [](float) { return 0.5f; }, 0.0f, 0.0f);
+    std::vector<short> s = render(
+        0.1f, 0.5f, [](float) { return 0.5f; }, 0.0f, 0.0f);
     EXPECT_EQ(s[100], 8739);
-    EXPECT_EQ(render(0.1f, 0.9f, [](float) { return 0.0f; }, 0.0f, 0.0f), std::vector<short>(4410, 0));
+    EXPECT_EQ(render(
+                  0.1f, 0.9f, [](float) { return 0.0f; }, 0.0f, 0.0f),
+              std::vector<short>(4410, 0));
 }
 
 TEST_F(SfxSynth, ReverbTailHoldsOnlyReverbAndFades) {
     // A click at the start with reverb: generator output for 0.1 s, then a tail of
     // 0.25 + 0.6 * 0.8 = 0.73 s that only the reverb fills.
     int calls = 0;
-    std::vector<short> s = render(0.1f, 1.0f, [&](float t) { calls++; return t == 0.0f ? 1.0f : 0.0f; }, 0.5f, 0.8f);
+    std::vector<short> s = render(
+        0.1f, 1.0f,
+        [&](float t) {
+            calls++;
+            return t == 0.0f ? 1.0f : 0.0f;
+        },
+        0.5f, 0.8f);
     EXPECT_EQ(calls, 4410);
     EXPECT_EQ((int)s.size(), totalSamples(0.1f, 0.5f, 0.8f));
     ASSERT_EQ(s.size(), (size_t)((0.1f + 0.73f) * 44100.0f));
@@ -265,7 +276,9 @@ TEST_F(SfxSynth, ReverbImpulseTimingAndStageOrder) {
 }
 
 TEST_F(SfxSynth, WaveformsAndBlocks) {
-    struct Case { float x, frac, saw, tri; };
+    struct Case {
+        float x, frac, saw, tri;
+    };
     for (Case c : {Case{0.25f, 0.25f, -0.5f, 0.0f}, Case{1.5f, 0.5f, 0.0f, 1.0f}, Case{-0.25f, 0.75f, 0.5f, 0.0f},
                    Case{2.0f, 0.0f, -1.0f, -1.0f}}) {
         EXPECT_FLOAT_EQ(frac(c.x), c.frac) << c.x;

@@ -47,7 +47,7 @@ TEST_F(ArmourFile, MetalPieces) {
     EXPECT_EQ(helm.name, "Mythic Blood full helm");  // '_' in a tier name shows as a blank
     EXPECT_EQ(std::tie(helm.slot, helm.tier, helm.level, helm.def), std::make_tuple(0, 0, 90, 1));  // 150 -> 1
     EXPECT_EQ(armours[1].name, "Mythic Blood kite  shield ");  // the rest of the line, unchanged
-    EXPECT_EQ(armours[3].def, 3);                            // 50 x 7 = 350 -> 3
+    EXPECT_EQ(armours[3].def, 3);                              // 50 x 7 = 350 -> 3
     EXPECT_EQ(armours[3].slot, SLOT_SHIELD);
     Color col = rgba(44, 0, 0);  // 300 keeps its low byte
     EXPECT_TRUE(sameColor(armours[3].col, col));
@@ -85,8 +85,8 @@ TEST_F(ArmourFile, DefenceAndMagicThresholds) {
 
 TEST_F(ArmourFile, RobeSets) {
     std::string text;
-    for (int s = 0; s < 6; s++) text += "robeset Set_" + std::to_string(s) + " 200 100 0 250 200 40 10 " +
-                                        std::to_string(20 + s) + "\n";
+    for (int s = 0; s < 6; s++)
+        text += "robeset Set_" + std::to_string(s) + " 200 100 0 250 200 40 10 " + std::to_string(20 + s) + "\n";
     text += "robeset Dark 50 50 49 1 2 3 10 1\nrobeset Dim 50 50 50 1 2 3 10 1\n";
     text += "robepiece head 2 1 hat\n.madtT\n";
     text += "robepiece body 4 2 top\n.m\n";
@@ -121,9 +121,9 @@ TEST_F(ArmourFile, JewelTiersAndColours) {
     readArmourText(
         "color g 200 170 60\ncolor w 255 255 255\ncolor r 220 20 40\ncolor b 30 60 220\ncolor e 1 2 3\n"
         "jewel shield 0 5 0 Spirit shield\n.rrrgggggwww\n"
-        "jewel neck 1 0 0 Tie amulet\n.rrbbgg\n"        // 'b' has the lower code
+        "jewel neck 1 0 0 Tie amulet\n.rrbbgg\n"  // 'b' has the lower code
         "jewel ring 0 0 1 Gold ring\n.gggwww..\n"
-        "jewel hands 0 0 1 Odd gloves\n.qqqe\n"         // 'q' has no colour and is not counted
+        "jewel hands 0 0 1 Odd gloves\n.qqqe\n"  // 'q' has no colour and is not counted
         "jewel bogus 0 0 0 Nothing\n");
     ASSERT_EQ(armours.size(), 5u);
     EXPECT_EQ(armours[0].tier, TIER_SHIELD_JEWEL);
@@ -155,11 +155,11 @@ TEST_F(ArmourFile, JewelLinesStartExactly) {
 TEST_F(ArmourFile, TomesAndCapes) {
     readArmourText(
         "color g 10 10 10\ncolor R 200 0 0\ncolor B 0 0 200\n"
-        "tome 8 2 30 Red book\n.gR\n.B.\nnot a row\n.xR\n"   // the last row with a capital decides
+        "tome 8 2 30 Red book\n.gR\n.B.\nnot a row\n.xR\n"  // the last row with a capital decides
         "tome 3 0 1 Plain book\n.gg\n"
         "capesprite\n.m\n"
         "cape 1 2 3 4 frost 100 0 0 0 100 0 Frost cape\n"
-        "capesprite\n..at\n.d\n"                              // appends to the one cape sprite
+        "capesprite\n..at\n.d\n"  // appends to the one cape sprite
         "cape 0 0 0 0 sparkle 1 1 1 2 2 2 Plain cape\n");
     ASSERT_EQ(armours.size(), 4u);
     const Armour& cape = armours[0];
@@ -187,15 +187,15 @@ TEST_F(ArmourFile, PieceRowsRunUntilABlockEnds) {
         "piece body 10 plate\n"
         "xx\n"
         ".x\n"
-        "tier Iron 100 100 100 10 1\n"   // neither a tier nor a colour line ends the block
+        "tier Iron 100 100 100 10 1\n"  // neither a tier nor a colour line ends the block
         "color y 6 6 6\n"
         "y\n"
-        "tome 1 1 1 Book\n"              // a new block
-        "xx\n"                           // not a tome row: ignored
+        "tome 1 1 1 Book\n"  // a new block
+        "xx\n"               // not a tome row: ignored
         "piece legs 5 legs\n"
         "x\n"
         "\n"
-        "x\n");                          // outside any block
+        "x\n");  // outside any block
     ASSERT_EQ(armours.size(), 3u);
     EXPECT_EQ(armourNamed("Iron plate"), 0);
     const Icon& plate = armours[0].icon;

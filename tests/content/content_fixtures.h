@@ -17,8 +17,8 @@
 #include "content/metals.h"
 #include "content/sprites.h"
 #include "content/weapons_file.h"
-#include "tests/support/fixtures.h"
 #include "raylib.h"
+#include "tests/support/fixtures.h"
 
 inline void readWeaponsText(const std::string& text) {
     std::istringstream in(text);

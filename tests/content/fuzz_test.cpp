@@ -15,15 +15,17 @@ std::mt19937 gen(20240611);
 
 int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(gen); }
 
-const char* const KEYWORDS[] = {
-    "forge ", "arrowtype ", "arrowsprite", "color ", "weapon ", "from ", "mine ", "stats ", "chop ", "anim ",
-    "bow ", "spec ", "jewel ", "jewel", "cape ", "capesprite", "robeset ", "tome ", "robepiece ", "tier ",
-    "piece ", "flask", "coins", "essence", "oresprite", "barsprite", "potion ", "food ", "junk ", "#", "",
-    ".", " ", "\t"};
+const char* const KEYWORDS[] = {"forge ",     "arrowtype ", "arrowsprite", "color ",     "weapon ",  "from ",
+                                "mine ",      "stats ",     "chop ",       "anim ",      "bow ",     "spec ",
+                                "jewel ",     "jewel",      "cape ",       "capesprite", "robeset ", "tome ",
+                                "robepiece ", "tier ",      "piece ",      "flask",      "coins",    "essence",
+                                "oresprite",  "barsprite",  "potion ",     "food ",      "junk ",    "#",
+                                "",           ".",          " ",           "\t"};
 
-const char* const WORDS[] = {"head", "body", "shield", "cape", "ring", "flame", "holy", "stab", "lash", "shoot",
-                             "mine", "chop", "staff", "pickaxe", "katana", "heal", "sun", "x", "X", "z", "|",
-                             "||", "a|b", "Mythic_Blood", "T", "m", "a", "d", "t"};
+const char* const WORDS[] = {"head", "body",  "shield", "cape", "ring",  "flame",   "holy",   "stab",
+                             "lash", "shoot", "mine",   "chop", "staff", "pickaxe", "katana", "heal",
+                             "sun",  "x",     "X",      "z",    "|",     "||",      "a|b",    "Mythic_Blood",
+                             "T",    "m",     "a",      "d",    "t"};
 
 std::string number() {
     switch (pick(6)) {

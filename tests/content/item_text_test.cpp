@@ -135,11 +135,23 @@ TEST(FmtCoins, Boundaries) {
 // each kind: the plural pieces and piles, and the singular heads whose last word is plural.
 TEST(PluralName, TheHeadWordDecides) {
     const std::pair<const char*, bool> cases[] = {
-        {"Bronze boots", true},       {"Mithril gauntlets", true}, {"Rune platelegs", true}, {"Crimson claws", true},
-        {"Oak logs", true},           {"Bones", true},             {"Khabeebi spices", true}, {"Iron arrows", true},
-        {"Bronze full helm", false},  {"Staff of Embers", false},  {"Khopesh of Anubis", false},
-        {"Amulet of Fangs", false},   {"Book of Leeches", false},  {"Glass", false},          {"Blood essence", false},
-        {"s", false},                 {"", false},
+        {"Bronze boots", true},
+        {"Mithril gauntlets", true},
+        {"Rune platelegs", true},
+        {"Crimson claws", true},
+        {"Oak logs", true},
+        {"Bones", true},
+        {"Khabeebi spices", true},
+        {"Iron arrows", true},
+        {"Bronze full helm", false},
+        {"Staff of Embers", false},
+        {"Khopesh of Anubis", false},
+        {"Amulet of Fangs", false},
+        {"Book of Leeches", false},
+        {"Glass", false},
+        {"Blood essence", false},
+        {"s", false},
+        {"", false},
     };
     for (auto [name, plural] : cases) EXPECT_EQ(pluralName(name), plural) << name;
 }

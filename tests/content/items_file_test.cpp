@@ -66,7 +66,8 @@ TEST_F(ItemsFile, PotionsFillTheSharedFlaskByDoses) {
     for (int i = 0; i < 16; i++) flask += "xX\n";
     readItemsText(
         "color r 200 0 0\ncolor p 250 120 120\ncolor z 90 90 110\n"
-        "flask\n" + flask +
+        "flask\n" +
+        flask +
         "potion heal 20 r p Healing draught\n"
         "potion str 3 q p Odd draught\n"
         "potion sun 100 r p\n");
@@ -96,12 +97,12 @@ TEST_F(ItemsFile, BlocksAndTheirRows) {
     readItemsText(
         "color c 230 190 40\ncolor e 160 0 30\ncolor 1 1 1 1\n"
         "coins\n.c\n"
-        "potion heal 5 c c Tonic\n"   // a potion line leaves the block open
+        "potion heal 5 c c Tonic\n"  // a potion line leaves the block open
         "c\n"
         "essence\ne\n"
         "\n"
-        "e\n"                         // after an empty line: ignored
-        "coins\n..c\n"                // a second coins block appends
+        "e\n"           // after an empty line: ignored
+        "coins\n..c\n"  // a second coins block appends
         "oresprite\n1\n"
         "barsprite\n11\n#\n11\n"
         "junk 5 Rock\nc\n"

@@ -47,8 +47,10 @@ TEST_F(ContentMissing, AFileWithoutReadPermissionIsNamed) {
         testing::internal::CaptureStderr();
         loadItems();
         testing::internal::GetCapturedStderr();
-        return chatTexts() == std::vector<std::string>{"The content file items.txt could not be read (Permission "
-                                                        "denied), so the game has no food, potions and other items."} &&
+        return chatTexts() ==
+                           std::vector<std::string>{
+                               "The content file items.txt could not be read (Permission "
+                               "denied), so the game has no food, potions and other items."} &&
                        miscs.empty()
                    ? 0
                    : 1;

@@ -6,8 +6,8 @@
 
 #include <sstream>
 
-#include "tests/content/content_fixtures.h"
 #include "shell/save_file.h"
+#include "tests/content/content_fixtures.h"
 
 namespace {
 

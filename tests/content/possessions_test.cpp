@@ -132,8 +132,8 @@ TEST_F(Possessions, WieldingSwapsOrShortensTheBag) {
     EXPECT_EQ(wornAt(SLOT_BODY), nullptr);
     EXPECT_EQ(k_nameOf(SLOT_WEAPON), "Iron sword");
     EXPECT_EQ(k_nameOf(SLOT_HEAD), "Bronze full helm");
-    EXPECT_TRUE(hasWeaponNamed("Iron sword"));   // wielded counts
-    EXPECT_TRUE(hasWeaponNamed("Bone dagger"));  // in the bag
+    EXPECT_TRUE(hasWeaponNamed("Iron sword"));         // wielded counts
+    EXPECT_TRUE(hasWeaponNamed("Bone dagger"));        // in the bag
     EXPECT_FALSE(hasArmourNamed("Bronze full helm"));  // worn does not count
 }
 
@@ -237,8 +237,8 @@ TEST_F(Possessions, WithdrawingAStackIntoAFullBag) {
 TEST_F(Possessions, DepositAllEmptiesTheBagLastSlotFirst) {
     int junk = addMisc("Pebble");
     int bones = addMisc("Bones");
-    inv = {{ITEM_COINS, 0, 5}, {ITEM_MISC, junk, 0}, {ITEM_MISC, bones, 0}, {ITEM_MISC, junk, 0},
-           {ITEM_MISC, bones, 0}, {ITEM_COINS, 0, 7}};
+    inv = {{ITEM_COINS, 0, 5},   {ITEM_MISC, junk, 0},  {ITEM_MISC, bones, 0},
+           {ITEM_MISC, junk, 0}, {ITEM_MISC, bones, 0}, {ITEM_COINS, 0, 7}};
     depositAll();
     EXPECT_TRUE(inv.empty());
     ASSERT_EQ(bank.size(), 3u);
@@ -250,7 +250,10 @@ TEST_F(Possessions, DepositAllEmptiesTheBagLastSlotFirst) {
 TEST_F(Possessions, CountAndTakeMiscCountEntries) {
     int bones = addMisc("Bones");
     int junk = addMisc("Pebble");
-    inv = {{ITEM_MISC, bones, 0}, {ITEM_MISC, junk, 0}, {ITEM_MISC, bones, 0}, {ITEM_JUNK, bones, 0},
+    inv = {{ITEM_MISC, bones, 0},
+           {ITEM_MISC, junk, 0},
+           {ITEM_MISC, bones, 0},
+           {ITEM_JUNK, bones, 0},
            {ITEM_MISC, bones, 0}};
     EXPECT_EQ(countMisc("Bones"), 3);  // the junk-kind entry is not counted
     EXPECT_EQ(countMisc("bones"), 0);
@@ -339,7 +342,9 @@ TEST_F(Possessions, ADepositNeverWrapsABankLine) {
     EXPECT_TRUE(deposit(0));
     EXPECT_TRUE(deposit(0));  // fits the first line exactly
     EXPECT_TRUE(inv.empty());
-    std::vector<BankEntry> want = {{ITEM_COINS, 0, MAX, 1}, {ITEM_WEAPON, sword, 0, MAX}, {ITEM_COINS, 0, 11, 1},
+    std::vector<BankEntry> want = {{ITEM_COINS, 0, MAX, 1},
+                                   {ITEM_WEAPON, sword, 0, MAX},
+                                   {ITEM_COINS, 0, 11, 1},
                                    {ITEM_WEAPON, sword, 0, 1}};
     EXPECT_EQ(bank, want);
     // Withdrawing into a stack that is already full leaves the line where it is.

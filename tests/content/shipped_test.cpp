@@ -61,25 +61,25 @@ bool drawn(const Icon& icon) {
 
 // The special-attack keywords the combat rules know.
 
-
 }  // namespace
 
 TEST_F(ShippedContent, SelfTestCountsOfWeapons) {
     ASSERT_EQ(forgeKinds.size(), 10u);
     auto count = [](auto pred) { return std::count_if(weapons.begin(), weapons.end(), pred); };
     EXPECT_EQ(count([](const Weapon& w) { return w.mag > 0; }), 26);  // 13 classic, 7 metal, 6 unique
-    EXPECT_GT(count([](const Weapon& w) {
-                  return w.mag > 0 && !(w.glow.r == 255 && w.glow.g == 60 && w.glow.b == 70);
-              }),
+    EXPECT_GT(count(
+                  [](const Weapon& w) { return w.mag > 0 && !(w.glow.r == 255 && w.glow.g == 60 && w.glow.b == 70); }),
               7);
     EXPECT_EQ(count([](const Weapon& w) { return w.anim == ANIM_LASH; }), 3);
     EXPECT_EQ(count([](const Weapon& w) { return !w.kindName.empty() && w.rows.size() == 16; }), 21);
-    const std::set<std::string> newSpecs = {"frost", "chain", "quake", "clones", "batswarm", "souldrain", "bloodtide",
-                                            "inferno"};
+    const std::set<std::string> newSpecs = {"frost",    "chain",     "quake",     "clones",
+                                            "batswarm", "souldrain", "bloodtide", "inferno"};
     EXPECT_GT(count([&](const Weapon& w) { return newSpecs.count(w.specKey) > 0; }), 24);
     for (const char* name :
          {"Desert Scimitar", "Khopesh of Anubis", "Sunfang", "Dragonbone Greatsword", "Eclipse Edge"})
-        if (const Weapon* w = weaponNamed(name)) { EXPECT_EQ(w->rows.size(), 16u) << name; }
+        if (const Weapon* w = weaponNamed(name)) {
+            EXPECT_EQ(w->rows.size(), 16u) << name;
+        }
     // A pickaxe per metal, each a step faster.
     int pick = forgeKindOf("pickaxe");
     ASSERT_GE(pick, 0);
@@ -107,7 +107,9 @@ TEST_F(ShippedContent, SelfTestCountsOfArmour) {
               }),
               16);
     for (const Armour& a : armours)
-        if (a.tier == 7) { EXPECT_EQ(a.name.rfind("Obsidian ", 0), 0u) << a.name; }
+        if (a.tier == 7) {
+            EXPECT_EQ(a.name.rfind("Obsidian ", 0), 0u) << a.name;
+        }
 }
 
 TEST_F(ShippedContent, EveryMetalIsComplete) {
@@ -124,7 +126,7 @@ TEST_F(ShippedContent, EveryMetalIsComplete) {
 
 TEST_F(ShippedContent, ArrowTypesAreCompleteItems) {
     ASSERT_EQ(arrowTypes.size(), 7u);
-    const char* const names[] = {"Bronze arrows", "Iron arrows",  "Steel arrows", "Mithril arrows",
+    const char* const names[] = {"Bronze arrows",  "Iron arrows", "Steel arrows", "Mithril arrows",
                                  "Adamant arrows", "Rune arrows", "Jade arrows"};
     for (int i = 0; i < 7; i++) {
         Item arrows = {ITEM_ARROWS, i, 10};
@@ -135,7 +137,9 @@ TEST_F(ShippedContent, ArrowTypesAreCompleteItems) {
         EXPECT_NE(itemExamine(arrows).find(names[i]), std::string::npos);
         EXPECT_EQ(findArrow(names[i]), i);
         EXPECT_TRUE(drawn(arrowTypes[i].icon));
-        if (i > 0) { EXPECT_GT(arrowTypes[i].power, arrowTypes[i - 1].power); }
+        if (i > 0) {
+            EXPECT_GT(arrowTypes[i].power, arrowTypes[i - 1].power);
+        }
     }
 }
 
@@ -170,7 +174,9 @@ TEST_F(ShippedContent, NamedWeaponsHaveTheirKind) {
     for (const Want& want : wants) {
         const Weapon* w = weaponNamed(want.name);
         if (!w) continue;
-        if (want.anim >= 0) { EXPECT_EQ(w->anim, want.anim) << want.name; }
+        if (want.anim >= 0) {
+            EXPECT_EQ(w->anim, want.anim) << want.name;
+        }
         std::string spec = want.spec;
         if (spec == "*") {
             EXPECT_GT(w->specCost, 0) << want.name;
@@ -183,20 +189,36 @@ TEST_F(ShippedContent, NamedWeaponsHaveTheirKind) {
         EXPECT_EQ(w->mag, w->name == "Staff of the Bat Queen" ? w->mag : 0) << want.name;
     }
     const Weapon* axe = weaponNamed("Bronze axe");
-    if (axe) { EXPECT_GT(axe->chop, 0); }
+    if (axe) {
+        EXPECT_GT(axe->chop, 0);
+    }
     const Weapon* dagger = weaponNamed("Bone dagger");
-    if (dagger) { EXPECT_EQ(dagger->chop + dagger->mine, 0); }  // the tutorial wields it, not an axe
+    if (dagger) {
+        EXPECT_EQ(dagger->chop + dagger->mine, 0);
+    }  // the tutorial wields it, not an axe
     // The quest and kit names of the metal gear.
     for (const char* name : {"Oxidite pickaxe", "Ramphose pickaxe", "Rockcreek pickaxe", "Mythic Blood katana"})
         weaponNamed(name);
-    if (const Weapon* w = weaponNamed("Rubidian katana")) { EXPECT_EQ(w->specName, "Rubid Frost"); }
-    if (const Weapon* w = weaponNamed("Archon's Requiem")) { EXPECT_EQ(w->specName, "Requiem Tide"); }
-    if (const Weapon* w = weaponNamed("Rimefang katana")) { EXPECT_EQ(w->specName, "Frost Shatter"); }
-    if (const Weapon* w = weaponNamed("Stormcleaver glaive")) { EXPECT_EQ(w->specName, "Chain Lightning"); }
-    if (const Weapon* w = weaponNamed("Voidrender")) { EXPECT_EQ(w->specName, "Void Bolt"); }
+    if (const Weapon* w = weaponNamed("Rubidian katana")) {
+        EXPECT_EQ(w->specName, "Rubid Frost");
+    }
+    if (const Weapon* w = weaponNamed("Archon's Requiem")) {
+        EXPECT_EQ(w->specName, "Requiem Tide");
+    }
+    if (const Weapon* w = weaponNamed("Rimefang katana")) {
+        EXPECT_EQ(w->specName, "Frost Shatter");
+    }
+    if (const Weapon* w = weaponNamed("Stormcleaver glaive")) {
+        EXPECT_EQ(w->specName, "Chain Lightning");
+    }
+    if (const Weapon* w = weaponNamed("Voidrender")) {
+        EXPECT_EQ(w->specName, "Void Bolt");
+    }
     // Every special names an effect the combat rules know.
     for (const Weapon& w : weapons)
-        if (w.specCost > 0) { EXPECT_GE(specialAttackOf(w.specKey), 0) << w.name << ": " << w.specKey; }
+        if (w.specCost > 0) {
+            EXPECT_GE(specialAttackOf(w.specKey), 0) << w.name << ": " << w.specKey;
+        }
 }
 
 TEST_F(ShippedContent, BowsFireTheirArrows) {
@@ -206,8 +228,13 @@ TEST_F(ShippedContent, BowsFireTheirArrows) {
     };
     // A bow of tier t fires arrow types 0 .. t - 1: the self-test shoots Bronze (0), Steel (2)
     // and Jade (6) arrows from these, by their tier.
-    for (Want want : {Want{"Shortbow", 1}, {"Iron bow", 2}, {"Steel bow", 3}, {"Mithril bow", 4}, {"Adamant bow", 5},
-                      {"Rune bow", 6}, {"Emerald jade bow", 7}}) {
+    for (Want want : {Want{"Shortbow", 1},
+                      {"Iron bow", 2},
+                      {"Steel bow", 3},
+                      {"Mithril bow", 4},
+                      {"Adamant bow", 5},
+                      {"Rune bow", 6},
+                      {"Emerald jade bow", 7}}) {
         const Weapon* w = weaponNamed(want.name);
         if (!w) continue;
         EXPECT_EQ(w->bowTier, want.tier) << want.name;
@@ -219,16 +246,18 @@ TEST_F(ShippedContent, BowsFireTheirArrows) {
         EXPECT_EQ(jade->specCost, 50);
         EXPECT_EQ(jade->specName, "Jade Volley");
     }
-    if (const Weapon* s = weaponNamed("Shortbow")) { EXPECT_EQ(s->rangedLevel, 1); }
+    if (const Weapon* s = weaponNamed("Shortbow")) {
+        EXPECT_EQ(s->rangedLevel, 1);
+    }
     int bows = (int)std::count_if(weapons.begin(), weapons.end(), [](const Weapon& w) { return w.bowTier != 0; });
     EXPECT_EQ(bows, 7);
 }
 
 TEST_F(ShippedContent, StavesOfTheKitsAndQuests) {
-    for (const char* name : {"Emerald staff", "Bloodwood staff", "Staff of the Crimson Moon", "Staff of Embers",
-                             "Apprentice staff", "Amethyst staff", "Gravemoss staff", "Bloodroot staff",
-                             "Stormspire staff", "Sapphire staff", "Bone wand", "Topaz staff", "Ember wand",
-                             "Moonstone staff", "Void wand", "Blood wand", "Frostbound staff"}) {
+    for (const char* name :
+         {"Emerald staff", "Bloodwood staff", "Staff of the Crimson Moon", "Staff of Embers", "Apprentice staff",
+          "Amethyst staff", "Gravemoss staff", "Bloodroot staff", "Stormspire staff", "Sapphire staff", "Bone wand",
+          "Topaz staff", "Ember wand", "Moonstone staff", "Void wand", "Blood wand", "Frostbound staff"}) {
         const Weapon* w = weaponNamed(name);
         if (!w) continue;
         EXPECT_GT(w->mag, 0) << name;
@@ -239,31 +268,45 @@ TEST_F(ShippedContent, StavesOfTheKitsAndQuests) {
     const Weapon* b = weaponNamed("Bloodwood staff");
     const Weapon* c = weaponNamed("Staff of the Crimson Moon");
     const Weapon* d = weaponNamed("Staff of Embers");
-    if (a && b && c && d) { EXPECT_TRUE(a->mag < b->mag && b->mag < c->mag && c->mag < d->mag); }
+    if (a && b && c && d) {
+        EXPECT_TRUE(a->mag < b->mag && b->mag < c->mag && c->mag < d->mag);
+    }
 }
 
 TEST_F(ShippedContent, NamedArmour) {
-    for (const char* name : {"Bronze full helm", "Bronze platebody", "Bronze platelegs", "Iron platebody",
-                             "Oxidite full helm", "Steel kiteshield", "Rune kiteshield", "Obsidian kiteshield",
-                             "Obsidian platebody", "Obsidian platelegs", "Obsidian boots", "Mythic Blood full helm",
-                             "Mythic Blood gauntlets", "Mythic Blood kiteshield"}) {
+    for (const char* name :
+         {"Bronze full helm", "Bronze platebody", "Bronze platelegs", "Iron platebody", "Oxidite full helm",
+          "Steel kiteshield", "Rune kiteshield", "Obsidian kiteshield", "Obsidian platebody", "Obsidian platelegs",
+          "Obsidian boots", "Mythic Blood full helm", "Mythic Blood gauntlets", "Mythic Blood kiteshield"}) {
         const Armour* a = armourNamed(name);
-        if (a) { EXPECT_GE(a->tier, 0) << name; }
+        if (a) {
+            EXPECT_GE(a->tier, 0) << name;
+        }
     }
     // Worn at Defence 1 by the self-test and the new game.
     for (const char* name : {"Bronze platebody", "Iron platebody", "Bronze full helm"})
-        if (const Armour* a = armourNamed(name)) { EXPECT_EQ(a->level, 1) << name; }
+        if (const Armour* a = armourNamed(name)) {
+            EXPECT_EQ(a->level, 1) << name;
+        }
     for (const char* name : {"Sylvane spirit shield", "Kharzul spirit shield", "Aurelion spirit shield",
                              "Dragonward kiteshield", "Dragonfire kiteshield"})
-        if (const Armour* a = armourNamed(name)) { EXPECT_EQ(a->tier, TIER_SHIELD_JEWEL) << name; }
+        if (const Armour* a = armourNamed(name)) {
+            EXPECT_EQ(a->tier, TIER_SHIELD_JEWEL) << name;
+        }
     for (const char* name : {"Amulet of Fangs", "Ring of Thirst", "Amulet of the Night"})
-        if (const Armour* a = armourNamed(name)) { EXPECT_EQ(a->tier, TIER_JEWEL) << name; }
+        if (const Armour* a = armourNamed(name)) {
+            EXPECT_EQ(a->tier, TIER_JEWEL) << name;
+        }
     for (const char* name : {"Black cloak", "Crimson cloak", "Bloodmoon cape", "Aquamirror cape", "Voidweave cape",
                              "Frostfang cape", "Molten Lava cape", "Inferno Dragoon cape", "Dragonwing cape",
                              "Sylvane cape", "Kharzul cape", "Aurelion cape"})
-        if (const Armour* a = armourNamed(name)) { EXPECT_EQ(a->tier, TIER_CAPE) << name; }
+        if (const Armour* a = armourNamed(name)) {
+            EXPECT_EQ(a->tier, TIER_CAPE) << name;
+        }
     for (const char* name : {"Book of Leeches", "Grimoire of Ash", "Codex of the Night", "Sanguine Codex"})
-        if (const Armour* a = armourNamed(name)) { EXPECT_TRUE(a->tome) << name; }
+        if (const Armour* a = armourNamed(name)) {
+            EXPECT_TRUE(a->tome) << name;
+        }
     // Tiers 0 to 7 are what the kits choose by Defence level, so their levels rise.
     int last = 0;
     for (int t = 0; t <= 7; t++) {
@@ -274,14 +317,19 @@ TEST_F(ShippedContent, NamedArmour) {
     }
     // Tier 13 is the Mythic Blood set, which the figure draws pulsing red.
     for (const Armour& a : armours)
-        if (a.tier == 13) { EXPECT_EQ(a.name.rfind("Mythic Blood ", 0), 0u) << a.name; }
+        if (a.tier == 13) {
+            EXPECT_EQ(a.name.rfind("Mythic Blood ", 0), 0u) << a.name;
+        }
 }
 
 TEST_F(ShippedContent, NamedItemsHaveTheirKindAndAValue) {
     const char* const food[] = {"Bread", "Roast chicken", "Blood pudding", "Bat stew", "Noxhaven tart", "Shrimp",
-                                "Trout", "Salmon", "Rainbow fish", "Lobster", "Koi", "Raw meat", "Egg"};
+                                "Trout", "Salmon",        "Rainbow fish",  "Lobster",  "Koi",           "Raw meat",
+                                "Egg"};
     for (const char* name : food)
-        if (const Misc* m = miscNamed(name)) { EXPECT_TRUE(m->food && m->heal > 0) << name; }
+        if (const Misc* m = miscNamed(name)) {
+            EXPECT_TRUE(m->food && m->heal > 0) << name;
+        }
     // Tools, bones, logs, raw fish and quest items are not eaten and are all priced, so none of
     // them drops among the unpriced junk.
     // clang-format off
@@ -319,7 +367,9 @@ TEST_F(ShippedContent, Potions) {
     }
     EXPECT_EQ(effects, std::set<std::string>({"heal", "str", "atk", "def", "blood", "sun"}));
     for (const Potion& p : potions)
-        if (p.effect == "sun") { EXPECT_EQ(p.amount, 100) << p.name; }  // a minute of daylight
+        if (p.effect == "sun") {
+            EXPECT_EQ(p.amount, 100) << p.name;
+        }  // a minute of daylight
     EXPECT_EQ(named(potions, "Sunward elixir").size(), 1u);
 }
 
@@ -357,7 +407,9 @@ TEST_F(ShippedContent, EverySpriteFitsAndEveryIconIsDrawn) {
     for (const Weapon& w : weapons) {
         EXPECT_TRUE(fits(w.rows) && drawn(w.icon)) << w.name;
         // The hand holds the grip at icon cell (4, 13); a bow is held by its own model.
-        if (w.bowTier == 0) { EXPECT_EQ(w.icon.px[4][13].a, ICON_PIXEL) << w.name << " has no grip"; }
+        if (w.bowTier == 0) {
+            EXPECT_EQ(w.icon.px[4][13].a, ICON_PIXEL) << w.name << " has no grip";
+        }
     }
     for (const Armour& a : armours) EXPECT_TRUE(drawn(a.icon)) << a.name;
     for (const Misc& m : miscs) EXPECT_TRUE(fits(m.rows) && drawn(m.icon)) << m.name;

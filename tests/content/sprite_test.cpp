@@ -45,7 +45,7 @@ TEST_F(SpriteBake, PaletteDecidesWhatIsDrawn) {
 
 TEST_F(SpriteBake, OnlySixteenRowsOfSixteenCharactersCount) {
     SpriteRows rows(17, std::string(16, '.'));
-    rows[16] = "################";  // the 17th row
+    rows[16] = "################";         // the 17th row
     rows[0] = std::string(16, '.') + "#";  // the 17th character
     Icon icon;
     bakeIcon(rows, {{'#', INK}}, icon);
@@ -94,7 +94,7 @@ TEST_F(SpriteBake, MetalColoursReplaceTheDigitsOfTheWeaponPalette) {
     EXPECT_TRUE(sameColor(cell(w.icon, 3, 1), ColorBrightness(col, -0.45f)));
     EXPECT_TRUE(sameColor(cell(w.icon, 4, 1), accent));
     EXPECT_TRUE(sameColor(cell(w.icon, 5, 1), rgba(0, 0, 255)));
-    EXPECT_TRUE(sameColor(w.glow, rgba(255, 60, 70)));  // no magic, no glow change
+    EXPECT_TRUE(sameColor(w.glow, rgba(255, 60, 70)));      // no magic, no glow change
     EXPECT_TRUE(sameColor(weaponPal['1'], rgba(9, 9, 9)));  // the file palette is untouched
     w.mag = 1;
     bakeMetal(w, {"2"}, col, accent);

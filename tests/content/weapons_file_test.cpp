@@ -10,24 +10,24 @@ TEST_F(WeaponsFile, BlocksEndAtEmptyAndHashLines) {
     readWeaponsText(
         "color # 200 0 0\n"
         "forge sword 100 100 4 swing 2 2\n"
-        "weapon Inside\n"   // a sprite row of the forge kind, not a weapon
-        "color # 1 1 1\n"   // so is this
+        "weapon Inside\n"  // a sprite row of the forge kind, not a weapon
+        "color # 1 1 1\n"  // so is this
         "\n"
         "weapon Alpha\n"
         "stats 1 2 3 4\n"
         "oo\n"
-        "#oo\n"             // ends the weapon block
-        "stats 9 9 9 9\n"   // ignored in block none
+        "#oo\n"            // ends the weapon block
+        "stats 9 9 9 9\n"  // ignored in block none
         "xx\n"
-        "weapon  Beta\n"    // the blank before the name goes, which a save would lose
+        "weapon  Beta\n"                     // the blank before the name goes, which a save would lose
         "arrowtype 2 1 2 3 Bronze arrows\n"  // neither ends the weapon block
         "color o 0 0 200\n"
         "oo\n"
-        "arrowsprite\n"     // ends it: what follows is the arrow sprite
+        "arrowsprite\n"  // ends it: what follows is the arrow sprite
         "weapon Gamma\n"
         "forge\n"
         "\n"
-        "forge\n"           // no blank after the keyword: ignored in block none
+        "forge\n"  // no blank after the keyword: ignored in block none
         "arrowsprite \n");
     ASSERT_EQ(forgeKinds.size(), 1u);
     EXPECT_EQ(forgeKinds[0].rows, SpriteRows({"weapon Inside", "color # 1 1 1"}));
@@ -49,7 +49,7 @@ TEST_F(WeaponsFile, ArrowSpriteBlocksAddUpAndKeepReadingArrowTypes) {
         "arrowsprite\n"
         "T\n"
         "arrowtype 1 10 20 30 Bronze arrows\n"
-        "weapon w\n"        // a row: 'w' and 'e' of it are drawn where the palette has them
+        "weapon w\n"  // a row: 'w' and 'e' of it are drawn where the palette has them
         "\n"
         "arrowsprite\n"
         "..w\n"
@@ -141,13 +141,13 @@ TEST_F(WeaponsFile, ColourLinesNeedAllFourFieldsAndTheLastWins) {
 
 TEST_F(WeaponsFile, TheKindGivesAnimationPickaxePowerRowsAndMetalColours) {
     std::string kindRows = spriteText({{0, 0, '2'}, {15, 15, '4'}});
-    readWeaponsText(
-        "forge pick 40 40 5 stab 2 1 mine\n" + kindRows + "\n"
-        "forge pick 1 1 1 crush 1 1\n\n"  // a second kind of the same name is never found
-        "weapon Own anim\nfrom pick 10 20 30 1 2 3\nanim bogus\n\n"
-        "weapon Kind anim\nfrom pick 10 20 30\nmine 0\nZZ\n\n"
-        "weapon Own power\nfrom pick 10 20 30\nmine 5\n\n"
-        "weapon Lost\nfrom nothing 10 20 30\nstats 1 1 1 1\nZZ\n");
+    readWeaponsText("forge pick 40 40 5 stab 2 1 mine\n" + kindRows +
+                    "\n"
+                    "forge pick 1 1 1 crush 1 1\n\n"  // a second kind of the same name is never found
+                    "weapon Own anim\nfrom pick 10 20 30 1 2 3\nanim bogus\n\n"
+                    "weapon Kind anim\nfrom pick 10 20 30\nmine 0\nZZ\n\n"
+                    "weapon Own power\nfrom pick 10 20 30\nmine 5\n\n"
+                    "weapon Lost\nfrom nothing 10 20 30\nstats 1 1 1 1\nZZ\n");
     ASSERT_EQ(weapons.size(), 4u);
     EXPECT_EQ(forgeKindOf("pick"), 0);
     EXPECT_EQ(forgeKindOf("Pick"), -1);
@@ -175,10 +175,18 @@ TEST_F(WeaponsFile, BowAndWhipColoursAreSampledFromTheirOwnIcon) {
     std::string whip = spriteText({{10, 1, 'L'}, {5, 11, 'G'}});
     readWeaponsText(
         "color L 150 100 60\ncolor G 60 40 20\ncolor S 250 250 250\ncolor R 90 200 90\n"
-        "forge frame 1 1 4 swing 1 0\n" + bow + "\n"
-        "weapon Bow\nbow 2 1\n" + bow + "\n"
-        "weapon Plain bow\nbow 1 1\n" + sameRest + "\n"
-        "weapon Whip\nanim lash\n" + whip + "\n"
+        "forge frame 1 1 4 swing 1 0\n" +
+        bow +
+        "\n"
+        "weapon Bow\nbow 2 1\n" +
+        bow +
+        "\n"
+        "weapon Plain bow\nbow 1 1\n" +
+        sameRest +
+        "\n"
+        "weapon Whip\nanim lash\n" +
+        whip +
+        "\n"
         "weapon Kind bow\nfrom frame 1 2 3\nbow 3 1\n");
     ASSERT_EQ(weapons.size(), 4u);
     const Weapon& b = weapons[0];
@@ -201,10 +209,17 @@ TEST_F(WeaponsFile, BowAndWhipColoursAreSampledFromTheirOwnIcon) {
 TEST_F(WeaponsFile, MagicWeaponsGlowInTheirTipColour) {
     readWeaponsText(
         "color g 40 220 120\n"
-        "weapon Gem staff\nstats 0 0 4 5\n" + spriteText({{14, 0, 'g'}}) + "\n"
-        "weapon Edge staff\nstats 0 0 4 5\n" + spriteText({{13, 0, 'g'}}) + "\n"  // (14, 0) is outline
-        "weapon Bare staff\nstats 0 0 4 5\n" + spriteText({{1, 15, 'g'}}) + "\n"
-        "weapon Gem sword\n" + spriteText({{14, 0, 'g'}}));
+        "weapon Gem staff\nstats 0 0 4 5\n" +
+        spriteText({{14, 0, 'g'}}) +
+        "\n"
+        "weapon Edge staff\nstats 0 0 4 5\n" +
+        spriteText({{13, 0, 'g'}}) +
+        "\n"  // (14, 0) is outline
+        "weapon Bare staff\nstats 0 0 4 5\n" +
+        spriteText({{1, 15, 'g'}}) +
+        "\n"
+        "weapon Gem sword\n" +
+        spriteText({{14, 0, 'g'}}));
     ASSERT_EQ(weapons.size(), 4u);
     EXPECT_TRUE(sameColor(weapons[0].glow, rgba(40, 220, 120, 210)));
     EXPECT_TRUE(sameColor(weapons[1].glow, rgba(20, 14, 10, 210)));
@@ -221,7 +236,7 @@ TEST_F(WeaponsFile, WordsAndNames) {
     for (Case c : {Case{"stab", ANIM_STAB}, {"crush", ANIM_CRUSH}, {"cast", ANIM_CAST}, {"shoot", ANIM_SHOOT},
                    {"lash", ANIM_LASH}, {"swing", ANIM_SWING}, {" stab", ANIM_SWING}, {"Stab", ANIM_SWING},
                    {"", ANIM_SWING}})
-    // clang-format on
+        // clang-format on
         EXPECT_EQ(animOf(c.word), c.anim) << c.word;
     EXPECT_EQ(kindName("war_ham_mer"), "war ham mer");
     EXPECT_EQ(kindName("sword"), "sword");
@@ -256,8 +271,11 @@ TEST_F(WeaponsFile, AnUnknownSpecialAttackIsToldWhenTheWeaponsLoad) {
     const struct {
         const char* spec;
         const char* key;
-    } unknown[] = {{"spec zap 25 Zap", "zap"}, {"spec Double 25 Twin Fangs", "Double"}, {"spec 25 Fangs", "25"},
-                   {"spec ", ""}, {"spec doubles 10 Twin", "doubles"}};
+    } unknown[] = {{"spec zap 25 Zap", "zap"},
+                   {"spec Double 25 Twin Fangs", "Double"},
+                   {"spec 25 Fangs", "25"},
+                   {"spec ", ""},
+                   {"spec doubles 10 Twin", "doubles"}};
     for (const auto& c : unknown) {
         clearItemTables();
         chat.clear();

@@ -6,13 +6,13 @@
 
 #include "core/chat.h"
 #include "dialogue/dialog.h"
-#include "tests/support/fixtures.h"
 #include "shell/camera.h"
 #include "shell/save_file.h"
+#include "tests/support/fixtures.h"
+#include "tests/ui/ui_fixtures.h"
 #include "ui/chat_box.h"
 #include "ui/interface_state.h"
 #include "ui/widgets.h"
-#include "tests/ui/ui_fixtures.h"
 
 using Chat = GameTest;
 

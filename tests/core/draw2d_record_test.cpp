@@ -62,10 +62,10 @@ TEST(Draw2dRecord, TwoRecordsDifferByAnyArgument) {
     Draw2dRecord base = recorded(col, 12, "HP 10", tex);
     EXPECT_TRUE(sameDrawing(base, recorded(col, 12, "HP 10", tex)));
     EXPECT_FALSE(sameDrawing(base, recorded({200, 30, 45, 254}, 12, "HP 10", tex)));  // the colour
-    EXPECT_FALSE(sameDrawing(base, recorded(col, 13, "HP 10", tex)));                  // a position
-    EXPECT_FALSE(sameDrawing(base, recorded(col, 12, "HP 9", tex)));                   // the text
-    EXPECT_FALSE(sameDrawing(base, recorded(col, 12, "HP 1", tex)));                   // ... of another length
-    EXPECT_FALSE(sameDrawing(base, recorded(col, 12, "HP 10", {8, 16, 16, 1, 7})));    // the texture
+    EXPECT_FALSE(sameDrawing(base, recorded(col, 13, "HP 10", tex)));                 // a position
+    EXPECT_FALSE(sameDrawing(base, recorded(col, 12, "HP 9", tex)));                  // the text
+    EXPECT_FALSE(sameDrawing(base, recorded(col, 12, "HP 1", tex)));                  // ... of another length
+    EXPECT_FALSE(sameDrawing(base, recorded(col, 12, "HP 10", {8, 16, 16, 1, 7})));   // the texture
     Draw2dRecord fewer;
     beginDraw2dRecording(fewer);
     drawRectangle(12, 10, 30, 5, col);

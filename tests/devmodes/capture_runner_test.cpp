@@ -14,9 +14,9 @@
 #include "app/run_game.h"
 #include "devmodes/capture_runner.h"
 #include "devmodes/recording.h"
-#include "tests/support/fixtures.h"
 #include "shell/frame_loop.h"
 #include "shell/startup.h"
+#include "tests/support/fixtures.h"
 
 namespace {
 

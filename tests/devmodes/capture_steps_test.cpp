@@ -7,8 +7,8 @@
 #include "core/lighting.h"
 #include "devmodes/capture_runner.h"
 #include "dialogue/tutorial.h"
-#include "tests/world/rules_fixtures.h"
 #include "shell/camera.h"
+#include "tests/world/rules_fixtures.h"
 #include "world/day_clock.h"
 #include "world/player.h"
 #include "world/spells.h"
@@ -137,7 +137,7 @@ TEST_F(CaptureStepsTest, ShotWearsThePrefixedRobesCapesAndWeapon) {
     int hat1 = addArmour("Blood hat", SLOT_HEAD);
     int hat2 = addArmour("Blood hood", SLOT_HEAD);
     int cape = addArmour("Blood cape", SLOT_CAPE);
-    addArmour("Blood helm", SLOT_HEAD);             // neither robe nor cape
+    addArmour("Blood helm", SLOT_HEAD);              // neither robe nor cape
     int lower = addArmour("blood robe", SLOT_BODY);  // the test is case-sensitive
     int codex = addArmour("Sanguine Codex", SLOT_SHIELD);
     for (int a : {hat1, hat2, lower}) armours[a].robe = true;
@@ -174,7 +174,7 @@ TEST_F(CaptureStepsTest, ShotWithoutMatchesWieldsTheBloodWand) {
     prepareShot("Zzz");
     EXPECT_EQ(eqItem, (Item{ITEM_WEAPON, wand, 0}));
     EXPECT_EQ(wornItem[SLOT_BODY], (Item{ITEM_ARMOUR, robe, 0}));  // the loaded slot stays
-    EXPECT_FLOAT_EQ(camState.camYaw, 1.5207964f);                            // no cape: from the front
+    EXPECT_FLOAT_EQ(camState.camYaw, 1.5207964f);                  // no cape: from the front
 }
 
 TEST_F(CaptureStepsTest, ShotWithEmptyPrefixWearsEveryRobeAndCape) {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/audio/audio_helpers.h"
 #include "devmodes/selftest.h"
+#include "tests/audio/audio_helpers.h"
 
 struct SelfTestOutput {
     std::string text;

@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <functional>
 
-#include "tests/support/fixtures.h"
-#include "tests/devmodes/selftest_fixtures.h"
 #include "devmodes/selftest_combat.h"
 #include "devmodes/selftest_world.h"
 #include "shell/startup.h"
+#include "tests/devmodes/selftest_fixtures.h"
+#include "tests/support/fixtures.h"
 #include "world/day_clock.h"
 #include "world/experience.h"
 #include "world/map.h"

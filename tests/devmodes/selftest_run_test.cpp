@@ -8,9 +8,9 @@
 #include <iterator>
 
 #include "content/items.h"
-#include "tests/support/fixtures.h"
-#include "tests/devmodes/selftest_fixtures.h"
 #include "shell/startup.h"
+#include "tests/devmodes/selftest_fixtures.h"
+#include "tests/support/fixtures.h"
 
 namespace {
 

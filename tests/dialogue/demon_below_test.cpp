@@ -64,9 +64,9 @@ TEST_F(DemonBelow, FromZolaToTheSpiritShield) {
     EXPECT_TRUE(dlg.open);
     EXPECT_EQ(dlg.npc, zola);
     readLines();
-    EXPECT_EQ(optTexts(), (std::vector<std::string>{"Sylvane, the Green: balance (defence)",
-                                                    "Kharzul, the Red: chaos (strength)",
-                                                    "Aurelion, the Blue: order (accuracy)"}));
+    EXPECT_EQ(optTexts(),
+              (std::vector<std::string>{"Sylvane, the Green: balance (defence)", "Kharzul, the Red: chaos (strength)",
+                                        "Aurelion, the Blue: order (accuracy)"}));
     int points = quests.questPoints;
     dialogAdvance(1);
     EXPECT_EQ(quests.qDemon, QDEMON_SHIELD_CHOSEN);

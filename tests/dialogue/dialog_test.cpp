@@ -45,8 +45,7 @@ TEST_F(Dialogue, AnEndActionMayOpenTheNextConversation) {
 
 TEST_F(Dialogue, OptionsChooseByIndexAndIgnoreOthers) {
     std::vector<int> chosen;
-    talk(0, {{1, "Pick."}}, {{"A", [&] { chosen.push_back(0); }}, {"B", [&] { chosen.push_back(1); }}, {"C", {}}},
-         {});
+    talk(0, {{1, "Pick."}}, {{"A", [&] { chosen.push_back(0); }}, {"B", [&] { chosen.push_back(1); }}, {"C", {}}}, {});
     dlg.reveal = 5;
     dialogAdvance(-1);
     EXPECT_TRUE(dialogInOptions());

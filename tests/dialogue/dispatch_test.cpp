@@ -56,8 +56,7 @@ TEST_F(Dispatch, LeaveOptionsCloseWithoutAWord) {
     const struct {
         int type;
         int leave;
-    } services[] = {{NPC_BANKER, 2}, {NPC_MARLO, 2}, {NPC_ZAYNAB, 2}, {NPC_ODO, 1},
-                    {NPC_ILSA, 1},   {NPC_SANGUINA, 1}};
+    } services[] = {{NPC_BANKER, 2}, {NPC_MARLO, 2}, {NPC_ZAYNAB, 2}, {NPC_ODO, 1}, {NPC_ILSA, 1}, {NPC_SANGUINA, 1}};
     for (const auto& s : services) {
         int who = place(s.type);
         size_t lines = chat.size();
@@ -68,7 +67,6 @@ TEST_F(Dispatch, LeaveOptionsCloseWithoutAWord) {
         EXPECT_FALSE(windows.bank || P.tileX != 8) << s.type;
     }
 }
-
 
 TEST_F(Dispatch, AFullBagKeepsTheHandInWaitingUntilThereIsRoom) {
     int aldric = place(NPC_ALDRIC);

@@ -15,7 +15,7 @@ TEST_F(Exchanges, TheRoomAGiftNeeds) {
     int sword = findWeapon("Eclipse Edge"), cape = findArmour("Frostfang cape");
     struct Case {
         const char* what;
-        int bag;        // junk entries in the bag
+        int bag;         // junk entries in the bag
         bool coinStack;  // a coin stack among them
         std::vector<Item> gift;
         int freed;
@@ -98,10 +98,12 @@ TEST_F(Exchanges, AHandInThatPaysTwiceFitsTheSum) {
         int done;
     };
     const Case cases[] = {
-        {"Marlo", NPC_MARLO, 4000, [] {
+        {"Marlo", NPC_MARLO, 4000,
+         [] {
              quests.qHaul = 3;
              giveMiscNamed("Corvina's wine");
-         }, &quests.qHaul, 4},
+         },
+         &quests.qHaul, 4},
         {"Fennick", NPC_FENNICK, 6000, [] { quests.qBounty = 2; }, &quests.qBounty, 3},
     };
     for (const Case& c : cases) {

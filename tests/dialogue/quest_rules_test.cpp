@@ -110,11 +110,11 @@ TEST_F(QuestRules, EachQuestIsCompleteAtItsLastStageAndTheJournalSaysSo) {
     };
     QuestProgress& q = quests;
     const Row rows[] = {
-        {&q.qIgor, 2, false},  {&q.qMort, 2, false},   {&q.qBertha, 3, false}, {&q.qDemon, 6, false},
-        {&q.qWiz, 3, false},   {&q.qWisp, 3, false},   {&q.qImp, 3, false},    {&q.qDragon, 3, false},
-        {&q.qKhab, 3, false},  {&q.qRock, 3, true},    {&q.qGrave2, 3, true},  {&q.qBat, 3, true},
-        {&q.qCount, 3, true},  {&q.qCold, 3, true},    {&q.qVenom, 4, true},   {&q.qHaul, 4, true},
-        {&q.qBounty, 3, true}, {&q.qForge, 3, true},   {&q.qCharm, 3, true},
+        {&q.qIgor, 2, false},  {&q.qMort, 2, false}, {&q.qBertha, 3, false}, {&q.qDemon, 6, false},
+        {&q.qWiz, 3, false},   {&q.qWisp, 3, false}, {&q.qImp, 3, false},    {&q.qDragon, 3, false},
+        {&q.qKhab, 3, false},  {&q.qRock, 3, true},  {&q.qGrave2, 3, true},  {&q.qBat, 3, true},
+        {&q.qCount, 3, true},  {&q.qCold, 3, true},  {&q.qVenom, 4, true},   {&q.qHaul, 4, true},
+        {&q.qBounty, 3, true}, {&q.qForge, 3, true}, {&q.qCharm, 3, true},
     };
     ASSERT_EQ(std::size(rows), (size_t)QUEST_COUNT);
     ASSERT_EQ(journalRows().size(), (size_t)QUEST_COUNT);
@@ -127,8 +127,9 @@ TEST_F(QuestRules, EachQuestIsCompleteAtItsLastStageAndTheJournalSaysSo) {
             bool done = stage == r.done || (r.pastDone && stage > r.done);
             for (int other = 0; other < QUEST_COUNT; other++)
                 EXPECT_EQ(questDone(other), other == quest && done) << other;
-            EXPECT_EQ(journalRows()[quest].state,
-                      stage == 0 ? QUEST_NOT_STARTED : done ? QUEST_COMPLETE : QUEST_STARTED);
+            EXPECT_EQ(journalRows()[quest].state, stage == 0 ? QUEST_NOT_STARTED
+                                                  : done     ? QUEST_COMPLETE
+                                                             : QUEST_STARTED);
         }
     }
 }

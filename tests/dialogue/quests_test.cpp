@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "dialogue/quests.h"
-#include "tests/support/fixtures.h"
 #include "shell/save_file.h"
+#include "tests/support/fixtures.h"
 
 using Quests = GameTest;
 

@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "content/possessions.h"
-#include "tests/content/content_fixtures.h"
 #include "core/side_tabs.h"
 #include "dialogue/conversations.h"
 #include "dialogue/dialog.h"
 #include "dialogue/quests.h"
 #include "dialogue/tutorial.h"
 #include "shell/game_state.h"
+#include "tests/content/content_fixtures.h"
 #include "world/combat.h"
 #include "world/experience.h"
 #include "world/map.h"
@@ -161,11 +161,13 @@ protected:
     // Every quest counter and flag, and the quest points.
     static std::vector<int> progress() {
         const QuestProgress& q = quests;
-        return {q.qIgor,  q.batKills,   q.qMort,  (int)q.priestSlain, q.qBertha, q.qDemon, (int)q.keyIgor,
-                (int)q.keyBank,
-                q.qWiz,   q.pageBits,   q.qWisp,  q.qImp,             q.qDragon, q.qKhab,  q.qRock,        q.qGrave2,
-                q.qBat,   q.batOffered, q.qCount, q.qCold,            q.qVenom,  q.qHaul,  q.qBounty,      q.bountyBits,
-                q.qForge, q.qCharm,     q.questPoints};
+        return {q.qIgor,   q.batKills,   q.qMort,        (int)q.priestSlain,
+                q.qBertha, q.qDemon,     (int)q.keyIgor, (int)q.keyBank,
+                q.qWiz,    q.pageBits,   q.qWisp,        q.qImp,
+                q.qDragon, q.qKhab,      q.qRock,        q.qGrave2,
+                q.qBat,    q.batOffered, q.qCount,       q.qCold,
+                q.qVenom,  q.qHaul,      q.qBounty,      q.bountyBits,
+                q.qForge,  q.qCharm,     q.questPoints};
     }
 };
 

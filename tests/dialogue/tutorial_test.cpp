@@ -8,8 +8,8 @@
 #include "shell/save_file.h"
 
 #include "core/side_tabs.h"
-#include "tests/dialogue/dialogue_fixtures.h"
 #include "render/draw.h"
+#include "tests/dialogue/dialogue_fixtures.h"
 #include "ui/tutorial_draw.h"
 #include "world/map.h"
 
@@ -106,8 +106,8 @@ TEST_F(Tutorial, EveryStepInTurnToTheReward) {
     giveArmourNamed("Bronze platebody");
     openAndRead(igor);
     EXPECT_EQ(speakers(), (std::vector<int>{1, 0, 1}));
-    EXPECT_EQ(optTexts(), (std::vector<std::string>{"Show me the ropes, Igor.",
-                                                    "Skip the tutorial. I know what I'm doing."}));
+    EXPECT_EQ(optTexts(),
+              (std::vector<std::string>{"Show me the ropes, Igor.", "Skip the tutorial. I know what I'm doing."}));
     tutorialUpdate(TAB_SKILLS);  // step 0 moves only through Igor
     EXPECT_EQ(tutorial.tut, 0);
     dialogAdvance(0);
@@ -287,7 +287,7 @@ TEST_F(Tutorial, TheTreeStepSkipsCastleGroundsAndStumps) {
     P.tileZ = 18;
     objT[cellIdx(19, 19)] = OBJ_TREE;  // inside the castle grounds
     objT[cellIdx(24, 18)] = OBJ_TREE;
-    depleteT[cellIdx(24, 18)] = 10;  // a stump
+    depleteT[cellIdx(24, 18)] = 10;         // a stump
     objT[cellIdx(18, 44)] = OBJ_DEAD_TREE;  // 26 rows away: out of reach
     EXPECT_FALSE(tutorialTarget(at));
     objT[cellIdx(26, 10)] = OBJ_TREE;

@@ -14,8 +14,7 @@ TEST_F(OuterRegions, YsoldeTakesExactlyFiveEssences) {
     EXPECT_EQ(quests.qWisp, 1);
     giveMiscs("Wisp essence", 4);
     openAndRead(ysolde);
-    EXPECT_EQ(firstLine(),
-              "You have 4 of 5 wisp essences. The golden ones are rare, but they shine the brightest.");
+    EXPECT_EQ(firstLine(), "You have 4 of 5 wisp essences. The golden ones are rare, but they shine the brightest.");
     giveMiscs("Wisp essence", 2);
     talkThrough(ysolde);
     EXPECT_EQ(quests.qWisp, 3);
@@ -47,7 +46,7 @@ TEST_F(OuterRegions, TheEmberwingWithTheLoanedKiteshield) {
     EXPECT_EQ(firstLine(), "Lost it?! ...Fine. Here's another. The Order is not made of kiteshields.");
     ASSERT_NE(wornAt(SLOT_SHIELD), nullptr);
     EXPECT_EQ(wornAt(SLOT_SHIELD)->name, "Dragonward kiteshield");  // the worn one stays on
-    EXPECT_EQ(askAgain(), 1);  // the new one lies in the bag
+    EXPECT_EQ(askAgain(), 1);                                       // the new one lies in the bag
     EXPECT_EQ(firstLine(), "It's on your back, creature. Wear it.");
     deposit(0);
     ASSERT_EQ(bank.size(), 1u);

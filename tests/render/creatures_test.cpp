@@ -156,9 +156,9 @@ TEST(CreatureHeights, TallerEasternCreatures) {
 TEST_F(RenderTest, WispDrawsItsCoreBeforeItsShells) {
     auto prims = recordDrawing([] { drawWisp({2, 0, 2}, rgba(80, 160, 255), 0.0f); });
     ASSERT_EQ(prims.size(), 10u);
-    EXPECT_EQ(prims[0].col.a, 255);  // the opaque core first
+    EXPECT_EQ(prims[0].col.a, 255);                                   // the opaque core first
     for (int i = 0; i < 7; i++) EXPECT_EQ(prims[i].col.a, 255) << i;  // core, motes, eyes
-    EXPECT_EQ(prims[9].col.a, (int)(0.25f * 255));  // the outer shell last
+    EXPECT_EQ(prims[9].col.a, (int)(0.25f * 255));                    // the outer shell last
     for (const Prim& p : prims) EXPECT_TRUE(p.glow);
 }
 

@@ -40,12 +40,12 @@ TEST(DrawRecorder, TracksDepthAndUnbalancedPops) {
 
 TEST(DrawRecorder, CountsTheLibrarysVertices) {
     startRecording(false);
-    drawBox({0, 0, 0}, 1, 1, 1, BLACK);                         // 36
-    drawCylinder({0, 0, 0}, 0.5f, 0.5f, 1, 8, BLACK);           // wall and two caps: 96
-    drawCylinder({0, 0, 0}, 0.0f, 0.5f, 1, 8, BLACK);           // cone and base: 48
+    drawBox({0, 0, 0}, 1, 1, 1, BLACK);                          // 36
+    drawCylinder({0, 0, 0}, 0.5f, 0.5f, 1, 8, BLACK);            // wall and two caps: 96
+    drawCylinder({0, 0, 0}, 0.0f, 0.5f, 1, 8, BLACK);            // cone and base: 48
     drawCylinderEx({0, 0, 0}, {0, 1, 0}, 0.1f, 0.0f, 4, BLACK);  // 4 * (6 + 3)
     drawCylinderEx({0, 0, 0}, {0, 0, 0}, 0.1f, 0.1f, 4, BLACK);  // zero length: nothing
-    drawSphere({0, 0, 0}, 1, 6, 8, BLACK);                      // 7 * 8 * 6
+    drawSphere({0, 0, 0}, 1, 6, 8, BLACK);                       // 7 * 8 * 6
     drawLine3D({0, 0, 0}, {1, 1, 1}, BLACK);
     stopRecording();
     EXPECT_EQ(drawRec.count, 7);
@@ -83,13 +83,13 @@ TEST(ViewFrustum, KeepsWhatTheCameraFacesAndDropsTheRest) {
         bool seen;
     };
     const Case cases[] = {
-        {{{9, 4, -1}, {11, 6, 1}}, true},       // straight ahead
-        {{{-11, 4, -1}, {-9, 6, 1}}, false},    // behind
-        {{{9, 4, 8}, {11, 6, 10}}, false},      // far off to the side (half-width at 10 is about 7)
-        {{{9, 4, 6}, {11, 6, 10}}, true},       // reaching into the side of the view
-        {{{9, 10, -1}, {11, 11, 1}}, false},    // above the top (half-height at 10 is about 4.1)
-        {{{-1, 4, -1}, {1, 6, 1}}, true},       // round the eye
-        {{{5000, 4, -1}, {5001, 6, 1}}, false}, // past the far plane
+        {{{9, 4, -1}, {11, 6, 1}}, true},        // straight ahead
+        {{{-11, 4, -1}, {-9, 6, 1}}, false},     // behind
+        {{{9, 4, 8}, {11, 6, 10}}, false},       // far off to the side (half-width at 10 is about 7)
+        {{{9, 4, 6}, {11, 6, 10}}, true},        // reaching into the side of the view
+        {{{9, 10, -1}, {11, 11, 1}}, false},     // above the top (half-height at 10 is about 4.1)
+        {{{-1, 4, -1}, {1, 6, 1}}, true},        // round the eye
+        {{{5000, 4, -1}, {5001, 6, 1}}, false},  // past the far plane
     };
     for (const Case& c : cases) EXPECT_EQ(boxInView(v, c.box), c.seen) << c.box.min.x << " " << c.box.min.z;
     EXPECT_NEAR(v.eye.x, 0, 1e-4);

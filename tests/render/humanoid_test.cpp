@@ -162,7 +162,7 @@ TEST_F(RenderTest, GearColoursAndGown) {
     p.kind = FIG_PRIEST;
     p.gear[SLOT_BODY] = rgba(10, 200, 10);
     auto prims = drawPlayer(p);
-    EXPECT_EQ(countColour(prims, 55, 10, 22), 1);  // the gown keeps the caller's body colour
+    EXPECT_EQ(countColour(prims, 55, 10, 22), 1);   // the gown keeps the caller's body colour
     EXPECT_GE(countColour(prims, 10, 200, 10), 3);  // torso and sleeves take the armour
 }
 
@@ -192,8 +192,14 @@ TEST_F(RenderTest, ShieldSlotDrawsTomeKiteOrPlain) {
     EXPECT_EQ(kite - base, 22u);
     EXPECT_EQ(tome.size() - base, 4u);
     EXPECT_GE(countColour(tome, 120, 20, 160), 1);  // the tome wins over the kiteshield
-    p.withFx = false;                                // without the record: always the plain shield
-    EXPECT_EQ(drawPlayer(p).size() - drawPlayer([] { Player q; q.withFx = false; return q; }()).size(), 4u);
+    p.withFx = false;                               // without the record: always the plain shield
+    EXPECT_EQ(drawPlayer(p).size() - drawPlayer([] {
+                                         Player q;
+                                         q.withFx = false;
+                                         return q;
+                                     }())
+                                         .size(),
+              4u);
 }
 
 TEST_F(RenderTest, SlashTrailOnlyMidStrokeForThePlayer) {
@@ -236,7 +242,7 @@ TEST_F(RenderTest, BowNocksAnArrowWhileDrawing) {
     Player p;
     p.weapon = &weapons[bow];
     p.fx.mode = POSE_SHOOT;
-    p.attack = 0.75f;  // p = 0.25: drawn 0.75
+    p.attack = 0.75f;                                         // p = 0.25: drawn 0.75
     EXPECT_EQ(countColour(drawPlayer(p), 150, 150, 160), 1);  // no arrows in the bag: a grey head
     inv.push_back({ITEM_ARROWS, arrow, 20});
     auto drawn = drawPlayer(p);

@@ -94,9 +94,9 @@ TEST_F(RenderTest, ScorpionLegsReachDownToTheGround) {
         for (const Prim& p : prims) {
             if (!(p.kind == PRIM_BOX && std::fabs(p.size.x - 0.36f) < 1e-6f)) continue;
             legs++;
-            EXPECT_LT(bottomOf(p), 0.12f) << "walk " << walk;  // the foot near the ground
+            EXPECT_LT(bottomOf(p), 0.12f) << "walk " << walk;    // the foot near the ground
             Vector3 hip = Vector3Transform({0, 0, 0}, p.frame);  // the leg's frame turns at the hip
-            EXPECT_LT(p.centre.y, hip.y) << "walk " << walk;      // so it slopes down, away from the body
+            EXPECT_LT(p.centre.y, hip.y) << "walk " << walk;     // so it slopes down, away from the body
         }
         EXPECT_EQ(legs, 8);
     }
@@ -176,8 +176,9 @@ TEST_F(WorldPassTest, NoPartOfAFigureOrObjectIsBuriedInTheOthers) {
                     cell.metalCol = {100, 100, 110, 255};
                     cell.metalAccent = {200, 200, 220, 255};
                     for (int code = 49; code <= 60; code++)
-                        check("object " + std::to_string(code) + " at x " + std::to_string(x),
-                              recordDrawing([&] { drawObjEastAt(code, x, 7, {x + 0.5f, 0, 7.5f}, clock, cell); }));
+                        check("object " + std::to_string(code) + " at x " + std::to_string(x), recordDrawing([&] {
+                                  drawObjEastAt(code, x, 7, {x + 0.5f, 0, 7.5f}, clock, cell);
+                              }));
                 }
     }
 }

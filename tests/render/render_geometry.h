@@ -25,58 +25,60 @@ inline std::vector<Vector3> primPoints(const Prim& p) {
     std::vector<Vector3> out;
     const float PI_F = 3.14159265f;
     switch (p.kind) {
-    case PRIM_BOX:
-    case PRIM_BOX_WIRES:
-        for (int i = 0; i < 8; i++) {
-            Vector3 d = {(i & 1 ? 0.5f : -0.5f) * p.size.x, (i & 2 ? 0.5f : -0.5f) * p.size.y,
-                         (i & 4 ? 0.5f : -0.5f) * p.size.z};
-            out.push_back(Vector3Add(p.centre, frameLinear(p.frame, d)));
-        }
-        break;
-    case PRIM_CYLINDER: {
-        int n = std::max(p.sides, 3);
-        Vector3 base = localOf(p, p.centre);
-        for (int i = 0; i < n; i++) {
-            float a = 2 * PI_F * i / n;
-            out.push_back(
-                Vector3Transform({base.x + std::sin(a) * p.size.x, base.y, base.z + std::cos(a) * p.size.x}, p.frame));
-            if (p.size.y > 0)
-                out.push_back(Vector3Transform(
-                    {base.x + std::sin(a) * p.size.y, base.y + p.size.z, base.z + std::cos(a) * p.size.y}, p.frame));
-        }
-        if (p.size.y <= 0) out.push_back(Vector3Transform({base.x, base.y + p.size.z, base.z}, p.frame));
-        break;
-    }
-    case PRIM_CYLINDER_EX: {
-        Vector3 a = localOf(p, p.centre), b = localOf(p, p.end);
-        Vector3 dir = Vector3Subtract(b, a);
-        if (Vector3Length(dir) == 0) break;
-        Vector3 b1 = Vector3Normalize(Vector3Perpendicular(dir));
-        Vector3 b2 = Vector3Normalize(Vector3CrossProduct(b1, dir));
-        int n = std::max(p.sides, 3);
-        for (int i = 0; i < n; i++) {
-            float s = std::sin(2 * PI_F * i / n), c = std::cos(2 * PI_F * i / n);
-            Vector3 rim = Vector3Add(Vector3Scale(b1, s), Vector3Scale(b2, c));
-            out.push_back(Vector3Transform(Vector3Add(a, Vector3Scale(rim, p.size.x)), p.frame));
-            out.push_back(Vector3Transform(Vector3Add(b, Vector3Scale(rim, p.size.y)), p.frame));
-        }
-        break;
-    }
-    case PRIM_SPHERE: {
-        Vector3 c = localOf(p, p.centre);
-        int rings = p.sides, slices = 8;
-        for (int i = 0; i < rings + 2; i++)
-            for (int j = 0; j < slices; j++) {
-                float lat = (270 + 180.0f / (rings + 1) * i) * DEG2RAD, lon = 360.0f * j / slices * DEG2RAD;
-                Vector3 v = {std::cos(lat) * std::sin(lon), std::sin(lat), std::cos(lat) * std::cos(lon)};
-                out.push_back(Vector3Transform(Vector3Add(c, Vector3Scale(v, p.size.x)), p.frame));
+        case PRIM_BOX:
+        case PRIM_BOX_WIRES:
+            for (int i = 0; i < 8; i++) {
+                Vector3 d = {(i & 1 ? 0.5f : -0.5f) * p.size.x, (i & 2 ? 0.5f : -0.5f) * p.size.y,
+                             (i & 4 ? 0.5f : -0.5f) * p.size.z};
+                out.push_back(Vector3Add(p.centre, frameLinear(p.frame, d)));
             }
-        break;
-    }
-    default:
-        out.push_back(p.centre);
-        out.push_back(p.end);
-        break;
+            break;
+        case PRIM_CYLINDER: {
+            int n = std::max(p.sides, 3);
+            Vector3 base = localOf(p, p.centre);
+            for (int i = 0; i < n; i++) {
+                float a = 2 * PI_F * i / n;
+                out.push_back(
+                    Vector3Transform({base.x + std::sin(a) * p.size.x, base.y, base.z + std::cos(a) * p.size.x},
+                                     p.frame));
+                if (p.size.y > 0)
+                    out.push_back(Vector3Transform({base.x + std::sin(a) * p.size.y, base.y + p.size.z,
+                                                    base.z + std::cos(a) * p.size.y},
+                                                   p.frame));
+            }
+            if (p.size.y <= 0) out.push_back(Vector3Transform({base.x, base.y + p.size.z, base.z}, p.frame));
+            break;
+        }
+        case PRIM_CYLINDER_EX: {
+            Vector3 a = localOf(p, p.centre), b = localOf(p, p.end);
+            Vector3 dir = Vector3Subtract(b, a);
+            if (Vector3Length(dir) == 0) break;
+            Vector3 b1 = Vector3Normalize(Vector3Perpendicular(dir));
+            Vector3 b2 = Vector3Normalize(Vector3CrossProduct(b1, dir));
+            int n = std::max(p.sides, 3);
+            for (int i = 0; i < n; i++) {
+                float s = std::sin(2 * PI_F * i / n), c = std::cos(2 * PI_F * i / n);
+                Vector3 rim = Vector3Add(Vector3Scale(b1, s), Vector3Scale(b2, c));
+                out.push_back(Vector3Transform(Vector3Add(a, Vector3Scale(rim, p.size.x)), p.frame));
+                out.push_back(Vector3Transform(Vector3Add(b, Vector3Scale(rim, p.size.y)), p.frame));
+            }
+            break;
+        }
+        case PRIM_SPHERE: {
+            Vector3 c = localOf(p, p.centre);
+            int rings = p.sides, slices = 8;
+            for (int i = 0; i < rings + 2; i++)
+                for (int j = 0; j < slices; j++) {
+                    float lat = (270 + 180.0f / (rings + 1) * i) * DEG2RAD, lon = 360.0f * j / slices * DEG2RAD;
+                    Vector3 v = {std::cos(lat) * std::sin(lon), std::sin(lat), std::cos(lat) * std::cos(lon)};
+                    out.push_back(Vector3Transform(Vector3Add(c, Vector3Scale(v, p.size.x)), p.frame));
+                }
+            break;
+        }
+        default:
+            out.push_back(p.centre);
+            out.push_back(p.end);
+            break;
     }
     return out;
 }
@@ -115,27 +117,27 @@ inline float bottomOf(const Prim& p) {
 inline float outsideBy(const Prim& solid, Vector3 w) {
     Vector3 q = localOf(solid, w);
     switch (solid.kind) {
-    case PRIM_BOX: {
-        Vector3 c = localOf(solid, solid.centre);
-        float dx = std::fabs(q.x - c.x) - solid.size.x / 2, dy = std::fabs(q.y - c.y) - solid.size.y / 2,
-              dz = std::fabs(q.z - c.z) - solid.size.z / 2;
-        return std::max({dx, dy, dz});
-    }
-    case PRIM_CYLINDER: {
-        Vector3 b = localOf(solid, solid.centre);
-        float h = q.y - b.y, H = solid.size.z;
-        float r = solid.size.x + (solid.size.y - solid.size.x) * std::clamp(h / H, 0.0f, 1.0f);
-        // Distance outside the polygon: the largest excess over the apothem across the edges.
-        int n = std::max(solid.sides, 3);
-        float apothem = r * std::cos(3.14159265f / n), worst = -1e9f;
-        for (int i = 0; i < n; i++) {
-            float a = 2 * 3.14159265f * (i + 0.5f) / n;  // edge i's outward normal
-            worst = std::max(worst, (q.x - b.x) * std::sin(a) + (q.z - b.z) * std::cos(a) - apothem);
+        case PRIM_BOX: {
+            Vector3 c = localOf(solid, solid.centre);
+            float dx = std::fabs(q.x - c.x) - solid.size.x / 2, dy = std::fabs(q.y - c.y) - solid.size.y / 2,
+                  dz = std::fabs(q.z - c.z) - solid.size.z / 2;
+            return std::max({dx, dy, dz});
         }
-        return std::max({worst, -h, h - H});
-    }
-    case PRIM_SPHERE: return Vector3Distance(q, localOf(solid, solid.centre)) - solid.size.x;
-    default: return 1e9f;
+        case PRIM_CYLINDER: {
+            Vector3 b = localOf(solid, solid.centre);
+            float h = q.y - b.y, H = solid.size.z;
+            float r = solid.size.x + (solid.size.y - solid.size.x) * std::clamp(h / H, 0.0f, 1.0f);
+            // Distance outside the polygon: the largest excess over the apothem across the edges.
+            int n = std::max(solid.sides, 3);
+            float apothem = r * std::cos(3.14159265f / n), worst = -1e9f;
+            for (int i = 0; i < n; i++) {
+                float a = 2 * 3.14159265f * (i + 0.5f) / n;  // edge i's outward normal
+                worst = std::max(worst, (q.x - b.x) * std::sin(a) + (q.z - b.z) * std::cos(a) - apothem);
+            }
+            return std::max({worst, -h, h - H});
+        }
+        case PRIM_SPHERE: return Vector3Distance(q, localOf(solid, solid.centre)) - solid.size.x;
+        default: return 1e9f;
     }
 }
 

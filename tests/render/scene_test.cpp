@@ -58,8 +58,8 @@ TEST_F(RenderTest, ChatheadPieces) {
         return recordDrawing([&] { drawChathead(type, RED, talking, 2.0f, 0.0f); });
     };
     for (int bare : {2, 20, 43, 60})
-        EXPECT_EQ(count(bare, false).size(), 7u) << bare;  // shoulders, neck, head, nose, eyes, mouth
-    EXPECT_EQ(count(-1, false).size(), 7u + 1 + 5);  // collar, fangs and three hair pieces
+        EXPECT_EQ(count(bare, false).size(), 7u) << bare;             // shoulders, neck, head, nose, eyes, mouth
+    EXPECT_EQ(count(-1, false).size(), 7u + 1 + 5);                   // collar, fangs and three hair pieces
     EXPECT_EQ(count(46, false).size(), count(47, false).size() + 1);  // only Odo has the beard
     auto mouthH = [&](bool talking, float t) {
         auto prims = recordDrawing([&] { drawChathead(2, RED, talking, t, 0.0f); });

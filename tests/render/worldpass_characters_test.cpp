@@ -24,9 +24,9 @@ TEST(WorldCharacters, DrawnInsideTheWindowOnly) {
         bool drawn;
     };
     const Case cases[] = {
-        {100, 50, false, true},  {125, 50, false, true},  {126, 50, false, false},  // |dx| = 26 is out
-        {74, 50, false, false},  {75, 24, false, false},  {75, 25, false, true},
-        {139, 50, true, true},   {140, 50, true, false},  {61, 89, true, true},
+        {100, 50, false, true}, {125, 50, false, true}, {126, 50, false, false},  // |dx| = 26 is out
+        {74, 50, false, false}, {75, 24, false, false}, {75, 25, false, true},
+        {139, 50, true, true},  {140, 50, true, false}, {61, 89, true, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(npcDrawn(at(NPC_GOBLIN, c.nx, c.nz), 100, 50, c.cinematic), c.drawn) << c.nx << "," << c.nz;

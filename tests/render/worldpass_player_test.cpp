@@ -28,11 +28,11 @@ TEST_F(WorldPassTest, PoseModeFollowsTheAction) {
         int mode;
     };
     const Case cases[] = {
-        {ACTION_CHOP, true, true, POSE_TOOL},       {ACTION_MINE, true, false, POSE_TOOL},
-        {ACTION_CHOP, false, true, ANIM_STAB},      // between strokes the weapon's own stroke
-        {ACTION_SMELT, false, true, POSE_STAB},     {ACTION_FIREMAKE, true, false, POSE_STAB},
-        {ACTION_SMITH, false, true, POSE_CRUSH},    {ACTION_ATTACK, false, true, ANIM_STAB},
-        {ACTION_ATTACK, false, false, POSE_SLASH},  {ACTION_FISH, true, true, ANIM_STAB},
+        {ACTION_CHOP, true, true, POSE_TOOL},      {ACTION_MINE, true, false, POSE_TOOL},
+        {ACTION_CHOP, false, true, ANIM_STAB},  // between strokes the weapon's own stroke
+        {ACTION_SMELT, false, true, POSE_STAB},    {ACTION_FIREMAKE, true, false, POSE_STAB},
+        {ACTION_SMITH, false, true, POSE_CRUSH},   {ACTION_ATTACK, false, true, ANIM_STAB},
+        {ACTION_ATTACK, false, false, POSE_SLASH}, {ACTION_FISH, true, true, ANIM_STAB},
     };
     for (const Case& c : cases) {
         P.action = c.action;
@@ -198,7 +198,11 @@ TEST_F(WorldPassTest, CapeParticlesPerElement) {
         {ELEMENT_WATER, {0, 10, 40}, {10.1f, 0.4f, 19.7f}, {0, 0, 0}, 0.45f, rgba(170, 230, 255)},
         {ELEMENT_VOID, {0, 30, 100, 15, 20, 400, 20, 60}, {10.3f, 1.0f, 19.85f}, {0.2f, 4.0f, 0.2f}, 0.6f, trim},
         {ELEMENT_BLOOD, {0, 0, 20}, {10, 0.2f, 19.7f}, {0, 0, 0}, 0.4f, rgba(150, 0, 15)},
-        {ELEMENT_FROST, {0, -40, 60, 30, -20, 150, 20, 80}, {9.6f, 0.6f, 20.0f}, {-0.2f, 1.5f, 0.2f}, 0.8f,
+        {ELEMENT_FROST,
+         {0, -40, 60, 30, -20, 150, 20, 80},
+         {9.6f, 0.6f, 20.0f},
+         {-0.2f, 1.5f, 0.2f},
+         0.8f,
          rgba(240, 250, 255)},
         {ELEMENT_HOLY, {0, 30, 110, -20, 330, 30}, {10.3f, 1.1f, 19.5f}, {0, 3.3f, 0}, 0.3f, trim},
     };

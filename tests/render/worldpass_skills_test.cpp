@@ -188,9 +188,9 @@ TEST_F(WorldPassTest, ClosingStageDrawsWhatIsStillFlying) {
     spawn(NPC_GOBLIN, 53, 50);
     npcs[0].pos = {53.5f, 0, 50.5f};
     addArrow("Jade arrows", 3);
-    projs.push_back({{50.5f, 1.0f, 50.5f}, 0, 3, ~0, 0.2f});   // an arrow in flight
-    projs.push_back({{50.5f, 1.0f, 50.5f}, 0, 3, 0, -0.5f});   // a spell still waiting
-    projs.push_back({{50.5f, 1.0f, 50.5f}, 0, 0, ~0, 0.999f}); // landing this frame
+    projs.push_back({{50.5f, 1.0f, 50.5f}, 0, 3, ~0, 0.2f});    // an arrow in flight
+    projs.push_back({{50.5f, 1.0f, 50.5f}, 0, 3, 0, -0.5f});    // a spell still waiting
+    projs.push_back({{50.5f, 1.0f, 50.5f}, 0, 0, ~0, 0.999f});  // landing this frame
     stepWorldFrame(0.01f, 0.0f, false);
     auto prims = recordDrawing([] { drawWorldScene(0.0f, false); });
     ASSERT_EQ(projs.size(), 3u);

@@ -85,7 +85,7 @@ TEST_F(WorldPassViewTest, ACameraFacingAwayDrawsNoneOfTheCellsBehindIt) {
     for (auto [x, z] : drawn) EXPECT_GE(x, 50) << x << "," << z;
     EXPECT_EQ(countColour(prims, 85, 60, 35), 0);  // the tree's trunk
     EXPECT_EQ(countColour(prims, 90, 62, 35), 1);  // the oak's
-    EXPECT_TRUE(drawn.count({62, 50}));  // ahead, in the middle of the picture
+    EXPECT_TRUE(drawn.count({62, 50}));            // ahead, in the middle of the picture
     // Every cell left out is one whose drawing lies wholly outside the view.
     CellWindow w = cellWindow(50, 50, false);
     for (int x = w.x0; x < w.x1; x++)
@@ -118,7 +118,7 @@ TEST_F(WorldPassViewTest, ACellsBoundsAreRenewedWhenWhatStandsOnItChanges) {
     auto frame = [&] { return recordSeen(level, [] { drawCells(0.0f, false); }); };
     frame();
     EXPECT_FALSE(tilesDrawn(frame()).count({54, 50}));  // the stump is out of sight
-    depleteT[cellIdx(54, 50)] = 0;                       // grown back
+    depleteT[cellIdx(54, 50)] = 0;                      // grown back
     auto grown = frame();
     EXPECT_TRUE(tilesDrawn(grown).count({54, 50}));
     EXPECT_EQ(countColour(grown, 85, 60, 35), 1);
@@ -175,11 +175,11 @@ TEST_F(WorldPassViewTest, ATileShowsTheSidesFacingALowerTileOrTheWindowsEdge) {
         // their tops); between the two, as high, none.
         {61, 60, SIDE_X_NEG | SIDE_Z_POS | SIDE_Z_NEG},
         {62, 60, SIDE_X_POS | SIDE_Z_POS | SIDE_Z_NEG},
-        {60, 61, SIDE_X_NEG},  // lava above the water only; it touches the grass's bottom
-        {60, 59, 0},           // the bog below its grass, touching it
-        {59, 60, SIDE_Z_POS},  // above the water on its +z side
-        {58, 60, 0},           // grass among grass
-        {24, 30, SIDE_X_NEG},  // the window's low edge
+        {60, 61, SIDE_X_NEG},               // lava above the water only; it touches the grass's bottom
+        {60, 59, 0},                        // the bog below its grass, touching it
+        {59, 60, SIDE_Z_POS},               // above the water on its +z side
+        {58, 60, 0},                        // grass among grass
+        {24, 30, SIDE_X_NEG},               // the window's low edge
         {75, 75, SIDE_X_POS | SIDE_Z_POS},  // its high corner
     };
     CellWindow w = cellWindow(50, 50, false);
@@ -275,11 +275,11 @@ TEST_F(WorldPassViewTest, AtAShoreTheWaterShowsItsSidesFacingTheLandAndNoOthers)
         {62, 55, SIDE_Z_POS},                            // the grass beside its start, above the pond
         {62, 58, SIDE_X_POS},                            // water beside the pier's end, under it
         {64, 57, SIDE_X_NEG},
-        {63, 59, SIDE_Z_NEG},                            // water beyond its end
-        {62, 59, 0},                                     // past its corner: water all round
-        {60, 60, 0},                                     // amid the pond
-        {56, 60, SIDE_X_NEG},                            // the pond's west shore, under the grass
-        {55, 60, SIDE_X_POS},                            // that grass, above the pond
+        {63, 59, SIDE_Z_NEG},  // water beyond its end
+        {62, 59, 0},           // past its corner: water all round
+        {60, 60, 0},           // amid the pond
+        {56, 60, SIDE_X_NEG},  // the pond's west shore, under the grass
+        {55, 60, SIDE_X_POS},  // that grass, above the pond
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(tiles.count({c.x, c.z})) << c.x << "," << c.z;

@@ -6,9 +6,9 @@
 
 #include "core/camera_shake.h"
 #include "core/lighting.h"
-#include "tests/support/fixtures.h"
 #include "raymath.h"
 #include "shell/camera.h"
+#include "tests/support/fixtures.h"
 #include "world/day_clock.h"
 #include "world/npc.h"
 #include "world/player.h"
@@ -123,10 +123,8 @@ TEST_F(CameraTest, AShakeIsSetOutrightOrRaisedToAFloor) {
     // clang-format on
     for (const auto& c : cases) {
         shakeT = c.running;
-        if (c.raise)
-            raiseCameraShake(c.asked);
-        else
-            setCameraShake(c.asked);
+        if (c.raise) raiseCameraShake(c.asked);
+        else setCameraShake(c.asked);
         EXPECT_FLOAT_EQ(shakeT, c.after) << c.running << (c.raise ? " raised to " : " set to ") << c.asked;
     }
     resetCameraShake();
@@ -187,8 +185,8 @@ TEST_F(CameraTest, PickBoxesByType) {
         float y0, y1, half;
     };
     const Case cases[] = {
-        {NPC_VILLAGER, 0, 1.45f, 0.38f}, {NPC_IGOR, 0, 1.45f, 0.38f},     {NPC_BAT, 0.85f, 1.40f, 0.38f},
-        {NPC_VEXMORA, 0, 2.5f, 0.38f},   {NPC_CHICKEN, 0, 0.5f, 0.38f},  {NPC_SCORCHWING, 0, 4.2f, 1.4f},
+        {NPC_VILLAGER, 0, 1.45f, 0.38f}, {NPC_IGOR, 0, 1.45f, 0.38f},      {NPC_BAT, 0.85f, 1.40f, 0.38f},
+        {NPC_VEXMORA, 0, 2.5f, 0.38f},   {NPC_CHICKEN, 0, 0.5f, 0.38f},    {NPC_SCORCHWING, 0, 4.2f, 1.4f},
         {NPC_ARCHON, 0, 3.2f, 1.0f},     {NPC_BROODMOTHER, 0, 1.8f, 1.0f}, {NPC_PYRRHAX, 0, 3.4f, 0.38f},
         {NPC_JAGUAR, 0, 1.0f, 0.38f},    {NPC_SENTINEL, 0, 1.45f, 0.38f},
     };

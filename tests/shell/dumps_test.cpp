@@ -11,9 +11,9 @@
 #include <string>
 
 #include "audio/sfx_synth.h"
-#include "tests/audio/audio_helpers.h"
 #include "core/file_write.h"
 #include "devmodes/dumps.h"
+#include "tests/audio/audio_helpers.h"
 #include "tests/support/fixtures.h"
 #include "world/map.h"
 
@@ -28,9 +28,9 @@ TEST_F(DumpsTest, CellCharacters) {
         char c;
     };
     const Case cases[] = {
-        {TILE_GRASS, false, 'g'}, {TILE_GRASS, true, 'X'},  {TILE_WATER, true, '~'},       {TILE_LAVA, true, 'L'},
-        {TILE_PATH, false, '.'},  {TILE_PAVING, false, ','}, {TILE_BLOOD_RIVER, true, 'X'}, {TILE_BOG, false, 'b'},
-        {TILE_GRAVEL, false, 'Q'}, {TILE_FLOOR, false, '_'}, {TILE_SAND, false, 'D'},       {TILE_SNOW, false, 'S'},
+        {TILE_GRASS, false, 'g'},  {TILE_GRASS, true, 'X'},   {TILE_WATER, true, '~'},       {TILE_LAVA, true, 'L'},
+        {TILE_PATH, false, '.'},   {TILE_PAVING, false, ','}, {TILE_BLOOD_RIVER, true, 'X'}, {TILE_BOG, false, 'b'},
+        {TILE_GRAVEL, false, 'Q'}, {TILE_FLOOR, false, '_'},  {TILE_SAND, false, 'D'},       {TILE_SNOW, false, 'S'},
     };
     for (const Case& c : cases) {
         tileT[cellIdx(3, 4)] = c.tile;
@@ -82,7 +82,7 @@ TEST_F(DumpsTest, WeaponSheet) {
     EXPECT_TRUE(sameColor(GetImageColor(sheet, x0 + 12, 16), {30, 24, 20, 255}));
     EXPECT_TRUE(sameColor(GetImageColor(sheet, x0 + 215, 231), {10, 200, 10, 255}));
     EXPECT_TRUE(sameColor(GetImageColor(sheet, x0 + 216, 231), {30, 24, 20, 255}));  // the right margin
-    EXPECT_TRUE(sameColor(GetImageColor(sheet, 16, 16), {30, 24, 20, 255}));  // missing weapons stay empty
+    EXPECT_TRUE(sameColor(GetImageColor(sheet, 16, 16), {30, 24, 20, 255}));         // missing weapons stay empty
     UnloadImage(sheet);
 }
 

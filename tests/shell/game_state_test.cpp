@@ -6,8 +6,8 @@
 
 #include "core/chat.h"
 #include "core/file_write.h"
-#include "tests/shell/save_fixtures.h"
 #include "shell/game_state.h"
+#include "tests/shell/save_fixtures.h"
 #include "world/player.h"
 #include "world/tick.h"
 

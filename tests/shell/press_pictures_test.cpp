@@ -16,11 +16,14 @@
 #include <string>
 #include <vector>
 
+#include "audio/music_player.h"
 #include "content/possessions.h"
 #include "core/chat.h"
 #include "dialogue/dialog.h"
 #include "dialogue/tutorial.h"
 #include "shell/press_queue.h"
+#include "tests/shell/press_fixtures.h"
+#include "tests/ui/ui_fixtures.h"
 #include "ui/bank_shop_windows.h"
 #include "ui/chat_box.h"
 #include "ui/cheat_panel.h"
@@ -36,9 +39,6 @@
 #include "ui/side_panel.h"
 #include "ui/skills_tab.h"
 #include "ui/tutorial_draw.h"
-#include "tests/shell/press_fixtures.h"
-#include "tests/ui/ui_fixtures.h"
-#include "audio/music_player.h"
 #include "world/incantations.h"
 #include "world/kits.h"
 #include "world/map.h"
@@ -84,9 +84,16 @@ void PrintTo(const Outcome& o, std::ostream* os) {
 
 Outcome outcome() {
     bool whole = dlg.open && !dialogInOptions() && dlg.reveal >= (float)dlg.lines[dlg.line].text.size();
-    return {inv,       bank,      eqItem,   clickMark.life > 0, windows.bank, windows.shop, dlg.open, dlg.line, whole,
-            menu.open, ui.sideTab,   P.attackStyle, P.autocast, musicState.musAuto, incOn[0], musicState.wantTrack,
-            chat.size(), inTutorial(), chatFirstRow()};
+    return {inv,           bank,
+            eqItem,        clickMark.life > 0,
+            windows.bank,  windows.shop,
+            dlg.open,      dlg.line,
+            whole,         menu.open,
+            ui.sideTab,    P.attackStyle,
+            P.autocast,    musicState.musAuto,
+            incOn[0],      musicState.wantTrack,
+            chat.size(),   inTutorial(),
+            chatFirstRow()};
 }
 
 class PressPictures : public UiTest {
@@ -102,7 +109,7 @@ protected:
         screenH = UI_H;
     }
 
-  public:
+public:
     // The window's size in the frames to come: a case may resize it.
     static inline int screenW = UI_W, screenH = UI_H;
     // One frame of play in the game's order (press_fixtures.h), with the presses the window
@@ -184,8 +191,11 @@ const Change CHANGES[] = {
          ui.sideTab = TAB_ITEMS;
      },
      [] { openBank(); }, leftAtPoint(slot(0))},
-    {"a_window_opened_over_the_world", [] { bank = {{ITEM_MISC, rope, 0, 1}}; }, [] { openBank(); },
-     leftAtPoint(cellPoint(0))},
+    {"a_window_opened_over_the_world",
+     [] {
+         bank = {{ITEM_MISC, rope, 0, 1}};
+     },
+     [] { openBank(); }, leftAtPoint(cellPoint(0))},
     // A conversation closes the shop: its first cell, drawn with wares for sale, is the world's now.
     {"a_window_closed",
      [] {
@@ -269,7 +279,10 @@ const Change CHANGES[] = {
          goblinAndBat();
          menuOf(goblin, MENU_AT);
      },
-     [] { menuOf(goblin, {MENU_AT.x, MENU_AT.y - MENU_ROW_H}); }, leftAtPoint(menuRow(MENU_AT, 0))},
+     [] {
+         menuOf(goblin, {MENU_AT.x, MENU_AT.y - MENU_ROW_H});
+     },
+     leftAtPoint(menuRow(MENU_AT, 0))},
     // In the same place for another character with the same verbs: "Attack Goblin" drawn, "Attack
     // Bat" there now.
     {"the_option_menu_for_another_target",
@@ -289,7 +302,7 @@ struct TwoPresses {
     const char* name;
     std::function<void()> setup;  // then the two still pictures
     WindowPress first, second;
-    bool secondActs;  // the first left the second's meaning as it was
+    bool secondActs;                                    // the first left the second's meaning as it was
     std::function<void(Outcome&)> firstDoes = nullptr;  // what the first changes, and nothing else
 };
 
@@ -389,7 +402,8 @@ const UnderTheMenu MENUS[] = {
          giveStack(ITEM_COINS, 1000, 0);
          windows.shop = true;
      },
-     {tradeWindowRect(UI_PX).x - 4, 100}, [](Vector2 m) { return tradeCellAt(UI_PX, m, TRADE_ROWS) >= 0; }},
+     {tradeWindowRect(UI_PX).x - 4, 100},
+     [](Vector2 m) { return tradeCellAt(UI_PX, m, TRADE_ROWS) >= 0; }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Presses, MenuClosed, ::testing::ValuesIn(MENUS),
@@ -428,11 +442,11 @@ TEST_P(TabSwitched, TheClickOnTheOldContentActsOnNothing) {
 }
 
 const TabPair TAB_PAIRS[] = {
-    {TAB_SKILLS, TAB_COMBAT, centre(styleRect(UI_PX, 2))},      // a skill's row, then Defensive
-    {TAB_GEAR, TAB_SPELLS, centre(spellCell(UI_PX, 0))},        // the gear, then a spell
-    {TAB_QUESTS, TAB_INCANTS, centre(incantCell(UI_PX, 0))},    // the journal, then an incantation
-    {TAB_SPELLS, TAB_MUSIC, centre(musicButton(UI_PX, 0))},     // a spell, then automatic music
-    {TAB_COMBAT, TAB_COMBAT, centre(styleRect(UI_PX, 2))},      // the control: the same tab
+    {TAB_SKILLS, TAB_COMBAT, centre(styleRect(UI_PX, 2))},    // a skill's row, then Defensive
+    {TAB_GEAR, TAB_SPELLS, centre(spellCell(UI_PX, 0))},      // the gear, then a spell
+    {TAB_QUESTS, TAB_INCANTS, centre(incantCell(UI_PX, 0))},  // the journal, then an incantation
+    {TAB_SPELLS, TAB_MUSIC, centre(musicButton(UI_PX, 0))},   // a spell, then automatic music
+    {TAB_COMBAT, TAB_COMBAT, centre(styleRect(UI_PX, 2))},    // the control: the same tab
 };
 
 INSTANTIATE_TEST_SUITE_P(Presses, TabSwitched, ::testing::ValuesIn(TAB_PAIRS));
@@ -489,8 +503,7 @@ const TwoPresses TWO_PRESSES[] = {
          settleWindows();  // a window opened shows its top: then scrolled to its last row
          windows.bankScroll = 1;
      },
-     leftAtPoint(cellPoint(TRADE_COLS * (TRADE_ROWS - 1))), leftAtPoint(cellPoint(TRADE_COLS * (TRADE_ROWS - 1))),
-     false},
+     leftAtPoint(cellPoint(TRADE_COLS*(TRADE_ROWS - 1))), leftAtPoint(cellPoint(TRADE_COLS*(TRADE_ROWS - 1))), false},
     // Two clicks on a whole line: the first moves on, the second would type out the next line
     // unseen.
     {"a_conversation_line_moved_on",
@@ -570,11 +583,11 @@ TEST_P(OldestPicture, BoundsTheAgeOfAPressJudged) {
 }
 
 const Kept KEPT[] = {
-    {0, 0, false},  {0, 1, false},                                       // nothing of play drawn
-    {1, 0, false},                                                       // the first picture alone
-    {3, 0, true},   {3, 1, true},   {3, 2, false},  {3, 3, false},      // the oldest is age 2
-    {16, 14, true}, {16, 15, false}, {16, 16, false},                     // all that are kept
-    {17, 14, true}, {17, 15, false}, {17, -1, false},                     // more drawn than kept
+    {0, 0, false},  {0, 1, false},                                    // nothing of play drawn
+    {1, 0, false},                                                    // the first picture alone
+    {3, 0, true},   {3, 1, true},    {3, 2, false},   {3, 3, false},  // the oldest is age 2
+    {16, 14, true}, {16, 15, false}, {16, 16, false},                 // all that are kept
+    {17, 14, true}, {17, 15, false}, {17, -1, false},                 // more drawn than kept
 };
 
 INSTANTIATE_TEST_SUITE_P(Ages, OldestPicture, ::testing::ValuesIn(KEPT));

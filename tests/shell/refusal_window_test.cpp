@@ -39,8 +39,8 @@ TEST(RefusalWindow, ClosesOnItsButtonAndKeysMadeOnIt) {
         p.code = c.code;
         p.at = c.at;
         p.arrived = c.arrived;
-        EXPECT_EQ(closesRefusal(p), c.closes) << (c.mouse ? "button " : "key ") << c.code << " read after frame "
-                                              << c.arrived;
+        EXPECT_EQ(closesRefusal(p), c.closes)
+            << (c.mouse ? "button " : "key ") << c.code << " read after frame " << c.arrived;
     }
 }
 

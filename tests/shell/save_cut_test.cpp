@@ -8,8 +8,8 @@
 #include "core/chat.h"
 #include "dialogue/quests.h"
 #include "dialogue/tutorial.h"
-#include "tests/shell/save_fixtures.h"
 #include "shell/save_lines.h"
+#include "tests/shell/save_fixtures.h"
 #include "world/experience.h"
 #include "world/player.h"
 
@@ -178,7 +178,8 @@ TEST_F(SaveOnDisk, ACopyCutWithinItsFirstLineGivesWayToAWholeOneAfterIt) {
                           "A copy of the save as it was is kept as " + bak().string() + "."}));
         } else {
             EXPECT_EQ(chatTexts(), std::vector<std::string>{"Your save file could not be read, so a new game "
-                                                            "begins. It was kept as " + bak().string() + "."});
+                                                            "begins. It was kept as " +
+                                                            bak().string() + "."});
         }
         EXPECT_EQ(readFile(bak()), bytes);
     }

@@ -15,13 +15,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "audio/music_player.h"
 #include "core/chat.h"
 #include "core/file_write.h"
-#include "audio/music_player.h"
 #include "core/settings.h"
 #include "dialogue/tutorial.h"
-#include "tests/shell/save_fixtures.h"
 #include "shell/save_report.h"
+#include "tests/shell/save_fixtures.h"
 #include "world/day_clock.h"
 #include "world/experience.h"
 #include "world/incantations.h"
@@ -39,9 +39,9 @@ std::string repeated(const std::string& line, int times) {
 struct Damaged {
     const char* what;
     std::string bytes;
-    std::function<void()> check;     // what the game holds after the load
-    std::vector<std::string> said;   // the load's report, before the line naming the copy
-    bool copied = true;              // false: the save is whole and keeps no copy
+    std::function<void()> check;    // what the game holds after the load
+    std::vector<std::string> said;  // the load's report, before the line naming the copy
+    bool copied = true;             // false: the save is whole and keeps no copy
 };
 
 const char* const UTF8_MARK = "\xEF\xBB\xBF";
@@ -597,11 +597,11 @@ TEST_F(DamagedSaves, AQuestStageOutsideItsStagesIsFittedAndClosesNothing) {
         bool told;
     };
     const Row rows[] = {
-        {"3", QIMP_DONE, QDEMON_BANISHED, false},            // two quests done for two points
+        {"3", QIMP_DONE, QDEMON_BANISHED, false},               // two quests done for two points
         {"1", QIMP_HORNS_WANTED, QDEMON_SHIELD_CHOSEN, false},  // a point more: the shield was chosen
         {"9", QIMP_DONE, QDEMON_BANISHED, true},
         {"-1", QIMP_NOT_STARTED, QDEMON_BANISHED, true},
-        {"x", QIMP_NOT_STARTED, QDEMON_BANISHED, true},      // no number: left as a new game has it
+        {"x", QIMP_NOT_STARTED, QDEMON_BANISHED, true},  // no number: left as a new game has it
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.imp);
@@ -784,12 +784,14 @@ TEST_F(DamagedSaves, TheShieldIsWeighedOnlyWhenEveryQuestLineCameAsSaved) {
 // stack's count run into its copies is told and loads as read.
 TEST_F(DamagedSaves, RepeatedAndRunTogetherItemLinesOfARichSaveAreTold) {
     const int bread = findMisc("Bread");
-    inv = {{ITEM_COINS, 0, 1234567}, {ITEM_ESSENCE, 0, 40},       {ITEM_ARROWS, 1, 99}, {ITEM_ARROWS, 6, 20},
-           {ITEM_MISC, bread, 0},     {ITEM_MISC, bread, 0},       {ITEM_POTION, 3, 2}};
-    bank = {{ITEM_COINS, 0, 1000049, 1}, {ITEM_ESSENCE, 0, 777, 1},  {ITEM_ARROWS, 0, 300, 1},
-            {ITEM_ARROWS, 1, 5, 1},      {ITEM_ARROWS, 2, 12, 1},    {ITEM_ARROWS, 3, 1, 1},
-            {ITEM_ARROWS, 4, 64, 1},     {ITEM_ARROWS, 5, 2000, 1},  {ITEM_ARROWS, 6, 9, 1},
-            {ITEM_WEAPON, weaponIdx("Rune bow"), 0, 2}, {ITEM_POTION, 0, 4, 5}, {ITEM_MISC, bread, 0, 3}};
+    inv = {{ITEM_COINS, 0, 1234567}, {ITEM_ESSENCE, 0, 40}, {ITEM_ARROWS, 1, 99}, {ITEM_ARROWS, 6, 20},
+           {ITEM_MISC, bread, 0},    {ITEM_MISC, bread, 0}, {ITEM_POTION, 3, 2}};
+    bank = {{ITEM_COINS, 0, 1000049, 1}, {ITEM_ESSENCE, 0, 777, 1},
+            {ITEM_ARROWS, 0, 300, 1},    {ITEM_ARROWS, 1, 5, 1},
+            {ITEM_ARROWS, 2, 12, 1},     {ITEM_ARROWS, 3, 1, 1},
+            {ITEM_ARROWS, 4, 64, 1},     {ITEM_ARROWS, 5, 2000, 1},
+            {ITEM_ARROWS, 6, 9, 1},      {ITEM_WEAPON, weaponIdx("Rune bow"), 0, 2},
+            {ITEM_POTION, 0, 4, 5},      {ITEM_MISC, bread, 0, 3}};
     const std::vector<Item> bag = inv;
     const std::vector<BankEntry> banked = bank;
     std::vector<std::string> lines;
@@ -823,12 +825,9 @@ TEST_F(DamagedSaves, RepeatedAndRunTogetherItemLinesOfARichSaveAreTold) {
         std::vector<Item> wantBag = bag;
         std::vector<BankEntry> wantBank = banked;
         bool merged = isBag && stacks(bag[bagAt].kind);
-        if (isBank)
-            wantBank.insert(wantBank.begin() + bankAt, banked[bankAt]);
-        else if (merged)
-            wantBag[bagAt].count *= 2;
-        else
-            wantBag.insert(wantBag.begin() + bagAt, bag[bagAt]);
+        if (isBank) wantBank.insert(wantBank.begin() + bankAt, banked[bankAt]);
+        else if (merged) wantBag[bagAt].count *= 2;
+        else wantBag.insert(wantBag.begin() + bagAt, bag[bagAt]);
         EXPECT_EQ(report.damaged, merged ? 1 : 0);
         if (merged) {
             EXPECT_TRUE(toldLine((int)i + 2)) << (chat.empty() ? "" : chat.back().text);

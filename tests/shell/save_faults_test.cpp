@@ -133,8 +133,9 @@ TEST_F(SaveFaults, TwoItemsWornInOneSlotLoseNeither) {
     resetGameState();
     std::string full = "umbravale 1\n";
     for (int i = 0; i < BAG_SIZE - 1; i++) full += "inv F 0 - Bread\n";
-    full += "equip A 0 - Bronze full helm\nequip A 0 - Iron full helm\nequip A 0 - Steel full helm\n"
-            "bank A 0 1 Iron full helm\n";
+    full +=
+        "equip A 0 - Bronze full helm\nequip A 0 - Iron full helm\nequip A 0 - Steel full helm\n"
+        "bank A 0 1 Iron full helm\n";
     LoadReport report;
     std::istringstream in(withPlainLines(full));
     ASSERT_TRUE(readSave(in, report));
@@ -353,8 +354,10 @@ TEST_F(SaveFaults, AReadOnlyFolderKeepsTheSaveAndSaysWhy) {
         inv = {{ITEM_COINS, 0, 99}};
         chat.clear();
         saveGame();
-        return chatTexts() == std::vector<std::string>{"The game could not be saved: the game has no permission to "
-                                                        "write in its folder. Your last save is unchanged."}
+        return chatTexts() ==
+                       std::vector<std::string>{
+                           "The game could not be saved: the game has no permission to "
+                           "write in its folder. Your last save is unchanged."}
                    ? 0
                    : 1;
     });
@@ -367,8 +370,9 @@ TEST_F(SaveFaults, AReadOnlyFolderKeepsTheSaveAndSaysWhy) {
     r = withoutWriteRights(dir, [&] {
         chat.clear();
         bool loaded = loadGame();
-        bool said = lastChat().text == "No copy of the save as it was could be made (the game has no permission to "
-                                       "write in its folder), so the game will not save over it until one can.";
+        bool said = lastChat().text ==
+                    "No copy of the save as it was could be made (the game has no permission to "
+                    "write in its folder), so the game will not save over it until one can.";
         saveGame();
         return loaded && said ? 0 : 1;
     });

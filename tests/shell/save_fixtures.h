@@ -6,18 +6,18 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
-#include "tests/content/content_fixtures.h"
-#include "tests/world/economy_fixtures.h"
 #include "shell/save_file.h"
 #include "shell/save_lines.h"
+#include "tests/content/content_fixtures.h"
+#include "tests/world/economy_fixtures.h"
 
 namespace fs = std::filesystem;
 
@@ -89,8 +89,8 @@ inline std::string withPlainLines(const std::string& text) {
 // runs as a user that this holds back. body's result, or -1 when there is no such user.
 inline int withoutWriteRights(const fs::path& dir, const std::function<int()>& body) {
     fs::perms all = fs::status(dir).permissions();
-    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
-                             fs::perms::others_exec);
+    fs::permissions(dir,
+                    fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
     int r = asUnprivilegedUser(body);
     fs::permissions(dir, all);
     return r;

@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "core/chat.h"
-#include "tests/world/economy_fixtures.h"
 #include "shell/save_file.h"
+#include "tests/world/economy_fixtures.h"
 #include "world/day_clock.h"
 #include "world/kits.h"
 #include "world/map.h"

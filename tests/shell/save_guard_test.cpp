@@ -12,10 +12,10 @@
 #include <unistd.h>
 
 #include "core/chat.h"
-#include "tests/shell/save_fixtures.h"
 #include "shell/frame_loop.h"
 #include "shell/save_lock.h"
 #include "shell/startup.h"
+#include "tests/shell/save_fixtures.h"
 
 namespace {
 
@@ -207,9 +207,9 @@ TEST_F(SaveGuard, NothingPlantedInTheFolderLetsASecondGameIn) {
     const fs::path victim = dir.string() + "_victim";
     struct Plant {
         const char* what;
-        std::function<void()> plant;       // before the first game starts
-        std::function<void()> meanwhile;   // while it plays
-        bool stays;                        // what was planted is still there at the end
+        std::function<void()> plant;      // before the first game starts
+        std::function<void()> meanwhile;  // while it plays
+        bool stays;                       // what was planted is still there at the end
     };
     const Plant plants[] = {
         {"nothing", [] {}, [] {}, false},

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/chat.h"
-#include "tests/shell/save_fixtures.h"
 #include "shell/save_field_reader.h"
 #include "shell/save_lines.h"
+#include "tests/shell/save_fixtures.h"
 #include "world/player.h"
 #include "world/quest_progress.h"
 
@@ -36,21 +36,21 @@ protected:
     // Hitpoints level (13), incantation points below what the level holds (15).
     void baseline() {
         resetGameState();
-        ASSERT_TRUE(loadText(
-            "umbravale 1\n"
-            "skills 2000 2037 2074 2111 2148 2185 2222 2259 2296 2333 2370 2407 2444 2481 2518\n"
-            "player 100 40 12 33 64 90 200\n"
-            "quests 1 1 1 0 1 1 0 0 1\n"
-            "tutorial 5\n"
-            "settings 0\n"
-            "wiz-autocast 1 1 7\n"
-            "wisp-imp-dragon 0 0 1\n"
-            "khab 1\n"
-            "rock-count-cold-venom-bat-grave2 0 0 0 1 1 0 1\n"
-            "haul-bounty-forge-charm 1 1 1 0 0\n"
-            "incant 11\n"
-            "music 0 3 0\n"
-            "end\n"));
+        ASSERT_TRUE(
+            loadText("umbravale 1\n"
+                     "skills 2000 2037 2074 2111 2148 2185 2222 2259 2296 2333 2370 2407 2444 2481 2518\n"
+                     "player 100 40 12 33 64 90 200\n"
+                     "quests 1 1 1 0 1 1 0 0 1\n"
+                     "tutorial 5\n"
+                     "settings 0\n"
+                     "wiz-autocast 1 1 7\n"
+                     "wisp-imp-dragon 0 0 1\n"
+                     "khab 1\n"
+                     "rock-count-cold-venom-bat-grave2 0 0 0 1 1 0 1\n"
+                     "haul-bounty-forge-charm 1 1 1 0 0\n"
+                     "incant 11\n"
+                     "music 0 3 0\n"
+                     "end\n"));
         ASSERT_TRUE(chat.empty());
     }
 };

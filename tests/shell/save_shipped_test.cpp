@@ -5,9 +5,9 @@
 #include <sstream>
 
 #include "content/item_text.h"
-#include "tests/world/economy_fixtures.h"
-#include "tests/shell/save_fixtures.h"
 #include "shell/save_file.h"
+#include "tests/shell/save_fixtures.h"
+#include "tests/world/economy_fixtures.h"
 #include "world/incantations.h"
 #include "world/kits.h"
 
@@ -89,16 +89,16 @@ TEST_F(ShippedSaves, EveryShippedItemSurvivesBeingSavedByName) {
 // once, a count past the largest stack, an item the files no longer have and more points than
 // the level holds. Everything that can be read is loaded, nothing is lost, and it says so.
 TEST_F(ShippedSaves, ADamagedSaveLosesNothingItCanRead) {
-    std::istringstream in(withPlainLines(
-        "umbravale 1\n"
-        "skills 5000 5O00 7000 1154 0 0 0 0 0 0 0 0 0 0 1154\n"
-        "incant 99\n"
-        "inv C 99999999999 - Coins\n"
-        "inv W 0 - Sword of Yesteryear\n"
-        "equip A 0 - Bronze platebody\n"
-        "equip A 0 - Iron platebody\n"
-        "bank F 0 2 Bread\n"
-        "end\n"));
+    std::istringstream in(
+        withPlainLines("umbravale 1\n"
+                       "skills 5000 5O00 7000 1154 0 0 0 0 0 0 0 0 0 0 1154\n"
+                       "incant 99\n"
+                       "inv C 99999999999 - Coins\n"
+                       "inv W 0 - Sword of Yesteryear\n"
+                       "equip A 0 - Bronze platebody\n"
+                       "equip A 0 - Iron platebody\n"
+                       "bank F 0 2 Bread\n"
+                       "end\n"));
     LoadReport report;
     ASSERT_TRUE(readSave(in, report));
     EXPECT_EQ(report.skipped, 1);

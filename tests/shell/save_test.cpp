@@ -34,7 +34,7 @@ TEST_F(SaveFile, WritesEveryLineInItsOrder) {
     P.autocast = 14;
     musicState.musAuto = false;
     musicState.musVol = 0.45f;  // 4.5 tenths rounds away from zero
-    incPts = 17.8f;  // truncated
+    incPts = 17.8f;             // truncated
     inv = {{ITEM_POTION, 0, 3}, {ITEM_COINS, 0, 250}};
     eqItem = {ITEM_WEAPON, weaponIdx("Fangsplitter"), 0};
     wornItem[SLOT_CAPE] = {ITEM_ARMOUR, armourIdx("Black cloak"), 0};
@@ -109,7 +109,9 @@ TEST_F(SaveFile, EverySavedValueComesBack) {
     kitWearNamed("Voidweave cape");
     std::vector<Item> worn(wornItem, wornItem + ARMOUR_SLOT_COUNT);
     Item weapon = eqItem;
-    std::vector<BankEntry> banked = {{ITEM_WEAPON, 0, 0, 2}, {ITEM_POTION, 0, 4, 5}, {ITEM_COINS, 0, 2147483000, 1},
+    std::vector<BankEntry> banked = {{ITEM_WEAPON, 0, 0, 2},
+                                     {ITEM_POTION, 0, 4, 5},
+                                     {ITEM_COINS, 0, 2147483000, 1},
                                      {ITEM_COINS, 0, 1000, 1}};
     bank = banked;
     std::string text = saveText();
@@ -148,8 +150,9 @@ TEST_F(SaveFile, EverySavedValueComesBack) {
 
 TEST_F(SaveFile, OldSavesStillLoad) {
     // Worn gear kept in the bag with flags; an "a" flag on a weapon leaves it in the bag.
-    ASSERT_TRUE(loadText("umbravale 1\ninv A 0 a Bronze full helm\ninv W 0 w Bone dagger\ninv F 0 - Bread\n"
-                         "inv W 0 a Fangsplitter\n"));
+    ASSERT_TRUE(
+        loadText("umbravale 1\ninv A 0 a Bronze full helm\ninv W 0 w Bone dagger\ninv F 0 - Bread\n"
+                 "inv W 0 a Fangsplitter\n"));
     addWeapon("Bone dagger");  // too late: the dagger line was skipped
     EXPECT_EQ(wornName(SLOT_HEAD), "Bronze full helm");
     EXPECT_EQ(inv.size(), 2u);
@@ -179,11 +182,14 @@ TEST_F(SaveFile, OldSavesStillLoad) {
 
     // A repeated stack loads merged, as the game keeps it and writes it again; repeated bank lines
     // stay the lines they were, as the writer writes them back.
-    ASSERT_TRUE(loadText("umbravale 1\ninv C 500 - Coins\ninv F 0 - Bread\ninv C 500 - Coins\nbank C 9 Coins\n"
-                         "bank C 11 Coins\nbank W 0 Rune bow\nbank W 0 2 Rune bow\n"));
+    ASSERT_TRUE(
+        loadText("umbravale 1\ninv C 500 - Coins\ninv F 0 - Bread\ninv C 500 - Coins\nbank C 9 Coins\n"
+                 "bank C 11 Coins\nbank W 0 Rune bow\nbank W 0 2 Rune bow\n"));
     EXPECT_EQ(inv, (std::vector<Item>{{ITEM_COINS, 0, 1000}, {ITEM_MISC, findMisc("Bread"), 0}}));
     const int runeBow = weaponIdx("Rune bow");
-    EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_COINS, 0, 9, 1}, {ITEM_COINS, 0, 11, 1}, {ITEM_WEAPON, runeBow, 0, 1},
+    EXPECT_EQ(bank, (std::vector<BankEntry>{{ITEM_COINS, 0, 9, 1},
+                                            {ITEM_COINS, 0, 11, 1},
+                                            {ITEM_WEAPON, runeBow, 0, 1},
                                             {ITEM_WEAPON, runeBow, 0, 2}}));
 
     // Older files have no line for what came later: those values keep their start values.
@@ -200,10 +206,11 @@ TEST_F(SaveFile, TheMagicLineDecides) {
         bool loads;
     };
     const Row rows[] = {
-        {"umbravale 1\n", true},  {"umbravale\n", true},   {"umbravale 7 whatever\n", true},
-        {"umbravaleX\n", true},     {"Umbravale 1\n", false}, {"umbraval\n", false},
-        {"\numbravale 1\n", false}, {"", false},          {"save 1\numbravale 1\n", false},
-        {"umbravale 1\r\n", true},
+        {"umbravale 1\n", true},          {"umbravale\n", true},
+        {"umbravale 7 whatever\n", true}, {"umbravaleX\n", true},
+        {"Umbravale 1\n", false},         {"umbraval\n", false},
+        {"\numbravale 1\n", false},       {"", false},
+        {"save 1\numbravale 1\n", false}, {"umbravale 1\r\n", true},
     };
     for (const Row& r : rows) {
         resetGameState();
@@ -225,7 +232,7 @@ TEST_F(SaveFile, MalformedSavesLoadSafely) {
         std::string lines;
         int skipped;
         std::function<void()> check;
-        int damaged = 0;  // lines that cannot be read as written: reported by number, the rest still read
+        int damaged = 0;             // lines that cannot be read as written: reported by number, the rest still read
         const char* woke = nullptr;  // why the player does not wake where the save left him
     };
     // clang-format off
@@ -418,8 +425,9 @@ TEST_F(SaveFile, MalformedSavesLoadSafely) {
 }
 
 TEST_F(SaveFile, CarriageReturnsReadLikePlainLineEnds) {
-    std::string text = "umbravale 1\nskills 1 2 3 1154\nplayer 20 30 5 50 50 50 50\ntutorial 3\n"
-                       "inv F 0 - Bread\ninv W 0 w Shortbow\nbank P 2 3 Healing potion\nmusic 0 4 1\n";
+    std::string text =
+        "umbravale 1\nskills 1 2 3 1154\nplayer 20 30 5 50 50 50 50\ntutorial 3\n"
+        "inv F 0 - Bread\ninv W 0 w Shortbow\nbank P 2 3 Healing potion\nmusic 0 4 1\n";
     ASSERT_TRUE(loadText(text));
     std::string plain = saveText();
     std::string crlf;
@@ -446,11 +454,11 @@ TEST_F(SaveFile, EveryLineEndNumbersTheLinesAlike) {
         std::istringstream in(text);
         ASSERT_TRUE(readSave(in, report));
         EXPECT_EQ(report.afterEnd, afterEnd);
-        EXPECT_EQ(chatTexts(), (std::vector<std::string>{
-                                   TextFormat("Your save has lines after its end (from line %d); they were not read.",
-                                              afterEnd),
-                                   "Line 3 of the save was damaged (\"xq 1\"); all that could be read of it was "
-                                   "loaded."}));
+        EXPECT_EQ(chatTexts(),
+                  (std::vector<std::string>{
+                      TextFormat("Your save has lines after its end (from line %d); they were not read.", afterEnd),
+                      "Line 3 of the save was damaged (\"xq 1\"); all that could be read of it was "
+                      "loaded."}));
         EXPECT_EQ(bagCount(ITEM_MISC), 1);
     }
 }
@@ -477,8 +485,9 @@ TEST_F(SaveFile, AnAutocastPastTheSpellsReadsAsNone) {
 TEST_F(SaveFile, BagSlotsFlaggedAsWornAreEquippedLastFirst) {
     // Two flagged helms: the later one is equipped first and then swapped for the earlier one,
     // which leaves the later helm in the bag where the earlier one stood.
-    ASSERT_TRUE(loadText("umbravale 1\ninv A 0 a Iron full helm\ninv F 0 - Bread\ninv A 0 a Steel full helm\n"
-                         "inv W 0 w Shortbow\nequip W 0 - Rune bow\n"));
+    ASSERT_TRUE(
+        loadText("umbravale 1\ninv A 0 a Iron full helm\ninv F 0 - Bread\ninv A 0 a Steel full helm\n"
+                 "inv W 0 w Shortbow\nequip W 0 - Rune bow\n"));
     EXPECT_EQ(wornName(SLOT_HEAD), "Iron full helm");
     EXPECT_EQ(wieldedName(), "Shortbow");
     std::vector<Item> want = {{ITEM_ARMOUR, armourIdx("Steel full helm"), 0},

@@ -177,7 +177,7 @@ TEST_F(WakeCells, OnlyWhatIsScatteredAnewDiffersBetweenTwoStarts) {
             EXPECT_TRUE(w->obj[i] == OBJ_NONE || scatteredAnew(w->obj[i]) || groundless(w->tile[i]))
                 << objName(w->obj[i]) << " at " << where(i);
     }
-    EXPECT_GT(differing, 500);  // the trees alone
+    EXPECT_GT(differing, 500);              // the trees alone
     EXPECT_GT(fixed, 2 * (MAP_W + MAP_H));  // the border and the walls
 }
 

@@ -4,8 +4,8 @@
 
 #include <cmath>
 #include <csignal>
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include <sys/wait.h>
@@ -14,13 +14,13 @@
 #include "content/item_text.h"
 #include "core/side_tabs.h"
 #include "devmodes/capture_runner.h"
-#include "tests/support/fixtures.h"
 #include "shell/camera.h"
 #include "shell/frame_loop.h"
 #include "shell/save_file.h"
 #include "shell/startup.h"
 #include "shell/term_signals.h"
 #include "shell/title_screens.h"
+#include "tests/support/fixtures.h"
 #include "ui/interface_state.h"
 #include "ui/main_menu.h"
 #include "ui/side_panel.h"
@@ -52,10 +52,10 @@ TEST_F(StartupTest, OnlyTheFirstArgumentChoosesAMode) {
         {{"umbravale", "--cover"}, LAUNCH_COVER, ""},
         {{"umbravale", "--trailer"}, LAUNCH_TRAILER, ""},
         {{"umbravale", "--shot", "castle"}, LAUNCH_SHOT, "castle"},
-        {{"umbravale", "--shot"}, LAUNCH_PLAY, ""},        // no prefix: play
-        {{"umbravale", "--shot", ""}, LAUNCH_SHOT, ""},    // an empty prefix matches every name
-        {{"umbravale", "--MAPDUMP"}, LAUNCH_PLAY, ""},     // case matters
-        {{"umbravale", "--mapdump2"}, LAUNCH_PLAY, ""},    // whole string
+        {{"umbravale", "--shot"}, LAUNCH_PLAY, ""},      // no prefix: play
+        {{"umbravale", "--shot", ""}, LAUNCH_SHOT, ""},  // an empty prefix matches every name
+        {{"umbravale", "--MAPDUMP"}, LAUNCH_PLAY, ""},   // case matters
+        {{"umbravale", "--mapdump2"}, LAUNCH_PLAY, ""},  // whole string
         {{"umbravale", "hello"}, LAUNCH_PLAY, ""},
         {{"umbravale", "hello", "--mapdump"}, LAUNCH_PLAY, ""},
     };
@@ -68,8 +68,8 @@ TEST_F(StartupTest, OnlyTheFirstArgumentChoosesAMode) {
 
 TEST_F(StartupTest, OnlyTheDumpsAndTheSelfTestWorkWithoutAWindow) {
     for (int mode = LAUNCH_MENU; mode <= LAUNCH_TRAILER; mode++) {
-        bool headless = mode == LAUNCH_SFXDUMP || mode == LAUNCH_SELFTEST || mode == LAUNCH_MAPDUMP ||
-                        mode == LAUNCH_SWORDSHEET;
+        bool headless =
+            mode == LAUNCH_SFXDUMP || mode == LAUNCH_SELFTEST || mode == LAUNCH_MAPDUMP || mode == LAUNCH_SWORDSHEET;
         EXPECT_EQ(modeNeedsWindow(mode), !headless) << mode;
     }
 }
@@ -395,8 +395,7 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         path = testing::TempDir() + "umbravale_beginplay_" +
-               testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
-               std::to_string(getpid()) + ".txt";
+               testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + std::to_string(getpid()) + ".txt";
         saved = SAVE_FILE;
         SAVE_FILE = path.c_str();
         std::remove(path.c_str());

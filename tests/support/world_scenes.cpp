@@ -30,10 +30,10 @@
 #include "world/world_gen.h"
 
 const WorldScene WORLD_SCENES[WORLD_SCENE_COUNT] = {
-    {"castle", 8, 9, 0.8f, 0.85f, 13.0f},     {"grimrock", 79, 31, 1.6f, 0.7f, 15.0f},
+    {"castle", 8, 9, 0.8f, 0.85f, 13.0f},      {"grimrock", 79, 31, 1.6f, 0.7f, 15.0f},
     {"khabeebia", 145, 32, 1.2f, 0.7f, 15.0f}, {"swamp", 34, 55, 0.4f, 0.75f, 14.0f},
-    {"glade", 64, 71, 2.2f, 0.75f, 14.0f},    {"pyramid", 156, 21, 1.57f, 0.45f, 20.0f},
-    {"noxhaven", 226, 36, 1.0f, 0.7f, 15.0f}, {"tamaru", 184, 66, 1.9f, 0.7f, 15.0f},
+    {"glade", 64, 71, 2.2f, 0.75f, 14.0f},     {"pyramid", 156, 21, 1.57f, 0.45f, 20.0f},
+    {"noxhaven", 226, 36, 1.0f, 0.7f, 15.0f},  {"tamaru", 184, 66, 1.9f, 0.7f, 15.0f},
 };
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include "dialogue/tutorial.h"
 #include "shell/camera.h"
+#include "tests/ui/ui_fixtures.h"
 #include "ui/cheat_panel.h"
 #include "ui/interface_state.h"
 #include "ui/main_menu.h"
-#include "tests/ui/ui_fixtures.h"
 #include "world/day_clock.h"
 #include "world/open_windows.h"
 #include "world/player.h"
@@ -41,7 +41,7 @@ TEST_F(CheatPanel, TheListInItsOrder) {
     int m = addMisc("Bread");
     int ar = addArrow("Iron arrows", 5);
     buildAdminList();
-    const std::vector<Item> want = {{ITEM_WEAPON, w, 0},   {ITEM_ARMOUR, a, 0},   {ITEM_POTION, p, 4},
+    const std::vector<Item> want = {{ITEM_WEAPON, w, 0},   {ITEM_ARMOUR, a, 0},    {ITEM_POTION, p, 4},
                                     {ITEM_MISC, m, 0},     {ITEM_COINS, 0, 10000}, {ITEM_ESSENCE, 0, 500},
                                     {ITEM_ARROWS, ar, 500}};
     EXPECT_EQ(adminItems, want);
@@ -84,7 +84,7 @@ TEST_F(CheatPanel, GridPressesSpawnTheShownItem) {
     EXPECT_EQ(inv.size(), 1u);
     adminClick({r.x + 15 + 50 * 1 + 10, 84 + 42 * 6 + 10}, UI_PX);  // the essence
     EXPECT_EQ(stackHeld(ITEM_ESSENCE, 0), 500);
-    adminClick({r.x + 14, 90}, UI_PX);  // left of the grid
+    adminClick({r.x + 14, 90}, UI_PX);                // left of the grid
     adminClick({r.x + 15 + 50 * 10 + 5, 90}, UI_PX);  // right of the tenth column
     EXPECT_EQ(inv.size(), 2u);
     adminClick(centre(adminCloseBox(UI_PX)), UI_PX);
@@ -191,8 +191,10 @@ TEST_F(CheatPanel, DeveloperKitTwiceMergesIntoTheBankEntries) {
     EXPECT_EQ(inv.size(), 5u);  // four weapons and the essence
     EXPECT_EQ(stackHeld(ITEM_ESSENCE, 0), 300);
     EXPECT_FALSE(quietLoot);
-    const std::vector<BankEntry> once = {{ITEM_ARMOUR, ring, 0, 1}, {ITEM_ARMOUR, rune, 0, 1},
-                                         {ITEM_POTION, p, 4, 1}, {ITEM_WEAPON, staff, 0, 1}};
+    const std::vector<BankEntry> once = {{ITEM_ARMOUR, ring, 0, 1},
+                                         {ITEM_ARMOUR, rune, 0, 1},
+                                         {ITEM_POTION, p, 4, 1},
+                                         {ITEM_WEAPON, staff, 0, 1}};
     EXPECT_EQ(bank, once);
     EXPECT_EQ(lvl(SKILL_BLOODBENDING), 30);
     EXPECT_EQ(lvl(SKILL_DEFENCE), 30);

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "dialogue/dialog.h"
+#include "tests/ui/ui_fixtures.h"
 #include "ui/dialogue_box.h"
 #include "ui/option_menu.h"
-#include "tests/ui/ui_fixtures.h"
 #include "world/npc.h"
 #include "world/player.h"
 

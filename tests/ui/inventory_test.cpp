@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "content/item_text.h"
+#include "tests/ui/ui_fixtures.h"
 #include "ui/inventory_tab.h"
 #include "ui/option_menu.h"
 #include "ui/widgets.h"
-#include "tests/ui/ui_fixtures.h"
 #include "world/open_windows.h"
 #include "world/player.h"
 #include "world/shops.h"
@@ -40,7 +40,7 @@ TEST_F(InventoryTab, VerbsByKind) {
         const char* verb;
     };
     const Case cases[] = {
-        {{ITEM_WEAPON, w, 0}, "Wield"}, {{ITEM_ARMOUR, a, 0}, "Wear"},  {{ITEM_POTION, p, 3}, "Drink"},
+        {{ITEM_WEAPON, w, 0}, "Wield"}, {{ITEM_ARMOUR, a, 0}, "Wear"},   {{ITEM_POTION, p, 3}, "Drink"},
         {{ITEM_COINS, 0, 5}, "Count"},  {{ITEM_ESSENCE, 0, 5}, "Count"}, {{ITEM_ARROWS, 0, 5}, "Count"},
         {{ITEM_MISC, food, 0}, "Eat"},  {{ITEM_MISC, logs, 0}, "Light"}, {{ITEM_MISC, fish, 0}, "Cook"},
         {{ITEM_MISC, rope, 0}, "Use"},  {{ITEM_JUNK, food, 0}, "Eat"},

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "content/metals.h"
+#include "tests/ui/ui_fixtures.h"
 #include "ui/minimap.h"
 #include "ui/orbs.h"
-#include "tests/ui/ui_fixtures.h"
 #include "world/map.h"
 #include "world/player.h"
 

@@ -135,13 +135,13 @@ TEST_F(OptMenuTest, ChoosingARowByHeight) {
     openOptMenu(rows, {400, 200}, 1030, 760);
     menuSize(rows, w, h);
     const Case cases[] = {
-        {10, 22 + 5, ACTION_ATTACK},     // first row
-        {-8, 22 + 5, ACTION_ATTACK},     // the side margin at a row's height still chooses it
+        {10, 22 + 5, ACTION_ATTACK},  // first row
+        {-8, 22 + 5, ACTION_ATTACK},  // the side margin at a row's height still chooses it
         {(float)w + 8, 22 + 17, ACTION_ATTACK},
-        {10, 10, -1},                    // the header
-        {10, 22, -1},                    // exactly the header's edge
-        {10, -6, -1},                    // the margin above
-        {10, 22 + 18 * 3 + 1, -1},       // below the last row, inside the bottom margin
+        {10, 10, -1},               // the header
+        {10, 22, -1},               // exactly the header's edge
+        {10, -6, -1},               // the margin above
+        {10, 22 + 18 * 3 + 1, -1},  // below the last row, inside the bottom margin
     };
     for (const Case& c : cases) {
         P = PlayerState{};
@@ -227,7 +227,7 @@ TEST_F(OptMenuTest, TargetOptionsLeaveThePathToTheTick) {
         int action;
     };
     const Case cases[] = {
-        {ACT_ATTACK, ACTION_ATTACK}, {ACT_FEED, ACTION_FEED},     {ACT_TALK, ACTION_TALK},
+        {ACT_ATTACK, ACTION_ATTACK}, {ACT_FEED, ACTION_FEED},   {ACT_TALK, ACTION_TALK},
         {ACT_BANKER, ACTION_BANKER}, {ACT_TRADE, ACTION_TRADE},
     };
     for (const Case& c : cases) {

@@ -89,8 +89,8 @@ TEST_F(OptionsTest, ActionCodesOfCharacterOptions) {
 TEST_F(OptionsTest, ObjectVerbs) {
     struct Case {
         int code;
-        int spot;      // spotKind of the cell
-        int deplete;   // depleteT of the cell
+        int spot;          // spotKind of the cell
+        int deplete;       // depleteT of the cell
         const char* verb;  // nullptr: no object verb
         int action;
         int arg;

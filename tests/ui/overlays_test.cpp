@@ -9,9 +9,9 @@
 #include "core/chat.h"
 #include "core/draw2d.h"
 #include "dialogue/quest_marks.h"
+#include "dialogue/quests.h"
 #include "raymath.h"
 #include "shell/camera.h"
-#include "dialogue/quests.h"
 #include "tests/dialogue/dialogue_fixtures.h"
 #include "tests/render/worldpass_fixtures.h"
 #include "tests/ui/quest_rewards.h"
@@ -20,11 +20,11 @@
 #include "ui/overlays.h"
 #include "ui/quest_overlays.h"
 #include "ui/wilderness_overlay.h"
+#include "world/combat.h"
 #include "world/day_clock.h"
 #include "world/experience.h"
 #include "world/npc.h"
 #include "world/player.h"
-#include "world/combat.h"
 
 TEST(Overlays, BarHeightsAndFills) {
     EXPECT_FLOAT_EQ(npcBarHeight(NPC_BAT), 1.8f);
@@ -252,7 +252,7 @@ TEST_F(WorldPassTest, TheHoverLineGivesWayWhenThePushedDayLineNearsThePanel) {
     const Case cases[] = {{5, true}, {4, true}, {3, false}};
     for (const Case& c : cases) {
         const int hoverEnd = panel - c.gap - dayW - 12;  // the day line 12 pixels right of it
-        ASSERT_GT(hoverEnd + 12, (panel - dayW) / 2);       // pushed from its centred place
+        ASSERT_GT(hoverEnd + 12, (panel - dayW) / 2);    // pushed from its centred place
         TopLines t = topLinesLayout(panel, hoverEnd, true);
         SCOPED_TRACE("day line ends " + std::to_string(c.gap) + " pixels short of the panel");
         EXPECT_EQ(t.hover, c.hover);

@@ -18,6 +18,7 @@
 #include "content/item_text.h"
 #include "content/possessions.h"
 #include "dialogue/dialog.h"
+#include "tests/ui/ui_fixtures.h"
 #include "tests/world/economy_fixtures.h"
 #include "ui/bank_shop_windows.h"
 #include "ui/drawn_interface.h"
@@ -28,7 +29,6 @@
 #include "ui/side_panel.h"
 #include "ui/smithing_window.h"
 #include "ui/widgets.h"
-#include "tests/ui/ui_fixtures.h"
 #include "world/map.h"
 #include "world/npc.h"
 #include "world/open_windows.h"
@@ -336,9 +336,9 @@ TEST_F(PressWorld, ABagPressOnASlotWhoseItemChangedWithinItsKindIsDropped) {
 // press there in that frame does nothing, not even using the new item; drawn again, it uses it.
 struct Arrival {
     const char* name;
-    int object;  // stood beside, at work
-    int option;  // the option chosen on it
-    int action;  // the work it starts
+    int object;     // stood beside, at work
+    int option;     // the option chosen on it
+    int action;     // the work it starts
     int ticksToIt;  // the tick that brings the item, counted from the start of the work
     const char* gives;
     const char* said;  // what the tick says of it
@@ -439,10 +439,8 @@ TEST_F(PressWorld, BesideTheBankOrAShopNoFrameShowsAnotherTab) {
     for (bool bankWindow : {true, false}) {
         for (int t : {TAB_SKILLS, TAB_COMBAT, TAB_QUESTS, TAB_MUSIC, TAB_GEAR, TAB_SPELLS, TAB_PRESETS, TAB_INCANTS}) {
             SCOPED_TRACE(std::string(bankWindow ? "bank" : "shop") + ", tab " + std::to_string(t));
-            if (bankWindow)
-                openBank();
-            else
-                openShop(SHOP_MARLO);
+            if (bankWindow) openBank();
+            else openShop(SHOP_MARLO);
             Vector2 tab = centre(tabRect(UI_PX, t)), bread = spotAt(BREAD);
             frame(tab, false, DRAW_DT);
             ASSERT_EQ(ui.sideTab, TAB_ITEMS);
@@ -497,10 +495,8 @@ TEST_F(DrawnCells, APictureKeepsTheCellsItDrewAndNothingPastThem) {
         // Every entry another item from its neighbours, so that a cell read from the wrong entry shows.
         for (int i = 0; i < c.entries; i++) {
             Item it = {ITEM_MISC, i % 2 ? bread : rope, 0};
-            if (c.shop)
-                shopStock.push_back({it.kind, it.id, 1 + i});
-            else
-                bank.push_back({it.kind, it.id, 1 + i, 1});
+            if (c.shop) shopStock.push_back({it.kind, it.id, 1 + i});
+            else bank.push_back({it.kind, it.id, 1 + i, 1});
         }
         (c.shop ? windows.shop : windows.bank) = true;
         (c.shop ? windows.shopScroll : windows.bankScroll) = c.scroll;

@@ -4,12 +4,12 @@
 
 #include "dialogue/quest_journal.h"
 #include "dialogue/quests.h"
+#include "tests/ui/ui_fixtures.h"
 #include "ui/interface_state.h"
 #include "ui/quest_overlays.h"
 #include "ui/quest_tab.h"
 #include "ui/side_panel.h"
 #include "ui/widgets.h"
-#include "tests/ui/ui_fixtures.h"
 
 namespace {
 
@@ -216,13 +216,16 @@ struct Underway {
 };
 
 std::vector<Underway> questsUnderway() {
-    return {{&quests.qIgor, {1}, 2},           {&quests.qMort, {1}, 2},       {&quests.qBertha, {1, 2}, 3},
-            {&quests.qDemon, {1, 2, 3, 4, 5}, QDEMON_SHIELD_CHOSEN},             {&quests.qWiz, {1, 2}, 3},
-            {&quests.qWisp, {1}, 3},           {&quests.qImp, {1}, 3},        {&quests.qDragon, {1, 2}, 3},
-            {&quests.qKhab, {1, 2}, 3},        {&quests.qRock, {1}, 3},       {&quests.qGrave2, {1}, 3},
-            {&quests.qBat, {1, 2}, 3},         {&quests.qCount, {1}, 3},      {&quests.qCold, {1}, 3},
-            {&quests.qVenom, {1, 2, 3}, 4},    {&quests.qHaul, {1, 2, 3}, 4}, {&quests.qBounty, {1, 2}, 3},
-            {&quests.qForge, {1}, 3},          {&quests.qCharm, {1}, 3}};
+    return {{&quests.qIgor, {1}, 2},        {&quests.qMort, {1}, 2},
+            {&quests.qBertha, {1, 2}, 3},   {&quests.qDemon, {1, 2, 3, 4, 5}, QDEMON_SHIELD_CHOSEN},
+            {&quests.qWiz, {1, 2}, 3},      {&quests.qWisp, {1}, 3},
+            {&quests.qImp, {1}, 3},         {&quests.qDragon, {1, 2}, 3},
+            {&quests.qKhab, {1, 2}, 3},     {&quests.qRock, {1}, 3},
+            {&quests.qGrave2, {1}, 3},      {&quests.qBat, {1, 2}, 3},
+            {&quests.qCount, {1}, 3},       {&quests.qCold, {1}, 3},
+            {&quests.qVenom, {1, 2, 3}, 4}, {&quests.qHaul, {1, 2, 3}, 4},
+            {&quests.qBounty, {1, 2}, 3},   {&quests.qForge, {1}, 3},
+            {&quests.qCharm, {1}, 3}};
 }
 
 // The status rows drawn under quest q's title, joined again by single blanks; each row stands 12

@@ -11,6 +11,7 @@
 #include "content/metals.h"
 #include "dialogue/dialog.h"
 #include "dialogue/tutorial.h"
+#include "tests/ui/ui_fixtures.h"
 #include "ui/bank_shop_windows.h"
 #include "ui/cheat_panel.h"
 #include "ui/dialogue_box.h"
@@ -20,7 +21,6 @@
 #include "ui/side_panel.h"
 #include "ui/smithing_window.h"
 #include "ui/tutorial_draw.h"
-#include "tests/ui/ui_fixtures.h"
 #include "world/map.h"
 #include "world/open_windows.h"
 #include "world/player.h"
@@ -40,7 +40,7 @@ const Vector2 ON_OPTION = {300, UI_H - 112.0f};  // the dialogue's first option 
 const Vector2 ON_SKIP = {540, UI_H - 226.0f};    // the tutorial's skip button, under the cheat panel
 const Vector2 ON_COMBAT_TAB = {UI_PX + 36 + 15.0f, 236};
 const Vector2 IN_WORLD = {900, 300};  // outside every panel and window
-const Cell MENU_GOAL = {20, 20};     // where the menu's one row walks to
+const Cell MENU_GOAL = {20, 20};      // where the menu's one row walks to
 
 struct Route {
     Thing top, under;

@@ -61,8 +61,8 @@ Color fillColour(const Draw2dRecord& rec, Rectangle r) {
 }
 
 void expectColour(Color got, Color want, const char* what) {
-    EXPECT_TRUE(sameColor(got, want)) << what << ": drawn in " << (int)got.r << "," << (int)got.g << ","
-                                      << (int)got.b << "," << (int)got.a;
+    EXPECT_TRUE(sameColor(got, want)) << what << ": drawn in " << (int)got.r << "," << (int)got.g << "," << (int)got.b
+                                      << "," << (int)got.a;
 }
 
 TEST_F(ShownRules, ASmithingCellAndItsPressFollowTheRecipe) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dialogue/tutorial.h"
+#include "tests/ui/ui_fixtures.h"
 #include "tests/world/economy_fixtures.h"
 #include "ui/bank_shop_windows.h"
 #include "ui/cheat_panel.h"
@@ -17,7 +18,6 @@
 #include "ui/skills_tab.h"
 #include "ui/smithing_window.h"
 #include "ui/tutorial_draw.h"
-#include "tests/ui/ui_fixtures.h"
 #include "world/incantations.h"
 #include "world/kits.h"
 #include "world/map.h"
@@ -201,8 +201,8 @@ TEST_F(MinimumWindow, EveryPanelTabAndWindowFits) {
     EXPECT_GE(tutorial.y, tradeWindowRect(px).y + tradeWindowRect(px).height);
 
     std::vector<Case> controls = {
-        {"last skill", skillRow(px, SKILL_COUNT - 1)}, {"special bar", specBarRect(px)},
-        {"last bag slot", invSlot(px, BAG_SIZE - 1)},  {"last gear box", gearBox(px, 9)},
+        {"last skill", skillRow(px, SKILL_COUNT - 1)},  {"special bar", specBarRect(px)},
+        {"last bag slot", invSlot(px, BAG_SIZE - 1)},   {"last gear box", gearBox(px, 9)},
         {"last spell", spellCell(px, SPELL_COUNT - 1)}, {"last incantation", incantCell(px, INCANT_COUNT - 1)},
         {"last kit", presetRect(px, PRESET_COUNT - 1)}, {"body style", musicButton(px, 4)},
     };

@@ -9,6 +9,7 @@
 #include "dialogue/quest_journal.h"
 #include "dialogue/quests.h"
 #include "shell/camera.h"
+#include "tests/ui/ui_fixtures.h"
 #include "ui/gear_tab.h"
 #include "ui/incantation_tab.h"
 #include "ui/interface_state.h"
@@ -18,7 +19,6 @@
 #include "ui/skills_tab.h"
 #include "ui/spellbook_tab.h"
 #include "ui/widgets.h"
-#include "tests/ui/ui_fixtures.h"
 #include "world/incantations.h"
 #include "world/player.h"
 #include "world/spells.h"
@@ -182,8 +182,8 @@ int spellOfKind(int kind) {
 
 TEST_F(SpellbookTab, ShortNames) {
     EXPECT_EQ(spellShortName("Blood Strike"), "Strike");
-    EXPECT_EQ(spellShortName("Blood"), "Blood");        // too short to lose its "Blood "
-    EXPECT_EQ(spellShortName("Grim Tempest"), "Grim");  // 60 pixels: the first word
+    EXPECT_EQ(spellShortName("Blood"), "Blood");                    // too short to lose its "Blood "
+    EXPECT_EQ(spellShortName("Grim Tempest"), "Grim");              // 60 pixels: the first word
     EXPECT_EQ(spellShortName("Exsanguination"), "Exsanguination");  // one word, whole: the cell breaks it
     EXPECT_EQ(spellShortName("Batbridge Teleport"), "Batbridge");
 }
@@ -364,7 +364,7 @@ TEST_F(SettingsTab, TrackListsOfEveryLengthKeepToTheirArea) {
         for (int i = 0; i < n; i++) tracks.push_back({"Track " + std::to_string(i), {}});
         ui.musicScroll = 0;
         EXPECT_EQ(scrollMax(trackBar(UI_PX)), std::max(0, n - TRACK_ROWS));
-        EXPECT_EQ(musicWheel(-1, centre(area), UI_PX), n > TRACK_ROWS);  // a short list leaves the wheel
+        EXPECT_EQ(musicWheel(-1, centre(area), UI_PX), n > TRACK_ROWS);      // a short list leaves the wheel
         EXPECT_FALSE(musicWheel(-1, centre(musicButton(UI_PX, 0)), UI_PX));  // off the list
         // Every track can be chosen, and choosing one touches no switch.
         bool retro = musRetro, tall = tallBodies;
@@ -427,9 +427,9 @@ TEST_F(SettingsTab, LongTitlesAreShortenedToFit) {
     std::string s = shortTitle(longTitle);
     EXPECT_LE(halfSizeWidth(s.c_str(), 14), 210);
     EXPECT_EQ(s.substr(s.size() - 2), "..");
-    EXPECT_EQ(s, std::string(28, 'x') + "..");  // each cut drops four and adds two
+    EXPECT_EQ(s, std::string(28, 'x') + "..");          // each cut drops four and adds two
     textWidth = [](const char*, int) { return 1000; };  // nothing fits
-    EXPECT_EQ(shortTitle("Abc"), "Abc");  // three characters are never cut
+    EXPECT_EQ(shortTitle("Abc"), "Abc");                // three characters are never cut
     EXPECT_EQ(shortTitle("Abcdef"), "..");
 }
 
@@ -494,7 +494,7 @@ TEST_F(IncantTab, CellsAndNames) {
     EXPECT_FLOAT_EQ(c7.x, 110 + 174);
     EXPECT_FLOAT_EQ(c7.y, 334);
     EXPECT_EQ(incantShortName("Rage"), "Rage");
-    EXPECT_EQ(incantShortName("Ward of Blades"), "of Blades");  // the text after the first space
+    EXPECT_EQ(incantShortName("Ward of Blades"), "of Blades");   // the text after the first space
     EXPECT_EQ(incantShortName("Thick Hide"), "Thick Hide");      // fits: whole
     EXPECT_EQ(incantShortName("Overwhelming"), "Overwhelming");  // one word, whole: the cell breaks it
     EXPECT_EQ(cellLabelRows(incantShortName("Overwhelming"), 52), (std::vector<std::string>{"Overwh-", "elming"}));

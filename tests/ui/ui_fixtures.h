@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/chat.h"
-#include "tests/support/fixtures.h"
 #include "shell/frame_loop.h"
+#include "tests/support/fixtures.h"
 #include "ui/side_panel.h"
 #include "world/experience.h"
 #include "world/player.h"

@@ -162,7 +162,6 @@ TEST_F(CaptureDrawTest, ResizeWhileRecordingKeepsTheAnnouncedSize) {
     EXPECT_LT(corner[0], 50);
     EXPECT_GT(corner[1], 150);
     std::remove(path.c_str());
-
 }
 
 }  // namespace

@@ -12,9 +12,10 @@
 TEST(ContentVoxels, WeaponsStandInTheHandAsTheirIcons) {
     clearItemTables();
     loadShippedContent();
-    const char* const names[] = {"Bone dagger",  "Duskfang",        "Eclipse Edge", "Khopesh of Anubis",
-                                 "Crimson claws", "Staff of Embers", "Oxidite pickaxe", "Bloodstone scythe",
-                                 "Mythic Blood warhammer", "Bloodlash whip"};
+    const char* const names[] = {"Bone dagger",       "Duskfang",          "Eclipse Edge",
+                                 "Khopesh of Anubis", "Crimson claws",     "Staff of Embers",
+                                 "Oxidite pickaxe",   "Bloodstone scythe", "Mythic Blood warhammer",
+                                 "Bloodlash whip"};
     float saved = light;
     light = 1.0f;
     RenderTexture2D rt = LoadRenderTexture(1000, 160);

@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-
 Image renderCells(const std::string& path, int cols, int rows, int cell, const std::function<Camera3D(int)>& cameraOf,
                   const std::function<void(int)>& draw3d, const std::function<void(int, const Camera3D&)>& draw2d,
                   Color background) {
@@ -48,7 +47,8 @@ Image renderGallery(const std::string& path, int cols, int rows, int cell, Galle
     cam.up = {0, 1, 0};
     cam.fovy = view.fovy;
     cam.projection = CAMERA_PERSPECTIVE;
-    return renderCells(path, cols, rows, cell, [&](int) { return cam; }, draw, nullptr, background);
+    return renderCells(
+        path, cols, rows, cell, [&](int) { return cam; }, draw, nullptr, background);
 }
 
 namespace {
@@ -79,9 +79,9 @@ void outline(Icon& ic) {
 
 Icon swordIcon(Color blade, Color hilt) {
     Icon ic;
-    for (int k = 0; k <= 2; k++) put(ic, 4 + k, 13 - k, hilt);           // grip from the hand up
-    for (int k = -2; k <= 2; k++) put(ic, 7 + k, 10 + k, hilt);          // cross guard
-    put(ic, 3, 14, Color{225, 185, 60, 255});                            // pommel
+    for (int k = 0; k <= 2; k++) put(ic, 4 + k, 13 - k, hilt);   // grip from the hand up
+    for (int k = -2; k <= 2; k++) put(ic, 7 + k, 10 + k, hilt);  // cross guard
+    put(ic, 3, 14, Color{225, 185, 60, 255});                    // pommel
     for (int k = 0; k < 9; k++) {
         put(ic, 7 + k, 10 - k, blade);
         put(ic, 8 + k, 10 - k, ColorBrightness(blade, -0.25f));

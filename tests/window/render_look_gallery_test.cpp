@@ -29,11 +29,11 @@
 #include "tests/window/render_gallery.h"
 #include "ui/overlays.h"
 #include "world/day_clock.h"
+#include "world/frame_step.h"
 #include "world/map.h"
 #include "world/npc.h"
 #include "world/particles.h"
 #include "world/player.h"
-#include "world/frame_step.h"
 #include "world/projectiles.h"
 
 namespace {
@@ -121,8 +121,8 @@ protected:
 }  // namespace
 
 TEST_F(LookGallery, HealthBarsStandAboveTheTallFighters) {
-    const int types[] = {NPC_ARCHON, NPC_TROLL, NPC_BROODMOTHER, NPC_VEXMORA, NPC_MAGMA_DEMON, NPC_LAVA_FIEND,
-                         NPC_PYRRHAX, NPC_GUARD, NPC_SENTINEL, NPC_WRAITH, NPC_SCORCHWING, NPC_PHARAOH};
+    const int types[] = {NPC_ARCHON,  NPC_TROLL, NPC_BROODMOTHER, NPC_VEXMORA, NPC_MAGMA_DEMON, NPC_LAVA_FIEND,
+                         NPC_PYRRHAX, NPC_GUARD, NPC_SENTINEL,    NPC_WRAITH,  NPC_SCORCHWING,  NPC_PHARAOH};
     std::vector<Shot> shots;
     for (int type : types) {
         float h = npcBarHeight(type);
@@ -259,7 +259,8 @@ TEST_F(LookGallery, ArrowsAtNightAndAtTheirTarget) {
     shots.push_back({cam, flying(0, 1.0f), nullptr});
     shots.push_back({cam, flying(0, 0.42f), nullptr});
     shots.push_back({cam, flying(1, 0.42f), nullptr});
-    shots.push_back({cam, [ground] {
+    shots.push_back({cam,
+                     [ground] {
                          light = 0.42f;
                          ground();
                          projs = {Proj{{48.5f, 1.15f, 50.5f}, 0, 3, ~0, 0.99f}};
@@ -283,8 +284,8 @@ TEST_F(LookGallery, IconsThatLookedAlikeAt36Pixels) {
     clearItemTables();
     loadShippedContent();
     const char* rows[][3] = {
-        {"Black platebody", "Obsidian platebody", nullptr},   {"Black full helm", "Obsidian full helm", nullptr},
-        {"Blood scythe", "Archon's Requiem", nullptr},        {"Adamant arrows", "Jade arrows", nullptr},
+        {"Black platebody", "Obsidian platebody", nullptr},  {"Black full helm", "Obsidian full helm", nullptr},
+        {"Blood scythe", "Archon's Requiem", nullptr},       {"Adamant arrows", "Jade arrows", nullptr},
         {"Crimson cloak", "Bloodmoon cape", "Kharzul cape"},
     };
     const int W = 3 * 150, H = 5 * 60;

@@ -36,13 +36,15 @@ int filledCells(const Image& img, int cols, int rows, int cell, Color bg) {
 // Shrinks the big ones so each fits its cell.
 float fitScale(int type) {
     switch (type) {
-    case NPC_SCORCHWING: return 0.28f;
-    case NPC_PYRRHAX: case NPC_ARCHON: return 0.4f;
-    case NPC_PHARAOH: return 0.5f;
-    case NPC_BROODMOTHER: return 0.45f;
-    case NPC_VEXMORA: case NPC_MAGMA_DEMON: return 0.55f;
-    case NPC_TROLL: return 0.6f;
-    default: return 1.0f;
+        case NPC_SCORCHWING: return 0.28f;
+        case NPC_PYRRHAX:
+        case NPC_ARCHON: return 0.4f;
+        case NPC_PHARAOH: return 0.5f;
+        case NPC_BROODMOTHER: return 0.45f;
+        case NPC_VEXMORA:
+        case NPC_MAGMA_DEMON: return 0.55f;
+        case NPC_TROLL: return 0.6f;
+        default: return 1.0f;
     }
 }
 
@@ -97,22 +99,25 @@ TEST_F(Gallery, EveryCharacterType) {
     v.dist = 4.2f;
     v.height = 2.0f;
     v.lookY = 0.8f;
-    Image img = renderGallery("gallery_people.png", 8, 8, 160, v, [&](int i) {
-        if (i > 60) return;
-        FigureCall c;
-        c.type = i;
-        c.colour = {140, 90, 60, 255};
-        c.walk = 0.5f;
-        c.homeX = i;
-        BreathFire fire;
-        if (i == 20) fire = scatterBreath(i);  // the fire of a frame, scattered as the frame step does
-        c.breath = i == 20 ? &fire : nullptr;
-        float s = fitScale(i);
-        matPush();
-        matScale(s);
-        drawFigureOf(c, 1.0f);
-        matPop();
-    }, BG);
+    Image img = renderGallery(
+        "gallery_people.png", 8, 8, 160, v,
+        [&](int i) {
+            if (i > 60) return;
+            FigureCall c;
+            c.type = i;
+            c.colour = {140, 90, 60, 255};
+            c.walk = 0.5f;
+            c.homeX = i;
+            BreathFire fire;
+            if (i == 20) fire = scatterBreath(i);  // the fire of a frame, scattered as the frame step does
+            c.breath = i == 20 ? &fire : nullptr;
+            float s = fitScale(i);
+            matPush();
+            matScale(s);
+            drawFigureOf(c, 1.0f);
+            matPop();
+        },
+        BG);
     EXPECT_EQ(filledCells(img, 8, 8, 160, BG), 61);
     UnloadImage(img);
 }
@@ -160,7 +165,8 @@ TEST_F(Gallery, PlayerKits) {
     v.dist = 3.0f;
     v.height = 1.6f;
     v.lookY = 0.85f;
-    Image img = renderGallery("gallery_player_kits.png", 4, 2, 256, v, [&](int i) { drawPlayerKit(kits[i]); }, BG);
+    Image img = renderGallery(
+        "gallery_player_kits.png", 4, 2, 256, v, [&](int i) { drawPlayerKit(kits[i]); }, BG);
     EXPECT_EQ(filledCells(img, 4, 2, 256, BG), 8);
     UnloadImage(img);
 }
@@ -190,19 +196,22 @@ TEST_F(Gallery, PlayerPoses) {
     v.height = 1.8f;
     v.lookY = 0.8f;
     v.yawDeg = 70;
-    Image img = renderGallery("gallery_player_poses.png", 4, 3, 256, v, [&](int i) {
-        const Pose& q = poses[i];
-        Kit k;
-        k.weapon = q.w;
-        k.fx.mode = q.mode;
-        k.attack = q.p > 0 ? 1 - q.p : 0;
-        k.fx.useT = q.useT;
-        k.fx.drinking = q.drinking;
-        k.fx.useCol = q.drinking ? Color{200, 20, 40, 255} : Color{190, 120, 60, 255};
-        k.lying = q.lying;
-        k.gear[SLOT_SHIELD] = i == 8 ? lit({90, 90, 100, 255}) : Color{};
-        drawPlayerKit(k);
-    }, BG);
+    Image img = renderGallery(
+        "gallery_player_poses.png", 4, 3, 256, v,
+        [&](int i) {
+            const Pose& q = poses[i];
+            Kit k;
+            k.weapon = q.w;
+            k.fx.mode = q.mode;
+            k.attack = q.p > 0 ? 1 - q.p : 0;
+            k.fx.useT = q.useT;
+            k.fx.drinking = q.drinking;
+            k.fx.useCol = q.drinking ? Color{200, 20, 40, 255} : Color{190, 120, 60, 255};
+            k.lying = q.lying;
+            k.gear[SLOT_SHIELD] = i == 8 ? lit({90, 90, 100, 255}) : Color{};
+            drawPlayerKit(k);
+        },
+        BG);
     EXPECT_EQ(filledCells(img, 4, 3, 256, BG), 12);
     UnloadImage(img);
 }
@@ -224,7 +233,8 @@ TEST_F(Gallery, WeaponsInHandFromTheSide) {
     };
     Image img = renderGallery(
         "gallery_weapons_side.png", 4, 2, 256, v, [&](int i) { drawPlayerKit(kitOf(i, true)); }, BG);
-    Image bare = renderGallery("", 4, 2, 256, v, [&](int i) { drawPlayerKit(kitOf(i, false)); }, BG);
+    Image bare = renderGallery(
+        "", 4, 2, 256, v, [&](int i) { drawPlayerKit(kitOf(i, false)); }, BG);
     Camera3D cam = {};
     cam.position = {v.dist, v.height, 0.0f};  // the gallery's camera at yaw 90
     cam.target = {0, v.lookY, 0};
@@ -280,15 +290,18 @@ TEST_F(Gallery, WingedKindsFrontAndBack) {
     v.dist = 5.5f;
     v.height = 2.5f;
     v.lookY = 1.4f;
-    Image img = renderGallery("gallery_winged.png", 4, 2, 256, v, [&](int i) {
-        int kind = kinds[i % 4];
-        float s = 1.0f / kindScale(kind) * 1.4f;
-        matPush();
-        matScale(s);
-        drawHumanoid({0, 0, 0}, i < 4 ? 0.0f : 3.14159f, lit({130, 20, 20, 255}), lit({80, 10, 10, 255}),
-                     lit({170, 40, 30, 255}), 0.0f, kind, false, nullptr, 0, nullptr, nullptr);
-        matPop();
-    }, BG);
+    Image img = renderGallery(
+        "gallery_winged.png", 4, 2, 256, v,
+        [&](int i) {
+            int kind = kinds[i % 4];
+            float s = 1.0f / kindScale(kind) * 1.4f;
+            matPush();
+            matScale(s);
+            drawHumanoid({0, 0, 0}, i < 4 ? 0.0f : 3.14159f, lit({130, 20, 20, 255}), lit({80, 10, 10, 255}),
+                         lit({170, 40, 30, 255}), 0.0f, kind, false, nullptr, 0, nullptr, nullptr);
+            matPop();
+        },
+        BG);
     EXPECT_EQ(filledCells(img, 4, 2, 256, BG), 8);
     UnloadImage(img);
 }

@@ -50,39 +50,42 @@ TEST(SceneGallery, EasternObjectsAndTiles) {
         {53, 17, 0, false, false}, {54, 19, 0, false, false}, {55, 20, 0, false, true},  {56, 20, 0, false, true},
         {58, 21, 0, false, false}, {59, 18, 0, false, false}, {60, 17, 0, false, false}, {0, 22, 0, false, false},
     };
-    const Color metals[7][2] = {{{150, 90, 60, 255}, {0, 0, 0, 255}},    {{190, 190, 200, 255}, {0, 0, 0, 255}},
-                                {{80, 160, 90, 255}, {0, 0, 0, 255}},    {{220, 180, 60, 255}, {0, 0, 0, 255}},
-                                {{90, 120, 220, 255}, {0, 0, 0, 255}},   {{120, 40, 200, 255}, {230, 150, 255, 255}},
+    const Color metals[7][2] = {{{150, 90, 60, 255}, {0, 0, 0, 255}},      {{190, 190, 200, 255}, {0, 0, 0, 255}},
+                                {{80, 160, 90, 255}, {0, 0, 0, 255}},      {{220, 180, 60, 255}, {0, 0, 0, 255}},
+                                {{90, 120, 220, 255}, {0, 0, 0, 255}},     {{120, 40, 200, 255}, {230, 150, 255, 255}},
                                 {{200, 10, 40, 255}, {255, 160, 180, 255}}};
     GalleryView v;
     v.dist = 6.0f;
     v.height = 4.0f;
     v.lookY = 1.0f;
-    Image img = renderGallery("gallery_east_objects.png", 4, 4, 220, v, [&](int i) {
-        const Obj& o = objs[i];
-        // The gothic wall (7, 0) has a window and a spike; the spire is bigger than its cell.
-        int x = o.code == 55 ? 7 : o.code == 58 ? 170 : 3, z = o.code == 58 ? 5 : 0;
-        if (o.code == 0) {
-            drawBox({0, -0.15f, 0}, 3.0f, 0.1f, 3.0f, Color{40, 70, 120, 255});  // water below the ripples
-        } else {
-            floorOf(o.tile, x, z);
-        }
-        ObjCell cell;
-        cell.metal = o.metal;
-        cell.metalCol = metals[o.metal][0];
-        cell.metalAccent = metals[o.metal][1];
-        cell.depleted = o.depleted;
-        cell.night = o.night;
-        matPush();
-        if (o.code == 56) matScale(0.5f);
-        matTranslate(-(x + 0.5f), 0, -(z + 0.5f));
-        if (o.code == 0) {
-            drawFishSpotAt(x, z, 4, 3.8f);  // a leaping fish over a golden spot
-        } else {
-            EXPECT_TRUE(drawObjEastAt(o.code, x, z, {x + 0.5f, 0, z + 0.5f}, 1.0f, cell));
-        }
-        matPop();
-    }, BG);
+    Image img = renderGallery(
+        "gallery_east_objects.png", 4, 4, 220, v,
+        [&](int i) {
+            const Obj& o = objs[i];
+            // The gothic wall (7, 0) has a window and a spike; the spire is bigger than its cell.
+            int x = o.code == 55 ? 7 : o.code == 58 ? 170 : 3, z = o.code == 58 ? 5 : 0;
+            if (o.code == 0) {
+                drawBox({0, -0.15f, 0}, 3.0f, 0.1f, 3.0f, Color{40, 70, 120, 255});  // water below the ripples
+            } else {
+                floorOf(o.tile, x, z);
+            }
+            ObjCell cell;
+            cell.metal = o.metal;
+            cell.metalCol = metals[o.metal][0];
+            cell.metalAccent = metals[o.metal][1];
+            cell.depleted = o.depleted;
+            cell.night = o.night;
+            matPush();
+            if (o.code == 56) matScale(0.5f);
+            matTranslate(-(x + 0.5f), 0, -(z + 0.5f));
+            if (o.code == 0) {
+                drawFishSpotAt(x, z, 4, 3.8f);  // a leaping fish over a golden spot
+            } else {
+                EXPECT_TRUE(drawObjEastAt(o.code, x, z, {x + 0.5f, 0, z + 0.5f}, 1.0f, cell));
+            }
+            matPop();
+        },
+        BG);
     for (int i = 0; i < 16; i++) EXPECT_TRUE(differs(pixelAt(img, i % 4 * 220 + 110, i / 4 * 220 + 120), BG)) << i;
     UnloadImage(img);
     parts.clear();
@@ -96,10 +99,13 @@ TEST(SceneGallery, Chatheads) {
     v.lookY = -0.03f;
     v.yawDeg = 0;
     v.fovy = 30;
-    Image img = renderGallery("gallery_chatheads.png", 4, 4, 140, v, [&](int i) {
-        Color shoulders = i == 0 ? Color{55, 10, 22, 255} : Color{120, 80, 60, 255};
-        drawChathead(types[i], shoulders, i % 2 == 1, 1.0f + 0.37f * i, types[i] == -1 ? -0.45f : 0.45f);
-    }, {0, 0, 0, 0});
+    Image img = renderGallery("gallery_chatheads.png", 4, 4, 140, v,
+                              [&](int i) {
+                                  Color shoulders = i == 0 ? Color{55, 10, 22, 255} : Color{120, 80, 60, 255};
+                                  drawChathead(types[i], shoulders, i % 2 == 1, 1.0f + 0.37f * i,
+                                               types[i] == -1 ? -0.45f : 0.45f);
+                              },
+                              {0, 0, 0, 0});
     for (int i = 0; i < 16; i++) {
         // The middle of the face, lower by the portrait's drop where a hat makes it smaller.
         int dy = (int)std::lround(chatheadFraming(types[i]).drop * 70 / (0.95f * std::tan(15 * DEG2RAD)));
@@ -118,30 +124,33 @@ TEST(SceneGallery, CreaturesPhantomAndShapes) {
     v.dist = 5.0f;
     v.height = 3.0f;
     v.lookY = 0.8f;
-    Image img = renderGallery("gallery_effects.png", 4, 3, 220, v, [&](int i) {
-        switch (i) {
-        case 0: drawPhantomBody({0, 0, 0}, 1.0f, 0.6f, 60, 0.5f); break;
-        case 1: drawWisp({0, 0, 0}, {90, 170, 255, 255}, 0.3f); break;
-        case 2: drawWraith({0, 0, 0}, 0.4f); break;  // (its falling wisps are the frame step's)
-        case 3: drawBat({0, 0, 0}, 0.5f, 0.05f); break;
-        default: {
-            SpecFx fx{i - 4, {0, 0, 0}, {2.0f, 0, -1.5f}, 0.35f, 1.0f, {200, 30, 60, 255}, 1.7f};
-            if (fx.kind == FX_ICE_SPIKES) fx.col = {150, 210, 255, 255};
-            if (fx.kind == FX_FLAMES) fx.col = {255, 120, 20, 255};
-            if (fx.kind == FX_LIGHTNING) fx.col = {150, 180, 255, 255};
-            if (fx.kind == FX_CLONE) fx.to = {0.6f, 0, -0.4f};
-            if (i == 11) {
-                Bolt b{{0, 0, 0}, 0.3f, {170, 200, 255, 255}};
-                scatterBolt(b);  // bent as a frame's step bends it
-                drawBolt(b);
-                drawRing3D(0, 0, 1.5f, 0.5f, {255, 80, 80, 255});
-            } else {
-                if (fx.kind == FX_LIGHTNING) scatterLightningShape(fx);
-                drawSpecFx(fx);
+    Image img = renderGallery(
+        "gallery_effects.png", 4, 3, 220, v,
+        [&](int i) {
+            switch (i) {
+                case 0: drawPhantomBody({0, 0, 0}, 1.0f, 0.6f, 60, 0.5f); break;
+                case 1: drawWisp({0, 0, 0}, {90, 170, 255, 255}, 0.3f); break;
+                case 2: drawWraith({0, 0, 0}, 0.4f); break;  // (its falling wisps are the frame step's)
+                case 3: drawBat({0, 0, 0}, 0.5f, 0.05f); break;
+                default: {
+                    SpecFx fx{i - 4, {0, 0, 0}, {2.0f, 0, -1.5f}, 0.35f, 1.0f, {200, 30, 60, 255}, 1.7f};
+                    if (fx.kind == FX_ICE_SPIKES) fx.col = {150, 210, 255, 255};
+                    if (fx.kind == FX_FLAMES) fx.col = {255, 120, 20, 255};
+                    if (fx.kind == FX_LIGHTNING) fx.col = {150, 180, 255, 255};
+                    if (fx.kind == FX_CLONE) fx.to = {0.6f, 0, -0.4f};
+                    if (i == 11) {
+                        Bolt b{{0, 0, 0}, 0.3f, {170, 200, 255, 255}};
+                        scatterBolt(b);  // bent as a frame's step bends it
+                        drawBolt(b);
+                        drawRing3D(0, 0, 1.5f, 0.5f, {255, 80, 80, 255});
+                    } else {
+                        if (fx.kind == FX_LIGHTNING) scatterLightningShape(fx);
+                        drawSpecFx(fx);
+                    }
+                }
             }
-        }
-        }
-    }, BG);
+        },
+        BG);
     for (int i = 0; i < 12; i++) {
         bool any = false;
         for (int y = 20; y < 200 && !any; y += 4)

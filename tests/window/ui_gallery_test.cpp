@@ -46,7 +46,6 @@
 #include "ui/spellbook_tab.h"
 #include "ui/widgets.h"
 #include "world/day_clock.h"
-#include "world/regions.h"
 #include "world/experience.h"
 #include "world/incantations.h"
 #include "world/kits.h"
@@ -54,6 +53,7 @@
 #include "world/npc.h"
 #include "world/open_windows.h"
 #include "world/player.h"
+#include "world/regions.h"
 #include "world/shops.h"
 #include "world/smithing.h"
 #include "world/spells.h"
@@ -145,11 +145,11 @@ TEST_F(UiGallery, SkillsTabWithTooltip) {
     ui.sideTab = TAB_SKILLS;
     Rectangle row = skillRow(PX, SKILL_HITPOINTS);
     Image img = shoot("skills", {row.x + 100, row.y + 10});
-    EXPECT_TRUE(near(GetImageColor(img, PX + 100, 5), {62, 53, 41, 255}));           // the panel frame
+    EXPECT_TRUE(near(GetImageColor(img, PX + 100, 5), {62, 53, 41, 255}));                         // the panel frame
     EXPECT_TRUE(near(GetImageColor(img, (int)tabRect(PX, TAB_SKILLS).x + 2, 224), UI_BUTTON_ON));  // open tab
     EXPECT_TRUE(near(GetImageColor(img, (int)tabRect(PX, TAB_COMBAT).x + 2, 224), UI_BUTTON));
-    EXPECT_TRUE(anyIn(img, {row.x, row.y + 14, 300, 40}, UI_TIP));                   // the tooltip box
-    EXPECT_TRUE(near(GetImageColor(img, PX + 141, 109), {255, 255, 255, 255}));      // the player on the minimap
+    EXPECT_TRUE(anyIn(img, {row.x, row.y + 14, 300, 40}, UI_TIP));               // the tooltip box
+    EXPECT_TRUE(near(GetImageColor(img, PX + 141, 109), {255, 255, 255, 255}));  // the player on the minimap
     UnloadImage(img);
 }
 
@@ -572,8 +572,8 @@ TEST_F(UiGallery, LongChatLinesWrapInsideTheBox) {
 // Ten short lines in the log, each in its own colour: the box shows the newest eight, one a row
 // from the top row down to the newest at the bottom, and nothing of the two before them.
 TEST_F(UiGallery, TheChatBoxShowsExactlyItsEightNewestRows) {
-    const Color cols[10] = {{0, 0, 255, 255},   {0, 200, 0, 255},   {200, 0, 0, 255}, {160, 0, 160, 255},
-                            {0, 120, 120, 255}, {140, 90, 0, 255},  {255, 90, 0, 255}, {90, 0, 200, 255},
+    const Color cols[10] = {{0, 0, 255, 255},   {0, 200, 0, 255},  {200, 0, 0, 255},  {160, 0, 160, 255},
+                            {0, 120, 120, 255}, {140, 90, 0, 255}, {255, 90, 0, 255}, {90, 0, 200, 255},
                             {0, 90, 40, 255},   {200, 0, 100, 255}};
     chat.clear();
     for (int i = 0; i < 10; i++) say("Line " + std::to_string(i) + " of the log, WWWW MMMM", cols[i]);
@@ -725,7 +725,7 @@ TEST_F(UiGallery, WindowTooltipsEndLeftOfTheSidePanel) {
         windows.shop = win == SHOP;
         ui.adminOpen = win == CHEAT;
         windows.smith = win == SMITH;
-        Rectangle cell = win == CHEAT  ? Rectangle{adminRect(px).x + 15 + 50 * 9, 85, 50, 42}
+        Rectangle cell = win == CHEAT   ? Rectangle{adminRect(px).x + 15 + 50 * 9, 85, 50, 42}
                          : win == SMITH ? smithCell(px, 1, smithCols() - 1)
                                         : tradeCell(px, TRADE_COLS - 1);
         Vector2 m = {cell.x + cell.width - 6, cell.y + 20};
@@ -772,8 +772,9 @@ TEST_F(UiGallery, DialogueLineAndOptions) {
     int igor = npcOfType(NPC_IGOR);
     ASSERT_GE(igor, 0);
     talk(igor,
-         {{1, "Masster! You're awake! A whole century in that coffin. The world has changed, and not all of it "
-              "for the better, masster."},
+         {{1,
+           "Masster! You're awake! A whole century in that coffin. The world has changed, and not all of it "
+           "for the better, masster."},
           {0, "...How long did you say?"}},
          {{"Show me the ropes, Igor.", {}}, {"Skip the tutorial. I know what I'm doing.", {}}}, {});
     dlg.reveal = 60;

@@ -80,10 +80,10 @@ TEST(WideViewport, DrawsThePictureItWasAndPutsTheViewportBack) {
         Viewport viewport, scissor;  // no scissor where its width is 0
     };
     const Case cases[] = {
-        {{0, 0, W, H}, {0, 0, 0, 0}},           // the whole picture, as the world is drawn
-        {{60, 40, 240, 180}, {0, 0, 0, 0}},     // a viewport inside the picture
-        {{0, 0, W, H}, {0, 0, 280, H}},         // the side panel's scissor
-        {{60, 40, 240, 180}, {100, 0, 400, 120}} // a scissor reaching out of the viewport
+        {{0, 0, W, H}, {0, 0, 0, 0}},             // the whole picture, as the world is drawn
+        {{60, 40, 240, 180}, {0, 0, 0, 0}},       // a viewport inside the picture
+        {{0, 0, W, H}, {0, 0, 280, H}},           // the side panel's scissor
+        {{60, 40, 240, 180}, {100, 0, 400, 120}}  // a scissor reaching out of the viewport
     };
     for (const Case& c : cases) {
         const Viewport& vp = c.viewport;

@@ -7,14 +7,14 @@
 #include <string>
 
 #include "content/items.h"
+#include "content/possessions.h"
 #include "core/lighting.h"
 #include "core/rec_clock.h"
-#include "content/possessions.h"
 #include "dialogue/quest_marks.h"
 #include "raylib.h"
+#include "render/world_pass.h"
 #include "shell/camera.h"
 #include "shell/game_state.h"
-#include "render/world_pass.h"
 #include "tests/support/world_scenes.h"
 #include "ui/overlays.h"
 #include "ui/quest_overlays.h"
@@ -98,11 +98,11 @@ TEST_F(WorldScenes, StagedFightShowsBarsSplatsAndBanner) {
             blue += c.r == 40 && c.g == 80 && c.b == 200;
             gold += c.r > 200 && c.g > 150 && c.g < 215 && c.b < 80;  // blended while it fades
         }
-    EXPECT_GT(red, 30);    // the red parts of both bars
-    EXPECT_GT(green, 60);  // the goblin's half bar and the player's 7 of 10
-    EXPECT_GT(splat, 200); // the hit on the goblin
-    EXPECT_GT(blue, 200);  // the miss on the player
-    EXPECT_GT(gold, 20);   // the special attack's name
+    EXPECT_GT(red, 30);     // the red parts of both bars
+    EXPECT_GT(green, 60);   // the goblin's half bar and the player's 7 of 10
+    EXPECT_GT(splat, 200);  // the hit on the goblin
+    EXPECT_GT(blue, 200);   // the miss on the player
+    EXPECT_GT(gold, 20);    // the special attack's name
     UnloadImage(img);
 }
 
@@ -215,7 +215,6 @@ TEST_F(WorldScenes, ALowCameraTurnedAwayFromTheQuestGiversShowsNoMarkerInTheSky)
     UnloadImage(img);
 }
 
-
 TEST_F(WorldScenes, NoMarkerOverTheGroundBeyondTheDrawnWindow) {
     // In Grimrock, the camera as low and far as it goes, west of the player, looking east along
     // the road: Archmage Velkor and Apprentice Pim stand in front of it some thirty cells away,
@@ -242,10 +241,8 @@ TEST_F(WorldScenes, NoMarkerOverTheGroundBeyondTheDrawnWindow) {
                 }
             bool drawn = npcDrawn(n, P.tileX, P.tileZ, false);
             (drawn ? near : far)++;
-            if (drawn)
-                EXPECT_GT(yellow, 0) << n.name;
-            else
-                EXPECT_EQ(yellow, 0) << n.name;
+            if (drawn) EXPECT_GT(yellow, 0) << n.name;
+            else EXPECT_EQ(yellow, 0) << n.name;
         }
         EXPECT_GE(near, 1) << "Sir Aldric, in view";
         EXPECT_GE(far, 2) << "the tower's two, in front of the camera beyond the window";

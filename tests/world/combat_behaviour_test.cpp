@@ -72,7 +72,7 @@ TEST_F(BehaviourTest, BoundStunnedAndBurning) {
     rndScript({2});
     npcsTick();
     EXPECT_EQ(npcs[g].hp, npcs[g].maxHp - 2);  // burns while stunned
-    EXPECT_EQ(npcs[g].confuseT, 5);             // and its other timers wait
+    EXPECT_EQ(npcs[g].confuseT, 5);            // and its other timers wait
     EXPECT_EQ(npcs[g].tileX, 42);
 }
 

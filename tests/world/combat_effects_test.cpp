@@ -6,10 +6,10 @@
 #include "world/combat.h"
 #include "world/effects_update.h"
 #include "world/particles.h"
+#include "world/pathfind.h"
 #include "world/phantom.h"
 #include "world/projectiles.h"
 #include "world/spells.h"
-#include "world/pathfind.h"
 #include "world/tick.h"
 
 using EffectsTest = RulesTest;

@@ -60,11 +60,15 @@ TEST_F(CombatTest, ARollEqualToTheBlockMissesForBlowsArrowsAndSpells) {
         std::function<int(NPC&, int)> strike;  // the damage rolled
     } cases[] = {
         {"blow", {9, 9}, [](NPC& n, int i) { return playerAttack(n, i, 1.0f, 1.0f, false); }},
-        {"arrow", {21, 9, 9}, [bow](NPC& n, int i) {  // 21: the arrow is spent
+        {"arrow",
+         {21, 9, 9},
+         [bow](NPC& n, int i) {  // 21: the arrow is spent
              eqItem = {ITEM_WEAPON, bow, 0};
              return fireArrow(n, i, 1.0f, 1.0f, 0.0f);
          }},
-        {"spell", {9, 9}, [](NPC& n, int i) {
+        {"spell",
+         {9, 9},
+         [](NPC& n, int i) {
              castSpell(n, i);
              return projs.empty() ? -1 : projs.back().dmg;  // no bolt flew: no damage at all
          }},
@@ -172,7 +176,7 @@ TEST_F(CombatTest, ArrowsSpendAmmunitionFlyAndPayAtTheRoll) {
 TEST_F(CombatTest, SpellsCostEssenceAndRollPerBolt) {
     int g = dummy(NPC_GOBLIN, 50, 10);
     giveEssence(20);
-    P.autocast = 0;  // Blood Strike: max 6
+    P.autocast = 0;        // Blood Strike: max 6
     rndScript({9, 8, 6});  // roll 9 (limit 1 + 0 + 8) beats block 8 (limit 10 / 2 + 8); damage 6
     castSpell(npcs[g], g);
     EXPECT_EQ(stackHeld(ITEM_ESSENCE, 0), 19);

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "core/lighting.h"
-#include "tests/support/fixtures.h"
 #include "render/colour.h"
+#include "tests/support/fixtures.h"
 #include "world/effect_shapes.h"
 #include "world/particles.h"
 

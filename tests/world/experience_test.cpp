@@ -28,7 +28,7 @@ TEST_F(Experience, LevelOfACountStepsAtTheTableAndStopsAt99) {
     // clang-format off
     for (Row r : {Row{0, 1}, {82, 1}, {83, 2}, {173, 2}, {174, 3}, {1153, 9}, {1154, 10}, {13034430, 98},
                   {13034431, 99}, {INT_MAX, 99}, {-5, 1}})
-    // clang-format on
+        // clang-format on
         EXPECT_EQ(lvlOf(r.xp), r.level) << r.xp << " experience";
 }
 
@@ -98,9 +98,11 @@ TEST_F(Experience, CombatLevelFollowsTheBestStyle) {
         int a, s, d, h, b, r, combat;
     };
     // melee 0.325(A+S), magic and ranged 0.4875 x level, plus a quarter of Defence and Hitpoints.
-    for (Row row : {Row{99, 99, 99, 99, 1, 1, 113}, {1, 1, 1, 10, 99, 1, 51}, {1, 1, 1, 10, 1, 99, 51},
-                    {40, 40, 40, 40, 40, 1, 46}, {60, 1, 30, 30, 1, 50, 39}})
-    {
+    for (Row row : {Row{99, 99, 99, 99, 1, 1, 113},
+                    {1, 1, 1, 10, 99, 1, 51},
+                    {1, 1, 1, 10, 1, 99, 51},
+                    {40, 40, 40, 40, 40, 1, 46},
+                    {60, 1, 30, 30, 1, 50, 39}}) {
         setLevels(row.a, row.s, row.d, row.h, row.b, row.r);
         EXPECT_EQ(combatLevel(), row.combat) << row.a << " " << row.s << " " << row.d << " " << row.h;
     }

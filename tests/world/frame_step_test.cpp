@@ -136,12 +136,14 @@ TEST_F(FrameStepTest, AnArrowInFlightLandsItsHitWhetherThePassIsDrawnCulledAwayO
         const char* what;
         std::function<void(float)> picture;
     } runs[] = {
-        {"drawn", [](float clock) {
+        {"drawn",
+         [](float clock) {
              startRecording();
              drawWorldScene(clock, false);
              stopRecording();
          }},
-        {"culled away", [&](float clock) {
+        {"culled away",
+         [&](float clock) {
              startRecording();
              setDrawView(frustumOfCamera(away, 1280, 760));
              drawWorldScene(clock, false);

@@ -133,11 +133,11 @@ TEST_F(WorldGenOps, TheLakeRadiusIsSevenOrEightByWholeNumberDivision) {
         int x, z;  // its distance to (52, 48) in the comment
         bool water;
     } cases[] = {
-        {9, 58, 48, true},   // 6
-        {9, 59, 48, false},  // 7: a radius of 7.9 would have taken it
-        {9, 57, 52, true},   // 6.4
-        {10, 59, 48, true},  // 7 < 8
-        {10, 59, 51, true},  // 7.6
+        {9, 58, 48, true},    // 6
+        {9, 59, 48, false},   // 7: a radius of 7.9 would have taken it
+        {9, 57, 52, true},    // 6.4
+        {10, 59, 48, true},   // 7 < 8
+        {10, 59, 51, true},   // 7.6
         {10, 60, 48, false},  // 8
     };
     for (const Case& c : cases) {
@@ -190,20 +190,20 @@ TEST_P(WorldGenSeeds, FixedCellsAreWhereTheyBelong) {
         int x, z, obj;
     };
     const Fixed cells[] = {
-        {7, 7, OBJ_COFFIN},           {5, 8, OBJ_COOKING_RANGE},   {10, 6, OBJ_BLOOD_ALTAR},
-        {16, 16, OBJ_FOUNTAIN},       {15, 15, OBJ_FOUNTAIN_FILL}, {79, 27, OBJ_FOUNTAIN},
-        {116, 87, OBJ_MOUNT_CINDER},  {116, 84, OBJ_CAVE_MOUTH},   {6, 80, OBJ_ROPE_LADDER},
-        {106, 66, OBJ_FERRY},         {113, 68, OBJ_FERRY},        {156, 11, OBJ_SUN_PYRAMID},
-        {145, 43, OBJ_FISHING_SPOT},  {107, 84, OBJ_FISHING_SPOT}, {176, 51, OBJ_FISHING_SPOT},
-        {170, 68, OBJ_FISHING_SPOT},  {5, 24, OBJ_FURNACE},        {8, 25, OBJ_ANVIL},
-        {206, 3, OBJ_BLOOD_ALTAR},    {236, 48, OBJ_BLOOD_ALTAR},  {197, 29, OBJ_BLOOD_ALTAR},
-        {189, 50, OBJ_FIRE},          {217, 25, OBJ_BLACK_SPIRE},  {236, 25, OBJ_BLACK_SPIRE},
-        {116, 22, OBJ_BOOKSHELF},     {108, 57, OBJ_CRATE},        {112, 25, OBJ_DESK},
+        {7, 7, OBJ_COFFIN},          {5, 8, OBJ_COOKING_RANGE},   {10, 6, OBJ_BLOOD_ALTAR},
+        {16, 16, OBJ_FOUNTAIN},      {15, 15, OBJ_FOUNTAIN_FILL}, {79, 27, OBJ_FOUNTAIN},
+        {116, 87, OBJ_MOUNT_CINDER}, {116, 84, OBJ_CAVE_MOUTH},   {6, 80, OBJ_ROPE_LADDER},
+        {106, 66, OBJ_FERRY},        {113, 68, OBJ_FERRY},        {156, 11, OBJ_SUN_PYRAMID},
+        {145, 43, OBJ_FISHING_SPOT}, {107, 84, OBJ_FISHING_SPOT}, {176, 51, OBJ_FISHING_SPOT},
+        {170, 68, OBJ_FISHING_SPOT}, {5, 24, OBJ_FURNACE},        {8, 25, OBJ_ANVIL},
+        {206, 3, OBJ_BLOOD_ALTAR},   {236, 48, OBJ_BLOOD_ALTAR},  {197, 29, OBJ_BLOOD_ALTAR},
+        {189, 50, OBJ_FIRE},         {217, 25, OBJ_BLACK_SPIRE},  {236, 25, OBJ_BLACK_SPIRE},
+        {116, 22, OBJ_BOOKSHELF},    {108, 57, OBJ_CRATE},        {112, 25, OBJ_DESK},
     };
     for (const Fixed& f : cells) EXPECT_EQ(objAt(f.x, f.z), f.obj) << f.x << "," << f.z;
 
     // The quarry rocks: always the same twelve cells and metals.
-    const Fixed ores[] = {{5, 27, 0},   {5, 32, 0},   {7, 30, 0},   {9, 33, 0}, {12, 24, 0}, {14, 26, 0},
+    const Fixed ores[] = {{5, 27, 0},  {5, 32, 0},  {7, 30, 0},  {9, 33, 0},  {12, 24, 0}, {14, 26, 0},
                           {11, 30, 1}, {13, 33, 1}, {16, 30, 1}, {16, 32, 1}, {16, 24, 2}, {3, 33, 2}};
     for (const Fixed& o : ores) {
         EXPECT_EQ(objAt(o.x, o.z), OBJ_ORE_ROCK) << o.x << "," << o.z;
@@ -237,8 +237,8 @@ TEST_P(WorldGenSeeds, FixedCellsAreWhereTheyBelong) {
 
 TEST_P(WorldGenSeeds, OpeningsAndGapsAreWalkable) {
     // Keep doors keep the stone floor; the castle gate is path; the hedge gaps are open.
-    for (auto [x, z, tile] : {std::tuple{12, 8, TILE_STONE_FLOOR}, {12, 9, TILE_STONE_FLOOR}, {20, 9, TILE_PATH},
-                              {20, 10, TILE_PATH}}) {
+    for (auto [x, z, tile] :
+         {std::tuple{12, 8, TILE_STONE_FLOOR}, {12, 9, TILE_STONE_FLOOR}, {20, 9, TILE_PATH}, {20, 10, TILE_PATH}}) {
         EXPECT_FALSE(blockedAt(x, z));
         EXPECT_EQ(tileAt(x, z), tile);
     }
@@ -257,10 +257,8 @@ TEST_P(WorldGenSeeds, OpeningsAndGapsAreWalkable) {
         EXPECT_FALSE(blockedAt(172, z));
         EXPECT_EQ(tileAt(172, z), TILE_SAND);
         for (int x = 168; x <= 171; x++)
-            if (z == 69 || z == 70)
-                EXPECT_EQ(tileAt(x, z), TILE_PLANKS);
-            else
-                EXPECT_EQ(tileAt(x, z), TILE_WATER);
+            if (z == 69 || z == 70) EXPECT_EQ(tileAt(x, z), TILE_PLANKS);
+            else EXPECT_EQ(tileAt(x, z), TILE_WATER);
     }
     // The camp fire never goes out.
     EXPECT_EQ(depleteT[cellIdx(189, 50)], 0);
@@ -327,7 +325,7 @@ TEST_P(WorldGenSeeds, TheIsleAndTheVolcanoAreSealed) {
     // clang-format off
     for (auto [x, z] : {std::pair{40, 24}, {79, 31}, {8, 28}, {145, 31}, {188, 30}, {226, 40}, {186, 48}, {184, 69},
                         {236, 88}, {77, 86}, {106, 64}})
-    // clang-format on
+        // clang-format on
         EXPECT_TRUE(fromCastle[cellIdx(x, z)]) << x << "," << z;
 }
 

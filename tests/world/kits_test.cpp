@@ -219,8 +219,8 @@ TEST_F(Kits, SpellKitsAutocastTheHardestHittingReadySpell) {
         const char* spell;
     };
     const Row rows[] = {
-        {1, 0, "Blood Strike"},      {5, 0, "Ember Fang"},      {12, 0, "Ember Fang"},  // ties: the first
-        {55, 2, "Glacial Tomb"},     {55, 3, "Blood Barrage"},  // the barrage needs the codex
+        {1, 0, "Blood Strike"},     {5, 0, "Ember Fang"},     {12, 0, "Ember Fang"},  // ties: the first
+        {55, 2, "Glacial Tomb"},    {55, 3, "Blood Barrage"},                         // the barrage needs the codex
         {99, 3, "Abyssal Eclipse"},
     };
     for (const Row& r : rows) {
@@ -287,8 +287,8 @@ TEST_F(Kits, OldGearGoesToTheBankCapeFirstThenWeaponThenBagBackwards) {
     bank = {{ITEM_COINS, 0, 25, 1}};  // the coins merge into the existing line
     applyPreset(PRESET_WARRIOR);
     std::vector<BankEntry> want = {
-        {ITEM_COINS, 0, 100, 1},   {ITEM_ARMOUR, cape, 0, 1}, {ITEM_ARMOUR, helm, 0, 1}, {ITEM_WEAPON, whip, 0, 1},
-        {ITEM_POTION, 0, 2, 1},    {ITEM_MISC, bones, 0, 1},  {ITEM_MISC, bread, 0, 1},
+        {ITEM_COINS, 0, 100, 1}, {ITEM_ARMOUR, cape, 0, 1}, {ITEM_ARMOUR, helm, 0, 1}, {ITEM_WEAPON, whip, 0, 1},
+        {ITEM_POTION, 0, 2, 1},  {ITEM_MISC, bones, 0, 1},  {ITEM_MISC, bread, 0, 1},
     };
     EXPECT_EQ(bank, want);
 }

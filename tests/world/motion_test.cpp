@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "tests/support/fixtures.h"
 #include "raylib.h"  // before raymath.h, which otherwise defines the vector types itself
 #include "raymath.h"
+#include "tests/support/fixtures.h"
 #include "world/motion.h"
 #include "world/npc.h"
 #include "world/player.h"

@@ -35,9 +35,9 @@ TEST_F(Characters, SpawnFillsTheRecordFromTheTypeTable) {
     EXPECT_TRUE(sameColor(n.colour, {90, 120, 60, 255}));
     EXPECT_TRUE(n.alive);
     EXPECT_FALSE(n.aggressive);
-    EXPECT_EQ(
-        n.respawnT + n.attackT + n.faintT + n.hpBarT + n.stunT + n.dotT + n.aggroCd + n.bindT + n.confuseT + n.curseT,
-        0);
+    EXPECT_EQ(n.respawnT + n.attackT + n.faintT + n.hpBarT + n.stunT + n.dotT + n.aggroCd + n.bindT + n.confuseT +
+                  n.curseT,
+              0);
 
     // Townsfolk have one hitpoint, ones everywhere and their own colour; they draw no colour.
     rndScript({0});
@@ -187,13 +187,13 @@ TEST_P(Population, EveryTypeIsPlacedAsOften) {
     std::map<int, int> count;
     for (const NPC& n : npcs) count[n.type]++;
     const std::map<int, int> expected = {
-        {NPC_VILLAGER, 21}, {NPC_HUNTER, 6},     {NPC_BAT, 7},          {NPC_PRIEST, 2},      {NPC_GUARD, 3},
-        {NPC_GOBLIN, 6},    {NPC_CHICKEN, 5},    {NPC_BABY_GATOR, 7},   {NPC_MOTHER_GATOR, 1}, {NPC_ASH_IMP, 5},
-        {NPC_CINDER_HOUND, 3}, {NPC_LAVA_FIEND, 4}, {NPC_MAGMA_DEMON, 3}, {NPC_PYRRHAX, 1},    {NPC_WISP, 9},
-        {NPC_FIRE_IMP, 5},  {NPC_FROST_IMP, 6},  {NPC_VOID_IMP, 5},     {NPC_SCORCHWING, 1},  {NPC_SCORPION, 8},
-        {NPC_BANDIT, 5},    {NPC_MUMMY, 5},      {NPC_PHARAOH, 1},      {NPC_REVENANT, 7},    {NPC_WARG, 7},
-        {NPC_REAVER, 6},    {NPC_ARCHON, 1},     {NPC_WRAITH, 6},       {NPC_TROLL, 3},       {NPC_SPIDER, 7},
-        {NPC_BROODMOTHER, 1}, {NPC_JAGUAR, 5},   {NPC_VINECALLER, 4},   {NPC_SENTINEL, 4},    {NPC_BANKER, 10},
+        {NPC_VILLAGER, 21},    {NPC_HUNTER, 6},     {NPC_BAT, 7},         {NPC_PRIEST, 2},       {NPC_GUARD, 3},
+        {NPC_GOBLIN, 6},       {NPC_CHICKEN, 5},    {NPC_BABY_GATOR, 7},  {NPC_MOTHER_GATOR, 1}, {NPC_ASH_IMP, 5},
+        {NPC_CINDER_HOUND, 3}, {NPC_LAVA_FIEND, 4}, {NPC_MAGMA_DEMON, 3}, {NPC_PYRRHAX, 1},      {NPC_WISP, 9},
+        {NPC_FIRE_IMP, 5},     {NPC_FROST_IMP, 6},  {NPC_VOID_IMP, 5},    {NPC_SCORCHWING, 1},   {NPC_SCORPION, 8},
+        {NPC_BANDIT, 5},       {NPC_MUMMY, 5},      {NPC_PHARAOH, 1},     {NPC_REVENANT, 7},     {NPC_WARG, 7},
+        {NPC_REAVER, 6},       {NPC_ARCHON, 1},     {NPC_WRAITH, 6},      {NPC_TROLL, 3},        {NPC_SPIDER, 7},
+        {NPC_BROODMOTHER, 1},  {NPC_JAGUAR, 5},     {NPC_VINECALLER, 4},  {NPC_SENTINEL, 4},     {NPC_BANKER, 10},
         {NPC_APPRENTICE, 2},
     };
     for (auto [type, n] : expected) EXPECT_EQ(count[type], n) << "type " << type;
@@ -216,7 +216,7 @@ TEST_P(Population, NamedPeopleStandOnTheirCells) {
                     {NPC_ODO, 107, 62}, {NPC_ILSA, 114, 74}, {NPC_PYRRHAX, 40, 80}, {NPC_SCORCHWING, 77, 88},
                     {NPC_PHARAOH, 156, 17}, {NPC_BRAKK, 10, 29}, {NPC_VARRICK, 229, 26}, {NPC_INGRID, 186, 48},
                     {NPC_KELEWA, 184, 69}, {NPC_BROODMOTHER, 236, 89}, {NPC_BANKER, 71, 8}}) {
-    // clang-format on
+        // clang-format on
         int i = npcOfType(f.type);
         ASSERT_GE(i, 0) << f.type;
         EXPECT_EQ(npcs[i].tileX, f.x) << npcs[i].name;

@@ -147,8 +147,8 @@ TEST_F(PathSearch, ADiagonalOverAnotherGridAsksThatGridAboutItsCorners) {
     };
     // clang-format on
     for (const Row& r : rows) {
-        SCOPED_TRACE(std::to_string(r.from.x) + ", " + std::to_string(r.from.z) + " by " + std::to_string(r.dx) +
-                     ", " + std::to_string(r.dz));
+        SCOPED_TRACE(std::to_string(r.from.x) + ", " + std::to_string(r.from.z) + " by " + std::to_string(r.dx) + ", " +
+                     std::to_string(r.dz));
         const Cell to = {r.from.x + r.dx, r.from.z + r.dz};
         const int side = cellIdx(r.from.x + r.dx, r.from.z), ahead = cellIdx(r.from.x, r.from.z + r.dz);
         // The map blocks both corners; the grid the search walks leaves them open.

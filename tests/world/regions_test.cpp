@@ -18,17 +18,17 @@ TEST_F(Regions, ProbesNameTheirRegions) {
         const char* name;
     };
     const Probe probes[] = {
-        {10, 10, "Castle Fangmoor"},  {8, 28, "Fangmoor Quarry"},    {156, 17, "The Sun Pyramid"},
-        {226, 40, "Noxhaven"},         {186, 48, "Hollowfrost"},      {184, 69, "Port Tamaru"},
-        {110, 20, "Grimrock"},         {168, 60, "Verdance Coast"},   {0, 0, "Fangmoor Woods"},
-        {200, 5, "The Bloodwastes"},   {175, 25, "Batbridge"},        {226, 26, "Castle Nox"},
-        {175, 40, "Rimeveil Peaks"},   {168, 40, "The Eastern Road"}, {200, 90, "Verdance Coast"},
-        {140, 30, "Khabeebia"},        {40, 24, "Garlicford"},        {24, 44, "Gravesend Cemetery"},
-        {24, 80, "Inside Mount Cinder"}, {35, 58, "Mirewood Swamp"},  {76, 54, "The Stone Circle"},
-        {114, 83, "Ashfall Isle"},     {58, 73, "Wispwood Glade"},    {77, 86, "Dragon's Roost"},
-        {10, 60, "Frostfang Hollow"},  {105, 57, "Riverside Dock"},   {101, 10, "Grimrock"},
-        {96, 55, "River Rhune"},       {50, 5, "Fangmoor Woods"},     {146, 1, "The Sun Pyramid"},
-        {166, 22, "Khabeebia"},        {247, 95, "Verdance Coast"},
+        {10, 10, "Castle Fangmoor"},     {8, 28, "Fangmoor Quarry"},    {156, 17, "The Sun Pyramid"},
+        {226, 40, "Noxhaven"},           {186, 48, "Hollowfrost"},      {184, 69, "Port Tamaru"},
+        {110, 20, "Grimrock"},           {168, 60, "Verdance Coast"},   {0, 0, "Fangmoor Woods"},
+        {200, 5, "The Bloodwastes"},     {175, 25, "Batbridge"},        {226, 26, "Castle Nox"},
+        {175, 40, "Rimeveil Peaks"},     {168, 40, "The Eastern Road"}, {200, 90, "Verdance Coast"},
+        {140, 30, "Khabeebia"},          {40, 24, "Garlicford"},        {24, 44, "Gravesend Cemetery"},
+        {24, 80, "Inside Mount Cinder"}, {35, 58, "Mirewood Swamp"},    {76, 54, "The Stone Circle"},
+        {114, 83, "Ashfall Isle"},       {58, 73, "Wispwood Glade"},    {77, 86, "Dragon's Roost"},
+        {10, 60, "Frostfang Hollow"},    {105, 57, "Riverside Dock"},   {101, 10, "Grimrock"},
+        {96, 55, "River Rhune"},         {50, 5, "Fangmoor Woods"},     {146, 1, "The Sun Pyramid"},
+        {166, 22, "Khabeebia"},          {247, 95, "Verdance Coast"},
     };
     for (const Probe& p : probes) EXPECT_STREQ(regionName(p.x, p.z), p.name) << p.x << "," << p.z;
 }

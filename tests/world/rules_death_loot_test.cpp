@@ -211,7 +211,10 @@ TEST_F(DeathTest, QuestDropsTakeTheQuestsChanceOnlyAtItsStage) {
         struct Kill {
             int stage, draw;
             bool drops;
-        } kills[] = {{0, c.normal, true}, {0, c.normal + 1, false}, {1, c.wanted, true}, {1, c.wanted + 1, false},
+        } kills[] = {{0, c.normal, true},
+                     {0, c.normal + 1, false},
+                     {1, c.wanted, true},
+                     {1, c.wanted + 1, false},
                      {2, c.wanted, false}};
         for (const Kill& k : kills) {
             resetGameState();

@@ -8,8 +8,8 @@
 using SpellTest = RulesTest;
 
 TEST_F(SpellTest, SpellbookOrderAndCells) {
-    EXPECT_EQ(spellOrder(), (std::vector<int>{0, 14, 1, 15, 16, 2, 17, 3, 18, 4, 5, 19, 6, 20, 7, 8, 21, 9, 22, 10,
-                                              11, 23, 12, 13, 24}));
+    EXPECT_EQ(spellOrder(), (std::vector<int>{0,  14, 1, 15, 16, 2,  17, 3,  18, 4,  5,  19, 6,
+                                              20, 7,  8, 21, 9,  22, 10, 11, 23, 12, 13, 24}));
     Rectangle r = spellCell(100, 5);
     EXPECT_EQ(r.x, 168);
     EXPECT_EQ(r.y, 321);

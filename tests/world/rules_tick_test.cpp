@@ -255,8 +255,9 @@ TEST_F(TickTest, TalkBankerTradeAndBoothOnArrival) {
     struct Case {
         int type;
         const char* title;
-    } cases[] = {
-        {NPC_ZAYNAB, "Zaynab's Bazaar"}, {NPC_GREVANE, "Grevane's Smithy"}, {NPC_IGOR, "Marlo's General Store"}};
+    } cases[] = {{NPC_ZAYNAB, "Zaynab's Bazaar"},
+                 {NPC_GREVANE, "Grevane's Smithy"},
+                 {NPC_IGOR, "Marlo's General Store"}};
     for (const Case& c : cases) {
         windows.shop = false;
         int k = addNpc(c.type, 7, 8);
@@ -328,8 +329,7 @@ TEST_F(TickTest, CoffinsByDayByNightAndRented) {
     gameTick();
     EXPECT_EQ(P.hp, 10);
     EXPECT_FLOAT_EQ(incPts, 20.0f);
-    EXPECT_EQ(lastChat().text,
-              "You nap in a rented coffin. Musty, but restful. (HP and incantation points restored)");
+    EXPECT_EQ(lastChat().text, "You nap in a rented coffin. Musty, but restful. (HP and incantation points restored)");
 }
 
 TEST_F(TickTest, SunWarningComesWhenThePlayerStepsIntoTheSun) {

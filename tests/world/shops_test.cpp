@@ -45,10 +45,10 @@ TEST_F(Shops, OpeningAShopFillsTheWindow) {
         std::vector<Item>* stock;
     };
     const Row rows[] = {
-        {-1, "Marlo's General Store", &marloStock},  {0, "Marlo's General Store", &marloStock},
-        {1, "Zaynab's Bazaar", &desertStock},         {2, "Sanguina's Blood Market", &sanguinaStock},
-        {3, "The Coffin & Candle", &corvinaStock},    {4, "Old Fennick's Supplies", &fennickStock},
-        {5, "Grevane's Smithy", &grevaneStock},       {9, "Grevane's Smithy", &grevaneStock},
+        {-1, "Marlo's General Store", &marloStock}, {0, "Marlo's General Store", &marloStock},
+        {1, "Zaynab's Bazaar", &desertStock},       {2, "Sanguina's Blood Market", &sanguinaStock},
+        {3, "The Coffin & Candle", &corvinaStock},  {4, "Old Fennick's Supplies", &fennickStock},
+        {5, "Grevane's Smithy", &grevaneStock},     {9, "Grevane's Smithy", &grevaneStock},
     };
     for (const Row& r : rows) {
         windows.shop = false;

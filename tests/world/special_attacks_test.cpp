@@ -81,7 +81,7 @@ TEST_F(SpecialAttacks, EachKeywordRunsItsOwnAttack) {
     struct Row {
         const char* key;
         int type, def;
-        int dealt, blows;         // hitpoints taken at once, and the splats that showed it
+        int dealt, blows;          // hitpoints taken at once, and the splats that showed it
         int queued, queuedDamage;  // hits that land later
         int stun, dot, bind, curse;
         int hp, blood;  // the player's afterwards
@@ -90,10 +90,10 @@ TEST_F(SpecialAttacks, EachKeywordRunsItsOwnAttack) {
     };
     const int G = NPC_GOBLIN, V = NPC_VEXMORA;
     const Row rows[] = {
-        {"double", G, 21, 40, 2, 0, 0, 0, 0, 0, 0, 1, 0, 0.3f, nullptr},       // two blows of 1.4 accuracy
-        {"sure", V, 0, 30, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0.3f, nullptr},          // a sure 1.5
-        {"smite", V, 0, 50, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0.3f, nullptr},         // 2.5 against Vexmora
-        {"smite", G, 0, 30, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0.3f, nullptr},         // 1.5 against any other
+        {"double", G, 21, 40, 2, 0, 0, 0, 0, 0, 0, 1, 0, 0.3f, nullptr},  // two blows of 1.4 accuracy
+        {"sure", V, 0, 30, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0.3f, nullptr},     // a sure 1.5
+        {"smite", V, 0, 50, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0.3f, nullptr},    // 2.5 against Vexmora
+        {"smite", G, 0, 30, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0.3f, nullptr},    // 1.5 against any other
         {"bonk", G, 0, 40, 1, 0, 0, 10, 0, 0, 0, 1, 0, 0.3f, "Goblin sees stars!"},
         {"bleed", G, 17, 20, 1, 0, 0, 0, 6, 0, 0, 1, 0, 0.3f, "The wound gushes."},
         {"stun", G, 19, 20, 1, 0, 0, 6, 0, 0, 0, 1, 0, 0.3f, "Goblin is dazed!"},
@@ -104,12 +104,12 @@ TEST_F(SpecialAttacks, EachKeywordRunsItsOwnAttack) {
         {"inferno", G, 19, 26, 1, 0, 0, 0, 8, 0, 0, 1, 0, 0.3f, "Goblin is set ablaze!"},
         {"solar", G, 0, 32, 1, 0, 0, 4, 0, 0, 0, 1, 0, 0.45f, "Goblin is blinded by the flare!"},
         {"souldrain", G, 0, 25, 1, 0, 0, 0, 0, 0, 0, 14, 0, 0.3f, "You drink their soul. (+13 HP)"},
-        {"claws", G, 0, 0, 0, 4, 41, 0, 0, 0, 0, 1, 0, 0.3f, nullptr},       // 20, 10, 5 and 6
-        {"eclipse", G, 0, 0, 0, 2, 48, 0, 0, 0, 0, 13, 0, 0.55f, nullptr},   // 24 twice, a quarter healed
+        {"claws", G, 0, 0, 0, 4, 41, 0, 0, 0, 0, 1, 0, 0.3f, nullptr},      // 20, 10, 5 and 6
+        {"eclipse", G, 0, 0, 0, 2, 48, 0, 0, 0, 0, 13, 0, 0.55f, nullptr},  // 24 twice, a quarter healed
         {"voidbolt", G, 0, 0, 0, 1, 30, 0, 0, 0, 0, 1, 0, 0.45f, nullptr},
-        {"clones", G, 0, 0, 0, 3, 51, 0, 0, 0, 0, 1, 0, 0.3f, nullptr},      // 15, 15 and 15 + 6
+        {"clones", G, 0, 0, 0, 3, 51, 0, 0, 0, 0, 1, 0, 0.3f, nullptr},  // 15, 15 and 15 + 6
         {"batswarm", G, 0, 0, 0, 6, 36, 0, 0, 0, 0, 1, 36, 0.3f, "The swarm drinks for you. (+36 blood)"},
-        {"chain", G, 0, 0, 0, 1, 21, 0, 0, 0, 0, 1, 0, 0.35f, nullptr},      // the target alone: 20 + 1
+        {"chain", G, 0, 0, 0, 1, 21, 0, 0, 0, 0, 1, 0, 0.35f, nullptr},  // the target alone: 20 + 1
         {"quake", G, 17, 26, 1, 0, 0, 4, 0, 0, 0, 1, 0, 0.7f, nullptr},
         {"reap", G, 17, 20, 1, 0, 0, 0, 0, 0, 0, 11, 20, 0.3f, "The scythe drinks deep. (+10 HP, +20 blood)"},
         {"bloodtide", G, 18, 24, 1, 0, 0, 0, 0, 0, 0, 9, 0, 0.4f, "The tide comes back to you. (+8 HP)"},
@@ -280,7 +280,7 @@ TEST_F(SpecialAttacks, EachSoundPlaysBeforeOrAfterItsEffect) {
         {"sever", nullptr, NONE},      {"claws", nullptr, NONE},
     };
     // clang-format on
-    const std::vector<std::string> EFFECT_SOUNDS = {"frost", "zap",  "quake",  "bats",  "soul",
+    const std::vector<std::string> EFFECT_SOUNDS = {"frost", "zap",     "quake", "bats",  "soul",
                                                     "tide",  "inferno", "swish", "crack", "vampire_yell"};
     const std::map<std::string, Sound> saved = sounds;
     using Bounds = std::vector<std::pair<int, int>>;
