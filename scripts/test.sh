@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test in three stages: the headless tests, then the window and
-# end-to-end tests under a virtual display when the machine has none, then the headless tests
-# again built with AddressSanitizer and UBSan (the readers' fuzz tests among them). Leak checking
-# stays off: the graphics library keeps small allocations for music files it cannot decode.
-# UMBRAVALE_NO_ASAN=1 skips the last stage. A build that fails ends the run at once (there is
-# nothing to test); a stage that fails does not stop the stages after it: each runs to its end,
-# the run names the stages that failed and ends with 1.
+# Sets up, builds and runs every test in four stages: whether the code is formatted as the committed
+# .clang-format writes it, the headless tests, then the window and end-to-end tests under a virtual
+# display when the machine has none, then the headless tests again built with AddressSanitizer and
+# UBSan (the readers' fuzz tests among them). Leak checking stays off: the graphics library keeps
+# small allocations for music files it cannot decode. UMBRAVALE_NO_ASAN=1 skips the last stage. A
+# build that fails ends the run at once (there is nothing to test); a stage that fails does not stop
+# the stages after it: each runs to its end, the run names the stages that failed and ends with 1.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/build.sh"
+
+formatting() {
+  bash "$root/scripts/format.sh" --check
+}
 
 headless() {
   cd "$root/build" && ctest --output-on-failure -j"$(nproc)" -L headless
@@ -70,6 +74,7 @@ stage() {
   fi
 }
 
+stage "formatting of the code" formatting
 stage "headless tests" headless
 stage "window and end-to-end tests" window
 if [ "${UMBRAVALE_NO_ASAN:-0}" != "1" ]; then
