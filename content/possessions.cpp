@@ -74,7 +74,7 @@ const Weapon* held() { return eqItem.kind == ITEM_WEAPON ? &weapons[eqItem.id] :
 const Armour* wornAt(int slot) { return wornItem[slot].kind == ITEM_ARMOUR ? &armours[wornItem[slot].id] : nullptr; }
 
 // Sum of one bonus over every worn slot.
-template <int Armour::*Field>
+template <int Armour::* Field>
 static int wornSum() {
     int sum = 0;
     for (int s = 0; s < ARMOUR_SLOT_COUNT; s++)

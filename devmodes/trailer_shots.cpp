@@ -183,15 +183,11 @@ const Shot SHOTS[] = {
          dayTick = 100;
          camState.lightOverride = 1.0f;
      },
-     [](float, float s) {
-         fixedCam({79.5f + 6.5f * s, 1.8f + 10.2f * s, 41 + 2 * s}, {79.5f, 1, 27});
-     },
-     nullptr, nullptr, nullptr, 0, 0, 0, 0},
+     [](float, float s) { fixedCam({79.5f + 6.5f * s, 1.8f + 10.2f * s, 41 + 2 * s}, {79.5f, 1, 27}); }, nullptr,
+     nullptr, nullptr, 0, 0, 0, 0},
     {"tower", 70, [] { placePlayer(105, 24); },
-     [](float, float s) {
-         fixedCam({99 - 2 * s, 2.5f + 6.5f * s, 31 + 3 * s}, {112, 4, 22});
-     },
-     nullptr, nullptr, nullptr, 0, 0, 0, 0},
+     [](float, float s) { fixedCam({99 - 2 * s, 2.5f + 6.5f * s, 31 + 3 * s}, {112, 4, 22}); }, nullptr, nullptr,
+     nullptr, 0, 0, 0, 0},
     {"cinder", 105,
      [] {
          camState.camFixed = false;

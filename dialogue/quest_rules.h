@@ -142,7 +142,7 @@ enum Quest : int {
 // (complete); those between lastUnderway and done it never holds. Where pastDone, a counter past
 // done is complete as well.
 struct QuestStages {
-    int QuestProgress::*counter;
+    int QuestProgress::* counter;
     int lastUnderway;
     int done;
     bool pastDone = false;

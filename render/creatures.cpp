@@ -69,9 +69,8 @@ void drawGator(Vector3 pos, float yaw, float walk, float t, float scale) {
         drawCube({s * 0.1f, 0.33f, 0.5f}, 0.07f, glowRgb(230, 200, 40));
         drawBox({s * 0.1f, 0.33f, 0.53f}, 0.03f, 0.06f, 0.02f, glow(EYE_BLACK));
     }
-    fourLegs(0.25f, 0.13f, 0.28f, 30.0f, walk, {0, 1, 0}, [&](int sx, int) {
-        drawBox({sx * 0.06f, -0.06f, 0}, 0.14f, 0.1f, 0.1f, bodyC);
-    });
+    fourLegs(0.25f, 0.13f, 0.28f, 30.0f, walk, {0, 1, 0},
+             [&](int sx, int) { drawBox({sx * 0.06f, -0.06f, 0}, 0.14f, 0.1f, 0.1f, bodyC); });
     float w = 25.0f * std::sin(2.5f * t + walk);
     matPush();
     matTranslate(0, 0.18f, -0.45f);
@@ -122,9 +121,8 @@ void drawHound(Vector3 pos, float yaw, float walk, float t) {
     drawBox({0, 0.66f, 0.66f}, 0.16f, 0.12f, 0.12f, litRgb(45, 25, 20));
     drawBox({-0.08f, 0.78f, 0.631f}, 0.05f, 0.04f, 0.01f, glowRgb(255, 200, 0));
     drawBox({0.08f, 0.78f, 0.631f}, 0.05f, 0.04f, 0.01f, glowRgb(255, 200, 0));
-    fourLegs(0.13f, 0.42f, 0.3f, 30.0f, walk, {1, 0, 0}, [&](int, int) {
-        drawBox({0, -0.2f, 0}, 0.09f, 0.4f, 0.09f, fur);
-    });
+    fourLegs(0.13f, 0.42f, 0.3f, 30.0f, walk, {1, 0, 0},
+             [&](int, int) { drawBox({0, -0.2f, 0}, 0.09f, 0.4f, 0.09f, fur); });
     for (int i = 0; i < 5; i++)
         drawBox({0, 0.71f + 0.03f * std::sin(9.0f * t + i), -0.3f + 0.13f * i}, 0.08f, 0.04f, 0.08f,
                 glowRgb(255, 110 + 25 * i, 0));
@@ -220,9 +218,8 @@ void drawBeast(Vector3 pos, float yaw, float walk, float t, Color fur, Color eye
     drawBox({0.08f, 0.78f + b, 0.651f}, 0.05f, 0.04f, 0.01f, glow(eyes));
     drawBox({-0.09f, 0.9f + b, 0.44f}, 0.06f, cat ? 0.07f : 0.12f, 0.06f, f);
     drawBox({0.09f, 0.9f + b, 0.44f}, 0.06f, cat ? 0.07f : 0.12f, 0.06f, f);
-    fourLegs(0.12f, 0.42f, 0.3f, 32.0f, walk, {1, 0, 0}, [&](int, int) {
-        drawBox({0, -0.2f, 0}, 0.09f, 0.4f, 0.09f, dark);
-    });
+    fourLegs(0.12f, 0.42f, 0.3f, 32.0f, walk, {1, 0, 0},
+             [&](int, int) { drawBox({0, -0.2f, 0}, 0.09f, 0.4f, 0.09f, dark); });
     matPush();
     matTranslate(0, 0.62f, -0.42f);
     matRotate(20.0f * std::sin(3.0f * t + walk), 0, 1, 0);

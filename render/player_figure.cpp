@@ -20,7 +20,7 @@
 namespace {
 
 // The bag's best tool by power (the first of equal ones), if it beats the wielded weapon's.
-const Weapon* bestTool(int Weapon::*power, const Weapon* wielded) {
+const Weapon* bestTool(int Weapon::* power, const Weapon* wielded) {
     const Weapon* best = nullptr;
     for (const Item& it : inv) {
         if (it.kind != ITEM_WEAPON || it.id < 0 || it.id >= (int)weapons.size()) continue;

@@ -19,11 +19,8 @@ std::vector<NPC> npcs;
 void resetNpcs() { npcs.clear(); }
 
 #define FIGHTER(name, lv, hp, at, st, de, hostile, boss, style, leash) \
-    { name, lv, hp, at, st, de, hostile, boss, style, leash, NO_COLOUR }
-#define TOWNSFOLK(name, r, g, b)                                            \
-    {                                                                       \
-        name, 1, 1, 1, 1, 1, false, false, STYLE_MELEE, 8, { r, g, b, 255 } \
-    }
+    {name, lv, hp, at, st, de, hostile, boss, style, leash, NO_COLOUR}
+#define TOWNSFOLK(name, r, g, b) {name, 1, 1, 1, 1, 1, false, false, STYLE_MELEE, 8, {r, g, b, 255}}
 
 const NpcTypeDef NPC_TYPE_TABLE[NPC_TYPE_COUNT] = {
     FIGHTER("Villager", 2, 7, 1, 1, 1, false, false, STYLE_MELEE, 5),

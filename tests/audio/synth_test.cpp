@@ -211,8 +211,7 @@ TEST_F(SfxSynth, SoftClipAndEndFadeAreExact) {
     // A generator far beyond 1 clips to exactly 30000; the last 441 samples fall linearly,
     // truncated toward zero.
     for (float level : {1000.0f, -1000.0f}) {
-        std::vector<short> s = render(
-            0.1f, 1.0f, [=](float) { return level; }, 0.0f, 0.0f);
+        std::vector<short> s = render(0.1f, 1.0f, [=](float) { return level; }, 0.0f, 0.0f);
         ASSERT_EQ(s.size(), 4410u);
         int sign = level > 0 ? 1 : -1;
         EXPECT_EQ(s[0], sign * 30000);
@@ -223,12 +222,9 @@ TEST_F(SfxSynth, SoftClipAndEndFadeAreExact) {
         EXPECT_EQ(s[4409], sign * 68);           // 1 / 441 of 30000 = 68.03
     }
     // The drive: tanh(0.5 * 0.5 * 1.2) = 0.291313 of 30000.
-    std::vector<short> s = render(
-        0.1f, 0.5f, [](float) { return 0.5f; }, 0.0f, 0.0f);
+    std::vector<short> s = render(0.1f, 0.5f, [](float) { return 0.5f; }, 0.0f, 0.0f);
     EXPECT_EQ(s[100], 8739);
-    EXPECT_EQ(render(
-                  0.1f, 0.9f, [](float) { return 0.0f; }, 0.0f, 0.0f),
-              std::vector<short>(4410, 0));
+    EXPECT_EQ(render(0.1f, 0.9f, [](float) { return 0.0f; }, 0.0f, 0.0f), std::vector<short>(4410, 0));
 }
 
 TEST_F(SfxSynth, ReverbTailHoldsOnlyReverbAndFades) {

@@ -176,9 +176,8 @@ TEST_F(WorldPassTest, NoPartOfAFigureOrObjectIsBuriedInTheOthers) {
                     cell.metalCol = {100, 100, 110, 255};
                     cell.metalAccent = {200, 200, 220, 255};
                     for (int code = 49; code <= 60; code++)
-                        check("object " + std::to_string(code) + " at x " + std::to_string(x), recordDrawing([&] {
-                                  drawObjEastAt(code, x, 7, {x + 0.5f, 0, 7.5f}, clock, cell);
-                              }));
+                        check("object " + std::to_string(code) + " at x " + std::to_string(x),
+                              recordDrawing([&] { drawObjEastAt(code, x, 7, {x + 0.5f, 0, 7.5f}, clock, cell); }));
                 }
     }
 }

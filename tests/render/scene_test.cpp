@@ -100,9 +100,7 @@ TEST(EasternTiles, Colours) {
 
 TEST_F(RenderTest, EasternObjects) {
     for (int none : {48, 57, 61})
-        EXPECT_EQ(recordDrawing([&] {
-                      EXPECT_FALSE(drawObjEastAt(none, 1, 1, {1.5f, 0, 1.5f}, 0, ObjCell{}));
-                  }).size(),
+        EXPECT_EQ(recordDrawing([&] { EXPECT_FALSE(drawObjEastAt(none, 1, 1, {1.5f, 0, 1.5f}, 0, ObjCell{})); }).size(),
                   0u);
     ObjCell rock;
     rock.metal = 1;

@@ -191,11 +191,8 @@ const Change CHANGES[] = {
          ui.sideTab = TAB_ITEMS;
      },
      [] { openBank(); }, leftAtPoint(slot(0))},
-    {"a_window_opened_over_the_world",
-     [] {
-         bank = {{ITEM_MISC, rope, 0, 1}};
-     },
-     [] { openBank(); }, leftAtPoint(cellPoint(0))},
+    {"a_window_opened_over_the_world", [] { bank = {{ITEM_MISC, rope, 0, 1}}; }, [] { openBank(); },
+     leftAtPoint(cellPoint(0))},
     // A conversation closes the shop: its first cell, drawn with wares for sale, is the world's now.
     {"a_window_closed",
      [] {
@@ -279,10 +276,7 @@ const Change CHANGES[] = {
          goblinAndBat();
          menuOf(goblin, MENU_AT);
      },
-     [] {
-         menuOf(goblin, {MENU_AT.x, MENU_AT.y - MENU_ROW_H});
-     },
-     leftAtPoint(menuRow(MENU_AT, 0))},
+     [] { menuOf(goblin, {MENU_AT.x, MENU_AT.y - MENU_ROW_H}); }, leftAtPoint(menuRow(MENU_AT, 0))},
     // In the same place for another character with the same verbs: "Attack Goblin" drawn, "Attack
     // Bat" there now.
     {"the_option_menu_for_another_target",

@@ -121,7 +121,7 @@ void onFatalSignal(int sig) {
 }
 
 void catchFatalSignals(bool sanitized) {
-    struct sigaction sa {};
+    struct sigaction sa{};
     sa.sa_handler = onFatalSignal;
     sa.sa_flags = (int)SA_RESETHAND;
     sigemptyset(&sa.sa_mask);

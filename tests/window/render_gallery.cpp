@@ -47,8 +47,7 @@ Image renderGallery(const std::string& path, int cols, int rows, int cell, Galle
     cam.up = {0, 1, 0};
     cam.fovy = view.fovy;
     cam.projection = CAMERA_PERSPECTIVE;
-    return renderCells(
-        path, cols, rows, cell, [&](int) { return cam; }, draw, nullptr, background);
+    return renderCells(path, cols, rows, cell, [&](int) { return cam; }, draw, nullptr, background);
 }
 
 namespace {

@@ -165,8 +165,7 @@ TEST_F(Gallery, PlayerKits) {
     v.dist = 3.0f;
     v.height = 1.6f;
     v.lookY = 0.85f;
-    Image img = renderGallery(
-        "gallery_player_kits.png", 4, 2, 256, v, [&](int i) { drawPlayerKit(kits[i]); }, BG);
+    Image img = renderGallery("gallery_player_kits.png", 4, 2, 256, v, [&](int i) { drawPlayerKit(kits[i]); }, BG);
     EXPECT_EQ(filledCells(img, 4, 2, 256, BG), 8);
     UnloadImage(img);
 }
@@ -231,10 +230,9 @@ TEST_F(Gallery, WeaponsInHandFromTheSide) {
         k.attack = i < 4 ? 0.0f : 0.5f;
         return k;
     };
-    Image img = renderGallery(
-        "gallery_weapons_side.png", 4, 2, 256, v, [&](int i) { drawPlayerKit(kitOf(i, true)); }, BG);
-    Image bare = renderGallery(
-        "", 4, 2, 256, v, [&](int i) { drawPlayerKit(kitOf(i, false)); }, BG);
+    Image img =
+        renderGallery("gallery_weapons_side.png", 4, 2, 256, v, [&](int i) { drawPlayerKit(kitOf(i, true)); }, BG);
+    Image bare = renderGallery("", 4, 2, 256, v, [&](int i) { drawPlayerKit(kitOf(i, false)); }, BG);
     Camera3D cam = {};
     cam.position = {v.dist, v.height, 0.0f};  // the gallery's camera at yaw 90
     cam.target = {0, v.lookY, 0};

@@ -51,7 +51,7 @@ TEST_F(EffectsTest, SpellKindsTakeEffectWhenTheyHit) {
         int spell;
         int hp;  // of the target before the hit of 2
         const char* line;
-        int NPC::*timer;
+        int NPC::* timer;
         int value;
     } cases[] = {
         {1, 10, "Goblin is bound in blood!", &NPC::bindT, 6},
