@@ -3,12 +3,13 @@
 # .clang-format writes it, the headless tests, then the window and end-to-end tests under a virtual
 # display when the machine has none, then the headless tests again built with AddressSanitizer and
 # UBSan (the readers' fuzz tests among them). Leak checking stays off: the graphics library keeps
-# small allocations for music files it cannot decode. UMBRAVALE_NO_ASAN=1 skips the last stage. A
-# build that fails ends the run at once (there is nothing to test); a stage that fails does not stop
-# the stages after it: each runs to its end, the run names the stages that failed and ends with 1.
+# small allocations for music files it cannot decode. UMBRAVALE_NO_ASAN=1 skips the last stage. The
+# formatting check runs before the build, so a file out of format is told in seconds, also when the
+# build fails. A build that fails ends the run at once (there is nothing to test); a stage that fails
+# does not stop the stages after it: each runs to its end, the run names the stages that failed and
+# ends with 1.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-bash "$root/scripts/build.sh"
 
 formatting() {
   bash "$root/scripts/format.sh" --check
@@ -74,15 +75,23 @@ stage() {
   fi
 }
 
+# report: names the stages that failed and ends with 1, or says that every stage passed.
+report() {
+  if [ ${#failed[@]} -gt 0 ]; then
+    echo "test.sh: FAILED: $(printf '%s; ' "${failed[@]}" | sed 's/; $//')"
+    exit 1
+  fi
+  echo "test.sh: every stage passed"
+}
+
 stage "formatting of the code" formatting
+if ! bash "$root/scripts/build.sh"; then
+  failed+=("the build")
+  report
+fi
 stage "headless tests" headless
 stage "window and end-to-end tests" window
 if [ "${UMBRAVALE_NO_ASAN:-0}" != "1" ]; then
   stage "headless tests under AddressSanitizer and UBSan" sanitized
 fi
-
-if [ ${#failed[@]} -gt 0 ]; then
-  echo "test.sh: FAILED: $(printf '%s; ' "${failed[@]}" | sed 's/; $//')"
-  exit 1
-fi
-echo "test.sh: every stage passed"
+report
