@@ -80,7 +80,7 @@ void odoTalk(int npc) {
              }));
         return;
     }
-    if (quests.qCharm == QCHARM_DONE) {
+    if (questDone(QUEST_CHARM_FOR_THE_TIDE)) {
         talk(npc, {they("Charm's holding! Hop aboard, no charge for you.")},
              {{"Sail to Ashfall Isle. (free)", freeCrossing}, {"Not today.", {}}}, {});
         return;

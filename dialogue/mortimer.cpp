@@ -18,7 +18,7 @@ static Exchange spadeWorkPay() { return {{RAMPHOSE_BARS}, {{ITEM_WEAPON, "Gravem
 
 // Grave Concerns done: a counter past its last stage (a save edited by hand) counts as done, so that
 // Spade Work can still be had.
-bool spadeOffered() { return quests.qMort >= QMORT_DONE && quests.qGrave2 == QGRAVE2_NOT_STARTED; }
+bool spadeOffered() { return questDone(QUEST_GRAVE_CONCERNS) && quests.qGrave2 == QGRAVE2_NOT_STARTED; }
 bool spadeReady() { return quests.qGrave2 == QGRAVE2_BARS_WANTED && exchangeReady(spadeWorkPay()); }
 
 void mortimerTalk(int npc) {

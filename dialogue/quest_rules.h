@@ -2,7 +2,8 @@
 // and when it can be handed in (or move on to its next step). The conversations, the markers over
 // the people (quest_marks.h), the journal's lines and counts (quest_journal.h) and the hints all
 // ask these. Each is defined in the giver's own file, beside the exchange that takes what the
-// quest asks; the stages every quest takes, and when it is complete, in quest_stages.cpp.
+// quest asks. The stages every quest takes, and when it is complete, are the world's
+// (world/quest_progress.h).
 //
 // What a quest asks for from the bag is a plain record rather than a constant, so that a test
 // can change what one quest asks (and put it back) and see every reader follow. Nothing else
@@ -111,48 +112,3 @@ constexpr int CHARM_QUEST_POINTS = 5;
 extern Goods CHARM_PIECES[4];
 bool charmOffered();
 bool charmReady();
-
-// ---- Each quest's stages ------------------------------------------------------------------------
-
-// The 19 quests, in the journal's order.
-enum Quest : int {
-    QUEST_BATTY_BUSINESS,
-    QUEST_GRAVE_CONCERNS,
-    QUEST_PIE_DISH_DIPLOMACY,
-    QUEST_DEMON_BELOW,
-    QUEST_PAGES_OF_BLOOD,
-    QUEST_LIGHTS_IN_THE_WOOD,
-    QUEST_IMP_ERRANDS,
-    QUEST_EMBERWING,
-    QUEST_SEND_ME_LOCATION,
-    QUEST_ROCK_BOTTOM,
-    QUEST_SPADE_WORK,
-    QUEST_RITES_OF_THE_BRIDGE,
-    QUEST_BLOOD_DEBT,
-    QUEST_COLD_COMFORT,
-    QUEST_VENOM_AND_VINES,
-    QUEST_LONG_HAUL,
-    QUEST_BOUNTY_BOARD,
-    QUEST_MASTERWORK,
-    QUEST_CHARM_FOR_THE_TIDE,
-    QUEST_COUNT
-};
-
-// A quest's counter and the stages it takes: each from 0 (not started) to lastUnderway, then done
-// (complete); those between lastUnderway and done it never holds. Where pastDone, a counter past
-// done is complete as well.
-struct QuestStages {
-    int QuestProgress::* counter;
-    int lastUnderway;
-    int done;
-    bool pastDone = false;
-};
-const QuestStages& questStages(int quest);
-
-// The stage of a quest that a number stands for: the number itself where the quest takes it, the
-// stage below one the quest skips (so that the quest can still be finished), else the nearer of
-// not started and complete.
-int fittedStage(int quest, int stage);
-
-// The quest is complete: the journal shows it so, and the quest points are weighed against it.
-bool questDone(int quest);

@@ -16,7 +16,7 @@
 #include "audio/music_player.h"
 #include "content/items.h"
 #include "core/settings.h"
-#include "dialogue/quest_rules.h"
+#include "dialogue/quests.h"
 #include "dialogue/tutorial.h"
 #include "world/day_clock.h"
 #include "world/experience.h"
@@ -68,7 +68,7 @@ static void fitPlayer() {
 }
 
 // A quest's stage: a number that is none of the stages the quest takes is fitted to one
-// (dialogue/quest_rules.h).
+// (world/quest_progress.h).
 static SaveField stage(int quest) {
     int& v = quests.*questStages(quest).counter;
     SaveField f{[&v] { return v; }, [&v, quest](int x) { v = fittedStage(quest, x); }};

@@ -1,10 +1,13 @@
 // quest_progress.h -- the progress of the 19 quests and of the tutorial's goals, in one record:
 // plain state that the world's rules advance where a quest needs it (a kill, a find, a place
-// reached). The announcements, offers and rewards live with the quests in dialogue/, and so does
-// what each quest asks (dialogue/quest_rules.h), except the counts the world keeps here.
+// reached), and the stages each quest takes, with the one rule for whether a quest is complete,
+// which every layer asks. The announcements, offers and rewards live with the quests in dialogue/,
+// and so does what each quest asks (dialogue/quest_rules.h), except the counts the world keeps here.
 //
 // Every quest's counter goes through the stages named below, one enumeration per quest, from 0
-// (not started) to its last stage (complete). Counters whose stages skip 2 never hold it.
+// (not started) to its last stage (complete). Counters whose stages skip 2 never hold it. The table
+// of stages (quest_progress.cpp) must follow these enumerations: a stage added or renumbered here is
+// added or renumbered there.
 #pragma once
 
 // Batty Business (Igor): five giant bats squashed.
@@ -125,3 +128,46 @@ constexpr int CODEX_PAGES = 3;
 
 // Codex pages found.
 int pagesFound();
+
+// ---- Each quest's stages ------------------------------------------------------------------------
+
+// The 19 quests, in the journal's order.
+enum Quest : int {
+    QUEST_BATTY_BUSINESS,
+    QUEST_GRAVE_CONCERNS,
+    QUEST_PIE_DISH_DIPLOMACY,
+    QUEST_DEMON_BELOW,
+    QUEST_PAGES_OF_BLOOD,
+    QUEST_LIGHTS_IN_THE_WOOD,
+    QUEST_IMP_ERRANDS,
+    QUEST_EMBERWING,
+    QUEST_SEND_ME_LOCATION,
+    QUEST_ROCK_BOTTOM,
+    QUEST_SPADE_WORK,
+    QUEST_RITES_OF_THE_BRIDGE,
+    QUEST_BLOOD_DEBT,
+    QUEST_COLD_COMFORT,
+    QUEST_VENOM_AND_VINES,
+    QUEST_LONG_HAUL,
+    QUEST_BOUNTY_BOARD,
+    QUEST_MASTERWORK,
+    QUEST_CHARM_FOR_THE_TIDE,
+    QUEST_COUNT
+};
+
+// A quest's counter and the stages it takes: each from 0 (not started) to lastUnderway, then done
+// (complete); those between lastUnderway and done it never holds.
+struct QuestStages {
+    int QuestProgress::* counter;
+    int lastUnderway;
+    int done;
+};
+const QuestStages& questStages(int quest);
+
+// The stage of a quest that a number stands for: the number itself where the quest takes it, the
+// stage below one the quest skips (so that the quest can still be finished), else the nearer of
+// not started and complete.
+int fittedStage(int quest, int stage);
+
+// The quest is complete: its counter stands at its last stage.
+bool questDone(int quest);

@@ -100,7 +100,7 @@ static bool levelFor(const SpellDef& s) { return eff(SKILL_BLOODBENDING) >= s.le
 
 bool spellUnlocked(int i) {
     const SpellDef& s = spells[i];
-    return levelFor(s) && (s.kind != SPELL_BARRAGE || quests.qWiz >= QWIZ_DONE);
+    return levelFor(s) && (s.kind != SPELL_BARRAGE || questDone(QUEST_PAGES_OF_BLOOD));
 }
 
 bool spellReady(int i, bool tell) {

@@ -3,11 +3,13 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "dialogue/quest_journal.h"
 #include "dialogue/quest_marks.h"
 #include "dialogue/quest_rules.h"
 #include "tests/dialogue/dialogue_fixtures.h"
+#include "tests/support/quest_hand_ins.h"
 
 namespace {
 
@@ -99,39 +101,36 @@ TEST_F(QuestRules, TheWispQuestReadsItsCountEverywhere) {
     EXPECT_EQ(firstLine(), "You have 6 of 7 wisp essences. The golden ones are rare, but they shine the brightest.");
 }
 
-// Each quest is complete at its last stage (from Rock Bottom on, past it as well) and at no other,
-// by its own counter alone, and the journal shows it so: not started at 0, started at any other
-// stage.
-TEST_F(QuestRules, EachQuestIsCompleteAtItsLastStageAndTheJournalSaysSo) {
-    struct Row {
-        int* counter;
-        int done;
-        bool pastDone;
-    };
-    QuestProgress& q = quests;
-    const Row rows[] = {
-        {&q.qIgor, 2, false},  {&q.qMort, 2, false}, {&q.qBertha, 3, false}, {&q.qDemon, 6, false},
-        {&q.qWiz, 3, false},   {&q.qWisp, 3, false}, {&q.qImp, 3, false},    {&q.qDragon, 3, false},
-        {&q.qKhab, 3, false},  {&q.qRock, 3, true},  {&q.qGrave2, 3, true},  {&q.qBat, 3, true},
-        {&q.qCount, 3, true},  {&q.qCold, 3, true},  {&q.qVenom, 4, true},   {&q.qHaul, 4, true},
-        {&q.qBounty, 3, true}, {&q.qForge, 3, true}, {&q.qCharm, 3, true},
-    };
-    ASSERT_EQ(std::size(rows), (size_t)QUEST_COUNT);
+// A quest played to its end through its taker is complete, and the journal shows it so; one talk
+// short of it, it is under way; the hand-in completes no other quest. In a new game every quest is
+// not started.
+TEST_F(QuestRules, AQuestHandedInIsCompleteAndOneTalkShortOfItIsNot) {
+    resetQuestProgress();
     ASSERT_EQ(journalRows().size(), (size_t)QUEST_COUNT);
     for (int quest = 0; quest < QUEST_COUNT; quest++) {
-        const Row& r = rows[quest];
-        for (int stage = -1; stage <= r.done + 2; stage++) {
-            SCOPED_TRACE(std::string(journalRows()[quest].title) + " at " + std::to_string(stage));
-            resetQuestProgress();
-            *r.counter = stage;
-            bool done = stage == r.done || (r.pastDone && stage > r.done);
-            for (int other = 0; other < QUEST_COUNT; other++)
-                EXPECT_EQ(questDone(other), other == quest && done) << other;
-            EXPECT_EQ(journalRows()[quest].state, stage == 0 ? QUEST_NOT_STARTED
-                                                  : done     ? QUEST_COMPLETE
-                                                             : QUEST_STARTED);
-        }
+        EXPECT_FALSE(questDone(quest)) << quest;
+        EXPECT_EQ(journalRows()[quest].state, QUEST_NOT_STARTED) << quest;
     }
+    std::vector<bool> handedIn(QUEST_COUNT, false);
+    for (const QuestHandIn& h : questHandIns()) {
+        SCOPED_TRACE(std::string(h.title) + ", answer " + std::to_string(h.choice));
+        int quest = 0;
+        while (quest < QUEST_COUNT && journalRows()[quest].title != std::string(h.title)) quest++;
+        ASSERT_LT(quest, QUEST_COUNT);
+        handedIn[quest] = true;
+        readyHandIn(h);
+        std::vector<bool> before(QUEST_COUNT);
+        for (int other = 0; other < QUEST_COUNT; other++) before[other] = questDone(other);
+        EXPECT_FALSE(before[quest]);
+        EXPECT_EQ(journalRows()[quest].state, QUEST_STARTED);
+        handIn(h);
+        ASSERT_EQ(quests.questPoints, 1) << "the taker did not complete the quest";
+        EXPECT_TRUE(questDone(quest));
+        EXPECT_EQ(journalRows()[quest].state, QUEST_COMPLETE);
+        for (int other = 0; other < QUEST_COUNT; other++)
+            if (other != quest) EXPECT_EQ(questDone(other), before[other]) << other;
+    }
+    EXPECT_EQ(handedIn, std::vector<bool>(QUEST_COUNT, true));
 }
 
 TEST_F(QuestRules, ListedGoodsTakeTheirArticles) {

@@ -58,7 +58,7 @@ TEST_F(QuestJournal, StatesFromTheCounters) {
         {&quests.qDemon, 4, "The Demon Below", QUEST_STARTED},   {&quests.qDemon, 5, "The Demon Below", QUEST_STARTED},
         {&quests.qDemon, 6, "The Demon Below", QUEST_COMPLETE},
         {&quests.qWisp, 3, "Lights in the Wood", QUEST_COMPLETE}, {&quests.qRock, 1, "Rock Bottom", QUEST_STARTED},
-        {&quests.qRock, 4, "Rock Bottom", QUEST_COMPLETE},       {&quests.qVenom, 3, "Venom & Vines", QUEST_STARTED},
+        {&quests.qRock, 3, "Rock Bottom", QUEST_COMPLETE},       {&quests.qVenom, 3, "Venom & Vines", QUEST_STARTED},
         {&quests.qVenom, 4, "Venom & Vines", QUEST_COMPLETE},    {&quests.qHaul, 3, "Marlo's Long Haul", QUEST_STARTED},
         {&quests.qHaul, 4, "Marlo's Long Haul", QUEST_COMPLETE},
         {&quests.qCharm, 3, "A Charm for the Tide", QUEST_COMPLETE},
