@@ -37,10 +37,11 @@ static bool demonCounted() {
     return quests.questPoints > complete;
 }
 
-void questsLoaded(bool stagesAsSaved) {
+void questsLoaded(bool beforeShieldStage, bool stagesAsSaved) {
     // A stage fitted or lost in the save says nothing of the quests completed: the points are not
     // weighed against them then.
-    if (quests.qDemon == QDEMON_BANISHED && (spiritShieldOwned() || (stagesAsSaved && demonCounted())))
+    if (beforeShieldStage && quests.qDemon == QDEMON_BANISHED &&
+        (spiritShieldOwned() || (stagesAsSaved && demonCounted())))
         quests.qDemon = QDEMON_SHIELD_CHOSEN;
     tutorialLoaded();
 }

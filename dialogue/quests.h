@@ -28,11 +28,13 @@ void resetQuests();
 void ageQuestPopup(float dt);
 
 // After a save has been read: the state no save line holds is made to fit the loaded game. A
-// Demon Below saved at stage 5 by a game that had no separate "shield chosen" stage counts as
-// complete when a spirit shield is owned, or, when every quest's stage was loaded as saved
-// (stagesAsSaved), when its quest points are more than the other quests completed; the
-// tutorial's baselines are taken again.
-void questsLoaded(bool stagesAsSaved);
+// Demon Below at stage 5 in a file that a game without a separate "shield chosen" stage may have
+// written (beforeShieldStage: one without the end mark, which every version since writes) counts
+// as complete when a spirit shield is owned, or, when every quest's stage was loaded as saved
+// (stagesAsSaved), when its quest points are more than the other quests completed. A file with the
+// end mark is read as written: its stage 5 is a shield still to choose. The tutorial's baselines
+// are taken again.
+void questsLoaded(bool beforeShieldStage, bool stagesAsSaved);
 
 // "Quest started: " + title in the chat; the offer sets the counter itself.
 void questStart(const std::string& title);

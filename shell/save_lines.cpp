@@ -76,9 +76,23 @@ static SaveField stage(int quest) {
     return f;
 }
 
-// No demon is standing there after a load: she rises again when the player comes back.
+// The most quest points a game can hold: one a quest, and one more for The Demon Below, which a
+// version loading a save from before its shield had a stage of its own could pay twice.
+constexpr int MOST_QUEST_POINTS = QUEST_COUNT + 1;
+
+// No demon is standing there after a load: she rises again when the player comes back. No count
+// stands past what its quest needs, so the rule that counts on still moves the quest on, and none
+// can be raised past the int's top.
 static void fitQuests() {
     if (quests.qDemon == QDEMON_VEXMORA_RISEN) quests.qDemon = QDEMON_DUSKFANG_GIVEN;
+    quests.batKills = std::min(quests.batKills, BATS_TO_SQUASH);
+    quests.questPoints = std::min(quests.questPoints, MOST_QUEST_POINTS);
+}
+
+// Bones offered: the tenth moves the rite on, so while it is under way fewer are offered, and never
+// more than ten.
+static void fitOfferings() {
+    quests.batOffered = std::min(quests.batOffered, quests.qBat == QBAT_OFFERING ? BONES_TO_OFFER - 1 : BONES_TO_OFFER);
 }
 
 // A step the tutorial does not have reads as finished.
@@ -135,7 +149,9 @@ static std::vector<SaveLine> makeSaveLines() {
         {"rock-count-cold-venom-bat-grave2",
          "quests5",
          {stage(QUEST_ROCK_BOTTOM), stage(QUEST_BLOOD_DEBT), stage(QUEST_COLD_COMFORT), stage(QUEST_VENOM_AND_VINES),
-          stage(QUEST_RITES_OF_THE_BRIDGE), stage(QUEST_SPADE_WORK), tally(q.batOffered)}},
+          stage(QUEST_RITES_OF_THE_BRIDGE), stage(QUEST_SPADE_WORK), tally(q.batOffered)},
+         false,
+         fitOfferings},
         {"haul-bounty-forge-charm",
          "quests6",
          {stage(QUEST_LONG_HAUL), stage(QUEST_BOUNTY_BOARD), marks(q.bountyBits, BOUNTY_MARKS), stage(QUEST_MASTERWORK),

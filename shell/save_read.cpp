@@ -324,7 +324,8 @@ bool readSave(std::istream& in, LoadReport& report) {
     for (const Item& it : st.spill) bankAdd(it);
     storeDisplaced(st);
     settleAfterLines(lines, st);
-    questsLoaded(stagesAsSaved(st));
+    // Only versions older than the end mark kept a chosen shield as The Demon Below's stage 5.
+    questsLoaded(!st.endMarked, stagesAsSaved(st));
 
     st.report.damaged = (int)st.damaged.size();
     st.report.displaced = (int)st.displaced.size();

@@ -56,9 +56,11 @@ TEST_F(Quests, CodexPagesInAnyOrder) {
     EXPECT_EQ(lastChat().text, "That's all three pages. Back to Archmage Velkor!");
 }
 
-// A save from before the shield choice had a stage of its own holds stage 5 for both "banished,
-// no shield yet" and "shield chosen": a spirit shield owned anywhere tells them apart, and so do
-// quest points that count more quests than the others completed (the shield sold or lost since).
+// A save from before the shield choice had a stage of its own (written without the end mark) holds
+// stage 5 for both "banished, no shield yet" and "shield chosen": a spirit shield owned anywhere
+// tells them apart, and so do quest points that count more quests than the others completed (the
+// shield sold or lost since). A save with the end mark is read as written: its stage 5 is a shield
+// still to choose, whatever is owned or counted.
 static void twoOthersDone(int) {
     quests.qIgor = 2;  // Batty Business
     quests.qHaul = 4;  // Marlo's Long Haul
@@ -72,7 +74,7 @@ TEST_F(Quests, AnOldSaveAtTheShieldStage) {
         int saved;
         int points;
         void (*keep)(int shield);
-        int loaded;
+        int loaded;  // from a file without the end mark
     };
     // clang-format off
     const Case cases[] = {
@@ -91,15 +93,23 @@ TEST_F(Quests, AnOldSaveAtTheShieldStage) {
     };
     // clang-format on
     for (const Case& c : cases) {
-        resetGameState();
-        quests.qDemon = c.saved;
-        quests.questPoints = c.points;
-        c.keep(kharzul);
-        std::stringstream save;
-        writeSave(save);
-        resetGameState();
-        ASSERT_TRUE(readSave(save)) << c.what;
-        EXPECT_EQ(quests.qDemon, c.loaded) << c.what;
-        EXPECT_EQ(quests.questPoints, c.points) << c.what;
+        for (bool marked : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (marked ? ", with the end mark" : ", without the end mark"));
+            resetGameState();
+            quests.qDemon = c.saved;
+            quests.questPoints = c.points;
+            c.keep(kharzul);
+            std::ostringstream out;
+            writeSave(out);
+            std::string text = out.str();
+            ASSERT_EQ(text.substr(text.size() - 4), "end\n");
+            if (!marked) text.erase(text.size() - 4);
+            resetGameState();
+            std::istringstream save(text);
+            ASSERT_TRUE(readSave(save));
+            int asWritten = c.saved == QDEMON_VEXMORA_RISEN ? QDEMON_DUSKFANG_GIVEN : c.saved;
+            EXPECT_EQ(quests.qDemon, marked ? asWritten : c.loaded);
+            EXPECT_EQ(quests.questPoints, c.points);
+        }
     }
 }

@@ -19,12 +19,16 @@
 #include "core/chat.h"
 #include "core/file_write.h"
 #include "core/settings.h"
+#include "dialogue/quest_rules.h"
+#include "dialogue/quests.h"
 #include "dialogue/tutorial.h"
 #include "shell/save_report.h"
 #include "tests/shell/save_fixtures.h"
 #include "world/day_clock.h"
 #include "world/experience.h"
 #include "world/incantations.h"
+#include "world/map.h"
+#include "world/offerings.h"
 #include "world/player.h"
 #include "world/quest_progress.h"
 
@@ -78,6 +82,19 @@ protected:
     void TearDown() override {
         textWidth = MeasureText;
         SaveOnDisk::TearDown();
+    }
+    // What a load says of a file with at most one damaged line (its number and first words; none
+    // for 0), with or without the end mark: a file without it may be incomplete, and either is
+    // copied.
+    std::vector<std::string> saidOf(bool marked, int number = 0, const std::string& words = "") const {
+        std::vector<std::string> said;
+        if (!marked) said.push_back(MAY_BE_INCOMPLETE);
+        if (number > 0)
+            said.push_back(
+                TextFormat("Line %d of the save was damaged (\"%s\"); all that could be read of it was loaded.", number,
+                           words.c_str()));
+        if (!marked || number > 0) said.push_back("A copy of the save as it was is kept as " + bak().string() + ".");
+        return said;
     }
 };
 
@@ -586,14 +603,15 @@ TEST_F(DamagedSaves, EveryLineComesBackOrIsReportedAndCopiedFirst) {
 }
 
 // The Demon Below banished, its shield not chosen, with two quest points: Batty Business and
-// Imp-ossible Errands. A quest point more than the quests completed closes it on loading (its
-// shield was sold), but only when every stage came as saved: a stage outside its quest's stages
-// is told, copied and fitted, and closes nothing.
+// Imp-ossible Errands. In a file without the end mark (an older game's, which may have kept a chosen
+// shield as that stage) a quest point more than the quests completed closes it on loading (its
+// shield was sold), but only when every stage came as saved: a stage outside its quest's stages is
+// told, copied and fitted, and closes nothing. A file with the end mark is read as written.
 TEST_F(DamagedSaves, AQuestStageOutsideItsStagesIsFittedAndClosesNothing) {
     struct Row {
         const char* imp;  // Imp-ossible Errands' stage as the file has it
         int impLoaded;
-        int demonLoaded;
+        int olderDemonLoaded;  // in a file without the end mark
         bool told;
     };
     const Row rows[] = {
@@ -604,24 +622,18 @@ TEST_F(DamagedSaves, AQuestStageOutsideItsStagesIsFittedAndClosesNothing) {
         {"x", QIMP_NOT_STARTED, QDEMON_BANISHED, true},  // no number: left as a new game has it
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(r.imp);
-        const std::string line = std::string("wisp-imp-dragon 0 ") + r.imp + " 0";
-        startWith(withPlainLines("umbravale 1\nquests 2 5 0 0 0 5 0 0 2\n" + line + "\nend\n"));
-        ASSERT_TRUE(loadGame());
-        EXPECT_EQ(quests.qImp, r.impLoaded);
-        EXPECT_EQ(quests.qDemon, r.demonLoaded);
-        EXPECT_EQ(quests.questPoints, 2);
-        EXPECT_EQ(quests.qIgor, QIGOR_DONE);
-        std::vector<std::string> said = chatTexts();
-        if (r.told) {
-            EXPECT_EQ(said, (std::vector<std::string>{
-                                TextFormat("Line 3 of the save was damaged (\"%s\"); all that could be read of it was "
-                                           "loaded.",
-                                           line.c_str()),
-                                "A copy of the save as it was is kept as " + bak().string() + "."}));
-        } else {
-            EXPECT_TRUE(said.empty()) << said.front();
-            EXPECT_FALSE(fs::exists(bak()));
+        for (bool marked : {true, false}) {
+            SCOPED_TRACE(std::string(r.imp) + (marked ? ", with the end mark" : ", without it"));
+            const std::string line = std::string("wisp-imp-dragon 0 ") + r.imp + " 0";
+            startWith(
+                withPlainLines("umbravale 1\nquests 2 5 0 0 0 5 0 0 2\n" + line + "\n" + (marked ? "end\n" : "")));
+            ASSERT_TRUE(loadGame());
+            EXPECT_EQ(quests.qImp, r.impLoaded);
+            EXPECT_EQ(quests.qDemon, marked ? QDEMON_BANISHED : r.olderDemonLoaded);
+            EXPECT_EQ(quests.questPoints, 2);
+            EXPECT_EQ(quests.qIgor, QIGOR_DONE);
+            EXPECT_EQ(chatTexts(), saidOf(marked, r.told ? 3 : 0, line));
+            EXPECT_EQ(fs::exists(bak()), r.told || !marked);
         }
     }
 }
@@ -699,8 +711,9 @@ TEST_F(DamagedSaves, EveryStageAQuestNeverTakesIsFittedToOneItTakes) {
 // The eight quests that go from 1 to 3, each saved complete with The Demon Below banished and its
 // shield not chosen, one quest point for the one quest done; their 3 changed to a 2 is told,
 // copied and fitted to 1, so the quest can be finished again, and the quest point then left over
-// does not close The Demon Below: its shield can still be chosen. A 1 in the file with the same
-// quest point counts the shield chosen, as before.
+// does not close The Demon Below: its shield can still be chosen. In a file without the end mark
+// (an older game's) a 1 with the same quest point counts the shield chosen, as before; a file with
+// the mark is read as written.
 TEST_F(DamagedSaves, AStageInAQuestsGapIsFittedBelowItAndClosesNothing) {
     int gaps = 0;
     for (const SavedStages& q : savedStages()) {
@@ -709,7 +722,7 @@ TEST_F(DamagedSaves, AStageInAQuestsGapIsFittedBelowItAndClosesNothing) {
         struct Row {
             const char* stage;
             int loaded;
-            int demon;
+            int olderDemon;  // in a file without the end mark
             bool told;
         };
         const Row rows[] = {
@@ -718,50 +731,56 @@ TEST_F(DamagedSaves, AStageInAQuestsGapIsFittedBelowItAndClosesNothing) {
             {"2", 1, QDEMON_BANISHED, true},
         };
         for (const Row& r : rows) {
-            const std::string line = questLine(q.keyword, q.field, r.stage);
-            SCOPED_TRACE(line);
-            startWith(withPlainLines("umbravale 1\nquests 0 0 0 0 0 5 0 0 1\n" + line + "\nend\n"));
-            ASSERT_TRUE(loadGame());
-            EXPECT_EQ(*q.counter, r.loaded);
-            EXPECT_EQ(quests.qDemon, r.demon);
-            EXPECT_EQ(quests.questPoints, 1);
-            if (r.told) {
-                EXPECT_EQ(chatTexts(), (std::vector<std::string>{
-                                           TextFormat("Line 3 of the save was damaged (\"%s\"); all that could be "
-                                                      "read of it was loaded.",
-                                                      firstWords(line).c_str()),
-                                           "A copy of the save as it was is kept as " + bak().string() + "."}));
-                EXPECT_EQ(readFile(bak()), readFile(savePath));
-            } else {
-                EXPECT_TRUE(chat.empty()) << chat.front().text;
-                EXPECT_FALSE(fs::exists(bak()));
+            for (bool marked : {true, false}) {
+                const std::string line = questLine(q.keyword, q.field, r.stage);
+                SCOPED_TRACE(line + (marked ? ", with the end mark" : ", without it"));
+                startWith(
+                    withPlainLines("umbravale 1\nquests 0 0 0 0 0 5 0 0 1\n" + line + "\n" + (marked ? "end\n" : "")));
+                ASSERT_TRUE(loadGame());
+                EXPECT_EQ(*q.counter, r.loaded);
+                EXPECT_EQ(quests.qDemon, marked ? QDEMON_BANISHED : r.olderDemon);
+                EXPECT_EQ(quests.questPoints, 1);
+                EXPECT_EQ(chatTexts(), saidOf(marked, r.told ? 3 : 0, firstWords(line)));
+                if (r.told || !marked) EXPECT_EQ(readFile(bak()), readFile(savePath));
+                else EXPECT_FALSE(fs::exists(bak()));
             }
         }
     }
     EXPECT_EQ(gaps, 8);
 }
 
-// The quest points are weighed against the quests only when every quest line came as saved: one
-// lost leaves its quests as a new game has them, and the shield to choose. A line that holds no
-// quest lost, or an older game's whole file (no end mark, twelve skills, no settings, incant or
-// music line), is weighed as before.
+// The quest points are weighed against the quests only in a file without the end mark (an older
+// game's, which may have kept a chosen shield as The Demon Below's stage 5), and only when every
+// quest line came as saved: one lost leaves its quests as a new game has them, and the shield to
+// choose. A line that holds no quest lost, or an older game's whole file (twelve skills, no
+// settings, incant or music line), is weighed as before. A file with the mark is read as written.
 TEST_F(DamagedSaves, TheShieldIsWeighedOnlyWhenEveryQuestLineCameAsSaved) {
     const std::string banished = withPlainLines("umbravale 1\nquests 0 0 0 0 0 5 0 0 1\nend\n");
+    const std::string unmarked = banished.substr(0, banished.size() - 4);
+    ASSERT_EQ(banished.substr(unmarked.size()), "end\n");
     int questLines = 0;
     for (const SaveLine& l : saveLines()) {
         if (!holdsStages(l) || std::string(l.keyword) == "quests") continue;
         questLines++;
-        SCOPED_TRACE(l.keyword);
-        resetGameState();
-        ASSERT_TRUE(loadText(withoutLine(banished, l.keyword)));
-        EXPECT_EQ(quests.qDemon, QDEMON_BANISHED);
-        EXPECT_EQ(chatTexts(), (std::vector<std::string>{"Your save has no \"" + std::string(l.keyword) +
-                                                         "\" line, so what it holds was not loaded."}));
+        for (const std::string& text : {banished, unmarked}) {
+            SCOPED_TRACE(std::string(l.keyword) + (text == banished ? ", with the end mark" : ", without it"));
+            resetGameState();
+            ASSERT_TRUE(loadText(withoutLine(text, l.keyword)));
+            EXPECT_EQ(quests.qDemon, QDEMON_BANISHED);
+            std::vector<std::string> said = chatTexts();
+            EXPECT_NE(std::find(said.begin(), said.end(),
+                                "Your save has no \"" + std::string(l.keyword) +
+                                    "\" line, so what it holds was not loaded."),
+                      said.end());
+        }
     }
     EXPECT_EQ(questLines, 5);
 
     resetGameState();
     ASSERT_TRUE(loadText(withoutLine(banished, "tutorial")));
+    EXPECT_EQ(quests.qDemon, QDEMON_BANISHED);
+    resetGameState();
+    ASSERT_TRUE(loadText(withoutLine(unmarked, "tutorial")));
     EXPECT_EQ(quests.qDemon, QDEMON_SHIELD_CHOSEN);
 
     const std::string older =
@@ -775,6 +794,97 @@ TEST_F(DamagedSaves, TheShieldIsWeighedOnlyWhenEveryQuestLineCameAsSaved) {
     resetGameState();
     ASSERT_TRUE(loadText(withoutLine(older, "quests4")));
     EXPECT_EQ(quests.qDemon, QDEMON_BANISHED);
+}
+
+// The Demon Below banished and its shield still to choose, in a save the game wrote, damaged so
+// that a finished quest reads unfinished (or the quest points count more than the quests done):
+// the first start tells the damage and keeps the shield to choose; the game then saves the state as
+// loaded, a whole file, and every later start reads it as written, so the choice stays open.
+TEST_F(DamagedSaves, TheShieldStaysToChooseOnEveryStartAfterADamagedSave) {
+    const struct {
+        const char* what;
+        std::string bytes;
+    } rows[] = {
+        {"Lights in the Wood's 3 turned to a 2",
+         withPlainLines("umbravale 1\nquests 0 0 0 0 0 5 0 0 1\nwisp-imp-dragon 2 0 0\nend\n")},
+        {"Batty Business's 2 turned to a -1", withPlainLines("umbravale 1\nquests -1 5 0 0 0 5 0 0 1\nend\n")},
+        {"the line of a finished Lights in the Wood lost",
+         withoutLine(withPlainLines("umbravale 1\nquests 0 0 0 0 0 5 0 0 1\nwisp-imp-dragon 3 0 0\nend\n"),
+                     "wisp-imp-dragon")},
+        {"the quest points raised above the quests done",
+         withPlainLines("umbravale 1\nquests 0 0 0 0 0 5 0 0 3\nwisp-imp-dragon 3 0 0\nend\n")},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        startWith(r.bytes);
+        for (int start = 1; start <= 3; start++) {
+            SCOPED_TRACE("start " + std::to_string(start));
+            resetGameState();
+            chat.clear();
+            ASSERT_TRUE(loadGame());
+            EXPECT_EQ(quests.qDemon, QDEMON_BANISHED);
+            EXPECT_TRUE(shieldToChoose());
+            if (start > 1) EXPECT_TRUE(chat.empty()) << chat.front().text;
+            ASSERT_TRUE(saveGame());
+        }
+    }
+}
+
+// A count past what its quest can hold (no game writes it: the tenth bone moves the rite on, the
+// fifth bat is the last counted, a quest pays one point once) is told, copied and fitted, so the
+// rule that counts on still moves the quest on, and no count is raised past the int's top. The
+// counts a game writes load without a word.
+TEST_F(DamagedSaves, NoQuestCountStrandsItsQuestOrWraps) {
+    addMisc("Bones");
+    const std::string rites = "rock-count-cold-venom-bat-grave2 0 0 0 0 ";
+    struct Row {
+        std::string line;
+        int* count;
+        int loaded;
+        bool told;
+    };
+    const Row rows[] = {
+        {rites + "1 0 44", &quests.batOffered, BONES_TO_OFFER - 1, true},
+        {rites + "1 0 10", &quests.batOffered, BONES_TO_OFFER - 1, true},
+        {rites + "1 0 2147483647", &quests.batOffered, BONES_TO_OFFER - 1, true},
+        {rites + "1 0 9", &quests.batOffered, 9, false},
+        {rites + "2 0 10", &quests.batOffered, BONES_TO_OFFER, false},
+        {rites + "3 0 11", &quests.batOffered, BONES_TO_OFFER, true},
+        {rites + "0 0 2147483647", &quests.batOffered, BONES_TO_OFFER, true},
+        {"quests 1 6 0 0 0 0 0 0 0", &quests.batKills, BATS_TO_SQUASH, true},
+        {"quests 1 5 0 0 0 0 0 0 0", &quests.batKills, BATS_TO_SQUASH, false},
+        {"quests 1 2147483647 0 0 0 0 0 0 0", &quests.batKills, BATS_TO_SQUASH, true},
+        {"quests 0 0 0 0 0 0 0 0 2147483647", &quests.questPoints, QUEST_COUNT + 1, true},
+        {"quests 0 0 0 0 0 0 0 0 21", &quests.questPoints, QUEST_COUNT + 1, true},
+        {"quests 0 0 0 0 0 0 0 0 20", &quests.questPoints, QUEST_COUNT + 1, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.line);
+        startWith(withPlainLines("umbravale 1\n" + r.line + "\nend\n"));
+        ASSERT_TRUE(loadGame());
+        EXPECT_EQ(*r.count, r.loaded);
+        EXPECT_EQ(chatTexts(), saidOf(true, r.told ? 2 : 0, firstWords(r.line)));
+    }
+
+    // Bones offered 44 with the rite under way (one doubled digit): the next offering is the tenth.
+    startWith(withPlainLines("umbravale 1\n" + rites + "1 0 44\nend\n"));
+    ASSERT_TRUE(loadGame());
+    objT[cellIdx(P.tileX + 1, P.tileZ)] = OBJ_BLOOD_ALTAR;
+    for (int i = 0; i < 3; i++) giveMiscNamed("Bones");
+    ASSERT_TRUE(useBones((int)inv.size() - 1));
+    for (int t = 0; t < 40 && P.action == ACTION_OFFER; t++) offerTick();
+    EXPECT_EQ(quests.qBat, QBAT_TEN_OFFERED);
+    EXPECT_EQ(quests.batOffered, BONES_TO_OFFER);
+    EXPECT_EQ(lastChat().text, "You have nothing left to offer.");
+    std::vector<std::string> said = chatTexts();
+    EXPECT_NE(std::find(said.begin(), said.end(), "That's ten offerings. Sister Morwen will want to know."),
+              said.end());
+
+    // The most quest points, then one more quest completed: the count goes on up.
+    startWith(withPlainLines("umbravale 1\nquests 0 0 0 0 0 0 0 0 2147483647\nend\n"));
+    ASSERT_TRUE(loadGame());
+    questComplete("Batty Business", "a reward");
+    EXPECT_EQ(quests.questPoints, QUEST_COUNT + 2);
 }
 
 // A rich save's item lines, each repeated, and each stack's bank line with the blank before its
