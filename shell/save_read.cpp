@@ -183,6 +183,15 @@ static bool isCutMagicLine(const std::string& line) {
     return !line.empty() && line.size() < MAGIC.size() && MAGIC.starts_with(line);
 }
 
+// A first line that begins with such a piece run straight into a magic line, as a copy cut within
+// its first line leaves it when the next copy follows with no line end between: the length of the
+// piece, else 0.
+static size_t cutPieceRunIn(const std::string& line) {
+    for (size_t k = 1; k < MAGIC.size() && k < line.size(); k++)
+        if (isCutMagicLine(line.substr(0, k)) && isMagicLine(line.substr(k))) return k;
+    return 0;
+}
+
 static bool isBlankLine(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
 
 // Where reading of the copy that begins at start stops: the end mark, or a second magic line where
@@ -296,16 +305,22 @@ bool readSave(std::istream& in, LoadReport& report) {
     if (bytes.compare(0, 3, UTF8_BOM) == 0) bytes.erase(0, 3);
     std::vector<std::string> lines = splitLines(bytes);
     if (lines.empty()) return false;
+    // A copy cut within its first line is a save only where a whole one begins on the next line, or
+    // on the same line right after the piece of the magic word.
+    size_t runIn = cutPieceRunIn(lines[0]);
+    if (runIn > 0) lines[0].erase(0, runIn);
     size_t first = copyToRead(lines);
-    // A copy cut within its first line is a save only where a whole one begins on the next line.
     bool cutInMagic = isCutMagicLine(lines[0]) && lines.size() > 1 && isMagicLine(lines[1]);
     if (!isMagicLine(lines[0]) && !(cutInMagic && first > 0)) return false;
+    bool endMarked = false;
+    size_t end = readingEnd(lines, first, endMarked);
+    if (runIn > 0 && !endMarked) return false;
 
     emptyPossessions();
     LoadState st;
-    if (first > 0) st.report.wholeAfterCut = (int)first + 1;
+    if (first > 0 || runIn > 0) st.report.wholeAfterCut = (int)first + 1;
     // Whether the copy ends with the mark decides, before any line is read, which shapes are damage.
-    size_t end = readingEnd(lines, first, st.endMarked);
+    st.endMarked = endMarked;
     readMagicLine(lines[first], (int)first + 1, st);
     for (size_t i = first + 1; i < end; i++)
         if (!isBlankLine(lines[i]) && readLineDamaged(lines[i], (int)i + 1, st)) markDamaged((int)i + 1, lines[i], st);

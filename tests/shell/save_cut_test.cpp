@@ -136,10 +136,10 @@ TEST_F(SaveOnDisk, AGameLoadedToBeShownWritesNothingBesideTheSave) {
     }
 }
 
-// A copy cut within its first line, a line end, then a whole save: the piece of the magic word
-// from its first letter, one to eight letters of it, gives way to the whole save after it, told
-// and copied. Anything else before a save, or a cut copy with no whole one after it, is a
-// foreign file: a new game begins, and the file is kept.
+// A copy cut within its first line, then a whole save, on the next line or run straight into the
+// piece: the piece of the magic word from its first letter, one to eight letters of it, gives way
+// to the whole save after it, told and copied. Anything else before a save, or a cut copy with no
+// whole one after it, is a foreign file: a new game begins, and the file is kept.
 TEST_F(SaveOnDisk, ACopyCutWithinItsFirstLineGivesWayToAWholeOneAfterIt) {
     const std::string wholeSave = withPlainLines("umbravale 1\ntutorial 4\nend\n");
     const std::string cutSave = "umbravale 1\ntutorial 5\n";
@@ -160,6 +160,15 @@ TEST_F(SaveOnDisk, ACopyCutWithinItsFirstLineGivesWayToAWholeOneAfterIt) {
         {"umbrx\n", 0},
         {"save\n", 0},
         {"u\nskills 1\n", 0},  // a line between: not a copy cut in its first line
+        // The piece run straight into the whole save's magic line, with no line end between.
+        {"u", 1},
+        {"umb", 1},
+        {"umbraval", 1},
+        {"umb" + cutSave, 3},  // and the copy it runs into cut too
+        {"U", 0},
+        {"umbrx", 0},
+        {"mbravale", 0},
+        {"save", 0},
     };
     // clang-format on
     for (const Row& r : rows) {
@@ -184,8 +193,11 @@ TEST_F(SaveOnDisk, ACopyCutWithinItsFirstLineGivesWayToAWholeOneAfterIt) {
         EXPECT_EQ(readFile(bak()), bytes);
     }
 
-    // The piece with only a cut copy after it holds no whole save.
-    startWith("umbr\n" + cutSave);
-    EXPECT_FALSE(loadGame());
-    EXPECT_EQ(readFile(bak()), "umbr\n" + cutSave);
+    // The piece with only a cut copy after it holds no whole save, on the next line or on its own.
+    for (const std::string& bytes : {"umbr\n" + cutSave, "umbr" + cutSave}) {
+        SCOPED_TRACE(bytes);
+        startWith(bytes);
+        EXPECT_FALSE(loadGame());
+        EXPECT_EQ(readFile(bak()), bytes);
+    }
 }
