@@ -15,8 +15,21 @@ formatting() {
   bash "$root/scripts/format.sh" --check
 }
 
+# The test binaries run their tests in a shuffled order, each whole in one process, so a test that
+# leans on what another left behind fails; the seed is told, and UMBRAVALE_TEST_SEED=N runs that
+# order again. GoogleTest reads the two settings from the environment.
+seed=${UMBRAVALE_TEST_SEED:-$(((RANDOM << 15 | RANDOM) % 99999 + 1))}
+export GTEST_SHUFFLE=1 GTEST_RANDOM_SEED=$seed
+echo "test.sh: the tests run in a shuffled order, seed $seed (UMBRAVALE_TEST_SEED=$seed runs that order again)"
+
+# The headless binary whole, in one process; then ctest's other headless tests (the scripts, the
+# layers' walls, the owners' checks) side by side.
 headless() {
-  cd "$root/build" && ctest --output-on-failure -j"$(nproc)" -L headless
+  cd "$root/build" || return 1
+  local rc=0
+  ./umbravale_tests --gtest_brief=1 || rc=1
+  ctest --output-on-failure -j"$(nproc)" -L script || rc=1
+  return $rc
 }
 
 window() {
