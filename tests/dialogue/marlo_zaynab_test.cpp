@@ -171,6 +171,53 @@ TEST_F(LongHaul, MarloGivesASpareWhenTheLegsGoodsAreBanked) {
     }
 }
 
+// While the bag holds the leg's goods Marlo gives no spare, whether or not another copy lies in the
+// bank: on the crate's and the spices' legs he only keeps his store, on the wine's he takes the
+// wine for his pay. Before that the bag holds the one the player carried.
+TEST_F(LongHaul, MarloGivesNoSpareWhileTheBagHoldsTheLegsGoods) {
+    int marlo = place(NPC_MARLO);
+    const std::vector<std::string> store = {"Marlo's General Store! Food, potions, armour, all priced to move!",
+                                            "I don't judge customers. Fangs, horns, tails. Gold is gold."};
+    const std::vector<std::string> handIn = {
+        "One cask of Corvina's wine. Unopened. Mostly.",
+        "Ohhh, the Nox vintage! Do you know what this sells for in Grimrock? Neither do I, nobody's ever had any!",
+        "Here's your cut. A merchant always pays. Eventually. Today, as it happens."};
+    const struct {
+        int stage;
+        const char* item;
+        const std::vector<std::string>& lines;
+        int stageAfter, heldAfter;  // once every line is read
+    } legs[] = {
+        {QHAUL_CARRYING_CRATE, "Marlo's crate", store, QHAUL_CARRYING_CRATE, 1},
+        {QHAUL_CARRYING_SPICES, "Khabeebi spices", store, QHAUL_CARRYING_SPICES, 1},
+        {QHAUL_CARRYING_WINE, "Corvina's wine", handIn, QHAUL_DONE, 0},
+    };
+    for (const auto& leg : legs) {
+        for (bool alsoBanked : {false, true}) {
+            SCOPED_TRACE(std::string(leg.item) + (alsoBanked ? ", another in the bank" : ""));
+            resetPossessions();
+            quests.qHaul = leg.stage;
+            quietLoot = true;
+            if (alsoBanked) {
+                giveMiscNamed(leg.item);
+                ASSERT_TRUE(deposit(0));
+            }
+            giveMiscNamed(leg.item);
+            quietLoot = false;
+            chat.clear();
+
+            startTalk(marlo);
+            EXPECT_EQ(lineTexts(), leg.lines);
+            EXPECT_EQ(countMisc(leg.item), 1);
+            readLines();
+            EXPECT_EQ(countMisc(leg.item), leg.heldAfter);
+            EXPECT_EQ(quests.qHaul, leg.stageAfter);
+            EXPECT_FALSE(chatHas("Loot! You pocket: " + std::string(leg.item) + "."));
+            dlg = Dialog{};
+        }
+    }
+}
+
 TEST_F(LongHaul, MarloReplacesOnlyTheCurrentLegsGoods) {
     int marlo = place(NPC_MARLO), zaynab = place(NPC_ZAYNAB);
     const char* spare = "You LOST it? Marlo keeps spares of everything. Here. That's coming out of your reward.";

@@ -290,6 +290,34 @@ TEST_F(DamagedSaves, EveryLineComesBackOrIsReportedAndCopiedFirst) {
          [] { EXPECT_FLOAT_EQ(incPts, 1.0f); },
          {"Line 2 of the save was damaged (\"skills 0 0 0 1154 0 0 0...\"); all that could be read of it was loaded, "
           "and your incantation points were lowered to 1, the loaded skills' Incantations level."}},
+        // The same for an experience below 0, which is fitted to none: the level it leaves is not the
+        // one saved.
+        {"a Hitpoints experience below 0",
+         whole("umbravale 1\nskills 0 0 0 -5 0 0 0 0 0 0 0 0 0 0 0\nplayer 30 12 35 50 60 70 100\nend\n"),
+         [] {
+             EXPECT_EQ(skXp[SKILL_HITPOINTS], 0);
+             EXPECT_EQ(P.hp, 1);
+         },
+         {"Line 2 of the save was damaged (\"skills 0 0 0 -5 0 0 0 0...\"); all that could be read of it was loaded, "
+          "and your hit points were lowered to 1, the loaded skills' Hitpoints level."}},
+        {"an Incantations experience below 0",
+         whole("umbravale 1\nskills 0 0 0 1154 0 0 0 0 0 0 0 0 0 0 -4042\nincant 13\nend\n"),
+         [] {
+             EXPECT_EQ(skXp[SKILL_INCANTATIONS], 0);
+             EXPECT_FLOAT_EQ(incPts, 1.0f);
+         },
+         {"Line 2 of the save was damaged (\"skills 0 0 0 1154 0 0 0...\"); all that could be read of it was loaded, "
+          "and your incantation points were lowered to 1, the loaded skills' Incantations level."}},
+        {"the smallest int in both experiences",
+         whole("umbravale 1\nskills 0 0 0 -2147483648 0 0 0 0 0 0 0 0 0 0 -2147483648\nplayer 30 12 35 50 60 70 "
+               "100\nincant 13\nend\n"),
+         [] {
+             EXPECT_EQ(P.hp, 1);
+             EXPECT_FLOAT_EQ(incPts, 1.0f);
+         },
+         {"Line 2 of the save was damaged (\"skills 0 0 0 -2147483648...\"); all that could be read of it was "
+          "loaded, and your hit points were lowered to 1, the loaded skills' Hitpoints level, and your incantation "
+          "points to 1, the loaded skills' Incantations level."}},
         // Another skill lost: the Hitpoints level is as saved, and the hit points past it are the
         // player line's own damage.
         {"a letter in another skill under too many hit points",

@@ -31,13 +31,20 @@ inline std::vector<ShownReward> everyRewardShown() {
 }
 
 // A pop-up as recorded: its box, the texts that do not lie whole inside the box's 4-pixel border
-// or that overlap the text above them (measured with textWidth, as the game measures them), and
-// its reward rows joined again by single blanks.
+// or that overlap the text above them, the reward rows that break what the pop-up promises of them
+// (each row at most 384 pixels wide, at least 4 pixels clear of the border, 16 pixels below the row
+// above), all measured with textWidth, as the game measures them, and its reward rows joined again
+// by single blanks.
 struct DrawnPopup {
     Rectangle box = {0, 0, 0, 0};
     std::vector<std::string> faults;
     std::string reward;
+    std::vector<Rectangle> rewardRows;  // where each reward row stands, as wide as textWidth measures it
 };
+
+constexpr int POPUP_BORDER = 4, REWARD_WRAP = 384, REWARD_CLEAR = 4, REWARD_ROW_STEP = 16;
+
+inline bool isRewardInk(Color c) { return c.r == 40 && c.g == 30 && c.b == 20; }
 
 inline DrawnPopup drawnPopup(const Draw2dRecord& rec) {
     DrawnPopup p;
@@ -47,13 +54,20 @@ inline DrawnPopup drawnPopup(const Draw2dRecord& rec) {
         if (c.kind != D2_TEXT) continue;
         const char* text = rec.texts.c_str() + c.text;
         int x = c.i[0], y = c.i[1], size = c.i[2], w = textWidth(text, size);
-        if (x < p.box.x + 4 || x + w > p.box.x + p.box.width - 4 || y < p.box.y + 4 ||
-            y + size > p.box.y + p.box.height - 4)
+        if (x < p.box.x + POPUP_BORDER || x + w > p.box.x + p.box.width - POPUP_BORDER || y < p.box.y + POPUP_BORDER ||
+            y + size > p.box.y + p.box.height - POPUP_BORDER)
             p.faults.push_back(std::string("outside the box: \"") + text + "\"");
         if (y < lastBottom) p.faults.push_back(std::string("over the text above: \"") + text + "\"");
         lastBottom = y + size;
-        if (c.col.r == 40 && c.col.g == 30 && c.col.b == 20)
-            p.reward += (p.reward.empty() ? "" : " ") + std::string(text);
+        if (!isRewardInk(c.col)) continue;
+        const int clear = POPUP_BORDER + REWARD_CLEAR;
+        if (w > REWARD_WRAP) p.faults.push_back("a reward row " + std::to_string(w) + " pixels wide: \"" + text + "\"");
+        if (x < p.box.x + clear || x + w > p.box.x + p.box.width - clear)
+            p.faults.push_back(std::string("a reward row less than 4 pixels clear of the border: \"") + text + "\"");
+        if (!p.rewardRows.empty() && y != p.rewardRows.back().y + REWARD_ROW_STEP)
+            p.faults.push_back(std::string("a reward row not 16 pixels below the row above: \"") + text + "\"");
+        p.rewardRows.push_back({(float)x, (float)y, (float)w, (float)size});
+        p.reward += (p.reward.empty() ? "" : " ") + std::string(text);
     }
     if (boxes != 1) p.faults.push_back("boxes filled: " + std::to_string(boxes));
     return p;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <iostream>
 #include <sstream>
@@ -803,12 +804,44 @@ TEST_F(UiGallery, QuestPopupAndMarkers) {
     UnloadImage(img);
 }
 
-// Every reward the hand-ins give, measured in the game's own font, shows whole inside the pop-up;
-// the widest is pictured, its rows inside the box and nothing of it beside the box.
+namespace {
+
+// The reward's ink in the pop-up alone, drawn over the plain background with the game's own font
+// and read back: for each pixel row of the box, the leftmost and the rightmost of its pixels (-1
+// where the row has none).
+struct InkRow {
+    int left = -1, right = -1;
+};
+std::vector<InkRow> rewardInk(RenderTexture2D& rt, Rectangle box) {
+    BeginTextureMode(rt);
+    ClearBackground({40, 60, 45, 255});
+    drawQuestPopup(PX);
+    EndTextureMode();
+    Image img = LoadImageFromTexture(rt.texture);
+    ImageFlipVertical(&img);
+    std::vector<InkRow> ink((size_t)box.height);
+    for (int y = 0; y < (int)box.height; y++)
+        for (int x = (int)box.x; x < (int)(box.x + box.width); x++) {
+            if (!near(GetImageColor(img, x, (int)box.y + y), {40, 30, 20, 255}, 10)) continue;
+            if (ink[y].left < 0) ink[y].left = x;
+            ink[y].right = x;
+        }
+    UnloadImage(img);
+    return ink;
+}
+
+}  // namespace
+
+// Every reward the hand-ins give, measured in the game's own font, shows whole inside the pop-up:
+// each row at most the 384 pixels the reward wraps within, 4 pixels clear of the border and 16
+// below the row above, as recorded and as drawn, its ink within its own row and clear of the
+// border. Two rewards (385 and 392 pixels on one row) must wrap for that. The widest is pictured,
+// its rows inside the box and nothing of it beside the box.
 TEST_F(UiGallery, EveryRewardWholeInsideThePopup) {
     std::vector<ShownReward> rewards = everyRewardShown();
     ASSERT_EQ(rewards.size(), 21u);
     const ShownReward* widest = &rewards[0];
+    int justPastTheWrap = 0;  // as wide on one row as the box inside its border holds, but past the wrap
     for (const ShownReward& r : rewards) {
         SCOPED_TRACE(r.text);
         qPopup = {r.title, r.text, 6.0f};
@@ -819,8 +852,38 @@ TEST_F(UiGallery, EveryRewardWholeInsideThePopup) {
         DrawnPopup p = drawnPopup(rec);
         EXPECT_EQ(p.faults, std::vector<std::string>{});
         EXPECT_EQ(p.reward, "Reward: " + r.text);
+        int oneRow = MeasureText(("Reward: " + r.text).c_str(), 14);
+        justPastTheWrap += oneRow > REWARD_WRAP && oneRow <= 400 - 2 * POPUP_BORDER;
         if (MeasureText(r.text.c_str(), 14) > MeasureText(widest->text.c_str(), 14)) widest = &r;
+
+        // As drawn: every pixel row of ink lies in the place of one reward row, the first where it
+        // was recorded and each next 16 pixels below it, as high as its text (so that two rows never
+        // touch); every row has ink, and the ink's leftmost and rightmost pixels are at least 4
+        // pixels clear of the border.
+        ASSERT_FALSE(p.rewardRows.empty());
+        std::vector<InkRow> ink = rewardInk(rt, p.box);
+        std::vector<bool> inked(p.rewardRows.size());
+        std::vector<int> outsideRows;
+        int left = INT_MAX, right = INT_MIN;
+        for (int y = 0; y < (int)ink.size(); y++) {
+            if (ink[y].left < 0) continue;
+            int at = (int)p.box.y + y, below = at - (int)p.rewardRows[0].y;
+            int row =
+                below >= 0 && below % REWARD_ROW_STEP < (int)p.rewardRows[0].height ? below / REWARD_ROW_STEP : -1;
+            if (row >= (int)p.rewardRows.size()) row = -1;
+            if (row < 0) outsideRows.push_back(at);
+            else inked[row] = true;
+            left = std::min(left, ink[y].left);
+            right = std::max(right, ink[y].right);
+        }
+        EXPECT_EQ(outsideRows, std::vector<int>{}) << "the pixel rows of reward ink outside its rows";
+        EXPECT_EQ(inked, std::vector<bool>(p.rewardRows.size(), true));
+        EXPECT_GE(left - (p.box.x + POPUP_BORDER), REWARD_CLEAR) << "the ink's clearance of the left border";
+        EXPECT_GE(p.box.x + p.box.width - POPUP_BORDER - 1 - right, REWARD_CLEAR)
+            << "the ink's clearance of the right border";
     }
+    EXPECT_GT(justPastTheWrap, 0) << "no reward is just past the wrap: the test shows nothing";
+
     ShownReward shown = *widest;
     SetUp();  // the game the other pictures show, without the hand-ins' gains
     qPopup = {shown.title, shown.text, 6.0f};
