@@ -7,7 +7,8 @@
 // The GL library speaks to the display without Xlib too, and while a window is being made a
 // reply it waits for from a server that has gone can crash it before Xlib hears of the loss. The
 // guard round the window's making ends such a crash with the status fixed beforehand; it knows
-// the display's connection by the address of its server, since it may not ask Xlib (nor could
+// the display's connection as a socket the window's making opened (none of those open when the
+// guard began) whose other end is the display's server, since it may not ask Xlib (nor could
 // before the connection is made), and only reads and writes what a signal handler may.
 #include "shell/display_lost.h"
 
@@ -18,6 +19,7 @@
 #if defined(__unix__) && !defined(__APPLE__)
 #include <X11/Xlib.h>
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -58,6 +60,8 @@ int guardStatus = 1;
 char guardMessage[512];
 size_t guardLength = 0;
 int guardFds = 0;  // the file numbers looked at for the display's connection
+constexpr int MOST_FDS = 4096;
+bool openBefore[MOST_FDS];  // the file numbers open when the guard began: not the window's making's
 struct sigaction beforeGuard;
 
 // The address of the display's server, read from DISPLAY as the X library reads it, before the
@@ -98,7 +102,9 @@ DisplayServer serverNamed(const char* display) {
     return s;
 }
 
-// Whether a socket whose other end has the address peer is a connection to the display's server.
+// Whether a socket whose other end has the address peer is a connection to the display's server:
+// its local socket by the whole name, or its TCP port (on the host the X library has just
+// connected to, the socket being one the window's making opened).
 bool toTheDisplay(const sockaddr_storage& peer, socklen_t length) {
     if (peer.ss_family == AF_INET) return ntohs(reinterpret_cast<const sockaddr_in&>(peer).sin_port) == server.port;
     if (peer.ss_family == AF_INET6) return ntohs(reinterpret_cast<const sockaddr_in6&>(peer).sin6_port) == server.port;
@@ -114,10 +120,11 @@ bool toTheDisplay(const sockaddr_storage& peer, socklen_t length) {
     return size > 0 && size == server.pathLength && std::memcmp(name, server.path, size) == 0;
 }
 
-// Whether the display's connection has been closed by its server. Only the connection to the
-// display's server counts: another socket or pipe of the program's whose other end has closed
-// (a standard input a launcher left) is not the display; before the connection is made there is
-// none. Only calls a signal handler may make.
+// Whether the display's connection, the one the window's making opened, has been closed by its
+// server. Only that connection counts: another socket or pipe of the program's whose other end
+// has closed (a standard input a launcher left, another connection to the display's server or to
+// its port on another host) was open before the window's making and is not it; before the
+// connection is made there is none. Only calls a signal handler may make.
 bool displayClosed() {
 #ifdef POLLRDHUP
     const short closed = POLLHUP | POLLRDHUP;
@@ -125,6 +132,7 @@ bool displayClosed() {
     const short closed = POLLHUP;
 #endif
     for (int fd = 0; fd < guardFds; fd++) {
+        if (openBefore[fd]) continue;
         sockaddr_storage peer;
         socklen_t length = sizeof peer;
         if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) != 0 || !toTheDisplay(peer, length)) continue;
@@ -156,12 +164,13 @@ void setWindowMakingEnd(int status, const char* message) {
     if (guardLength >= sizeof guardMessage) guardLength = sizeof guardMessage - 1;
     std::memcpy(guardMessage, message, guardLength);
     long open = sysconf(_SC_OPEN_MAX);
-    guardFds = open > 0 && open < 4096 ? (int)open : 4096;
+    guardFds = open > 0 && open < MOST_FDS ? (int)open : MOST_FDS;
 }
 
 void guardWindowMaking() {
     if (guarding || guardFds == 0) return;  // no end set yet: nothing is guarded
     server = serverNamed(std::getenv("DISPLAY"));
+    for (int fd = 0; fd < guardFds; fd++) openBefore[fd] = fcntl(fd, F_GETFD) != -1;
     struct sigaction crash = {};
     crash.sa_sigaction = onCrash;
     crash.sa_flags = SA_SIGINFO;

@@ -12,11 +12,13 @@ void watchDisplay(int (*lost)());
 // While a window is being made the system's GL library may crash (SIGSEGV) on a display whose
 // server ended in the middle of it, before the window library hears of the loss. From
 // setWindowMakingEnd on, between guardWindowMaking and endWindowMakingGuard (set round the making
-// of each window), such a crash, at a moment when the display's connection (to the server DISPLAY
-// names) has been closed by its server, ends the program at once with status, after writing
-// message (may be empty) on the standard error output; it writes nothing else and runs nothing of
-// the program, so it is only for a time when nothing is loaded. Any other crash stays the crash it
-// is, and a SIGSEGV sent from outside stays that signal.
+// of each window), such a crash, at a moment when the connection the window's making opened to
+// the display (to the server DISPLAY names) has been closed by its server, ends the program at
+// once with status, after writing message (may be empty) on the standard error output; it writes
+// nothing else and runs nothing of the program, so it is only for a time when nothing is loaded.
+// Any other crash stays the crash it is, also when a connection of the program's made before
+// (another one to the display's server among them) has been closed, and a SIGSEGV sent from
+// outside stays that signal.
 void setWindowMakingEnd(int status, const char* message);
 void guardWindowMaking();
 void endWindowMakingGuard();

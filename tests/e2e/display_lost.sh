@@ -13,8 +13,10 @@
 #   the refusal's window is made: the refused game ends with 1 all the same.
 # A crash is not taken for the display's end when it is not: a crash while the window is made on a
 # display that is there stays a crash, whatever has lost its other end on the game's standard
-# input, and so does a crash once the window is made, in play or while a refusal shows, also with
-# the display gone. Each display is one of the script's own (Xvfb), so that it can be ended.
+# input (a socket or a pipe, a TCP connection to the display's port on another host, a second
+# connection to the display's own server that the server closed), and so does a crash once the
+# window is made, in play or while a refusal shows, also with the display gone. Each display is
+# one of the script's own (Xvfb), so that it can be ended.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
@@ -73,20 +75,42 @@ whole_save || fail "the display ended at write 400, in play: no whole save"
 ulimit -c 0
 
 # A crash at the second reply the GL library waits for, the display there, with standard input a
-# socket whose other end has closed (a launcher that passed it and went away) or a pipe whose
-# writer has closed: the game is killed by SIGSEGV, and says nothing of the display.
+# socket whose other end has closed (a launcher that passed it and went away), a pipe whose
+# writer has closed, a TCP connection to the display's port (6000 and its number) on another
+# loopback host, closed by that end, or a second connection to the display's own server, closed by
+# the server (its first byte names no byte order): none of them is the connection the window's
+# making opens to the display, and the game is killed by SIGSEGV and says nothing of the display.
 hung_up_input='import os, socket, sys
+number = int(os.environ["DISPLAY"].lstrip(":"))
 if sys.argv[1] == "socket":
     ours, theirs = socket.socketpair()
     theirs.close()
     os.dup2(ours.fileno(), 0)
-else:
+elif sys.argv[1] == "pipe":
     reader, writer = os.pipe()
     os.close(writer)
     os.dup2(reader, 0)
+else:
+    if sys.argv[1] == "tcp-connection-to-127.0.0.2":
+        server = socket.socket()
+        server.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)  # a run before left its port waiting
+        server.bind(("127.0.0.2", 6000 + number))
+        server.listen(1)
+        ours = socket.create_connection(("127.0.0.2", 6000 + number))
+        theirs, _ = server.accept()
+        theirs.close()
+        server.close()
+    else:
+        ours = socket.socket(socket.AF_UNIX)
+        ours.connect("/tmp/.X11-unix/X%d" % number)
+        ours.sendall(b"?" + bytes(11))
+    ours.settimeout(60)
+    if ours.recv(1) != b"":
+        sys.exit("the other end did not close the connection")
+    os.dup2(ours.fileno(), 0)
 os.execvp(sys.argv[2], sys.argv[2:])'
-for input in socket pipe; do
-  for mode in play --splash; do
+for input in socket pipe tcp-connection-to-127.0.0.2 second-display-connection; do
+  for mode in play --splash --mapdump; do
     own_display
     python3 -c "$hung_up_input" "$input" env LD_PRELOAD="$hooks" UMB_CRASH_AT_GL_REPLY=2 ./umbravale "$mode" \
       > out.log 2> err.log &

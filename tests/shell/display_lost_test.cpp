@@ -2,10 +2,12 @@
 // ends the program with its status, and a close that finds the connection gone again ends it
 // at once with 1, without running the close a second time; a write to a display that has gone
 // fails instead of ending the program. While the window is made, a crash at a moment the
-// display's server has closed the display's connection ends the program with the status fixed
-// for it and its message alone; with that connection open or not made yet (whatever else of the
-// program's has lost its other end), after the window's making, or for a SIGSEGV sent from
-// outside, a crash stays a crash. Each case ends a child process.
+// display's server has closed the connection the window's making opened to it ends the program
+// with the status fixed for it and its message alone, whatever form DISPLAY has; with that
+// connection open or not made yet (whatever else of the program's has lost its other end: its
+// standard input, another connection to the display's server from before, or a connection to a
+// socket or port that is not the display's), after the window's making, or for a SIGSEGV sent
+// from outside, a crash stays a crash. Each case ends a child process.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -22,14 +24,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -68,74 +72,191 @@ int connection(bool serverGone) {
     return ends[0];
 }
 
-// The display's server, as each kind of DISPLAY names it: a number (served on the local socket
-// under /tmp/.X11-unix, here its abstract name, as the X library tries first), the path of the
-// server's socket, or a host and a number (on TCP).
-enum class Served { NUMBER, PATH, HOST };
-const char* servedName(Served kind) {
-    return kind == Served::NUMBER ? "DISPLAY=:number" : kind == Served::PATH ? "DISPLAY=path" : "DISPLAY=host:number";
+// An address of a local socket (an abstract name when it begins with '\0', else a path) or of a
+// TCP port on a host named by its number (IPv4 or IPv6).
+struct Address {
+    sockaddr_storage at = {};
+    socklen_t length = 0;
+};
+Address localAddress(const std::string& name) {
+    Address a;
+    auto& un = reinterpret_cast<sockaddr_un&>(a.at);
+    un.sun_family = AF_UNIX;
+    std::memcpy(un.sun_path, name.data(), std::min(name.size(), sizeof un.sun_path));
+    a.length = (socklen_t)(offsetof(sockaddr_un, sun_path) + std::min(name.size(), sizeof un.sun_path));
+    return a;
+}
+Address tcpAddress(const char* host, int port) {
+    Address a;
+    auto& in = reinterpret_cast<sockaddr_in&>(a.at);
+    auto& in6 = reinterpret_cast<sockaddr_in6&>(a.at);
+    if (inet_pton(AF_INET, host, &in.sin_addr) == 1) {
+        in.sin_family = AF_INET;
+        in.sin_port = htons((uint16_t)port);
+        a.length = sizeof in;
+    } else if (inet_pton(AF_INET6, host, &in6.sin6_addr) == 1) {
+        in6.sin6_family = AF_INET6;
+        in6.sin6_port = htons((uint16_t)port);
+        a.length = sizeof in6;
+    }
+    return a;
 }
 
-// A display's server of the kind, named in DISPLAY, with the program's connection to it made as
-// the window library makes it; serverEnds closes the server's end. Only in a child: it ends the
-// process with 99 when no server can be stood up.
+// A server listening at the address; -1 when none can be stood up there.
+int listenAt(const Address& a) {
+    int listening = socket(a.at.ss_family, SOCK_STREAM, 0);
+    if (listening >= 0 && bind(listening, reinterpret_cast<const sockaddr*>(&a.at), a.length) == 0 &&
+        listen(listening, 4) == 0)
+        return listening;
+    if (listening >= 0) close(listening);
+    return -1;
+}
+
+// A connection of the program's to the listening server: the program's end, and the server's in
+// theirs. Only in a child: it ends the process with 99 when the connection cannot be made.
+int connectTo(int listening, int& theirs) {
+    Address a;
+    a.length = sizeof a.at;
+    getsockname(listening, reinterpret_cast<sockaddr*>(&a.at), &a.length);
+    int ours = socket(a.at.ss_family, SOCK_STREAM, 0);
+    if (connect(ours, reinterpret_cast<const sockaddr*>(&a.at), a.length) != 0) _exit(99);
+    theirs = accept(listening, nullptr, nullptr);
+    return ours;
+}
+
+// The server closes its end, and the program's end then holds the hang-up.
+void hangUp(int ours, int theirs) {
+    close(theirs);
+    pollfd p = {ours, POLLRDHUP, 0};
+    if (poll(&p, 1, 5000) != 1) _exit(99);
+}
+
+// A connection of the program's to a server at the address (of its own, taken away again), which
+// the server has closed. Only in a child: it ends the process with 99 when there can be none.
+int closedConnection(const Address& a) {
+    int listening = listenAt(a);
+    if (listening < 0) _exit(99);
+    int theirs = -1;
+    int ours = connectTo(listening, theirs);
+    close(listening);
+    const auto& un = reinterpret_cast<const sockaddr_un&>(a.at);
+    if (a.at.ss_family == AF_UNIX && un.sun_path[0] != '\0') unlink(un.sun_path);
+    hangUp(ours, theirs);
+    return ours;
+}
+
+// Whether a server can be stood up on the IPv6 loopback (a machine may have no IPv6).
+bool hasIpv6Loopback() {
+    int listening = listenAt(tcpAddress("::1", 0));
+    if (listening < 0) return false;
+    close(listening);
+    return true;
+}
+
+// How DISPLAY reaches the display's server: by a number, on its local socket under
+// /tmp/.X11-unix (here its abstract name, as the X library tries first); by the path of the
+// server's socket; or by a host and a number, on TCP over IPv4 or IPv6 (a named host here on
+// 127.0.0.1).
+enum class Reached { NUMBERED_SOCKET, SOCKET_PATH, TCP4, TCP6 };
+struct Form {
+    const char* display;  // DISPLAY, N standing for the display's number and PATH for the socket's path
+    Reached reached;
+    const char* socketFile = "X0";  // the name of a socket path's file in its folder
+};
+// clang-format off
+const Form FORMS[] = {
+    {":N",              Reached::NUMBERED_SOCKET},
+    {":N.0",            Reached::NUMBERED_SOCKET},
+    {"unix:N",          Reached::NUMBERED_SOCKET},
+    {"localhost:N",     Reached::TCP4},
+    {"127.0.0.1:N",     Reached::TCP4},
+    {"tcp/localhost:N", Reached::TCP4},
+    {"::1:N",           Reached::TCP6},
+    {"PATH",            Reached::SOCKET_PATH},
+    {"PATH.0",          Reached::SOCKET_PATH},          // the path and the screen's number
+    {"PATH",            Reached::SOCKET_PATH, "X0.0"},  // a socket whose own name ends as a screen's number does
+};
+// clang-format on
+const Form& formNamed(const char* display) {
+    for (const Form& form : FORMS)
+        if (std::strcmp(form.display, display) == 0) return form;
+    std::abort();
+}
+
+// A display's server of the form, named in DISPLAY: connections to it are made as the window
+// library makes one. Only in a child: it ends the process with 99 when no server can be stood up.
 class TestDisplay {
 public:
-    explicit TestDisplay(Served kind) {
-        for (int n = 3000 + getpid() % 2000, tries = 0; connection < 0 && tries < 100; n++, tries++) serve(kind, n);
-        if (connection < 0) _exit(99);
+    explicit TestDisplay(const Form& form) : form(form) {
+        for (int n = 3000 + getpid() % 2000, tries = 0; listening < 0 && tries < 100; n++, tries++) serve(n);
+        if (listening < 0) _exit(99);
     }
 
-    // The server ends, and the program's end of the connection then holds the hang-up.
-    void serverEnds() {
-        close(server);
-        pollfd p = {connection, POLLRDHUP, 0};
-        if (poll(&p, 1, 5000) != 1) _exit(99);
+    // A connection of the program's to the server, made before the window's making (as another part
+    // of the program may hold one).
+    int connectBefore() {
+        int theirs = -1;
+        int ours = connectTo(listening, theirs);
+        links.push_back({ours, theirs});
+        return ours;
     }
+
+    // The connection the window's making makes, its last to the server; the socket's file is taken
+    // away then (the connection keeps the address it was made to).
+    void connect() {
+        connectBefore();
+        if (!folder.empty()) {
+            unlink(socketName().c_str());
+            rmdir(folder.c_str());
+        }
+    }
+
+    // The server closes the connection.
+    void closes(int ours) {
+        for (auto& [mine, theirs] : links)
+            if (mine == ours && theirs >= 0) hangUp(mine, std::exchange(theirs, -1));
+    }
+
+    // The server ends: it closes every connection.
+    void ends() {
+        close(listening);
+        for (auto& [ours, theirs] : links)
+            if (theirs >= 0) hangUp(ours, std::exchange(theirs, -1));
+    }
+
+    int number = 0;  // the display's
+    // The server's local socket: its abstract name ('\0' first) or its path.
+    std::string socketName() const {
+        if (form.reached == Reached::NUMBERED_SOCKET)
+            return std::string(1, '\0') + "/tmp/.X11-unix/X" + std::to_string(number);
+        return folder + "/" + form.socketFile;
+    }
+    // The server's TCP host.
+    const char* host() const { return form.reached == Reached::TCP6 ? "::1" : "127.0.0.1"; }
 
 private:
-    int server = -1, connection = -1;
+    const Form& form;
+    int listening = -1;
+    std::vector<std::pair<int, int>> links;  // each connection's ends, the program's and the server's
+    std::string folder;
 
-    void serve(Served kind, int number) {
-        sockaddr_storage address = {};
-        socklen_t length = 0;
-        std::string display = kind == Served::HOST ? "localhost:" : ":";
-        display += std::to_string(number) + ".0";
-        char folder[] = "/tmp/umbravale_display.XXXXXX";
-        if (kind == Served::HOST) {
-            auto& in = reinterpret_cast<sockaddr_in&>(address);
-            in.sin_family = AF_INET;
-            in.sin_port = htons((uint16_t)(6000 + number));
-            in.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            length = sizeof in;
+    void serve(int n) {
+        number = n;
+        std::string display = form.display;
+        size_t at = display.find('N');
+        if (at != std::string::npos) display.replace(at, 1, std::to_string(n));
+        if (form.reached == Reached::SOCKET_PATH) {
+            char made[] = "/tmp/umbravale_display.XXXXXX";
+            if (!mkdtemp(made)) _exit(99);
+            folder = made;
+            display.replace(display.find("PATH"), 4, socketName());
+            listening = listenAt(localAddress(socketName()));
+        } else if (form.reached == Reached::NUMBERED_SOCKET) {
+            listening = listenAt(localAddress(socketName()));
         } else {
-            auto& un = reinterpret_cast<sockaddr_un&>(address);
-            un.sun_family = AF_UNIX;
-            std::string name = "/tmp/.X11-unix/X" + std::to_string(number);
-            if (kind == Served::PATH) {
-                if (!mkdtemp(folder)) _exit(99);
-                name = display = std::string(folder) + "/X0";
-            }
-            std::memcpy(un.sun_path + (kind == Served::NUMBER), name.data(), name.size());
-            length = (socklen_t)(offsetof(sockaddr_un, sun_path) + (kind == Served::NUMBER) + name.size());
+            listening = listenAt(tcpAddress(host(), 6000 + n));
         }
-        int listening = socket(address.ss_family, SOCK_STREAM, 0);
-        const auto* at = reinterpret_cast<const sockaddr*>(&address);
-        if (bind(listening, at, length) == 0 && listen(listening, 1) == 0) {
-            int ours = socket(address.ss_family, SOCK_STREAM, 0);
-            if (connect(ours, at, length) == 0) {
-                connection = ours;
-                server = accept(listening, nullptr, nullptr);
-                setenv("DISPLAY", display.c_str(), 1);
-            } else {
-                close(ours);
-            }
-        }
-        close(listening);
-        if (kind == Served::PATH) {  // the connection keeps the address it was made to
-            unlink(reinterpret_cast<sockaddr_un&>(address).sun_path);
-            rmdir(folder);
-        }
+        if (listening >= 0) setenv("DISPLAY", display.c_str(), 1);
     }
 };
 
@@ -211,53 +332,132 @@ TEST(DisplayLost, AWriteToADisplayThatHasGoneFails) {
         testing::ExitedWithCode(7), testing::Eq(""));
 }
 
+// What DISPLAY is in a trace: the form, and the socket's own name where it is a path.
+std::string formName(const Form& form) {
+    std::string name = std::string("DISPLAY=") + form.display;
+    if (form.reached == Reached::SOCKET_PATH) name += std::string(" (the socket's file ") + form.socketFile + ")";
+    return name;
+}
+
 TEST(DisplayLost, ACrashWhileTheWindowIsMadeEndsTheProgramOnlyWhenTheDisplayHasGone) {
-    for (Served kind : {Served::NUMBER, Served::PATH, Served::HOST}) {
-        SCOPED_TRACE(servedName(kind));
-        // The server closed the display's connection: the fixed status and the message, nothing else.
+    bool ipv6 = hasIpv6Loopback();
+    for (const Form& form : FORMS) {
+        if (form.reached == Reached::TCP6 && !ipv6) continue;  // no server can be stood up there
+        SCOPED_TRACE(formName(form));
+        // The server closed the connection the window's making opened: the fixed status and the
+        // message, nothing else; also when the program held another connection to the server
+        // from before.
         for (const char* message : {"the display went away\n", ""}) {
-            SCOPED_TRACE(message);
-            EXPECT_EXIT(
-                {
-                    TestDisplay display(kind);
-                    display.serverEnds();
-                    setWindowMakingEnd(3, message);
-                    guardWindowMaking();
-                    crash();
-                },
-                testing::ExitedWithCode(3), testing::Eq(message));
+            for (bool another : {false, true}) {
+                SCOPED_TRACE(std::string(message) + (another ? " (another connection from before)" : ""));
+                EXPECT_EXIT(
+                    {
+                        TestDisplay display(form);
+                        if (another) display.connectBefore();
+                        setWindowMakingEnd(3, message);
+                        guardWindowMaking();
+                        display.connect();
+                        display.ends();
+                        crash();
+                    },
+                    testing::ExitedWithCode(3), testing::Eq(message));
+            }
         }
         // The display is there: the crash is not the display's.
         EXPECT_EXIT(
             {
-                TestDisplay display(kind);
+                TestDisplay display(form);
                 setWindowMakingEnd(3, "the display went away\n");
                 guardWindowMaking();
+                display.connect();
                 crash();
             },
             endedByTheCrash, testing::Not(testing::HasSubstr("the display went away")));
     }
 }
 
+// What of the program's has lost its other end at a crash while the window is made on a display
+// that is there: on standard input, held from before the window's making, or a connection the
+// window's making made that is not to the display's server.
+enum class Closed {
+    INPUT_SOCKET,
+    INPUT_PIPE,
+    INPUT_OTHER_HOST,
+    SECOND_CONNECTION,
+    LONGER_NAME,
+    SHORTER_NAME,
+    OTHER_PORT
+};
+// clang-format off
+const char* const CLOSED_NAMES[] = {
+    "standard input a socket whose other end has closed (a launcher that went away)",
+    "standard input a pipe whose writer has closed",
+    "standard input a TCP connection to the display's port on another host (127.0.0.2), closed by it",
+    "another connection to the display's server, from before, closed by the server",
+    "a connection the window's making made to a socket whose name begins with the display's, closed",
+    "a connection the window's making made to a socket whose name the display's begins with, closed",
+    "a connection the window's making made to another TCP port of the display's host, closed",
+};
+const struct {
+    const char* display;
+    Closed closed;
+} ELSE_CLOSED[] = {
+    {":N",          Closed::INPUT_SOCKET},
+    {":N",          Closed::INPUT_PIPE},
+    {":N",          Closed::INPUT_OTHER_HOST},
+    {"127.0.0.1:N", Closed::INPUT_OTHER_HOST},
+    {"::1:N",       Closed::INPUT_OTHER_HOST},
+    {":N",          Closed::SECOND_CONNECTION},
+    {"PATH",        Closed::SECOND_CONNECTION},
+    {"127.0.0.1:N", Closed::SECOND_CONNECTION},
+    {"::1:N",       Closed::SECOND_CONNECTION},
+    {":N",          Closed::LONGER_NAME},
+    {"PATH",        Closed::LONGER_NAME},
+    {":N",          Closed::SHORTER_NAME},
+    {"PATH",        Closed::SHORTER_NAME},
+    {"127.0.0.1:N", Closed::OTHER_PORT},
+    {"::1:N",       Closed::OTHER_PORT},
+};
+// clang-format on
+
 TEST(DisplayLost, ACrashWhileTheWindowIsMadeStaysACrashWhenOnlySomethingElseHasLostItsOtherEnd) {
-    // The display is there, or its connection is not made yet; standard input has lost its other
-    // end.
+    bool ipv6 = hasIpv6Loopback();
+    for (const auto& row : ELSE_CLOSED) {
+        const Form& form = formNamed(row.display);
+        if (form.reached == Reached::TCP6 && !ipv6) continue;  // no server can be stood up there
+        SCOPED_TRACE(formName(form) + ", " + CLOSED_NAMES[(int)row.closed]);
+        EXPECT_EXIT(
+            {
+                TestDisplay display(form);
+                if (row.closed == Closed::INPUT_SOCKET) standardInputHungUp(Input::SOCKET);
+                if (row.closed == Closed::INPUT_PIPE) standardInputHungUp(Input::PIPE);
+                if (row.closed == Closed::INPUT_OTHER_HOST)
+                    dup2(closedConnection(tcpAddress("127.0.0.2", 6000 + display.number)), STDIN_FILENO);
+                if (row.closed == Closed::SECOND_CONNECTION) display.closes(display.connectBefore());
+                setWindowMakingEnd(3, "the display went away\n");
+                guardWindowMaking();
+                std::string name = display.socketName();
+                if (row.closed == Closed::LONGER_NAME) closedConnection(localAddress(name + "1"));
+                if (row.closed == Closed::SHORTER_NAME) closedConnection(localAddress(name.substr(0, name.size() - 1)));
+                if (row.closed == Closed::OTHER_PORT) closedConnection(tcpAddress(display.host(), 0));
+                display.connect();
+                crash();
+            },
+            endedByTheCrash, testing::Not(testing::HasSubstr("the display went away")));
+    }
+    // The display's connection is not made yet; standard input has lost its other end.
     for (Input input : {Input::SOCKET, Input::PIPE}) {
-        for (bool connected : {true, false}) {
-            SCOPED_TRACE(std::string(input == Input::SOCKET ? "a socket" : "a pipe") +
-                         (connected ? " on standard input, the display there" : " on standard input, no display yet"));
-            EXPECT_EXIT(
-                {
-                    std::optional<TestDisplay> display;
-                    if (connected) display.emplace(Served::NUMBER);
-                    else setenv("DISPLAY", ":0", 1);
-                    standardInputHungUp(input);
-                    setWindowMakingEnd(3, "the display went away\n");
-                    guardWindowMaking();
-                    crash();
-                },
-                endedByTheCrash, testing::Not(testing::HasSubstr("the display went away")));
-        }
+        SCOPED_TRACE(std::string(input == Input::SOCKET ? "a socket" : "a pipe") +
+                     " on standard input, no display yet");
+        EXPECT_EXIT(
+            {
+                setenv("DISPLAY", ":0", 1);
+                standardInputHungUp(input);
+                setWindowMakingEnd(3, "the display went away\n");
+                guardWindowMaking();
+                crash();
+            },
+            endedByTheCrash, testing::Not(testing::HasSubstr("the display went away")));
     }
 }
 
@@ -267,11 +467,12 @@ TEST(DisplayLost, ACrashAfterTheWindowIsMadeOrASegfaultSentFromOutsideStaysACras
         SCOPED_TRACE(gone ? "the display gone" : "the display there");
         EXPECT_EXIT(
             {
-                TestDisplay display(Served::NUMBER);
-                if (gone) display.serverEnds();
+                TestDisplay display(formNamed(":N"));
                 setWindowMakingEnd(3, "the display went away\n");
                 guardWindowMaking();
+                display.connect();
                 endWindowMakingGuard();
+                if (gone) display.ends();
                 crash();
             },
             endedByTheCrash, testing::Not(testing::HasSubstr("the display went away")));
@@ -279,10 +480,11 @@ TEST(DisplayLost, ACrashAfterTheWindowIsMadeOrASegfaultSentFromOutsideStaysACras
         // stays that signal.
         EXPECT_EXIT(
             {
-                TestDisplay display(Served::NUMBER);
-                if (gone) display.serverEnds();
+                TestDisplay display(formNamed(":N"));
                 setWindowMakingEnd(3, "the display went away\n");
                 guardWindowMaking();
+                display.connect();
+                if (gone) display.ends();
                 kill(getpid(), SIGSEGV);
                 std::exit(4);
             },
@@ -291,9 +493,10 @@ TEST(DisplayLost, ACrashAfterTheWindowIsMadeOrASegfaultSentFromOutsideStaysACras
     // Before an end is set a window's making is not guarded.
     EXPECT_EXIT(
         {
-            TestDisplay display(Served::NUMBER);
-            display.serverEnds();
+            TestDisplay display(formNamed(":N"));
             guardWindowMaking();
+            display.connect();
+            display.ends();
             crash();
         },
         endedByTheCrash, testing::_);
