@@ -64,20 +64,22 @@ constexpr Color ARCHON_TEXT = {230, 20, 50, 255};
 constexpr Color BROODMOTHER_TEXT = {120, 200, 80, 255};
 
 // ---- the side panel, the windows and the menus ----
-constexpr Color UI_CELL = {48, 41, 32, 255};       // slots, cards and list rows
-constexpr Color UI_CELL_LINE = {25, 20, 15, 255};  // their outlines
+// clang-format off
+constexpr Color UI_CELL = {48, 41, 32, 255};        // slots, cards and list rows
+constexpr Color UI_CELL_LINE = {25, 20, 15, 255};   // their outlines
 constexpr Color UI_BUTTON = {80, 68, 52, 255};
 constexpr Color UI_BUTTON_ON = {120, 35, 30, 255};  // a button switched on or pointed at
 constexpr Color UI_TRACK = {40, 34, 26, 255};       // a scroll bar's track
 constexpr Color UI_TIP = {255, 255, 160, 255};      // the tooltip's ground
 constexpr Color UI_HINT = {200, 180, 150, 255};     // small print under a heading
-constexpr Color UI_YELLOW = {253, 249, 0,
-                             255};  // headings and levels; characters in the option menu and on the minimap
-constexpr Color UI_ORANGE = {255, 152, 31, 255};  // window titles; items in the option menu
-constexpr Color UI_CYAN = {0, 255, 255, 255};     // objects in the option menu
-constexpr Color UI_LABEL = {255, 220, 120, 255};  // tab and button labels, scroll bars
-constexpr Color UI_TEXT = {230, 210, 160, 255};   // names and stats on the panel
-constexpr Color UI_DARK_RED = {128, 0, 0, 255};   // the speaker's name in the dialogue box
+// Headings and levels; characters in the option menu and on the minimap.
+constexpr Color UI_YELLOW = {253, 249, 0, 255};
+constexpr Color UI_ORANGE = {255, 152, 31, 255};    // window titles; items in the option menu
+constexpr Color UI_CYAN = {0, 255, 255, 255};       // objects in the option menu
+constexpr Color UI_LABEL = {255, 220, 120, 255};    // tab and button labels, scroll bars
+constexpr Color UI_TEXT = {230, 210, 160, 255};     // names and stats on the panel
+constexpr Color UI_DARK_RED = {128, 0, 0, 255};     // the speaker's name in the dialogue box
+// clang-format on
 
 // ---- the interface: colours more than one of its parts draw with ----
 // A colour the interface draws in one place only, meaning nothing else, stays written there.

@@ -106,25 +106,23 @@ void specialPose(int type, int x, int z, float yaw) {
 }  // namespace
 
 std::vector<Scene> coverScenes() {
+    // clang-format off
     return {
         {"warmup", 30, [] { dayTick = 300; }, {}},
         {"cover_dragon", 24, [] { dragonScene(0.25f, 9, 2.2f); }, {}},
-        {"cover_dragon_wide",
-         20,
+        {"cover_dragon_wide", 20,
          [] {
              dragonPose(true);
              setOrbit(yawFacingPlayer(-1.0f), 0.4f, 14, 1.8f);
          },
          {}},
-        {"cover_dragon_low",
-         20,
+        {"cover_dragon_low", 20,
          [] {
              dragonPose(true);
              setOrbit(yawFacingPlayer(0.25f), 0.25f, 5.5f, 3.0f);
          },
          {}},
-        {"cover_portrait",
-         40,
+        {"cover_portrait", 40,
          [] {
              dress("Emerald jade bow", {"Inferno Dragoon cape"});
              giveArrows("Jade arrows", 200);
@@ -135,8 +133,7 @@ std::vector<Scene> coverScenes() {
              setOrbit(0.55f, 0.25f, 4.2f, 1.15f);
          },
          {}},
-        {"cover_cape_glade",
-         50,
+        {"cover_cape_glade", 50,
          [] {
              dress("Wispfire whip", {"Inferno Dragoon cape", "Rune kiteshield"});
              placePlayerFacing(57, 76, PI);
@@ -145,8 +142,7 @@ std::vector<Scene> coverScenes() {
              setOrbit(yawFacingPlayer(0.3f), 0.3f, 6.5f, 1.3f);
          },
          {}},
-        {"cover_pyrrhax",
-         45,
+        {"cover_pyrrhax", 45,
          [] {
              dress("Staff of Embers", {"Molten Lava cape", "Sanguine Codex"});
              giveEssence(500);
@@ -158,8 +154,7 @@ std::vector<Scene> coverScenes() {
              setOrbit(3.7416f, 0.33f, 11, 1.8f);
          },
          {}},
-        {"cover_castle",
-         40,
+        {"cover_castle", 40,
          [] {
              dress("Duskfang", {"Bloodmoon cape", "Kharzul spirit shield"});
              placePlayerFacing(22, 10, -PI / 2);
@@ -168,16 +163,14 @@ std::vector<Scene> coverScenes() {
              setOrbit(yawFacingPlayer(0.35f), 0.42f, 17, 1.5f);
          },
          {}},
-        {"cover_wisps",
-         40,
+        {"cover_wisps", 40,
          [] {
              placePlayerFacing(60, 73, 0.6f);
              camState.lightOverride = 0.45f;
              setOrbit(PI / 2 - P.yaw + 0.4f, 0.35f, 9, 1.0f);
          },
          {}},
-        {"cover_bazaar",
-         40,
+        {"cover_bazaar", 40,
          [] {
              dress("Desert Scimitar", {"Crimson cloak", "Rune kiteshield"});
              placePlayerFacing(145, 33, PI);
@@ -186,16 +179,14 @@ std::vector<Scene> coverScenes() {
              setOrbit(yawFacingPlayer(0.5f), 0.38f, 13, 1.2f);
          },
          {}},
-        {"cover_pyramid",
-         40,
+        {"cover_pyramid", 40,
          [] {
              placePlayerFacing(156, 21, PI);
              camState.lightOverride = 1.0f;
              setOrbit(yawFacingPlayer(0.25f), 0.3f, 15, 3.0f);
          },
          {}},
-        {"cover_pharaoh",
-         30,
+        {"cover_pharaoh", 30,
          [] {
              dress("Eclipse Edge", {"Inferno Dragoon cape", "Dragonfire kiteshield"});
              placePlayerFacing(156, 19, PI);
@@ -205,8 +196,7 @@ std::vector<Scene> coverScenes() {
              setOrbit(yawFacingPlayer(1.2f), 0.28f, 7, 1.8f);
          },
          {}},
-        {"cover_scorpion",
-         30,
+        {"cover_scorpion", 30,
          [] {
              dress("Sunfang", {"Molten Lava cape", "Obsidian kiteshield"});
              placePlayerFacing(140, 50, PI / 2);
@@ -214,8 +204,7 @@ std::vector<Scene> coverScenes() {
              setOrbit(yawFacingPlayer(1.25f), 0.3f, 6.5f, 1.0f);
          },
          {}},
-        {"cover_wexel",
-         24,
+        {"cover_wexel", 24,
          [] {
              dragonScene(0.22f, 9.5f, 3.4f);
              runner.caption.y = 0.14f;
@@ -225,4 +214,5 @@ std::vector<Scene> coverScenes() {
          },
          {}},
     };
+    // clang-format on
 }

@@ -38,10 +38,11 @@ static int recW = 0, recH = 0;  // the frame size announced to the encoder
 
 std::vector<std::string> encoderArgs(int w, int h) {
     std::string size = std::to_string(w) + "x" + std::to_string(h);
-    return {ENCODER_PROGRAM, "-y",        "-loglevel", "error", "-f",   "rawvideo", "-pix_fmt",
-            "rgba",          "-s",        size,        "-r",    "30",   "-i",       "-",
-            "-c:v",          "libx264",   "-preset",   "slow",  "-crf", "16",       "-pix_fmt",
-            "yuv420p",       TRAILER_FILE};
+    // clang-format off
+    return {ENCODER_PROGRAM, "-y", "-loglevel", "error",
+            "-f", "rawvideo", "-pix_fmt", "rgba", "-s", size, "-r", "30", "-i", "-",
+            "-c:v", "libx264", "-preset", "slow", "-crf", "16", "-pix_fmt", "yuv420p", TRAILER_FILE};
+    // clang-format on
 }
 
 std::string encoderCommand(int w, int h) {

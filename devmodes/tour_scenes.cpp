@@ -64,10 +64,10 @@ void goTo(int x, int z, float dist) {
 
 std::vector<Scene> tourScenes() {
     auto none = [] {};
+    // clang-format off
     return {
         {"start", 60, none, {}},
-        {"bow_fight",
-         70,
+        {"bow_fight", 70,
          [] {
              emptyBag();
              placePlayer(16, 9);
@@ -80,8 +80,7 @@ std::vector<Scene> tourScenes() {
          },
          {}},
         {"bow_close", 23, [] { camState.camDist = 5; }, {}},
-        {"jade_spec",
-         40,
+        {"jade_spec", 40,
          [] {
              wieldNamed("Emerald jade bow");
              giveArrows("Jade arrows", 100);
@@ -90,8 +89,7 @@ std::vector<Scene> tourScenes() {
              stageFoe(NPC_GOBLIN, 5);
          },
          {}},
-        {"spell_fight",
-         60,
+        {"spell_fight", 60,
          [] {
              wieldNamed("Staff of Embers");
              giveEssence(200);
@@ -100,8 +98,7 @@ std::vector<Scene> tourScenes() {
              stageFoe(NPC_CHICKEN, 5);
          },
          {}},
-        {"melee_fight",
-         60,
+        {"melee_fight", 60,
          [] {
              P.autocast = -1;
              wieldNamed("Crimson claws");
@@ -109,8 +106,7 @@ std::vector<Scene> tourScenes() {
              stageFoe(NPC_GOBLIN, 1);
          },
          {}},
-        {"items_tab",
-         20,
+        {"items_tab", 20,
          [] {
              P.target = -1;
              P.action = ACTION_IDLE;
@@ -118,8 +114,7 @@ std::vector<Scene> tourScenes() {
          },
          {}},
         {"gear_tab", 20, [] { ui.sideTab = TAB_GEAR; }, {}},
-        {"shop",
-         20,
+        {"shop", 20,
          [] {
              placePlayer(79, 31);
              windows.shop = true;
@@ -127,23 +122,20 @@ std::vector<Scene> tourScenes() {
              camAt(13, 0.85f);
          },
          {}},
-        {"bank",
-         20,
+        {"bank", 20,
          [] {
              windows.shop = false;
              windows.bank = true;
          },
          {}},
-        {"grimrock_night",
-         60,
+        {"grimrock_night", 60,
          [] {
              windows.bank = false;
              dayTick = 300;
              ui.sideTab = TAB_SKILLS;
          },
          {}},
-        {"swamp",
-         60,
+        {"swamp", 60,
          [] {
              placePlayer(34, 55);
              dayTick = 100;
@@ -151,8 +143,7 @@ std::vector<Scene> tourScenes() {
          {}},
         {"tower", 60, [] { placePlayer(112, 24); }, {}},
         {"ashfall", 60, [] { placePlayer(113, 72); }, {}},
-        {"pyrrhax",
-         90,
+        {"pyrrhax", 90,
          [] {
              placePlayer(30, 80);
              wieldNamed("Emerald jade bow");
@@ -161,8 +152,7 @@ std::vector<Scene> tourScenes() {
              stageFoe(NPC_PYRRHAX, 6);
          },
          {}},
-        {"glade_day",
-         60,
+        {"glade_day", 60,
          [] {
              placePlayer(57, 71);
              dayTick = 100;
@@ -170,8 +160,7 @@ std::vector<Scene> tourScenes() {
          },
          {}},
         {"glade_night", 60, [] { dayTick = 300; }, {}},
-        {"whip_wisp",
-         26,
+        {"whip_wisp", 26,
          [] {
              dayTick = 300;
              wieldNamed("Bloodlash whip");
@@ -181,8 +170,7 @@ std::vector<Scene> tourScenes() {
          },
          {}},
         {"whip_wisp2", 9, none, {}},
-        {"imps",
-         60,
+        {"imps", 60,
          [] {
              placePlayer(70, 72);
              dayTick = 300;
@@ -190,8 +178,7 @@ std::vector<Scene> tourScenes() {
              impLineUp();
          },
          {}},
-        {"dragon",
-         50,
+        {"dragon", 50,
          [] {
              placePlayer(77, 80);
              dayTick = 100;
@@ -204,8 +191,7 @@ std::vector<Scene> tourScenes() {
          {}},
         {"dragon2", 30, none, {}},
         {"quest_tab", 15, [] { ui.sideTab = TAB_QUESTS; }, {}},
-        {"spellbook",
-         15,
+        {"spellbook", 15,
          [] {
              quests.qWiz = QWIZ_DONE;
              skXp[SKILL_BLOODBENDING] = xpTable[90];
@@ -213,8 +199,7 @@ std::vector<Scene> tourScenes() {
          },
          {}},
         {"preset_tab", 15, [] { ui.sideTab = TAB_PRESETS; }, {}},
-        {"preset_mage",
-         20,
+        {"preset_mage", 20,
          [] {
              placePlayer(30, 12);
              P.combatT = 0;
@@ -223,8 +208,7 @@ std::vector<Scene> tourScenes() {
              camAt(8, 0.5f);
          },
          {}},
-        {"spell_fire",
-         40,
+        {"spell_fire", 40,
          [] {
              dayTick = 300;
              spellOnGoblin("Inferno Rite");
@@ -234,8 +218,7 @@ std::vector<Scene> tourScenes() {
         {"spell_earth", 38, [] { spellOnGoblin("Tectonic Maw"); }, {}},
         {"spell_storm", 36, [] { spellOnGoblin("Tempest Requiem"); }, {}},
         {"spell_void", 40, [] { spellOnGoblin("Abyssal Eclipse"); }, {}},
-        {"quarry",
-         50,
+        {"quarry", 50,
          [] {
              placePlayer(10, 28);
              P.autocast = -1;
@@ -244,8 +227,7 @@ std::vector<Scene> tourScenes() {
              camAt(13, 0.75f);
          },
          {}},
-        {"mining",
-         40,
+        {"mining", 40,
          [] {
              emptyBag();
              quietLoot = true;
@@ -259,8 +241,7 @@ std::vector<Scene> tourScenes() {
              camAt(6, 0.45f);
          },
          {}},
-        {"smith_window",
-         20,
+        {"smith_window", 20,
          [] {
              P.action = ACTION_IDLE;
              for (int m = 0; m < METAL_COUNT; m++)
@@ -270,8 +251,7 @@ std::vector<Scene> tourScenes() {
              windows.smith = true;
          },
          {}},
-        {"batbridge",
-         60,
+        {"batbridge", 60,
          [] {
              windows.smith = false;
              placePlayer(186, 29);
@@ -279,8 +259,7 @@ std::vector<Scene> tourScenes() {
              camAt(16, 0.8f);
          },
          {}},
-        {"wilds",
-         60,
+        {"wilds", 60,
          [] {
              placePlayer(184, 12);
              dayTick = 300;
@@ -288,32 +267,28 @@ std::vector<Scene> tourScenes() {
          },
          {}},
         {"wilds_deep", 60, [] { goTo(210, 6, 12); }, {}},
-        {"noxhaven",
-         60,
+        {"noxhaven", 60,
          [] {
              placePlayer(226, 34);
              camAt(18, 0.75f);
          },
          {}},
         {"castle_nox", 40, [] { goTo(226, 28, 10); }, {}},
-        {"rimeveil",
-         60,
+        {"rimeveil", 60,
          [] {
              goTo(186, 46, 15);
              dayTick = 100;
          },
          {}},
         {"tamaru", 60, [] { goTo(184, 66, 15); }, {}},
-        {"broodmother",
-         50,
+        {"broodmother", 50,
          [] {
              goTo(232, 88, 11);
              dayTick = 300;
              stageFoe(NPC_BROODMOTHER, 3);
          },
          {}},
-        {"incant_tab",
-         20,
+        {"incant_tab", 20,
          [] {
              placePlayer(186, 29);
              ui.sideTab = TAB_INCANTS;
@@ -322,8 +297,7 @@ std::vector<Scene> tourScenes() {
              toggleIncant(12);  // Vampiric Embrace
          },
          {}},
-        {"mythic_set",
-         40,
+        {"mythic_set", 40,
          [] {
              ui.sideTab = TAB_SKILLS;
              emptyBag();
@@ -339,4 +313,5 @@ std::vector<Scene> tourScenes() {
         {"spec_chain", 30, [] { specOnWarg("Stormcleaver glaive"); }, {}},
         {"spec_frost", 30, [] { specOnWarg("Rimefang katana"); }, {}},
     };
+    // clang-format on
 }

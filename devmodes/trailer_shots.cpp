@@ -80,6 +80,9 @@ std::string closingLine() { return std::string("FREE ON ") + DOWNLOAD_SITE + "  
 
 const char* const SHOT13_CAPES[3] = {"Inferno Dragoon cape", "Aquamirror cape", "Molten Lava cape"};
 
+// A shot a row: its name and frames, then a line each for its staging, its camera, the rest of its
+// tick and its caption with the four marks of its fade.
+// clang-format off
 const Shot SHOTS[] = {
     {"castle", 165,
      [] {
@@ -94,8 +97,8 @@ const Shot SHOTS[] = {
      [](float, float s) {
          fixedCam({29.5f * s - 4, 30 - 26.6f * s, 42 - 28.5f * s}, {11 + 5.5f * s, 1.3f * s, 11 - 1.5f * s});
      },
-     [](float t) { runner.fadeAlpha = 1 - smooth01(t / 0.18f); }, "UMBRAVALE", "AN OLD-SCHOOL VAMPIRE RPG", 0.45f, 0.6f,
-     0.88f, 1.0f},
+     [](float t) { runner.fadeAlpha = 1 - smooth01(t / 0.18f); },
+     "UMBRAVALE", "AN OLD-SCHOOL VAMPIRE RPG", 0.45f, 0.6f, 0.88f, 1.0f},
     {"walk", 120,
      [] {
          camState.camFixed = false;
@@ -103,8 +106,9 @@ const Shot SHOTS[] = {
          placePlayerFacing(15, 9, PI / 2);
          P.path = findPath(15, 9, [](int x, int z) { return x == 31 && z == 9; });
      },
-     [](float, float s) { orbit(3.5915928f - 0.7f * s, 6.5f, 0.27f, 1.3f); }, nullptr, "HUNT BY NIGHT", "", 0.15f, 0.3f,
-     0.82f, 0.97f},
+     [](float, float s) { orbit(3.5915928f - 0.7f * s, 6.5f, 0.27f, 1.3f); },
+     nullptr,
+     "HUNT BY NIGHT", "", 0.15f, 0.3f, 0.82f, 0.97f},
     {"feed", 110,
      [] {
          placePlayer(41, 13);
@@ -116,15 +120,18 @@ const Shot SHOTS[] = {
              P.feedTicks = 0;
          }
      },
-     [](float, float s) { orbit(0.1f + 1.1f * s, 4.6f, 0.28f, 1.15f); }, nullptr, "FEED ON THE LIVING", "", 0.15f, 0.3f,
-     0.82f, 0.97f},
+     [](float, float s) { orbit(0.1f + 1.1f * s, 4.6f, 0.28f, 1.15f); },
+     nullptr,
+     "FEED ON THE LIVING", "", 0.15f, 0.3f, 0.82f, 0.97f},
     {"steel", 120,
      [] {
          placePlayer(62, 51);
          trailerKit(PRESET_WARRIOR, "Inferno Dragoon cape", "Dragonfire kiteshield");
          trailerFoe(NPC_HUNTER, P.tileX, P.tileZ, P.tileX + 1, P.tileZ, 0, 0, false, KEEP, true);
      },
-     [](float, float s) { orbit(0.6f + 1.4f * s, 5.2f, 0.3f, 1.1f); }, nullptr, "STEEL.", "", 0.1f, 0.2f, 0.85f, 0.98f},
+     [](float, float s) { orbit(0.6f + 1.4f * s, 5.2f, 0.3f, 1.1f); },
+     nullptr,
+     "STEEL.", "", 0.1f, 0.2f, 0.85f, 0.98f},
     {"arrow", 90,
      [] {
          trailerKit(PRESET_RANGER, "Aquamirror cape", nullptr);
@@ -133,8 +140,9 @@ const Shot SHOTS[] = {
          P.specEnergy = 100;
          P.specArmed = true;
      },
-     [](float, float s) { orbit(1.35f + 0.25f * s, 6, 0.26f, 1.2f); }, nullptr, "ARROW.", "", 0.1f, 0.22f, 0.85f,
-     0.98f},
+     [](float, float s) { orbit(1.35f + 0.25f * s, 6, 0.26f, 1.2f); },
+     nullptr,
+     "ARROW.", "", 0.1f, 0.22f, 0.85f, 0.98f},
     {"fire", 66,
      [] {
          trailerKit(PRESET_MAGE, "Voidweave cape", nullptr);
@@ -142,15 +150,18 @@ const Shot SHOTS[] = {
          autocastNamed("Inferno Rite");
          trailerFoe(NPC_FIRE_IMP, 66, 60, 69, 60, 400, 200, true, -PI / 2, true);
      },
-     [](float, float s) { orbit(1.25f + 0.2f * s, 6.2f, 0.3f, 1.2f); }, nullptr, "FIRE.", "", 0.05f, 0.2f, 0.85f,
-     0.99f},
+     [](float, float s) { orbit(1.25f + 0.2f * s, 6.2f, 0.3f, 1.2f); },
+     nullptr,
+     "FIRE.", "", 0.05f, 0.2f, 0.85f, 0.99f},
     {"ice", 66,
      [] {
          P.combatT = 0;
          autocastNamed("Glacial Tomb");
          trailerFoe(NPC_FROST_IMP, P.tileX, P.tileZ, P.tileX + 3, P.tileZ + 1, 400, 200, true, -1.8925f, true);
      },
-     [](float, float s) { orbit(1.9f - 0.2f * s, 6.2f, 0.3f, 1.2f); }, nullptr, "ICE.", "", 0.05f, 0.2f, 0.85f, 0.99f},
+     [](float, float s) { orbit(1.9f - 0.2f * s, 6.2f, 0.3f, 1.2f); },
+     nullptr,
+     "ICE.", "", 0.05f, 0.2f, 0.85f, 0.99f},
     {"storm", 76,
      [] {
          P.combatT = 0;
@@ -161,8 +172,9 @@ const Shot SHOTS[] = {
          trailerFoe(NPC_FIRE_IMP, px, pz, px + 4, pz + 1, 400, 200, true, -1.8158f, false);
          trailerFoe(NPC_FROST_IMP, px, pz, px + 4, pz - 1, 400, 200, true, -1.3258f, false);
      },
-     [](float, float s) { orbit(1.1f + 0.2f * s, 7.5f, 0.38f, 1.4f); }, nullptr, "STORM.", "", 0.05f, 0.2f, 0.85f,
-     0.99f},
+     [](float, float s) { orbit(1.1f + 0.2f * s, 7.5f, 0.38f, 1.4f); },
+     nullptr,
+     "STORM.", "", 0.05f, 0.2f, 0.85f, 0.99f},
     {"glade", 135,
      [] {
          placePlayer(58, 73);
@@ -175,7 +187,8 @@ const Shot SHOTS[] = {
          float a = 0.4f + 1.3f * s;
          fixedCam({58.5f + 9 * cosf(a), 4.2f - 1.2f * t, 73.5f + 9 * sinf(a)}, {58.5f, 1, 73.5f});
      },
-     nullptr, "EXPLORE A HAUNTED REALM", "", 0.2f, 0.35f, 0.82f, 0.97f},
+     nullptr,
+     "EXPLORE A HAUNTED REALM", "", 0.2f, 0.35f, 0.82f, 0.97f},
     {"grimrock", 75,
      [] {
          placePlayer(79, 31);
@@ -183,11 +196,14 @@ const Shot SHOTS[] = {
          dayTick = 100;
          camState.lightOverride = 1.0f;
      },
-     [](float, float s) { fixedCam({79.5f + 6.5f * s, 1.8f + 10.2f * s, 41 + 2 * s}, {79.5f, 1, 27}); }, nullptr,
+     [](float, float s) { fixedCam({79.5f + 6.5f * s, 1.8f + 10.2f * s, 41 + 2 * s}, {79.5f, 1, 27}); },
+     nullptr,
      nullptr, nullptr, 0, 0, 0, 0},
-    {"tower", 70, [] { placePlayer(105, 24); },
-     [](float, float s) { fixedCam({99 - 2 * s, 2.5f + 6.5f * s, 31 + 3 * s}, {112, 4, 22}); }, nullptr, nullptr,
-     nullptr, 0, 0, 0, 0},
+    {"tower", 70,
+     [] { placePlayer(105, 24); },
+     [](float, float s) { fixedCam({99 - 2 * s, 2.5f + 6.5f * s, 31 + 3 * s}, {112, 4, 22}); },
+     nullptr,
+     nullptr, nullptr, 0, 0, 0, 0},
     {"cinder", 105,
      [] {
          camState.camFixed = false;
@@ -197,8 +213,9 @@ const Shot SHOTS[] = {
          autocastNamed("Abyssal Eclipse");
          trailerFoe(NPC_PYRRHAX, 32, 80, 38, 80, 0, 0, false, KEEP, true);
      },
-     [](float, float s) { orbit(1.6f + s, 11, 0.35f, 1.8f); }, nullptr, "DESCEND INTO THE MOUNTAIN", "", 0.2f, 0.35f,
-     0.82f, 0.97f},
+     [](float, float s) { orbit(1.6f + s, 11, 0.35f, 1.8f); },
+     nullptr,
+     "DESCEND INTO THE MOUNTAIN", "", 0.2f, 0.35f, 0.82f, 0.97f},
     {"dragon", 210,
      [] {
          trailerKit(PRESET_WARRIOR, "Inferno Dragoon cape", "Dragonfire kiteshield");
@@ -248,10 +265,13 @@ const Shot SHOTS[] = {
          runner.trailerCape = k;
      },
      "CLAIM LEGENDARY GEAR", "", 0.3f, 0.4f, 0.88f, 0.99f},
-    {"end", 165, [] { runner.caption.alpha = 0; }, [](float, float) { camState.camYaw += 0.0025f; },
+    {"end", 165,
+     [] { runner.caption.alpha = 0; },
+     [](float, float) { camState.camYaw += 0.0025f; },
      [](float t) { runner.fadeAlpha = 0.72f * smooth01(t / 0.2f) + 0.28f * smooth01((t - 0.82f) / 0.18f); },
      "UMBRAVALE", nullptr, 0.12f, 0.3f, 0.86f, 1.0f},
 };
+// clang-format on
 
 }  // namespace
 

@@ -48,8 +48,10 @@ void igorTalk(int npc) {
         return;
     }
     if (battyOffered()) {
+        // clang-format off
         talk(npc,
-             {they("Masster! You're awake! The bats in the graveyard... they're getting uppity."), you("Uppity how?"),
+             {they("Masster! You're awake! The bats in the graveyard... they're getting uppity."),
+              you("Uppity how?"),
               they("They bit the cat, masster. The cat was ALREADY dead."),
               they("Could you thin them out? Five should teach them a lesson.")},
              {{"Fine. Five bats, coming up.",
@@ -60,12 +62,15 @@ void igorTalk(int npc) {
                }},
               {"Not now, Igor.", replyWith(npc, "Yess masster. I'll just... keep holding the cat.")}},
              {});
+        // clang-format on
         return;
     }
     if (battyReady()) {
         if (!roomFor(npc, CLEAVER)) return;
+        // clang-format off
         talk(npc,
-             {you("The bats have been... handled."), they("Wonderful! Take this, masster. My best cleaver."),
+             {you("The bats have been... handled."),
+              they("Wonderful! Take this, masster. My best cleaver."),
               they("I only used it on SOME of the neighbours.")},
              {}, exchangeAction(npc, CLEAVER, [] {
                  quests.qIgor = QIGOR_DONE;
@@ -73,6 +78,7 @@ void igorTalk(int npc) {
                  giveXp(SKILL_STRENGTH, 500);
                  questComplete("Batty Business", "Igor's cleaver, 500 Strength XP");
              }));
+        // clang-format on
         return;
     }
     if (quests.qIgor == QIGOR_SQUASHING_BATS) {
@@ -85,8 +91,10 @@ void igorTalk(int npc) {
 
 void berthaTalk(int npc) {
     if (pieDishOffered()) {
+        // clang-format off
         talk(npc,
-             {they("Oh, a vampire. Lovely. Wipe your feet."), you("...You're not afraid of me?"),
+             {they("Oh, a vampire. Lovely. Wipe your feet."),
+              you("...You're not afraid of me?"),
               they("Dear, I'm ninety-four. I'm afraid of stairs."),
               they("Be a sweetie and tell that hunchback up at the castle he still owes me a pie dish.")},
              {{"I'll tell Igor.",
@@ -96,6 +104,7 @@ void berthaTalk(int npc) {
                }},
               {"I don't run errands.", replyWith(npc, "Then no biscuits for you. Shoo.")}},
              {});
+        // clang-format on
         return;
     }
     if (pieDishAtIgor()) {
@@ -104,8 +113,10 @@ void berthaTalk(int npc) {
     }
     if (pieDishReady()) {
         if (!roomFor(npc, ROLLING_PIN)) return;
+        // clang-format off
         talk(npc,
-             {you("Igor says the pie dish is 'in a better place now'."), they("That boy. Every time."),
+             {you("Igor says the pie dish is 'in a better place now'."),
+              they("That boy. Every time."),
               they("Here, take my old rolling pin. It's seen more fights than those hunters have.")},
              {}, exchangeAction(npc, ROLLING_PIN, [] {
                  quests.qBertha = QBERTHA_DONE;
@@ -113,6 +124,7 @@ void berthaTalk(int npc) {
                  giveXp(SKILL_BLOODLUST, 300);
                  questComplete("Pie Dish Diplomacy", "Bertha's rolling pin, 300 Bloodlust XP");
              }));
+        // clang-format on
         return;
     }
     oneLine(npc, "Mind the hunters, sweetie. And the stairs.");

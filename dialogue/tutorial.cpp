@@ -20,14 +20,17 @@
 
 TutorialState tutorial;
 
+// clang-format off
 const TutStep tutSteps[TUT_STEP_COUNT] = {
-    {"Meet Igor", "Your loyal servant Igor is waiting by your coffin. Click him to talk. Follow the yellow arrow."},
+    {"Meet Igor",
+     "Your loyal servant Igor is waiting by your coffin. Click him to talk. Follow the yellow arrow."},
     {"Stretch your legs",
      "Click the ground to walk. Turn the camera with the arrow keys, zoom with the mouse wheel, press R to run. "
      "Walk out through the keep's door."},
     {"Gear up",
      "Open the flashing Items tab. Click your Bone dagger to wield it, then click the Bronze platebody to wear it."},
-    {"Check your gear", "Open the flashing Gear tab (the little helmet) to see what you're wearing and your bonuses."},
+    {"Check your gear",
+     "Open the flashing Gear tab (the little helmet) to see what you're wearing and your bonuses."},
     {"First blood",
      "Go out the castle gate (east) and click a goblin to attack it. Try the SPEC orb under your run orb "
      "mid-fight!"},
@@ -40,6 +43,7 @@ const TutStep tutSteps[TUT_STEP_COUNT] = {
      "Open the red spellbook tab, click Blood Strike to autocast it, then attack a chicken (south of the castle) "
      "from range."},
 };
+// clang-format on
 
 void resetTutorial() { tutorial = TutorialState{}; }
 

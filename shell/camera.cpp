@@ -70,24 +70,18 @@ struct PickShape {
 };
 
 static PickShape pickShapeOf(int type, bool fainted) {
+    // clang-format off
     switch (type) {
         case NPC_BAT: return {0.85f, 1.40f, 0.38f};
-        case NPC_VEXMORA:
-        case NPC_MAGMA_DEMON: return {0, 2.5f, 0.38f};
-        case NPC_GOBLIN:
-        case NPC_ASH_IMP:
-        case NPC_FIRE_IMP:
-        case NPC_FROST_IMP:
-        case NPC_VOID_IMP: return {0, 1.1f, 0.38f};
+        case NPC_VEXMORA: case NPC_MAGMA_DEMON: return {0, 2.5f, 0.38f};
+        case NPC_GOBLIN: case NPC_ASH_IMP: case NPC_FIRE_IMP: case NPC_FROST_IMP: case NPC_VOID_IMP:
+            return {0, 1.1f, 0.38f};
         case NPC_CHICKEN: return {0, 0.5f, 0.38f};
         case NPC_BABY_GATOR: return {0, 0.4f, 0.38f};
         case NPC_MOTHER_GATOR: return {0, 0.7f, 0.38f};
         case NPC_IMP_MINION: return {0, 0.8f, 0.38f};
-        case NPC_CINDER_HOUND:
-        case NPC_SCORPION:
-        case NPC_WARG:
-        case NPC_RIME_WOLF:
-        case NPC_JAGUAR: return {0, 1.0f, 0.38f};
+        case NPC_CINDER_HOUND: case NPC_SCORPION: case NPC_WARG: case NPC_RIME_WOLF: case NPC_JAGUAR:
+            return {0, 1.0f, 0.38f};
         case NPC_LAVA_FIEND: return {0, 1.8f, 0.38f};
         case NPC_PYRRHAX: return {0, 3.4f, 0.38f};
         case NPC_WISP: return {0, 1.4f, 0.38f};
@@ -101,6 +95,7 @@ static PickShape pickShapeOf(int type, bool fainted) {
         default:  // people: villagers, hunters, priests, guards, bandits, mummies and all townsfolk
             return {0, fainted ? 0.4f : 1.45f, 0.38f};
     }
+    // clang-format on
 }
 
 BoundingBox pickBox(const NPC& n) {

@@ -7,11 +7,6 @@
 #include "world/shops.h"
 #include "world/world_objects.h"
 
-static bool isTreeCode(int c) {
-    return c == OBJ_TREE || c == OBJ_DEAD_TREE || c == OBJ_OAK || c == OBJ_WILLOW || c == OBJ_BLOODWOOD_TREE ||
-           c == OBJ_FROSTPINE || c == OBJ_VINEWOOD_TREE;
-}
-
 static void characterOpts(std::vector<Opt>& out, int i) {
     const NPC& n = npcs[i];
     bool townsfolk = n.type >= FIRST_TOWNSFOLK;
@@ -41,79 +36,76 @@ void fountainAnchor(int x, int y, int& ax, int& ay) {
             }
 }
 
+namespace {
+
+// When an object's verb is offered, and what besides its row decides the option.
+enum VerbRule : int {
+    ANY_TIME,     // always
+    UNSPENT,      // while the tree is not felled nor the rock mined out
+    SPOT_VERB,    // always, the verb being the fishing spot's own ("Net", "Lure" or "Cage")
+    EAST_ANCHOR,  // only in the eastern lands, and aimed at the fountain's anchor
+};
+
+// An object that offers a verb: what the option says, what it names (null: the object as Examine
+// names it), what choosing it does and its argument.
+struct ObjectVerb {
+    int code;
+    const char* verb;  // null for SPOT_VERB
+    const char* target;
+    int action;
+    int arg;
+    VerbRule rule;
+};
+
+// clang-format off
+const ObjectVerb OBJECT_VERBS[] = {
+    {OBJ_COFFIN,          "Rest-in",    "Coffin",         ACT_REST,       -1,              ANY_TIME},
+    {OBJ_BANK_BOOTH,      "Bank",       "Bank booth",     ACT_BANK_BOOTH, -1,              ANY_TIME},
+    {OBJ_BLOODTHORN_BUSH, "Harvest",    nullptr,          ACT_HARVEST,    -1,              ANY_TIME},
+    {OBJ_BLOOD_GEYSER,    "Harvest",    nullptr,          ACT_HARVEST,    -1,              ANY_TIME},
+    {OBJ_FISHING_SPOT,    nullptr,      nullptr,          ACT_FISH,       -1,              SPOT_VERB},
+    {OBJ_BOOKSHELF,       "Search",     nullptr,          ACT_OBJECT,     OBJ_BOOKSHELF,   ANY_TIME},
+    {OBJ_DESK,            "Search",     nullptr,          ACT_OBJECT,     OBJ_DESK,        ANY_TIME},
+    {OBJ_CRATE,           "Search",     nullptr,          ACT_OBJECT,     OBJ_CRATE,       ANY_TIME},
+    {OBJ_CAVE_MOUTH,      "Enter",      nullptr,          ACT_OBJECT,     OBJ_CAVE_MOUTH,  ANY_TIME},
+    {OBJ_ROPE_LADDER,     "Climb-up",   nullptr,          ACT_OBJECT,     OBJ_ROPE_LADDER, ANY_TIME},
+    {OBJ_ORE_ROCK,        "Mine",       nullptr,          ACT_MINE,       -1,              UNSPENT},
+    {OBJ_FURNACE,         "Smelt",      nullptr,          ACT_OBJECT,     OBJ_FURNACE,     ANY_TIME},
+    {OBJ_ANVIL,           "Smith",      nullptr,          ACT_OBJECT,     OBJ_ANVIL,       ANY_TIME},
+    {OBJ_BLOOD_ALTAR,     "Pray-at",    nullptr,          ACT_OBJECT,     OBJ_BLOOD_ALTAR, ANY_TIME},
+    {OBJ_FOUNTAIN,        "Drink-from", "Blood fountain", ACT_OBJECT,     OBJ_FOUNTAIN,    EAST_ANCHOR},
+    {OBJ_FOUNTAIN_FILL,   "Drink-from", "Blood fountain", ACT_OBJECT,     OBJ_FOUNTAIN,    EAST_ANCHOR},
+    {OBJ_TREE,            "Chop down",  nullptr,          ACT_CHOP,       -1,              UNSPENT},
+    {OBJ_DEAD_TREE,       "Chop down",  nullptr,          ACT_CHOP,       -1,              UNSPENT},
+    {OBJ_OAK,             "Chop down",  nullptr,          ACT_CHOP,       -1,              UNSPENT},
+    {OBJ_WILLOW,          "Chop down",  nullptr,          ACT_CHOP,       -1,              UNSPENT},
+    {OBJ_BLOODWOOD_TREE,  "Chop down",  nullptr,          ACT_CHOP,       -1,              UNSPENT},
+    {OBJ_FROSTPINE,       "Chop down",  nullptr,          ACT_CHOP,       -1,              UNSPENT},
+    {OBJ_VINEWOOD_TREE,   "Chop down",  nullptr,          ACT_CHOP,       -1,              UNSPENT},
+};
+// clang-format on
+
+// The row of an object, or null when it offers no verb.
+const ObjectVerb* verbOf(int code) {
+    for (const ObjectVerb& v : OBJECT_VERBS)
+        if (v.code == code) return &v;
+    return nullptr;
+}
+
+}  // namespace
+
 // The one object verb of a cell, if its object has one; false otherwise.
 static bool objectVerb(int x, int y, Opt& o) {
     int i = cellIdx(x, y);
-    int c = objT[i];
-    o = Opt{"", objName(c), UI_CYAN, ACT_OBJECT, -1, x, y};
-    switch (c) {
-        case OBJ_COFFIN:
-            o.label = "Rest-in";
-            o.target = "Coffin";
-            o.action = ACT_REST;
-            return true;
-        case OBJ_BANK_BOOTH:
-            o.label = "Bank";
-            o.target = "Bank booth";
-            o.action = ACT_BANK_BOOTH;
-            return true;
-        case OBJ_BLOODTHORN_BUSH:
-        case OBJ_BLOOD_GEYSER:
-            o.label = "Harvest";
-            o.action = ACT_HARVEST;
-            return true;
-        case OBJ_FISHING_SPOT:
-            o.label = spotVerb(spotKind[i]);
-            o.action = ACT_FISH;
-            return true;
-        case OBJ_BOOKSHELF:
-        case OBJ_DESK:
-        case OBJ_CRATE:
-            o.label = "Search";
-            o.arg = c;
-            return true;
-        case OBJ_CAVE_MOUTH:
-            o.label = "Enter";
-            o.arg = c;
-            return true;
-        case OBJ_ROPE_LADDER:
-            o.label = "Climb-up";
-            o.arg = c;
-            return true;
-        case OBJ_ORE_ROCK:
-            if (depleteT[i] != 0) return false;
-            o.label = "Mine";
-            o.target = objLabel(x, y);
-            o.action = ACT_MINE;
-            return true;
-        case OBJ_FURNACE:
-            o.label = "Smelt";
-            o.arg = c;
-            return true;
-        case OBJ_ANVIL:
-            o.label = "Smith";
-            o.arg = c;
-            return true;
-        case OBJ_BLOOD_ALTAR:
-            o.label = "Pray-at";
-            o.arg = c;
-            return true;
-        case OBJ_FOUNTAIN:
-        case OBJ_FOUNTAIN_FILL:
-            if (x < 168 || y < 21) return false;
-            o.label = "Drink-from";
-            o.target = "Blood fountain";
-            o.arg = OBJ_FOUNTAIN;
-            fountainAnchor(x, y, o.x, o.y);
-            return true;
-        default:
-            if (isTreeCode(c) && depleteT[i] == 0) {
-                o.label = "Chop down";
-                o.action = ACT_CHOP;
-                return true;
-            }
-            return false;
-    }
+    const ObjectVerb* row = verbOf(objT[i]);
+    if (!row) return false;
+    if (row->rule == UNSPENT && depleteT[i] != 0) return false;
+    if (row->rule == EAST_ANCHOR && !eastObj(x, y)) return false;
+    const char* verb = row->rule == SPOT_VERB ? spotVerb(spotKind[i]) : row->verb;
+    std::string target = row->target ? row->target : objLabel(x, y);
+    o = Opt{verb, target, UI_CYAN, row->action, row->arg, x, y};
+    if (row->rule == EAST_ANCHOR) fountainAnchor(x, y, o.x, o.y);
+    return true;
 }
 
 std::vector<Opt> buildOpts(int npc, int x, int y) {

@@ -35,16 +35,13 @@ const FishDef FISH[FISH_COUNT] = {
 // clang-format on
 
 bool isTree(int code) {
+    // clang-format off
     switch (code) {
-        case OBJ_TREE:
-        case OBJ_DEAD_TREE:
-        case OBJ_OAK:
-        case OBJ_WILLOW:
-        case OBJ_BLOODWOOD_TREE:
-        case OBJ_FROSTPINE:
-        case OBJ_VINEWOOD_TREE: return true;
+        case OBJ_TREE: case OBJ_DEAD_TREE: case OBJ_OAK: case OBJ_WILLOW: case OBJ_BLOODWOOD_TREE:
+        case OBJ_FROSTPINE: case OBJ_VINEWOOD_TREE: return true;
         default: return false;
     }
+    // clang-format on
 }
 
 TreeInfo treeInfo(int code) {

@@ -38,11 +38,11 @@ enum ActionState : int {
 struct PlayerState {
     int tileX = CASTLE_X;
     int tileZ = CASTLE_Z;
-    Vector3 pos = {CASTLE_X + 0.5f, 0.0f,
-                   CASTLE_Z + 0.5f};  // the drawn position, eased toward the cell (world/motion.h)
-    float yaw = 0.0f;                 // facing (sin yaw, cos yaw)
-    std::vector<Cell> path;           // cells still to walk, the current cell excluded
-    int target = -1;                  // index into npcs, -1 none
+    // The drawn position, eased toward the cell (world/motion.h).
+    Vector3 pos = {CASTLE_X + 0.5f, 0.0f, CASTLE_Z + 0.5f};
+    float yaw = 0.0f;        // facing (sin yaw, cos yaw)
+    std::vector<Cell> path;  // cells still to walk, the current cell excluded
+    int target = -1;         // index into npcs, -1 none
     int action = ACTION_IDLE;
     int actionX = -1;
     int actionZ = -1;

@@ -96,9 +96,9 @@ TEST_F(MusicChoice, AreaSongsAndFallbacks) {
                    Case{"garlicford", "Tavern", "Tavern"}, Case{"Mirewood Swamp", "Tavern", "Tavern"},
                    Case{"", "Tavern", "Tavern"}}) {
         EXPECT_STREQ(areaSong(c.region), c.song) << c.region;
-        // clang-format on
         EXPECT_STREQ(areaFallback(c.region), c.fallback) << c.region;
     }
+    // clang-format on
 }
 
 TEST_F(MusicChoice, EveryRegionTheSongsNameExistsOnTheMap) {

@@ -64,13 +64,14 @@ TEST_F(ItemsFile, FoodLinesAndTheNameSplit) {
 TEST_F(ItemsFile, PotionsFillTheSharedFlaskByDoses) {
     std::string flask;
     for (int i = 0; i < 16; i++) flask += "xX\n";
+    // clang-format off
     readItemsText(
         "color r 200 0 0\ncolor p 250 120 120\ncolor z 90 90 110\n"
-        "flask\n" +
-        flask +
+        "flask\n" + flask +
         "potion heal 20 r p Healing draught\n"
         "potion str 3 q p Odd draught\n"
         "potion sun 100 r p\n");
+    // clang-format on
     ASSERT_EQ(potions.size(), 3u);
     EXPECT_EQ(potions[0].name, "Healing draught");
     EXPECT_EQ(potions[0].effect, "heal");

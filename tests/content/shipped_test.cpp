@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "content/item_text.h"
 #include "tests/content/content_fixtures.h"
@@ -188,32 +189,28 @@ TEST_F(ShippedContent, NamedWeaponsHaveTheirKind) {
         EXPECT_EQ(w->bowTier, 0) << want.name;
         EXPECT_EQ(w->mag, w->name == "Staff of the Bat Queen" ? w->mag : 0) << want.name;
     }
+    // clang-format off
     const Weapon* axe = weaponNamed("Bronze axe");
-    if (axe) {
-        EXPECT_GT(axe->chop, 0);
-    }
+    if (axe) { EXPECT_GT(axe->chop, 0); }
     const Weapon* dagger = weaponNamed("Bone dagger");
-    if (dagger) {
-        EXPECT_EQ(dagger->chop + dagger->mine, 0);
-    }  // the tutorial wields it, not an axe
+    if (dagger) { EXPECT_EQ(dagger->chop + dagger->mine, 0); }  // the tutorial wields it, not an axe
+    // clang-format on
     // The quest and kit names of the metal gear.
     for (const char* name : {"Oxidite pickaxe", "Ramphose pickaxe", "Rockcreek pickaxe", "Mythic Blood katana"})
         weaponNamed(name);
-    if (const Weapon* w = weaponNamed("Rubidian katana")) {
-        EXPECT_EQ(w->specName, "Rubid Frost");
-    }
-    if (const Weapon* w = weaponNamed("Archon's Requiem")) {
-        EXPECT_EQ(w->specName, "Requiem Tide");
-    }
-    if (const Weapon* w = weaponNamed("Rimefang katana")) {
-        EXPECT_EQ(w->specName, "Frost Shatter");
-    }
-    if (const Weapon* w = weaponNamed("Stormcleaver glaive")) {
-        EXPECT_EQ(w->specName, "Chain Lightning");
-    }
-    if (const Weapon* w = weaponNamed("Voidrender")) {
-        EXPECT_EQ(w->specName, "Void Bolt");
-    }
+    // clang-format off
+    const std::pair<const char*, const char*> specNames[] = {
+        {"Rubidian katana",     "Rubid Frost"},
+        {"Archon's Requiem",    "Requiem Tide"},
+        {"Rimefang katana",     "Frost Shatter"},
+        {"Stormcleaver glaive", "Chain Lightning"},
+        {"Voidrender",          "Void Bolt"},
+    };
+    // clang-format on
+    for (auto [name, spec] : specNames)
+        if (const Weapon* w = weaponNamed(name)) {
+            EXPECT_EQ(w->specName, spec) << name;
+        }
     // Every special names an effect the combat rules know.
     for (const Weapon& w : weapons)
         if (w.specCost > 0) {
@@ -323,9 +320,11 @@ TEST_F(ShippedContent, NamedArmour) {
 }
 
 TEST_F(ShippedContent, NamedItemsHaveTheirKindAndAValue) {
-    const char* const food[] = {"Bread", "Roast chicken", "Blood pudding", "Bat stew", "Noxhaven tart", "Shrimp",
-                                "Trout", "Salmon",        "Rainbow fish",  "Lobster",  "Koi",           "Raw meat",
-                                "Egg"};
+    // clang-format off
+    const char* const food[] = {
+        "Bread",  "Roast chicken", "Blood pudding", "Bat stew", "Noxhaven tart", "Shrimp", "Trout",
+        "Salmon", "Rainbow fish",  "Lobster",       "Koi",      "Raw meat",      "Egg"};
+    // clang-format on
     for (const char* name : food)
         if (const Misc* m = miscNamed(name)) {
             EXPECT_TRUE(m->food && m->heal > 0) << name;
@@ -334,11 +333,11 @@ TEST_F(ShippedContent, NamedItemsHaveTheirKindAndAValue) {
     // them drops among the unpriced junk.
     // clang-format off
     const char* const priced[] = {
-        "Small net",    "Tinderbox",       "Fishing rod",    "Lobster pot",      "Bones",          "Big bones",
-        "Dragon bones", "Logs",            "Oak logs",       "Willow logs",      "Frostpine logs", "Bloodwood logs",
-        "Vinewood logs", "Raw shrimp",     "Raw trout",      "Raw salmon",       "Raw rainbow fish", "Raw lobster",
-        "Raw koi",      "Burnt fish",      "Marlo's crate",  "Khabeebi spices",  "Corvina's wine", "Archon's heart",
-        "Dragon scale", "Fire imp horn",   "Frost imp horn", "Void imp horn",    "Wisp essence",   "Wraith shard",
+        "Small net",     "Tinderbox",     "Fishing rod",    "Lobster pot",     "Bones",            "Big bones",
+        "Dragon bones",  "Logs",          "Oak logs",       "Willow logs",     "Frostpine logs",   "Bloodwood logs",
+        "Vinewood logs", "Raw shrimp",    "Raw trout",      "Raw salmon",      "Raw rainbow fish", "Raw lobster",
+        "Raw koi",       "Burnt fish",    "Marlo's crate",  "Khabeebi spices", "Corvina's wine",   "Archon's heart",
+        "Dragon scale",  "Fire imp horn", "Frost imp horn", "Void imp horn",   "Wisp essence",     "Wraith shard",
         "Venom sac"};
     // clang-format on
     for (const char* name : priced)
@@ -366,10 +365,10 @@ TEST_F(ShippedContent, Potions) {
         EXPECT_TRUE(drawn(p.icon)) << p.name;
     }
     EXPECT_EQ(effects, std::set<std::string>({"heal", "str", "atk", "def", "blood", "sun"}));
+    // clang-format off
     for (const Potion& p : potions)
-        if (p.effect == "sun") {
-            EXPECT_EQ(p.amount, 100) << p.name;
-        }  // a minute of daylight
+        if (p.effect == "sun") { EXPECT_EQ(p.amount, 100) << p.name; }  // a minute of daylight
+    // clang-format on
     EXPECT_EQ(named(potions, "Sunward elixir").size(), 1u);
 }
 

@@ -141,13 +141,15 @@ TEST_F(WeaponsFile, ColourLinesNeedAllFourFieldsAndTheLastWins) {
 
 TEST_F(WeaponsFile, TheKindGivesAnimationPickaxePowerRowsAndMetalColours) {
     std::string kindRows = spriteText({{0, 0, '2'}, {15, 15, '4'}});
-    readWeaponsText("forge pick 40 40 5 stab 2 1 mine\n" + kindRows +
-                    "\n"
-                    "forge pick 1 1 1 crush 1 1\n\n"  // a second kind of the same name is never found
-                    "weapon Own anim\nfrom pick 10 20 30 1 2 3\nanim bogus\n\n"
-                    "weapon Kind anim\nfrom pick 10 20 30\nmine 0\nZZ\n\n"
-                    "weapon Own power\nfrom pick 10 20 30\nmine 5\n\n"
-                    "weapon Lost\nfrom nothing 10 20 30\nstats 1 1 1 1\nZZ\n");
+    // clang-format off
+    readWeaponsText(
+        "forge pick 40 40 5 stab 2 1 mine\n" + kindRows + "\n"
+        "forge pick 1 1 1 crush 1 1\n\n"  // a second kind of the same name is never found
+        "weapon Own anim\nfrom pick 10 20 30 1 2 3\nanim bogus\n\n"
+        "weapon Kind anim\nfrom pick 10 20 30\nmine 0\nZZ\n\n"
+        "weapon Own power\nfrom pick 10 20 30\nmine 5\n\n"
+        "weapon Lost\nfrom nothing 10 20 30\nstats 1 1 1 1\nZZ\n");
+    // clang-format on
     ASSERT_EQ(weapons.size(), 4u);
     EXPECT_EQ(forgeKindOf("pick"), 0);
     EXPECT_EQ(forgeKindOf("Pick"), -1);
@@ -173,21 +175,15 @@ TEST_F(WeaponsFile, BowAndWhipColoursAreSampledFromTheirOwnIcon) {
     std::string bow = spriteText({{11, 1, 'L'}, {5, 4, 'G'}, {13, 2, 'S'}, {8, 2, 'R'}});
     std::string sameRest = spriteText({{11, 1, 'L'}, {8, 2, 'L'}});
     std::string whip = spriteText({{10, 1, 'L'}, {5, 11, 'G'}});
+    // clang-format off
     readWeaponsText(
         "color L 150 100 60\ncolor G 60 40 20\ncolor S 250 250 250\ncolor R 90 200 90\n"
-        "forge frame 1 1 4 swing 1 0\n" +
-        bow +
-        "\n"
-        "weapon Bow\nbow 2 1\n" +
-        bow +
-        "\n"
-        "weapon Plain bow\nbow 1 1\n" +
-        sameRest +
-        "\n"
-        "weapon Whip\nanim lash\n" +
-        whip +
-        "\n"
+        "forge frame 1 1 4 swing 1 0\n" + bow + "\n"
+        "weapon Bow\nbow 2 1\n" + bow + "\n"
+        "weapon Plain bow\nbow 1 1\n" + sameRest + "\n"
+        "weapon Whip\nanim lash\n" + whip + "\n"
         "weapon Kind bow\nfrom frame 1 2 3\nbow 3 1\n");
+    // clang-format on
     ASSERT_EQ(weapons.size(), 4u);
     const Weapon& b = weapons[0];
     EXPECT_TRUE(sameColor(b.partCol[0], rgba(150, 100, 60)));
@@ -207,19 +203,14 @@ TEST_F(WeaponsFile, BowAndWhipColoursAreSampledFromTheirOwnIcon) {
 }
 
 TEST_F(WeaponsFile, MagicWeaponsGlowInTheirTipColour) {
+    // clang-format off
     readWeaponsText(
         "color g 40 220 120\n"
-        "weapon Gem staff\nstats 0 0 4 5\n" +
-        spriteText({{14, 0, 'g'}}) +
-        "\n"
-        "weapon Edge staff\nstats 0 0 4 5\n" +
-        spriteText({{13, 0, 'g'}}) +
-        "\n"  // (14, 0) is outline
-        "weapon Bare staff\nstats 0 0 4 5\n" +
-        spriteText({{1, 15, 'g'}}) +
-        "\n"
-        "weapon Gem sword\n" +
-        spriteText({{14, 0, 'g'}}));
+        "weapon Gem staff\nstats 0 0 4 5\n" + spriteText({{14, 0, 'g'}}) + "\n"
+        "weapon Edge staff\nstats 0 0 4 5\n" + spriteText({{13, 0, 'g'}}) + "\n"  // (14, 0) is outline
+        "weapon Bare staff\nstats 0 0 4 5\n" + spriteText({{1, 15, 'g'}}) + "\n"
+        "weapon Gem sword\n" + spriteText({{14, 0, 'g'}}));
+    // clang-format on
     ASSERT_EQ(weapons.size(), 4u);
     EXPECT_TRUE(sameColor(weapons[0].glow, rgba(40, 220, 120, 210)));
     EXPECT_TRUE(sameColor(weapons[1].glow, rgba(20, 14, 10, 210)));
@@ -236,8 +227,8 @@ TEST_F(WeaponsFile, WordsAndNames) {
     for (Case c : {Case{"stab", ANIM_STAB}, {"crush", ANIM_CRUSH}, {"cast", ANIM_CAST}, {"shoot", ANIM_SHOOT},
                    {"lash", ANIM_LASH}, {"swing", ANIM_SWING}, {" stab", ANIM_SWING}, {"Stab", ANIM_SWING},
                    {"", ANIM_SWING}})
-        // clang-format on
         EXPECT_EQ(animOf(c.word), c.anim) << c.word;
+    // clang-format on
     EXPECT_EQ(kindName("war_ham_mer"), "war ham mer");
     EXPECT_EQ(kindName("sword"), "sword");
 }

@@ -97,15 +97,12 @@ TEST_F(Exchanges, AHandInThatPaysTwiceFitsTheSum) {
         int* stage;
         int done;
     };
+    // clang-format off
     const Case cases[] = {
-        {"Marlo", NPC_MARLO, 4000,
-         [] {
-             quests.qHaul = 3;
-             giveMiscNamed("Corvina's wine");
-         },
-         &quests.qHaul, 4},
-        {"Fennick", NPC_FENNICK, 6000, [] { quests.qBounty = 2; }, &quests.qBounty, 3},
+        {"Marlo",   NPC_MARLO,   4000, [] { quests.qHaul = 3; giveMiscNamed("Corvina's wine"); }, &quests.qHaul,   4},
+        {"Fennick", NPC_FENNICK, 6000, [] { quests.qBounty = 2; },                                &quests.qBounty, 3},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SetUp();
         int giver = place(c.type);

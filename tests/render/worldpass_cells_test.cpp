@@ -20,12 +20,15 @@ TEST(WorldPassWindow, CellsRoundThePlayerClippedToTheMap) {
         bool cinematic;
         int x0, x1, z0, z1;
     };
+    // clang-format off
     const Case cases[] = {
         {0, 0, false, 0, 26, 0, 26},         // the map's corner
         {247, 95, false, 221, 248, 69, 96},  // the far corner: 27 columns, 27 rows
         {100, 50, false, 74, 126, 24, 76},   // 26 on the low side, 25 on the high side
-        {100, 50, true, 60, 140, 10, 90},   {8, 9, true, 0, 48, 0, 49},
+        {100, 50, true, 60, 140, 10, 90},
+        {8, 9, true, 0, 48, 0, 49},
     };
+    // clang-format on
     for (const Case& c : cases) {
         CellWindow w = cellWindow(c.px, c.pz, c.cinematic);
         EXPECT_EQ(w.x0, c.x0) << c.px;

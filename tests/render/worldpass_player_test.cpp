@@ -191,6 +191,7 @@ TEST_F(WorldPassTest, CapeParticlesPerElement) {
         float life;
         Color col;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {ELEMENT_FLAME, {0, 25, 60, -10, 30, 350, -30, 50, 1}, {10.25f, 0.6f, 19.6f}, {0.3f, 3.5f, -0.3f}, 0.5f, trim},
         {ELEMENT_FLAME, {0, 0, 15, 0, 0, 250, 0, 30, 0}, {10, 0.15f, 19.7f}, {0, 2.5f, 0}, 0.3f, rgba(255, 220, 80)},
@@ -198,14 +199,11 @@ TEST_F(WorldPassTest, CapeParticlesPerElement) {
         {ELEMENT_WATER, {0, 10, 40}, {10.1f, 0.4f, 19.7f}, {0, 0, 0}, 0.45f, rgba(170, 230, 255)},
         {ELEMENT_VOID, {0, 30, 100, 15, 20, 400, 20, 60}, {10.3f, 1.0f, 19.85f}, {0.2f, 4.0f, 0.2f}, 0.6f, trim},
         {ELEMENT_BLOOD, {0, 0, 20}, {10, 0.2f, 19.7f}, {0, 0, 0}, 0.4f, rgba(150, 0, 15)},
-        {ELEMENT_FROST,
-         {0, -40, 60, 30, -20, 150, 20, 80},
-         {9.6f, 0.6f, 20.0f},
-         {-0.2f, 1.5f, 0.2f},
-         0.8f,
+        {ELEMENT_FROST, {0, -40, 60, 30, -20, 150, 20, 80}, {9.6f, 0.6f, 20.0f}, {-0.2f, 1.5f, 0.2f}, 0.8f,
          rgba(240, 250, 255)},
         {ELEMENT_HOLY, {0, 30, 110, -20, 330, 30}, {10.3f, 1.1f, 19.5f}, {0, 3.3f, 0}, 0.3f, trim},
     };
+    // clang-format on
     for (const Case& c : cases) {
         parts.clear();
         rndScriptClear();

@@ -380,6 +380,7 @@ TEST_P(MenuClosed, AClickMadeOnItActsOnNothingBeneath) {
     EXPECT_NE(outcome(), start) << "what lies beneath the row takes no press at all";
 }
 
+// clang-format off
 const UnderTheMenu MENUS[] = {
     {"over_the_world", [] {}, IN_WORLD, [](Vector2 m) { return !mouseOverUi(m, UI_H); }},
     // The bag's item menu on the first slot: its Cancel row lies over a lower slot, a Bread's.
@@ -396,9 +397,9 @@ const UnderTheMenu MENUS[] = {
          giveStack(ITEM_COINS, 1000, 0);
          windows.shop = true;
      },
-     {tradeWindowRect(UI_PX).x - 4, 100},
-     [](Vector2 m) { return tradeCellAt(UI_PX, m, TRADE_ROWS) >= 0; }},
+     {tradeWindowRect(UI_PX).x - 4, 100}, [](Vector2 m) { return tradeCellAt(UI_PX, m, TRADE_ROWS) >= 0; }},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Presses, MenuClosed, ::testing::ValuesIn(MENUS),
                          [](const ::testing::TestParamInfo<UnderTheMenu>& info) {
@@ -445,6 +446,7 @@ const TabPair TAB_PAIRS[] = {
 
 INSTANTIATE_TEST_SUITE_P(Presses, TabSwitched, ::testing::ValuesIn(TAB_PAIRS));
 
+// clang-format off
 const TwoPresses TWO_PRESSES[] = {
     // Withdrawing the last copy of the first bank entry: the next slides into its cell.
     {"a_bank_entry_removed",
@@ -497,7 +499,8 @@ const TwoPresses TWO_PRESSES[] = {
          settleWindows();  // a window opened shows its top: then scrolled to its last row
          windows.bankScroll = 1;
      },
-     leftAtPoint(cellPoint(TRADE_COLS*(TRADE_ROWS - 1))), leftAtPoint(cellPoint(TRADE_COLS*(TRADE_ROWS - 1))), false},
+     leftAtPoint(cellPoint(TRADE_COLS * (TRADE_ROWS - 1))), leftAtPoint(cellPoint(TRADE_COLS * (TRADE_ROWS - 1))),
+     false},
     // Two clicks on a whole line: the first moves on, the second would type out the next line
     // unseen.
     {"a_conversation_line_moved_on",
@@ -534,6 +537,7 @@ const TwoPresses TWO_PRESSES[] = {
      },
      leftAtPoint(slot(0)), leftAtPoint(slot(0)), true},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Presses, TwoQuickPresses, ::testing::ValuesIn(TWO_PRESSES),
                          [](const ::testing::TestParamInfo<TwoPresses>& info) { return std::string(info.param.name); });

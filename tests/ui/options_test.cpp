@@ -152,6 +152,62 @@ TEST_F(OptionsTest, ObjectVerbs) {
     }
 }
 
+// Every object code on a standing cell of the eastern lands, where the fountain offers its drink:
+// the option menu's verbs in their order, and what the object's own option names. A code not in
+// the table offers only the walk, the look and the cancel.
+TEST_F(OptionsTest, EveryObjectOffersItsVerbsInOrder) {
+    struct Offer {
+        int code;
+        const char* verb;
+        const char* target;
+    };
+    // clang-format off
+    const Offer offers[] = {
+        {OBJ_COFFIN,          "Rest-in",    "Coffin"},
+        {OBJ_BANK_BOOTH,      "Bank",       "Bank booth"},
+        {OBJ_BLOODTHORN_BUSH, "Harvest",    "Bloodthorn bush"},
+        {OBJ_BLOOD_GEYSER,    "Harvest",    "Blood geyser"},
+        {OBJ_FISHING_SPOT,    "Cage",       "Fishing spot"},
+        {OBJ_BOOKSHELF,       "Search",     "Bookshelf"},
+        {OBJ_DESK,            "Search",     "Desk"},
+        {OBJ_CRATE,           "Search",     "Crate"},
+        {OBJ_CAVE_MOUTH,      "Enter",      "Cave mouth"},
+        {OBJ_ROPE_LADDER,     "Climb-up",   "Rope ladder"},
+        {OBJ_ORE_ROCK,        "Mine",       "Rubidian rock"},
+        {OBJ_FURNACE,         "Smelt",      "Furnace"},
+        {OBJ_ANVIL,           "Smith",      "Anvil"},
+        {OBJ_BLOOD_ALTAR,     "Pray-at",    "Blood altar"},
+        {OBJ_FOUNTAIN,        "Drink-from", "Blood fountain"},
+        {OBJ_FOUNTAIN_FILL,   "Drink-from", "Blood fountain"},
+        {OBJ_TREE,            "Chop down",  "Tree"},
+        {OBJ_DEAD_TREE,       "Chop down",  "Dead tree"},
+        {OBJ_OAK,             "Chop down",  "Oak"},
+        {OBJ_WILLOW,          "Chop down",  "Willow"},
+        {OBJ_BLOODWOOD_TREE,  "Chop down",  "Bloodwood tree"},
+        {OBJ_FROSTPINE,       "Chop down",  "Frostpine"},
+        {OBJ_VINEWOOD_TREE,   "Chop down",  "Vinewood tree"},
+    };
+    // clang-format on
+    for (int code = OBJ_NONE; code < OBJ_CODE_COUNT; code++) {
+        resetMap();
+        int x = 200, z = 40;
+        put(x, z, code);
+        spotKind[cellIdx(x, z)] = SPOT_LOBSTER;
+        oreKind[cellIdx(x, z)] = 3;
+        const Offer* offer = nullptr;
+        for (const Offer& f : offers)
+            if (f.code == code) offer = &f;
+        Verbs want = code == OBJ_NONE ? Verbs{"Walk here", "Cancel"} : Verbs{"Walk here", "Examine", "Cancel"};
+        if (offer) want.insert(want.begin(), offer->verb);
+        std::vector<Opt> o = buildOpts(-1, x, z);
+        EXPECT_EQ(verbs(o), want) << "object " << code;
+        if (offer) {
+            ASSERT_FALSE(o.empty());
+            EXPECT_EQ(o[0].target, offer->target) << "object " << code;
+        }
+    }
+}
+
 TEST_F(OptionsTest, TargetTexts) {
     put(5, 5, OBJ_COFFIN);
     EXPECT_EQ(buildOpts(-1, 5, 5)[0].target, "Coffin");

@@ -35,17 +35,17 @@ int filledCells(const Image& img, int cols, int rows, int cell, Color bg) {
 
 // Shrinks the big ones so each fits its cell.
 float fitScale(int type) {
+    // clang-format off
     switch (type) {
         case NPC_SCORCHWING: return 0.28f;
-        case NPC_PYRRHAX:
-        case NPC_ARCHON: return 0.4f;
+        case NPC_PYRRHAX: case NPC_ARCHON: return 0.4f;
         case NPC_PHARAOH: return 0.5f;
         case NPC_BROODMOTHER: return 0.45f;
-        case NPC_VEXMORA:
-        case NPC_MAGMA_DEMON: return 0.55f;
+        case NPC_VEXMORA: case NPC_MAGMA_DEMON: return 0.55f;
         case NPC_TROLL: return 0.6f;
         default: return 1.0f;
     }
+    // clang-format on
 }
 
 struct Kit {

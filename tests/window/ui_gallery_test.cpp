@@ -772,12 +772,13 @@ TEST_F(UiGallery, NothingUnderTheOpenMenuLightsUp) {
 TEST_F(UiGallery, DialogueLineAndOptions) {
     int igor = npcOfType(NPC_IGOR);
     ASSERT_GE(igor, 0);
+    // clang-format off
     talk(igor,
-         {{1,
-           "Masster! You're awake! A whole century in that coffin. The world has changed, and not all of it "
-           "for the better, masster."},
+         {{1, "Masster! You're awake! A whole century in that coffin. The world has changed, and not all of it "
+              "for the better, masster."},
           {0, "...How long did you say?"}},
          {{"Show me the ropes, Igor.", {}}, {"Skip the tutorial. I know what I'm doing.", {}}}, {});
+    // clang-format on
     dlg.reveal = 60;
     Image a = shoot("dialogue_line", {300, H - 40.0f});
     EXPECT_TRUE(near(GetImageColor(a, 5, H - 150), {205, 188, 150, 255}));

@@ -54,25 +54,23 @@ TEST_F(CombatTest, ARollEqualToTheBlockMissesForBlowsArrowsAndSpells) {
     giveArrows("Bronze arrows", 5);
     giveEssence(5);
     P.autocast = 0;  // Blood Strike
+    // clang-format off
     struct Case {
         const char* attack;
         std::vector<int> draws;
         std::function<int(NPC&, int)> strike;  // the damage rolled
     } cases[] = {
         {"blow", {9, 9}, [](NPC& n, int i) { return playerAttack(n, i, 1.0f, 1.0f, false); }},
-        {"arrow",
-         {21, 9, 9},
-         [bow](NPC& n, int i) {  // 21: the arrow is spent
+        {"arrow", {21, 9, 9}, [bow](NPC& n, int i) {  // 21: the arrow is spent
              eqItem = {ITEM_WEAPON, bow, 0};
              return fireArrow(n, i, 1.0f, 1.0f, 0.0f);
          }},
-        {"spell",
-         {9, 9},
-         [](NPC& n, int i) {
+        {"spell", {9, 9}, [](NPC& n, int i) {
              castSpell(n, i);
              return projs.empty() ? -1 : projs.back().dmg;  // no bolt flew: no damage at all
          }},
     };
+    // clang-format on
     for (const Case& c : cases) {
         int g = dummy(NPC_GOBLIN, 50, 10);
         int before = skXp[SKILL_HITPOINTS];

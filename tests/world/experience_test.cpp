@@ -28,8 +28,8 @@ TEST_F(Experience, LevelOfACountStepsAtTheTableAndStopsAt99) {
     // clang-format off
     for (Row r : {Row{0, 1}, {82, 1}, {83, 2}, {173, 2}, {174, 3}, {1153, 9}, {1154, 10}, {13034430, 98},
                   {13034431, 99}, {INT_MAX, 99}, {-5, 1}})
-        // clang-format on
         EXPECT_EQ(lvlOf(r.xp), r.level) << r.xp << " experience";
+    // clang-format on
 }
 
 TEST_F(Experience, EffectiveLevelAddsTheBoost) {

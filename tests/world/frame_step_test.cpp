@@ -132,18 +132,17 @@ TEST_F(FrameStepTest, AnArrowInFlightLandsItsHitWhetherThePassIsDrawnCulledAwayO
     // Looking west from beside the player: the goblin, the arrow and everything else east of him
     // lie behind the camera.
     Camera3D away = {{50.5f, 3, 50.5f}, {20.5f, 3, 50.5f}, {0, 1, 0}, 45.0f, CAMERA_PERSPECTIVE};
+    // clang-format off
     const struct {
         const char* what;
         std::function<void(float)> picture;
     } runs[] = {
-        {"drawn",
-         [](float clock) {
+        {"drawn", [](float clock) {
              startRecording();
              drawWorldScene(clock, false);
              stopRecording();
          }},
-        {"culled away",
-         [&](float clock) {
+        {"culled away", [&](float clock) {
              startRecording();
              setDrawView(frustumOfCamera(away, 1280, 760));
              drawWorldScene(clock, false);
@@ -151,6 +150,7 @@ TEST_F(FrameStepTest, AnArrowInFlightLandsItsHitWhetherThePassIsDrawnCulledAwayO
          }},
         {"never drawn", [](float) {}},
     };
+    // clang-format on
     Outcome drawn = play(runs[0].picture);
     EXPECT_EQ(drawn.goblinHp, 10 - 3) << "the arrow landed its hit";
     EXPECT_EQ(drawn.inFlight, 0);

@@ -325,8 +325,8 @@ TEST_P(WorldGenSeeds, TheIsleAndTheVolcanoAreSealed) {
     // clang-format off
     for (auto [x, z] : {std::pair{40, 24}, {79, 31}, {8, 28}, {145, 31}, {188, 30}, {226, 40}, {186, 48}, {184, 69},
                         {236, 88}, {77, 86}, {106, 64}})
-        // clang-format on
         EXPECT_TRUE(fromCastle[cellIdx(x, z)]) << x << "," << z;
+    // clang-format on
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, WorldGenSeeds, ::testing::Values(1u, 2u, 3u, 42u, 777u, 2026u, 31337u, 123456789u));

@@ -45,31 +45,22 @@ Color tileColour(int t) {
 }
 
 Color objectColour(int o) {
+    // clang-format off
     switch (o) {
-        case OBJ_TREE:
-        case OBJ_OAK:
-        case OBJ_WILLOW:
-        case OBJ_FROSTPINE:
-        case OBJ_VINEWOOD_TREE:
-        case OBJ_PALM_TREE: return {20, 60, 20, 255};
+        case OBJ_TREE: case OBJ_OAK: case OBJ_WILLOW: case OBJ_FROSTPINE: case OBJ_VINEWOOD_TREE: case OBJ_PALM_TREE:
+            return {20, 60, 20, 255};
         case OBJ_DEAD_TREE: return {80, 60, 40, 255};
-        case OBJ_CASTLE_WALL:
-        case OBJ_BANK_WALL:
-        case OBJ_TOWER_WALL:
-        case OBJ_GOTHIC_WALL: return {30, 30, 35, 255};
+        case OBJ_CASTLE_WALL: case OBJ_BANK_WALL: case OBJ_TOWER_WALL: case OBJ_GOTHIC_WALL: return {30, 30, 35, 255};
         case OBJ_VOLCANIC_ROCK: return {45, 35, 35, 255};
         case OBJ_ORE_ROCK: return {255, 140, 0, 255};
         case OBJ_FISHING_SPOT: return {0, 255, 255, 255};
         case OBJ_BANK_BOOTH: return {255, 215, 0, 255};
-        case OBJ_COFFIN:
-        case OBJ_BLOOD_ALTAR:
-        case OBJ_BLOODTHORN_BUSH:
-        case OBJ_BLOOD_GEYSER: return {200, 0, 60, 255};
-        case OBJ_FURNACE:
-        case OBJ_ANVIL:
-        case OBJ_FIRE: return {255, 60, 0, 255};
+        case OBJ_COFFIN: case OBJ_BLOOD_ALTAR: case OBJ_BLOODTHORN_BUSH: case OBJ_BLOOD_GEYSER:
+            return {200, 0, 60, 255};
+        case OBJ_FURNACE: case OBJ_ANVIL: case OBJ_FIRE: return {255, 60, 0, 255};
         default: return {90, 40, 90, 255};
     }
+    // clang-format on
 }
 }  // namespace
 

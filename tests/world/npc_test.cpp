@@ -216,12 +216,12 @@ TEST_P(Population, NamedPeopleStandOnTheirCells) {
                     {NPC_ODO, 107, 62}, {NPC_ILSA, 114, 74}, {NPC_PYRRHAX, 40, 80}, {NPC_SCORCHWING, 77, 88},
                     {NPC_PHARAOH, 156, 17}, {NPC_BRAKK, 10, 29}, {NPC_VARRICK, 229, 26}, {NPC_INGRID, 186, 48},
                     {NPC_KELEWA, 184, 69}, {NPC_BROODMOTHER, 236, 89}, {NPC_BANKER, 71, 8}}) {
-        // clang-format on
         int i = npcOfType(f.type);
         ASSERT_GE(i, 0) << f.type;
         EXPECT_EQ(npcs[i].tileX, f.x) << npcs[i].name;
         EXPECT_EQ(npcs[i].tileZ, f.z) << npcs[i].name;
     }
+    // clang-format on
     std::vector<const NPC*> apprentices, citizens;
     for (const NPC& n : npcs) {
         if (n.type == NPC_APPRENTICE) apprentices.push_back(&n);
