@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "content/item_text.h"
 #include "tests/content/content_fixtures.h"
