@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "audio/sfx_synth.h"
 #include "raylib.h"

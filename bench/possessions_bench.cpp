@@ -1,6 +1,8 @@
 // Filling the bag and banking it: the bulk path of the kits and "Deposit all".
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "content/possessions.h"
 
 static void BM_FillAndDepositAll(benchmark::State& state) {

@@ -5,6 +5,8 @@
 // folder so the content files dress the player.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "render/draw.h"
 #include "render/world_pass.h"
 #include "shell/camera.h"

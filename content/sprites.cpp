@@ -1,6 +1,8 @@
 // sprites.cpp -- the icon baker, the texture upload and the metal-coloured variant.
 #include "content/sprites.h"
 
+#include <string>
+
 #include "core/palette.h"
 
 // A sprite pixel (x, y) lands in icon cell (x + 1, y + 1); a sprite has at most 16 by 16.

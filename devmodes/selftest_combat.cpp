@@ -8,6 +8,7 @@
 #include "devmodes/selftest_combat.h"
 
 #include <algorithm>
+#include <string>
 
 #include "content/possessions.h"
 #include "devmodes/selftest_harness.h"

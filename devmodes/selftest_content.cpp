@@ -6,6 +6,7 @@
 #include "devmodes/selftest_content.h"
 
 #include <algorithm>
+#include <string>
 
 #include "content/item_text.h"
 #include "content/items.h"

@@ -4,6 +4,8 @@
 // ticks do the work. The checks count what the bag, the experience and the map show.
 #include "devmodes/selftest_skills.h"
 
+#include <vector>
+
 #include "content/possessions.h"
 #include "devmodes/selftest_harness.h"
 #include "dialogue/quests.h"

@@ -7,6 +7,7 @@
 // that order; the character checks count in spawning order.
 #include "devmodes/selftest_world.h"
 
+#include <string>
 #include <vector>
 
 #include "audio/music_player.h"

@@ -3,6 +3,8 @@
 // the picture shows of a fight or a walk is played by the game's own rules during the frames.
 #include "devmodes/tour_scenes.h"
 
+#include <string>
+
 #include "content/possessions.h"
 #include "dialogue/quests.h"
 #include "shell/camera.h"

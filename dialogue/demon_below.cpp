@@ -2,6 +2,10 @@
 // vault keys and hands over Duskfang, the Banker with the vault key and the bank, and the ending
 // when Vexmora is banished, where Zola offers the three gods' spirit shields (again at every talk
 // until one is chosen).
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "content/possessions.h"
 #include "core/chat.h"
 #include "core/palette.h"

@@ -1,6 +1,8 @@
 // dialog.cpp -- opening, advancing and closing conversations.
 #include "dialogue/dialog.h"
 
+#include <utility>
+
 #include "audio/sounds.h"
 #include "content/possessions.h"
 #include "world/open_windows.h"

@@ -1,6 +1,8 @@
 // exchanges.cpp -- checking, taking and giving the goods of a step or hand-in.
 #include "dialogue/exchanges.h"
 
+#include <utility>
+
 #include "content/possessions.h"
 #include "dialogue/conversations.h"
 #include "dialogue/quests.h"

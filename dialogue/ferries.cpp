@@ -1,5 +1,7 @@
 // ferries.cpp -- the crossing to Ashfall Isle and back: Ferryman Odo (25 coins, or free once A
 // Charm for the Tide is done, which he also gives) and Ferrywoman Ilsa (always free).
+#include <string>
+
 #include "content/possessions.h"
 #include "core/chat.h"
 #include "core/palette.h"

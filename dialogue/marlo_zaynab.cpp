@@ -1,6 +1,8 @@
 // marlo_zaynab.cpp -- the two western traders: Marlo the Merchant of Grimrock (the General Store
 // and Marlo's Long Haul, with spares of the haul's goods when they are lost) and Zaynab the
 // Trader of the Khabeebia bazaar (the crate for the spices).
+#include <string>
+
 #include "content/possessions.h"
 #include "dialogue/exchanges.h"
 #include "dialogue/people.h"

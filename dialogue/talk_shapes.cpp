@@ -2,6 +2,8 @@
 // conversation.
 #include "dialogue/talk_shapes.h"
 
+#include <utility>
+
 #include "content/possessions.h"
 #include "core/chat.h"
 #include "core/palette.h"

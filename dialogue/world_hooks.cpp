@@ -1,6 +1,8 @@
 // world_hooks.cpp -- the dialogue layer's answers to the world's hooks.
 #include "dialogue/world_hooks.h"
 
+#include <vector>
+
 #include "dialogue/conversations.h"
 #include "dialogue/dialog.h"
 #include "dialogue/quests.h"

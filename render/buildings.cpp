@@ -5,6 +5,7 @@
 // Buildings that cover several cells are drawn whole from their anchor cell (the middle one) and
 // face +z: doors and windows sit on the side towards higher rows. Windows and lamps glow at night.
 #include <algorithm>
+#include <cmath>
 
 #include "core/palette.h"
 #include "render/figure_colours.h"

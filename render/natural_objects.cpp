@@ -4,6 +4,7 @@
 // Sizes and placements that differ from cell to cell come from small formulas of the column and
 // row, so neighbours differ while every cell looks the same from frame to frame.
 #include <algorithm>
+#include <cmath>
 
 #include "render/object_shapes.h"
 #include "render/world_objects_draw.h"

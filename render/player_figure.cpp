@@ -5,6 +5,7 @@
 #include "render/player_figure.h"
 
 #include <cmath>
+#include <string>
 
 #include "content/metals.h"
 #include "content/possessions.h"

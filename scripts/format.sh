@@ -12,9 +12,9 @@ formatter=clang-format-19
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 if ! command -v "$formatter" >/dev/null; then
   echo "format: installing $formatter"
-  export DEBIAN_FRONTEND=noninteractive
   as_root apt-get update -qq
-  as_root apt-get install -y -qq --no-install-recommends "$formatter" >/dev/null
+  # No questions: sudo drops the caller's environment, so the setting goes on apt's command line.
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$formatter" >/dev/null
 fi
 
 mapfile -t files < <(find core audio content world render dialogue ui shell devmodes app tests bench \

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Prepares a fresh Debian 12 machine to build Umbravale: installs the build packages and builds
-# GLFW 3.4 and raylib 6.0 from Debian's source packages into third_party/prefix (git-ignored).
-# What is already installed or built is reused, so running it again is quick.
+# Prepares a fresh Debian machine to build Umbravale (tried on Debian 12 "bookworm" and Debian 13
+# "trixie"; the same script serves both): installs the build packages and builds GLFW 3.4 and
+# raylib 6.0 from Debian's source packages into third_party/prefix (git-ignored). What is already
+# installed or built is reused, so running it again is quick.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -22,9 +23,9 @@ for p in "${packages[@]}"; do
 done
 if [ ${#missing[@]} -gt 0 ]; then
   echo "setup: installing ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
   as_root apt-get update -qq
-  as_root apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  # No questions: sudo drops the caller's environment, so the setting goes on apt's command line.
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
 if [ -f "$prefix/lib/libraylib.a" ] && [ -f "$prefix/lib/libglfw3.a" ]; then
@@ -40,6 +41,11 @@ if [ -z "$uri" ]; then
 fi
 [ -n "$uri" ] || { echo "setup: no Debian archive found in the apt sources" >&2; exit 1; }
 
+# The archive's keys: Debian 13 ships them as debian-archive-keyring.pgp and keeps the .gpg name
+# Debian 12 uses as a link to it.
+keyring=/usr/share/keyrings/debian-archive-keyring.pgp
+[ -f "$keyring" ] || keyring=/usr/share/keyrings/debian-archive-keyring.gpg
+
 apt_dir="$work/apt"
 mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/parts" "$work/src"
 cat > "$apt_dir/sources.list.d.sources" <<SRC
@@ -47,7 +53,7 @@ Types: deb-src
 URIs: $uri
 Suites: sid trixie
 Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+Signed-By: $keyring
 SRC
 apt_opts=(-o Dir::Etc::SourceList=/dev/null
           -o Dir::Etc::SourceParts="$apt_dir/parts"

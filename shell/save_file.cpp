@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <sstream>
+#include <system_error>
 
 #include "content/content_lines.h"
 #include "core/chat.h"

@@ -18,6 +18,8 @@
 #include <climits>
 #include <istream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "content/item_text.h"
 #include "content/possessions.h"

@@ -3,6 +3,7 @@
 #include "shell/save_report.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "content/item_text.h"
 #include "content/possessions.h"

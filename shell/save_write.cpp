@@ -5,6 +5,8 @@
 // its fields (the table in shell/save_lines.h), the bag, the gear and the bank, and the end mark.
 // The reader (shell/save_read.cpp) accepts the lines in any order.
 #include <locale>
+#include <ostream>
+#include <string_view>
 
 #include "content/item_text.h"
 #include "content/possessions.h"

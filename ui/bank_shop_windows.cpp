@@ -3,6 +3,7 @@
 #include "ui/bank_shop_windows.h"
 
 #include <algorithm>
+#include <string>
 
 #include "content/item_text.h"
 #include "content/possessions.h"

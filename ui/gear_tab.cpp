@@ -2,6 +2,8 @@
 // bonuses with the max hit they give, and taking an item off with a press on its slot.
 #include "ui/gear_tab.h"
 
+#include <string>
+
 #include "content/item_text.h"
 #include "core/chat.h"
 #include "core/draw2d.h"

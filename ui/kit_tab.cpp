@@ -4,6 +4,8 @@
 #include "ui/kit_tab.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "core/chat.h"
 #include "core/draw2d.h"

@@ -1,6 +1,8 @@
 // damage.cpp -- hitpoints taken from characters, their death settled, and the hit splats.
 #include "world/damage.h"
 
+#include <algorithm>
+
 #include "content/possessions.h"
 #include "core/chat.h"
 #include "core/palette.h"

@@ -2,6 +2,7 @@
 #include "world/effects_update.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "audio/sounds.h"
 #include "core/random.h"

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "audio/sounds.h"
 #include "content/possessions.h"

@@ -30,6 +30,7 @@
 // under xvfb-run without a display.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string>

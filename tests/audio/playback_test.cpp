@@ -1,6 +1,8 @@
 // Playing effects by name (the pitch draw) and replacing synthesised effects by files.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/audio/audio_helpers.h"
 
 using SfxPlayback = AudioTest;

@@ -2,6 +2,7 @@
 // seamless buffers and the wrapping counter; and the switch that attaches it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 

@@ -7,7 +7,10 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "audio/sfx_table.h"
 #include "tests/audio/audio_helpers.h"

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "audio/sfx_table.h"
 #include "tests/audio/audio_helpers.h"

@@ -1,6 +1,9 @@
 // The armour file: its line and block rules and the numbers of the generated pieces.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+
 #include "tests/content/content_fixtures.h"
 
 using ArmourFile = GameTest;

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <fstream>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "tests/content/content_fixtures.h"
 

@@ -1,6 +1,9 @@
 // Item names, examine texts and values across every kind, and the coin text.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "content/item_text.h"
 #include "tests/support/fixtures.h"
 

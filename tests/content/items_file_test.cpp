@@ -2,6 +2,9 @@
 // icons, the coin, essence, ore and bar sprites, and the block rules.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+
 #include "content/content_lines.h"
 #include "tests/content/content_fixtures.h"
 

@@ -1,6 +1,8 @@
 // Definition records and the name lookups.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/support/fixtures.h"
 
 using ItemDefs = GameTest;

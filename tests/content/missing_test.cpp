@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "tests/audio/audio_helpers.h"
 #include "tests/content/content_fixtures.h"

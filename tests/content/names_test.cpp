@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "shell/save_file.h"
 #include "tests/content/content_fixtures.h"

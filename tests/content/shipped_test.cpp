@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "content/item_text.h"
 #include "tests/content/content_fixtures.h"

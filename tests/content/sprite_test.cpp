@@ -2,6 +2,9 @@
 // metal-coloured variant.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "tests/content/content_fixtures.h"
 
 using SpriteBake = GameTest;

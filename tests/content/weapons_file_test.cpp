@@ -2,6 +2,10 @@
 // last line (forge-kind weapons, weapons with their own sprite, arrow types).
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "tests/content/content_fixtures.h"
 
 using WeaponsFile = GameTest;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/lighting.h"
 #include "devmodes/capture_runner.h"

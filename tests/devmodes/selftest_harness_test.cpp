@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "devmodes/selftest_combat.h"
 #include "devmodes/selftest_world.h"

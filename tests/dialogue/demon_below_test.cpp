@@ -1,5 +1,8 @@
 // The Demon Below: Zola's offer, Rolf's keys, Igor and the Banker, Duskfang, Vexmora risen at
 // the Stone Circle and banished through the real damage path, and the one shield chosen.
+#include <string>
+#include <vector>
+
 #include "dialogue/quest_rules.h"
 #include "tests/dialogue/dialogue_fixtures.h"
 #include "world/map.h"

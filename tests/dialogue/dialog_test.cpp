@@ -2,6 +2,8 @@
 // actions.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "dialogue/dialog.h"
 #include "tests/support/fixtures.h"
 #include "ui/option_menu.h"

@@ -1,5 +1,7 @@
 // startTalk: every person of the world gets exactly one conversation addressed to them, in any
 // quest state; fighters and indices outside the list get none; leave options say nothing.
+#include <string>
+
 #include "tests/dialogue/dialogue_fixtures.h"
 #include "world/open_windows.h"
 #include "world/shops.h"

@@ -1,5 +1,7 @@
 // The eastern quest givers without a shop: Blood Debt through the Archon's heart, Rites of the
 // Bridge through real offerings at an altar, Cold Comfort and Venom & Vines with the Broodmother.
+#include <vector>
+
 #include "tests/dialogue/dialogue_fixtures.h"
 #include "world/incantations.h"
 #include "world/map.h"

@@ -1,5 +1,8 @@
 // The eastern traders and smiths: Rock Bottom at Brakk's quarry, The Bounty Board through real
 // kills of the four marks, Grevane's Masterwork behind Smithing 30, and the shop greetings.
+#include <string>
+#include <vector>
+
 #include "tests/dialogue/dialogue_fixtures.h"
 #include "world/open_windows.h"
 #include "world/shops.h"

@@ -2,6 +2,7 @@
 // new stacks, stacks that would overflow), what counts as owned, and an end action that finds
 // its goods gone or its gift without room.
 #include <limits>
+#include <vector>
 
 #include "dialogue/exchanges.h"
 #include "dialogue/talk_shapes.h"

@@ -1,5 +1,8 @@
 // The ferries: the paid and the free crossing to Ashfall Isle, the way back, and A Charm for the
 // Tide with its quest-point gate and its status of the four pieces.
+#include <string>
+#include <vector>
+
 #include "tests/dialogue/dialogue_fixtures.h"
 
 namespace {

@@ -1,5 +1,8 @@
 // Igor and Old Bertha: Batty Business from offer to cleaver through real bat kills, the pie dish
 // message carried between them, the castle key, and the order in which Igor's errands come.
+#include <string>
+#include <vector>
+
 #include "tests/dialogue/dialogue_fixtures.h"
 
 namespace {

@@ -1,5 +1,8 @@
 // Marlo's Long Haul: the quest-point gate, the crate, spices and wine changing hands between
 // Marlo, Zaynab and Corvina, the spares of lost or banked goods, and the shops the traders keep.
+#include <string>
+#include <vector>
+
 #include "dialogue/quest_journal.h"
 #include "tests/dialogue/dialogue_fixtures.h"
 #include "world/open_windows.h"

@@ -1,6 +1,8 @@
 // The markers over quest givers and takers: "!" for an offer, "?" for a hand-in or next step,
 // none otherwise, for every person in the states that decide it.
 #include <functional>
+#include <initializer_list>
+#include <string>
 
 #include "dialogue/quest_marks.h"
 #include "tests/dialogue/dialogue_fixtures.h"

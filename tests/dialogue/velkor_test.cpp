@@ -1,5 +1,8 @@
 // The Wizard's Tower: Pages of Blood from offer to the Crimson Moon, the Bloodwood staff carving,
 // Pim's imp horns and the apprentices' hints.
+#include <string>
+#include <vector>
+
 #include "tests/dialogue/dialogue_fixtures.h"
 
 namespace {

@@ -1,5 +1,8 @@
 // Lights in the Wood, The Emberwing and Send Me Location: offers, the kill hooks through real
 // kills, the loaned kiteshield and its replacement, and the hand-ins.
+#include <string>
+#include <vector>
+
 #include "tests/dialogue/dialogue_fixtures.h"
 
 namespace {

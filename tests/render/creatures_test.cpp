@@ -1,5 +1,8 @@
 // Creatures, the character-type table and the matrix balance of every figure function.
 #include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
 
 #include "render/chathead.h"
 #include "render/creatures.h"

@@ -1,5 +1,7 @@
 // The drawing layer's recorder: frames, matrix depth and vertex counts.
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "render/draw.h"
 #include "render/view_culling.h"

@@ -1,5 +1,7 @@
 // The humanoid figure: poses at their named phases, gear, held items, and what glows.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/settings.h"
 #include "render/colour.h"

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "content/item_text.h"
 #include "tests/content/content_fixtures.h"

@@ -2,6 +2,7 @@
 // figure, translucent parts after everything opaque, arrows that darken at night, a projectile,
 // bolt or shape drawn in the frame it lands or runs out before it is removed, and talking heads
 // that fit their portrait.
+#include <algorithm>
 #include <cmath>
 
 #include "core/settings.h"

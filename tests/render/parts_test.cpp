@@ -4,7 +4,12 @@
 // door flap lies on the wall instead of through it; and a sweep over every figure kind, character
 // type and eastern object finds no part buried in the others, and so does one over every object the
 // world pass draws by its own recipe (codes 1 to 48 and the stumps).
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "render/creatures.h"
 #include "render/eastern_objects.h"

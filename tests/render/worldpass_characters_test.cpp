@@ -1,7 +1,9 @@
 // Characters in the world pass: who is drawn (the window and the Mount Cinder walls), the dead,
 // fainted villagers, the lamplighter's lantern and the status marks, and what the frame step
 // sheds and scatters for them (the dragon's fire, the rot's drops).
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "render/world_characters.h"
 #include "tests/render/worldpass_fixtures.h"

@@ -2,6 +2,7 @@
 // colours with the tier-13 pulse, cape particles per element, crumbs, the feeding stream and the
 // fishing rod.
 #include <cmath>
+#include <vector>
 
 #include "content/possessions.h"
 #include "render/player_figure.h"

@@ -2,10 +2,13 @@
 // hidden, a cell's kept bounds are renewed when what stands on it changes, a tile shows only the
 // sides a neighbour does not cover, and opaque and translucent parts are drawn in their own
 // render state.
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "render/ground_tiles.h"
 #include "render/view_culling.h"

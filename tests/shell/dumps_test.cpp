@@ -9,6 +9,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "audio/sfx_synth.h"
 #include "core/file_write.h"

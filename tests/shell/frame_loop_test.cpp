@@ -3,6 +3,8 @@
 // and a whole frame's logic without a window.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "audio/music_player.h"
 #include "core/draw2d.h"
 #include "core/side_tabs.h"

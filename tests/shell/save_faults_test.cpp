@@ -4,11 +4,16 @@
 // nothing is written outside the save's folder and no save is lost.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <functional>
 #include <map>
+#include <sstream>
+#include <string>
+#include <system_error>
+#include <vector>
 
 #include "core/chat.h"
 #include "core/file_write.h"

@@ -3,8 +3,12 @@
 // when a save fails or a save cannot be used.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <sstream>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "audio/music_player.h"
 #include "core/settings.h"

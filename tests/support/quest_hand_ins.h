@@ -5,6 +5,8 @@
 // caller's game is not kept.
 #pragma once
 
+#include <vector>
+
 #include "content/possessions.h"
 #include "dialogue/conversations.h"
 #include "dialogue/dialog.h"

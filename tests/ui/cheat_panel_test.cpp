@@ -2,6 +2,9 @@
 // the 24 buttons, spawning into the bag, F1 and F5 in the frame loop.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "dialogue/tutorial.h"
 #include "shell/camera.h"
 #include "tests/ui/ui_fixtures.h"

@@ -3,6 +3,9 @@
 // line is typed.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "dialogue/dialog.h"
 #include "tests/ui/ui_fixtures.h"
 #include "ui/dialogue_box.h"

@@ -2,6 +2,10 @@
 // where the tooltip goes, and what left and right presses do.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "content/item_text.h"
 #include "tests/ui/ui_fixtures.h"
 #include "ui/inventory_tab.h"

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "content/metals.h"
 #include "tests/ui/ui_fixtures.h"

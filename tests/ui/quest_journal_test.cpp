@@ -2,6 +2,9 @@
 // down the panel (titles, status rows) with the pages it is scrolled through.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "dialogue/quest_journal.h"
 #include "dialogue/quests.h"
 #include "tests/ui/ui_fixtures.h"

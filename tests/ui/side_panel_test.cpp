@@ -2,6 +2,8 @@
 // left or a right press, in which order, and what the others then see.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "dialogue/tutorial.h"
 #include "tests/ui/ui_fixtures.h"
 #include "tests/world/economy_fixtures.h"

@@ -2,7 +2,10 @@
 // incantations. Their values and texts, their geometry and what a press on them does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "audio/music_player.h"
 #include "core/settings.h"

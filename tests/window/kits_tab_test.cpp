@@ -3,6 +3,9 @@
 // The picture is written beside the test program as "kits_tab.png" for a look.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "raylib.h"
 #include "tests/world/economy_fixtures.h"
 #include "ui/kit_tab.h"

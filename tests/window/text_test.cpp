@@ -1,6 +1,9 @@
 // Text wrapping measures with the default font, which needs a window.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/chat.h"
 #include "raylib.h"
 

@@ -2,6 +2,8 @@
 // measuring, textures and drawing work. Run under xvfb-run on machines without a display.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "app/connect_layers.h"
 #include "core/log.h"
 #include "raylib.h"

@@ -1,4 +1,6 @@
 // Character behaviour as a state machine, the boss specials, and the special-attack keywords.
+#include <vector>
+
 #include "content/possessions.h"
 #include "core/camera_shake.h"
 #include "dialogue/dialog.h"

@@ -2,6 +2,9 @@
 // the incantation boosts of the levels (+5% of 60 is 63) and the 1.3 multipliers of the
 // specials and the claws' hit test (90 x 1.3 is 117). The limits are read from the bounds of
 // the draws the rules make.
+#include <algorithm>
+#include <vector>
+
 #include "tests/world/rules_fixtures.h"
 #include "world/combat.h"
 #include "world/day_clock.h"

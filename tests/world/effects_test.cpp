@@ -1,6 +1,8 @@
 // Colour functions, particle emitters and motion, and effect-shape records.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/lighting.h"
 #include "render/colour.h"
 #include "tests/support/fixtures.h"

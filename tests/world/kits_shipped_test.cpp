@@ -2,6 +2,8 @@
 // wears and wields what its level table says, and meets what the self-test asks of it.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/world/economy_fixtures.h"
 #include "world/kits.h"
 #include "world/player.h"

@@ -2,6 +2,9 @@
 // packs, what goes to the bank and in which order, and the refusal in combat.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "dialogue/quests.h"
 #include "tests/world/economy_fixtures.h"
 #include "world/kits.h"

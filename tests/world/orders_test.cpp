@@ -2,7 +2,10 @@
 // leaves the rest as it was, and the tick carries a walk out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <vector>
 
 #include "tests/support/fixtures.h"
 #include "world/map.h"

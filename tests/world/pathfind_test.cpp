@@ -2,6 +2,7 @@
 // order in which ties are broken.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,6 +1,7 @@
 // Death and loot: killNpc for a table of types with scripted draws, the loot helpers, playerDie.
 #include <gtest/gtest-spi.h>
 
+#include <string>
 #include <vector>
 
 #include "content/possessions.h"

@@ -1,4 +1,7 @@
 // Spells: the table, spellbook order and cells, readiness, and every teleport.
+#include <string>
+#include <vector>
+
 #include "content/possessions.h"
 #include "dialogue/quests.h"
 #include "tests/world/rules_fixtures.h"

@@ -1,6 +1,7 @@
 // The game tick's steps in their order: walking and run energy, re-planning toward a target,
 // acting on it, arrivals, coffins, timers, blood, regeneration, Vexmora's rising, teleports.
 #include <cmath>
+#include <vector>
 
 #include "dialogue/dialog.h"
 #include "dialogue/quests.h"

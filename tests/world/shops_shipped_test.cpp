@@ -2,6 +2,10 @@
 // few purchases and sales at the prices those files give.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "content/item_text.h"
 #include "tests/world/economy_fixtures.h"
 #include "world/shops.h"

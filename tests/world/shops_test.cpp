@@ -2,6 +2,9 @@
 // types are missing, and buying and selling at their edges.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "content/item_text.h"
 #include "tests/world/economy_fixtures.h"
 #include "world/npc.h"

@@ -1,5 +1,8 @@
 // Skills and world objects: gathering cadences and chances at their boundaries, depletion and
 // recovery, fires, cooking, mining, smelting and smithing chains, bones, objects and useItem.
+#include <string>
+#include <vector>
+
 #include "content/armour_file.h"
 #include "content/items_file.h"
 #include "content/metals.h"
