@@ -127,8 +127,11 @@ TEST_F(QuestRules, AQuestHandedInIsCompleteAndOneTalkShortOfItIsNot) {
         ASSERT_EQ(quests.questPoints, 1) << "the taker did not complete the quest";
         EXPECT_TRUE(questDone(quest));
         EXPECT_EQ(journalRows()[quest].state, QUEST_COMPLETE);
-        for (int other = 0; other < QUEST_COUNT; other++)
-            if (other != quest) EXPECT_EQ(questDone(other), before[other]) << other;
+        for (int other = 0; other < QUEST_COUNT; other++) {
+            if (other != quest) {
+                EXPECT_EQ(questDone(other), before[other]) << other;
+            }
+        }
     }
     EXPECT_EQ(handedIn, std::vector<bool>(QUEST_COUNT, true));
 }

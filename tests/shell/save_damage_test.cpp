@@ -857,7 +857,9 @@ TEST_F(DamagedSaves, TheShieldStaysToChooseOnEveryStartAfterADamagedSave) {
             ASSERT_TRUE(loadGame());
             EXPECT_EQ(quests.qDemon, QDEMON_BANISHED);
             EXPECT_TRUE(shieldToChoose());
-            if (start > 1) EXPECT_TRUE(chat.empty()) << chat.front().text;
+            if (start > 1) {
+                EXPECT_TRUE(chat.empty()) << chat.front().text;
+            }
             ASSERT_TRUE(saveGame());
         }
     }
