@@ -1,9 +1,65 @@
 # common.sh -- helpers of the end-to-end scripts: a fresh working folder holding the game and its
-# content files, waiting for the game's window and for its end, scripted input, running the
-# game as a user who cannot write everywhere, and displays of a script's own.
+# content files, the end of every process a script starts when the script ends, waiting for the
+# game's own window, its screens and its end, scripted input, running the game as a user who cannot
+# write everywhere, and displays of a script's own.
 #
 # Every time limit here only guards against a hang: each is several times what the step takes
 # on a 2-core machine at load 40, where a game runs some twenty times slower than alone.
+
+# Every process a script starts (its games, their displays and stand-in encoders, and whatever
+# those start in turn) carries the script's mark in its environment, also once its parent has
+# gone; when the script ends, however it ends (a fail, an error, SIGTERM, SIGHUP, Ctrl+C), they are
+# ended with it before its folders go, so that no game of a failed script is left on the display
+# for the next script to find. A script started by another adds its own mark to the one it got.
+# (A time limit of ctest ends the script's processes itself, every one still below it.)
+run_mark="$$-$SRANDOM"
+export UMB_E2E_RUN="${UMB_E2E_RUN:+$UMB_E2E_RUN/}$run_mark"
+
+# marked: the processes that carry this script's mark, but for the script itself, in marked_pids.
+# The search runs without the mark, so that it does not find itself.
+marked() {
+  local f pid
+  marked_pids=()
+  for f in $(env -u UMB_E2E_RUN grep -l -s -z -E "^UMB_E2E_RUN=(.*/)?$run_mark(/.*)?\$" /proc/[0-9]*/environ); do
+    pid=${f#/proc/}
+    pid=${pid%/environ}
+    [ "$pid" = "$$" ] || marked_pids+=("$pid")
+  done
+}
+
+# end_marked: ends every marked process, until none is left (a process started meanwhile is found
+# on the next look). The games and the rest are killed; the displays (Xvfb, and xvfb-run, which
+# ends its own) are asked to end with SIGTERM, so that they remove their lock files, and killed
+# when they have not ended 10 s later.
+end_marked() {
+  local pid looks=0
+  while marked && [ ${#marked_pids[@]} -gt 0 ] && [ "$looks" -lt 200 ]; do
+    for pid in "${marked_pids[@]}"; do
+      case "$(cat "/proc/$pid/comm" 2>/dev/null)" in
+        Xvfb | xvfb-run)
+          if [ "$looks" -lt 100 ]; then kill -TERM "$pid" && kill -CONT "$pid"; else kill -KILL "$pid"; fi ;;
+        *) kill -KILL "$pid" ;;
+      esac
+    done 2>/dev/null
+    sleep 0.1
+    looks=$((looks + 1))
+  done
+  wait 2>/dev/null
+}
+
+# at_exit COMMAND: COMMAND runs when the script ends, after its processes have ended, in the order
+# given.
+exit_steps=()
+at_exit() { exit_steps+=("$1"); }
+run_exit_steps() {
+  local step
+  end_marked 2> /dev/null
+  for step in "${exit_steps[@]}"; do eval "$step"; done
+}
+trap run_exit_steps EXIT
+# SIGTERM and SIGHUP end the script at once, through the steps above; Ctrl+C's SIGINT, which the
+# shell would let pass when the program it waits for does not end by it, ends it as well.
+trap 'exit 130' INT
 
 # Held presses are held this long, well over one frame of a loaded machine, so that the game
 # sees the button or key down across frames.
@@ -24,13 +80,13 @@ fresh_folder() {
 # the working directory.
 enter_fresh_folder() {
   dir=$(fresh_folder "$1")
-  trap 'chmod -R u+w "$dir"; rm -rf "$dir"' EXIT
+  at_exit 'chmod -R u+w "$dir"; rm -rf "$dir"'
   cd "$dir" || exit 1
 }
 
 # enter_with_hooks SCRIPT ARGS...: for a script run as SCRIPT GAME HOOKS, game and hooks (the
-# library of hooks to preload into the game, preload_hooks.c) are set from ARGS, dir becomes a
-# fresh folder (above) and the working directory, and the script's own display ends with it.
+# library of hooks to preload into the game, preload_hooks.c) are set from ARGS, and dir becomes a
+# fresh folder (above) and the working directory.
 enter_with_hooks() {
   local script=$1
   game=${2:?usage: $script GAME HOOKS}
@@ -38,7 +94,6 @@ enter_with_hooks() {
   [ -f "$hooks" ] || fail "no hooks at $hooks"
   hooks=$(cd "$(dirname "$hooks")" && pwd)/$(basename "$hooks")
   enter_fresh_folder "$game"
-  trap 'stop_display; chmod -R u+w "$dir"; rm -rf "$dir"' EXIT
 }
 
 # wait_window SECONDS [PID [TITLE]]: prints the id of the game's window (or of the window whose

@@ -28,7 +28,7 @@ signalled() {
     fail "no window for '$*'"
   }
   case "${1:-}" in
-    play | --tour) wait_play 300 "$win" "$pid" || { kill -KILL "$pid" 2>/dev/null; cat out.log; fail "no play shown for '$*'"; } ;;
+    play | --tour) wait_play 300 "$win" "$pid" || { cat out.log; fail "no play shown for '$*'"; } ;;
     *) sleep 3 ;;
   esac
   kill "-$sig" "$pid"
@@ -56,10 +56,10 @@ at_start() {
   ./umbravale "$@" >> out.log 2>&1 &
   pid=$!
   if [ "$when" = caught ]; then
-    wait_caught "$pid" 100 || { kill -KILL "$pid"; cat out.log; fail "'$*' never caught SIGTERM"; }
-    window_shown && { kill -KILL "$pid"; fail "'$*' showed its window before it caught SIGTERM"; }
+    wait_caught "$pid" 100 || { cat out.log; fail "'$*' never caught SIGTERM"; }
+    window_shown && fail "'$*' showed its window before it caught SIGTERM"
   else
-    wait_window 100 "$pid" > /dev/null || { kill -KILL "$pid"; cat out.log; fail "no window for '$*'"; }
+    wait_window 100 "$pid" > /dev/null || { cat out.log; fail "no window for '$*'"; }
   fi
   kill "-$sig" "$pid"
   wait_exit "$pid" 60
