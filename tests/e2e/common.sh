@@ -96,19 +96,32 @@ enter_with_hooks() {
   enter_fresh_folder "$game"
 }
 
-# wait_window SECONDS [PID [TITLE]]: prints the id of the game's window (or of the window whose
+# window_of PID [TITLE] [shown]: prints the id of the window of the game PID (found by the
+# process its _NET_WM_PID names, never by its title alone) whose title matches the pattern TITLE
+# (the game's own, ^Umbravale$, when not given); with shown, only once the window shows on the
+# display. Fails while there is none.
+window_of() {
+  local shown=()
+  [ "${3:-}" = shown ] && shown=(--onlyvisible)
+  xdotool search --all "${shown[@]}" --pid "$1" --name "${2:-^Umbravale\$}" 2> /dev/null |
+    awk 'NR == 1 { print } END { exit NR == 0 }'
+}
+
+# wait_window SECONDS PID [TITLE]: prints the id of the game's window (or of its window whose
 # title matches the pattern TITLE) once it is shown; gives up after SECONDS, or as soon as the
 # game PID has ended.
 wait_window() {
-  local id end=$((SECONDS + $1)) title=${3:-'^Umbravale$'}
+  local end=$((SECONDS + $1))
   while [ "$SECONDS" -lt "$end" ]; do
-    id=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n 1)
-    if [ -n "$id" ]; then echo "$id"; return 0; fi
-    if [ -n "${2:-}" ] && ! kill -0 "$2" 2>/dev/null; then return 1; fi
+    window_of "$2" "${3:-}" shown && return 0
+    kill -0 "$2" 2> /dev/null || return 1
     sleep 0.1
   done
   return 1
 }
+
+# window_shown PID: whether the game's window is on the display.
+window_shown() { window_of "$1" "" shown > /dev/null; }
 
 # wait_play SECONDS WINDOW PID: waits until play shows in the game's window (the world is built,
 # loaded and drawn: a save is due at a close from then on); fails after SECONDS or when the game
@@ -137,9 +150,6 @@ wait_caught() {
   done
   return 1
 }
-
-# window_shown: whether the game's window is on the display.
-window_shown() { [ -n "$(xdotool search --onlyvisible --name '^Umbravale$' 2>/dev/null | head -n 1)" ]; }
 
 # wait_exit PID SECONDS: waits for the process to end and returns its exit status; a process
 # still running after SECONDS is killed and 124 returned.
@@ -247,7 +257,7 @@ display_ends_at() {
       cat out.log err.log
       fail "'$*' with $variable=$value: the game ended, or neither the hook's moment nor play came"
     }
-    [ -n "$win" ] || win=$(xdotool search --onlyvisible --name "${shows:-^Umbravale\$}" 2>/dev/null | head -n 1)
+    [ -n "$win" ] || win=$(window_of "$pid" "${shows:-}" shown)
     if [ -n "${shows:-}" ]; then [ -n "$win" ] && break; fi
     [ -n "$win" ] && python3 "$(dirname "${BASH_SOURCE[0]}")/screen_shown.py" "$win" play 2>/dev/null && break
     sleep 0.05

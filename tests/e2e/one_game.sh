@@ -54,14 +54,8 @@ refused() {
   # shellcheck disable=SC2068 # no argument at all for the menu
   ./umbravale $@ > second.log 2>&1 &
   second=$!
-  win=""
-  for ((i = 0; i < 600; i++)); do
-    win=$(xdotool search --onlyvisible --name '^Umbravale: already running$' 2>/dev/null | head -n 1)
-    [ -n "$win" ] && break
-    kill -0 "$second" 2>/dev/null || break
-    sleep 0.1
-  done
-  [ -n "$win" ] || { cat second.log; fail "the second game ('$*') showed no refusal"; }
+  win=$(wait_window 100 "$second" '^Umbravale: already running$') ||
+    { cat second.log; fail "the second game ('$*') showed no refusal"; }
   sleep 0.5
   kill -0 "$second" 2>/dev/null || { wait "$second"; echo "ended with $?"; cat second.log; fail "the second game ('$*') did not wait for its refusal to be read"; }
   if [ ! -e "$refused_shot" ]; then

@@ -57,7 +57,7 @@ at_start() {
   pid=$!
   if [ "$when" = caught ]; then
     wait_caught "$pid" 100 || { cat out.log; fail "'$*' never caught SIGTERM"; }
-    window_shown && fail "'$*' showed its window before it caught SIGTERM"
+    window_shown "$pid" && fail "'$*' showed its window before it caught SIGTERM"
   else
     wait_window 100 "$pid" > /dev/null || { cat out.log; fail "no window for '$*'"; }
   fi

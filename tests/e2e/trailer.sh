@@ -29,7 +29,7 @@ echo "stalled encoder ended after $((SECONDS - start)) s"
 printf '#!/bin/sh\nexec python3 "%s/frame_probe.py" "$@"\n' "$here" > fake/ffmpeg
 env PATH="$dir/fake:$PATH" PROBE_FRAMES=200 ./umbravale --trailer > out.log 2>/dev/null &
 pid=$!
-win=$(wait_window 100) || fail "the trailer's window did not show"
+win=$(wait_window 100 "$pid") || fail "the trailer's window did not show"
 for ((i = 0; i < 6000; i++)); do
   [ -f frames.log ] && [ "$(wc -l < frames.log)" -ge 170 ] && break
   kill -0 "$pid" 2>/dev/null || break
