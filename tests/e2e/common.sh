@@ -123,32 +123,52 @@ wait_window() {
 # window_shown PID: whether the game's window is on the display.
 window_shown() { window_of "$1" "" shown > /dev/null; }
 
-# wait_play SECONDS WINDOW PID: waits until play shows in the game's window (the world is built,
-# loaded and drawn: a save is due at a close from then on); fails after SECONDS or when the game
-# PID has ended.
-wait_play() {
+# wait_screen SECONDS WINDOW PID SCREEN: waits until the screen (splash, menu or play, as
+# screen_shown.py tells them) shows in the game's window; fails after SECONDS or when the game PID
+# has ended. wait_play SECONDS WINDOW PID: the same for play (the world is built, loaded and
+# drawn: a save is due at a close from then on).
+wait_screen() {
   local end=$((SECONDS + $1))
   while [ "$SECONDS" -lt "$end" ]; do
     kill -0 "$3" 2>/dev/null || return 1
-    python3 "$(dirname "${BASH_SOURCE[0]}")/screen_shown.py" "$2" play 2>/dev/null && return 0
+    python3 "$(dirname "${BASH_SOURCE[0]}")/screen_shown.py" "$2" "$4" 2>/dev/null && return 0
     sleep 0.2
   done
   return 1
 }
+wait_play() { wait_screen "$1" "$2" "$3" play; }
 
 # wait_caught PID SECONDS: waits until the game PID has started (it is the game's program, no
 # longer the shell that starts it) and catches SIGTERM; fails after SECONDS or when it has ended.
+# It returns 2 when the game's window was seen shown before a look that found SIGTERM not yet
+# caught: the window came first. (Each look asks for the window before it reads what the game
+# catches, so that a window shown after the handlers were put in place is never taken for one
+# shown before.)
 wait_caught() {
-  local end=$((SECONDS + $2)) mask
+  local end=$((SECONDS + $2)) mask shown
   while [ "$SECONDS" -lt "$end" ]; do
     kill -0 "$1" 2>/dev/null || return 1
     if [ "$(basename "$(readlink "/proc/$1/exe" 2>/dev/null)")" = umbravale ]; then
+      shown=no
+      window_shown "$1" && shown=yes
       mask=$(awk '/^SigCgt:/ { print $2 }' "/proc/$1/status" 2>/dev/null)
       if [ -n "$mask" ] && (((0x$mask >> 14) & 1)); then return 0; fi
+      [ "$shown" = no ] || return 2
     fi
     sleep 0.01
   done
   return 1
+}
+
+# caught_first PID SECONDS WHAT LOG: wait_caught (above), failing when the game WHAT never
+# catches SIGTERM (LOG shown then) or shows its window first.
+caught_first() {
+  wait_caught "$1" "$2"
+  case $? in
+    0) ;;
+    2) fail "$3 showed its window before it caught SIGTERM" ;;
+    *) cat "$4"; fail "$3 never caught SIGTERM" ;;
+  esac
 }
 
 # wait_exit PID SECONDS: waits for the process to end and returns its exit status; a process
@@ -237,10 +257,10 @@ stop_display() {
 # (its output in out.log and err.log), with the preloaded hooks HOOKS (preload_hooks.c) set by
 # VARIABLE=VALUE, and ends the display once the game has stopped itself at the hook's moment;
 # the game, let go on, then finds the display gone. Where the moment has not come by the time play
-# shows (with shows set, a window whose title matches that pattern), the display ends then. hooked
-# then says whether the moment came (yes or no); a
-# command in while_stopped runs while the game waits stopped. Returns the game's exit status, 124
-# for a game left running (ended after 300 s).
+# shows in the game's window (with shows set, once its window whose title matches that pattern
+# shows), the display ends then. hooked then says whether the moment came before the display
+# ended (yes or no); a command in while_stopped runs while the game waits stopped there. Returns
+# the game's exit status, 124 for a game left running (ended after 300 s).
 display_ends_at() {
   local hooks=$1 variable=$2 value=$3 pid end win="" state
   shift 3
@@ -264,8 +284,14 @@ display_ends_at() {
   done
   [ "$hooked" = yes ] && [ -n "${while_stopped:-}" ] && $while_stopped
   stop_display
-  [ "$hooked" = yes ] && kill -CONT "$pid"
-  wait_exit "$pid" 300
+  # The moment can also come just after the last look (in play) or once the display has gone:
+  # a game stopped there is let go on as well.
+  end=$((SECONDS + 300))
+  while kill -0 "$pid" 2>/dev/null && [ "$SECONDS" -lt "$end" ]; do
+    [ "$(awk '{ print $3 }' "/proc/$pid/stat" 2>/dev/null)" = T ] && kill -CONT "$pid"
+    sleep 0.1
+  done
+  wait_exit "$pid" 0
 }
 
 # cpu_ticks PID: the time the game's main thread has run, in clock ticks.

@@ -59,7 +59,15 @@ refused() {
   sleep 0.5
   kill -0 "$second" 2>/dev/null || { wait "$second"; echo "ended with $?"; cat second.log; fail "the second game ('$*') did not wait for its refusal to be read"; }
   if [ ! -e "$refused_shot" ]; then
+    wait_screen 100 "$win" "$second" refusal || { cat second.log; fail "the refusal's window drew nothing"; }
     python3 "$here/window_shot.py" "$win" "$refused_shot" || fail "the refusal's window could not be pictured"
+    # The refusal takes a press from its second frame on only (one read with its first may have
+    # been made before it showed anything): the mouse goes onto its OK button, and once the button
+    # shows lit, in a frame drawn after one that read the mouse's move, Return comes.
+    xdotool mousemove --window "$win" 5 5
+    sleep 0.2
+    xdotool mousemove --window "$win" 495 145
+    wait_screen 100 "$win" "$second" refusal_pointed || fail "the refusal's OK button did not light under the mouse"
     # Typed as a user types, at the focused window: a key sent to a named window goes by XTEST
     # while that window has the focus, and its release, once the press has closed the window,
     # would go to a window no longer there and leave Return held down in the server, to repeat

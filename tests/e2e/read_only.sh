@@ -65,7 +65,7 @@ done
 for sig in TERM INT HUP; do
   "${player[@]}" ./umbravale play > "$logs/out.log" 2> "$logs/err.log" &
   pid=$!
-  wait_caught "$pid" 100 || { cat "$logs/err.log"; fail "play in a read-only folder never caught SIGTERM"; }
+  caught_first "$pid" 100 "play in a read-only folder" "$logs/err.log"
   kill "-$sig" "$pid"
   wait_exit "$pid" 60
   rc=$?
