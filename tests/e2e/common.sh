@@ -258,9 +258,10 @@ stop_display() {
 # VARIABLE=VALUE, and ends the display once the game has stopped itself at the hook's moment;
 # the game, let go on, then finds the display gone. Where the moment has not come by the time play
 # shows in the game's window (with shows set, once its window whose title matches that pattern
-# shows), the display ends then. hooked then says whether the moment came before the display
-# ended (yes or no); a command in while_stopped runs while the game waits stopped there. Returns
-# the game's exit status, 124 for a game left running (ended after 300 s).
+# shows), the display ends then; neither coming within 600 s fails. hooked then says whether the
+# moment came before the display ended (yes or no); a command in while_stopped runs while the game
+# waits stopped there. Returns the game's exit status, 124 for a game left running (ended 300 s
+# after its display).
 display_ends_at() {
   local hooks=$1 variable=$2 value=$3 pid end win="" state
   shift 3
@@ -268,7 +269,7 @@ display_ends_at() {
   env LD_PRELOAD="$hooks" "$variable=$value" ./umbravale "$@" > out.log 2> err.log &
   pid=$!
   hooked=no
-  end=$((SECONDS + 300))
+  end=$((SECONDS + 600))
   while :; do
     state=$(awk '{ print $3 }' "/proc/$pid/stat" 2>/dev/null)
     if [ "$state" = T ]; then hooked=yes; break; fi

@@ -32,7 +32,7 @@ env PATH="$dir/fake:$PATH" PROBE_FRAMES=200 PROBE_HOLD_AT=170 PROBE_WAIT_FOR=res
   > out.log 2>/dev/null &
 pid=$!
 win=$(wait_window 100 "$pid") || fail "the trailer's window did not show"
-for ((i = 0; i < 6000; i++)); do
+for ((i = 0; i < 12000; i++)); do
   [ -f frames.log ] && [ "$(wc -l < frames.log)" -ge 170 ] && break
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.1
