@@ -43,7 +43,7 @@ touch resized
 timeout 600 tail --pid="$pid" -f /dev/null
 wait "$pid"
 rc=$?
-# The stand-in stops after 200 frames, so the game reports the encoder gone.
+# The stand-in stops after 200 frames (the resize done), so the game reports the encoder gone.
 [ "$rc" -eq 1 ] || { cat out.log; fail "--trailer with the measuring encoder ended with $rc"; }
 grep -qx "ffmpeg stopped reading frames; trailer_video.mp4 is incomplete" out.log || { cat out.log; fail "no report of the encoder gone"; }
 [ "$(wc -l < frames.log)" -ge 200 ] || fail "the encoder got $(wc -l < frames.log) whole frames, fewer than 200"
