@@ -150,7 +150,7 @@ for args in "" play; do
     ./umbravale $args > out.log 2>&1 &
     pid=$!
     end=$((SECONDS + 100))
-    until [ -n "$(xdotool search --name '^Umbravale$' 2>/dev/null)" ]; do
+    until window_of "$pid" > /dev/null; do
       kill -0 "$pid" 2>/dev/null && [ "$SECONDS" -lt "$end" ] || { cat out.log; fail "no window for '$args'"; }
     done
     kill -STOP "$pid"

@@ -1,9 +1,65 @@
 # common.sh -- helpers of the end-to-end scripts: a fresh working folder holding the game and its
-# content files, waiting for the game's window and for its end, scripted input, running the
-# game as a user who cannot write everywhere, and displays of a script's own.
+# content files, the end of every process a script starts when the script ends, waiting for the
+# game's own window, its screens and its end, scripted input, running the game as a user who cannot
+# write everywhere, and displays of a script's own.
 #
 # Every time limit here only guards against a hang: each is several times what the step takes
 # on a 2-core machine at load 40, where a game runs some twenty times slower than alone.
+
+# Every process a script starts (its games, their displays and stand-in encoders, and whatever
+# those start in turn) carries the script's mark in its environment, also once its parent has
+# gone; when the script ends, however it ends (a fail, an error, SIGTERM, SIGHUP, Ctrl+C), they are
+# ended with it before its folders go, so that no game of a failed script is left on the display
+# for the next script to find. A script started by another adds its own mark to the one it got.
+# (A time limit of ctest ends the script's processes itself, every one still below it.)
+run_mark="$$-$SRANDOM"
+export UMB_E2E_RUN="${UMB_E2E_RUN:+$UMB_E2E_RUN/}$run_mark"
+
+# marked: the processes that carry this script's mark, but for the script itself, in marked_pids.
+# The search runs without the mark, so that it does not find itself.
+marked() {
+  local f pid
+  marked_pids=()
+  for f in $(env -u UMB_E2E_RUN grep -l -s -z -E "^UMB_E2E_RUN=(.*/)?$run_mark(/.*)?\$" /proc/[0-9]*/environ); do
+    pid=${f#/proc/}
+    pid=${pid%/environ}
+    [ "$pid" = "$$" ] || marked_pids+=("$pid")
+  done
+}
+
+# end_marked: ends every marked process, until none is left (a process started meanwhile is found
+# on the next look). The games and the rest are killed; the displays (Xvfb, and xvfb-run, which
+# ends its own) are asked to end with SIGTERM, so that they remove their lock files, and killed
+# when they have not ended 10 s later.
+end_marked() {
+  local pid looks=0
+  while marked && [ ${#marked_pids[@]} -gt 0 ] && [ "$looks" -lt 200 ]; do
+    for pid in "${marked_pids[@]}"; do
+      case "$(cat "/proc/$pid/comm" 2>/dev/null)" in
+        Xvfb | xvfb-run)
+          if [ "$looks" -lt 100 ]; then kill -TERM "$pid" && kill -CONT "$pid"; else kill -KILL "$pid"; fi ;;
+        *) kill -KILL "$pid" ;;
+      esac
+    done 2>/dev/null
+    sleep 0.1
+    looks=$((looks + 1))
+  done
+  wait 2>/dev/null
+}
+
+# at_exit COMMAND: COMMAND runs when the script ends, after its processes have ended, in the order
+# given.
+exit_steps=()
+at_exit() { exit_steps+=("$1"); }
+run_exit_steps() {
+  local step
+  end_marked 2> /dev/null
+  for step in "${exit_steps[@]}"; do eval "$step"; done
+}
+trap run_exit_steps EXIT
+# SIGTERM and SIGHUP end the script at once, through the steps above; Ctrl+C's SIGINT, which the
+# shell would let pass when the program it waits for does not end by it, ends it as well.
+trap 'exit 130' INT
 
 # Held presses are held this long, well over one frame of a loaded machine, so that the game
 # sees the button or key down across frames.
@@ -24,13 +80,13 @@ fresh_folder() {
 # the working directory.
 enter_fresh_folder() {
   dir=$(fresh_folder "$1")
-  trap 'chmod -R u+w "$dir"; rm -rf "$dir"' EXIT
+  at_exit 'chmod -R u+w "$dir"; rm -rf "$dir"'
   cd "$dir" || exit 1
 }
 
 # enter_with_hooks SCRIPT ARGS...: for a script run as SCRIPT GAME HOOKS, game and hooks (the
-# library of hooks to preload into the game, preload_hooks.c) are set from ARGS, dir becomes a
-# fresh folder (above) and the working directory, and the script's own display ends with it.
+# library of hooks to preload into the game, preload_hooks.c) are set from ARGS, and dir becomes a
+# fresh folder (above) and the working directory.
 enter_with_hooks() {
   local script=$1
   game=${2:?usage: $script GAME HOOKS}
@@ -38,53 +94,82 @@ enter_with_hooks() {
   [ -f "$hooks" ] || fail "no hooks at $hooks"
   hooks=$(cd "$(dirname "$hooks")" && pwd)/$(basename "$hooks")
   enter_fresh_folder "$game"
-  trap 'stop_display; chmod -R u+w "$dir"; rm -rf "$dir"' EXIT
 }
 
-# wait_window SECONDS [PID [TITLE]]: prints the id of the game's window (or of the window whose
+# window_of PID [TITLE] [shown]: prints the id of the window of the game PID (found by the
+# process its _NET_WM_PID names, never by its title alone) whose title matches the pattern TITLE
+# (the game's own, ^Umbravale$, when not given); with shown, only once the window shows on the
+# display. Fails while there is none.
+window_of() {
+  local shown=()
+  [ "${3:-}" = shown ] && shown=(--onlyvisible)
+  xdotool search --all "${shown[@]}" --pid "$1" --name "${2:-^Umbravale\$}" 2> /dev/null |
+    awk 'NR == 1 { print } END { exit NR == 0 }'
+}
+
+# wait_window SECONDS PID [TITLE]: prints the id of the game's window (or of its window whose
 # title matches the pattern TITLE) once it is shown; gives up after SECONDS, or as soon as the
 # game PID has ended.
 wait_window() {
-  local id end=$((SECONDS + $1)) title=${3:-'^Umbravale$'}
+  local end=$((SECONDS + $1))
   while [ "$SECONDS" -lt "$end" ]; do
-    id=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n 1)
-    if [ -n "$id" ]; then echo "$id"; return 0; fi
-    if [ -n "${2:-}" ] && ! kill -0 "$2" 2>/dev/null; then return 1; fi
+    window_of "$2" "${3:-}" shown && return 0
+    kill -0 "$2" 2> /dev/null || return 1
     sleep 0.1
   done
   return 1
 }
 
-# wait_play SECONDS WINDOW PID: waits until play shows in the game's window (the world is built,
-# loaded and drawn: a save is due at a close from then on); fails after SECONDS or when the game
-# PID has ended.
-wait_play() {
+# window_shown PID: whether the game's window is on the display.
+window_shown() { window_of "$1" "" shown > /dev/null; }
+
+# wait_screen SECONDS WINDOW PID SCREEN: waits until the screen (splash, menu or play, as
+# screen_shown.py tells them) shows in the game's window; fails after SECONDS or when the game PID
+# has ended. wait_play SECONDS WINDOW PID: the same for play (the world is built, loaded and
+# drawn: a save is due at a close from then on).
+wait_screen() {
   local end=$((SECONDS + $1))
   while [ "$SECONDS" -lt "$end" ]; do
     kill -0 "$3" 2>/dev/null || return 1
-    python3 "$(dirname "${BASH_SOURCE[0]}")/screen_shown.py" "$2" play 2>/dev/null && return 0
+    python3 "$(dirname "${BASH_SOURCE[0]}")/screen_shown.py" "$2" "$4" 2>/dev/null && return 0
     sleep 0.2
   done
   return 1
 }
+wait_play() { wait_screen "$1" "$2" "$3" play; }
 
 # wait_caught PID SECONDS: waits until the game PID has started (it is the game's program, no
 # longer the shell that starts it) and catches SIGTERM; fails after SECONDS or when it has ended.
+# It returns 2 when the game's window was seen shown before a look that found SIGTERM not yet
+# caught: the window came first. (Each look asks for the window before it reads what the game
+# catches, so that a window shown after the handlers were put in place is never taken for one
+# shown before.)
 wait_caught() {
-  local end=$((SECONDS + $2)) mask
+  local end=$((SECONDS + $2)) mask shown
   while [ "$SECONDS" -lt "$end" ]; do
     kill -0 "$1" 2>/dev/null || return 1
     if [ "$(basename "$(readlink "/proc/$1/exe" 2>/dev/null)")" = umbravale ]; then
+      shown=no
+      window_shown "$1" && shown=yes
       mask=$(awk '/^SigCgt:/ { print $2 }' "/proc/$1/status" 2>/dev/null)
       if [ -n "$mask" ] && (((0x$mask >> 14) & 1)); then return 0; fi
+      [ "$shown" = no ] || return 2
     fi
     sleep 0.01
   done
   return 1
 }
 
-# window_shown: whether the game's window is on the display.
-window_shown() { [ -n "$(xdotool search --onlyvisible --name '^Umbravale$' 2>/dev/null | head -n 1)" ]; }
+# caught_first PID SECONDS WHAT LOG: wait_caught (above), failing when the game WHAT never
+# catches SIGTERM (LOG shown then) or shows its window first.
+caught_first() {
+  wait_caught "$1" "$2"
+  case $? in
+    0) ;;
+    2) fail "$3 showed its window before it caught SIGTERM" ;;
+    *) cat "$4"; fail "$3 never caught SIGTERM" ;;
+  esac
+}
 
 # wait_exit PID SECONDS: waits for the process to end and returns its exit status; a process
 # still running after SECONDS is killed and 124 returned.
@@ -172,10 +257,11 @@ stop_display() {
 # (its output in out.log and err.log), with the preloaded hooks HOOKS (preload_hooks.c) set by
 # VARIABLE=VALUE, and ends the display once the game has stopped itself at the hook's moment;
 # the game, let go on, then finds the display gone. Where the moment has not come by the time play
-# shows (with shows set, a window whose title matches that pattern), the display ends then. hooked
-# then says whether the moment came (yes or no); a
-# command in while_stopped runs while the game waits stopped. Returns the game's exit status, 124
-# for a game left running (ended after 300 s).
+# shows in the game's window (with shows set, once its window whose title matches that pattern
+# shows), the display ends then; neither coming within 600 s fails. hooked then says whether the
+# moment came before the display ended (yes or no); a command in while_stopped runs while the game
+# waits stopped there. Returns the game's exit status, 124 for a game left running (ended 300 s
+# after its display).
 display_ends_at() {
   local hooks=$1 variable=$2 value=$3 pid end win="" state
   shift 3
@@ -183,7 +269,7 @@ display_ends_at() {
   env LD_PRELOAD="$hooks" "$variable=$value" ./umbravale "$@" > out.log 2> err.log &
   pid=$!
   hooked=no
-  end=$((SECONDS + 300))
+  end=$((SECONDS + 600))
   while :; do
     state=$(awk '{ print $3 }' "/proc/$pid/stat" 2>/dev/null)
     if [ "$state" = T ]; then hooked=yes; break; fi
@@ -192,15 +278,21 @@ display_ends_at() {
       cat out.log err.log
       fail "'$*' with $variable=$value: the game ended, or neither the hook's moment nor play came"
     }
-    [ -n "$win" ] || win=$(xdotool search --onlyvisible --name "${shows:-^Umbravale\$}" 2>/dev/null | head -n 1)
+    [ -n "$win" ] || win=$(window_of "$pid" "${shows:-}" shown)
     if [ -n "${shows:-}" ]; then [ -n "$win" ] && break; fi
     [ -n "$win" ] && python3 "$(dirname "${BASH_SOURCE[0]}")/screen_shown.py" "$win" play 2>/dev/null && break
     sleep 0.05
   done
   [ "$hooked" = yes ] && [ -n "${while_stopped:-}" ] && $while_stopped
   stop_display
-  [ "$hooked" = yes ] && kill -CONT "$pid"
-  wait_exit "$pid" 300
+  # The moment can also come just after the last look (in play) or once the display has gone:
+  # a game stopped there is let go on as well.
+  end=$((SECONDS + 300))
+  while kill -0 "$pid" 2>/dev/null && [ "$SECONDS" -lt "$end" ]; do
+    [ "$(awk '{ print $3 }' "/proc/$pid/stat" 2>/dev/null)" = T ] && kill -CONT "$pid"
+    sleep 0.1
+  done
+  wait_exit "$pid" 0
 }
 
 # cpu_ticks PID: the time the game's main thread has run, in clock ticks.

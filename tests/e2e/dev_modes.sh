@@ -81,8 +81,8 @@ grep -qx "could not start ffmpeg" out.log || { cat out.log; fail "--trailer did 
 # Closing the window in the middle of the tour ends it with 0, without saving.
 ./umbravale --tour > out.log 2>&1 &
 pid=$!
-win=$(wait_window 100 "$pid") || { kill "$pid"; cat out.log; fail "the tour's window did not show"; }
-wait_play 300 "$win" "$pid" || { kill "$pid"; cat out.log; fail "the tour's scenes did not show"; }
+win=$(wait_window 100 "$pid") || { cat out.log; fail "the tour's window did not show"; }
+wait_play 300 "$win" "$pid" || { cat out.log; fail "the tour's scenes did not show"; }
 python3 "$here/close_window.py" "$win"
 wait_exit "$pid" 60
 rc=$?

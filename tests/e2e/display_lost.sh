@@ -140,7 +140,7 @@ crash_after_window() {
       { kill -KILL "$pid" 2> /dev/null; cat out.log err.log; fail "'$*': the game did not come to its 400th write"; }
     sleep 0.05
   done
-  [ -n "$(xdotool search --onlyvisible --name "$title" 2> /dev/null | head -n 1)" ] ||
+  window_of "$pid" "$title" shown > /dev/null ||
     { kill -KILL "$pid"; fail "'$*': no window matching $title showed by the game's 400th write"; }
   stop_display
   kill -CONT "$pid"

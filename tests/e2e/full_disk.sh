@@ -14,7 +14,7 @@ if [ "$(id -u)" -eq 0 ]; then
   disk=$(mktemp -d "${TMPDIR:-/tmp}/umbravale_full.XXXXXX")
   size=$(( $(du -k "$game" | cut -f1) + 2048 ))
   if mount -t tmpfs -o "size=${size}k" tmpfs "$disk" 2> /dev/null; then
-    trap 'cd /; umount "$disk"; rmdir "$disk"' EXIT
+    at_exit 'cd /; umount "$disk"; rmdir "$disk"'
     cp "$game" "$disk/"
     for f in armour.txt weapons.txt items.txt; do
       if [ -f "$(dirname "$game")/$f" ]; then cp "$(dirname "$game")/$f" "$disk/"; fi
@@ -33,11 +33,7 @@ if [ -z "$disk" ]; then
 fi
 cd "$dir" || exit 1
 logs=$(mktemp -d "${TMPDIR:-/tmp}/umbravale_logs.XXXXXX")
-if [ -n "$disk" ]; then
-  trap 'cd /; rm -rf "$logs"; umount "$disk"; rmdir "$disk"' EXIT
-else
-  trap 'rm -rf "$logs" "$dir"' EXIT
-fi
+at_exit 'rm -rf "$logs"'
 
 # full SECONDS MESSAGE PICTURES -- MODE...: the mode ends with 1 within SECONDS, says MESSAGE (a
 # fixed string) on the standard error output, and neither a PNG nor a cut file is left.

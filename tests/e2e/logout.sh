@@ -13,8 +13,6 @@ source "$here/common.sh"
 game=${1:?usage: logout.sh GAME}
 enter_fresh_folder "$game"
 
-trap 'stop_display; chmod -R u+w "$dir"; rm -rf "$dir"' EXIT
-
 # whole_save: a whole save.txt stands in the folder.
 whole_save() { [ -f save.txt ] && [ "$(head -n 1 save.txt)" = "umbravale 1" ] && [ "$(tail -n 1 save.txt)" = end ]; }
 

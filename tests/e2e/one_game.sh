@@ -21,8 +21,8 @@ start_play() {
   local win
   ./umbravale "$@" > first.log 2>&1 &
   pid=$!
-  win=$(wait_window 100 "$pid") || { kill -KILL "$pid" 2>/dev/null; cat first.log; fail "no window for '$*'"; }
-  wait_play 300 "$win" "$pid" || { kill -KILL "$pid" 2>/dev/null; cat first.log; fail "no play shown for '$*'"; }
+  win=$(wait_window 100 "$pid") || { cat first.log; fail "no window for '$*'"; }
+  wait_play 300 "$win" "$pid" || { cat first.log; fail "no play shown for '$*'"; }
 }
 
 # The first game plays; it saves once (SIGTERM ends it), so that there is a save to protect.
@@ -34,10 +34,9 @@ wait_exit "$pid" 60 || fail "the first game did not end cleanly"
 # An older game's lock file stands in the folder: it is not this game's to remove.
 echo 4242 > save.txt.lock
 start_play play
-# The first game is held still while a second one runs beside it (and let go on every way out),
-# so that whatever changes in the folder then is the second game's doing: the first one's log
-# grows and it autosaves a minute into play.
-trap 'kill -CONT "$pid" 2>/dev/null; chmod -R u+w "$dir"; rm -rf "$dir"' EXIT
+# The first game is held still while a second one runs beside it, so that whatever changes in the
+# folder then is the second game's doing: the first one's log grows and it autosaves a minute into
+# play.
 
 # listing: the folder's entries to the nanosecond, without the first game's log; the total of
 # blocks is left out too, as it counts that log's.
@@ -55,18 +54,20 @@ refused() {
   # shellcheck disable=SC2068 # no argument at all for the menu
   ./umbravale $@ > second.log 2>&1 &
   second=$!
-  win=""
-  for ((i = 0; i < 600; i++)); do
-    win=$(xdotool search --onlyvisible --name '^Umbravale: already running$' 2>/dev/null | head -n 1)
-    [ -n "$win" ] && break
-    kill -0 "$second" 2>/dev/null || break
-    sleep 0.1
-  done
-  [ -n "$win" ] || { kill -KILL "$second" 2>/dev/null; cat second.log; fail "the second game ('$*') showed no refusal"; }
+  win=$(wait_window 100 "$second" '^Umbravale: already running$') ||
+    { cat second.log; fail "the second game ('$*') showed no refusal"; }
   sleep 0.5
   kill -0 "$second" 2>/dev/null || { wait "$second"; echo "ended with $?"; cat second.log; fail "the second game ('$*') did not wait for its refusal to be read"; }
   if [ ! -e "$refused_shot" ]; then
+    wait_screen 100 "$win" "$second" refusal || { cat second.log; fail "the refusal's window drew nothing"; }
     python3 "$here/window_shot.py" "$win" "$refused_shot" || fail "the refusal's window could not be pictured"
+    # The refusal takes a press from its second frame on only (one read with its first may have
+    # been made before it showed anything): the mouse goes onto its OK button, and once the button
+    # shows lit, in a frame drawn after one that read the mouse's move, Return comes.
+    xdotool mousemove --window "$win" 5 5
+    sleep 0.2
+    xdotool mousemove --window "$win" 495 145
+    wait_screen 100 "$win" "$second" refusal_pointed || fail "the refusal's OK button did not light under the mouse"
     # Typed as a user types, at the focused window: a key sent to a named window goes by XTEST
     # while that window has the focus, and its release, once the press has closed the window,
     # would go to a window no longer there and leave Return held down in the server, to repeat

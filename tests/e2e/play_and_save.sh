@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# End to end: start without a save, pass the splash and the menu, click the ground so the player
+# End to end: start without a save, skip the splash, pass the menu, click the ground so the player
 # walks, wait past the 60 s autosave, close the window. The clicks on the menu and the ground are
-# quick ones, released before the game's next frame, as a player clicks. The game must exit with 0 and save.txt
-# must hold the new game's kit and the new position. Needs a display (run under xvfb-run).
+# quick ones, released before the game's next frame, as a player clicks, each once its screen
+# shows. The game must exit with 0 and save.txt must hold the new game's kit and the new position.
+# Needs a display (run under xvfb-run).
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
@@ -12,21 +13,20 @@ enter_fresh_folder "$game"
 ./umbravale > out.log 2>&1 &
 pid=$!
 win=$(wait_window 100 "$pid") || { cat out.log; fail "no window"; }
-# The space bar skips the splash (after its first 0.3 s); once the menu shows, its first button.
-for ((i = 0; i < 100; i++)); do
-  python3 "$here/screen_shown.py" "$win" menu && break
-  hold_key "$win" space
-  sleep 0.5
+# Once the splash shows, Escape skips it (after its first 0.3 s, so it is pressed again while the
+# splash still shows): a key the menu ignores, so that a press that reaches the menu, come up
+# between a look and the press, cannot start the game unseen. The menu is then awaited without
+# a press.
+wait_screen 300 "$win" "$pid" splash || { cat out.log; fail "the splash did not show"; }
+end=$((SECONDS + 300))
+while [ "$SECONDS" -lt "$end" ] && python3 "$here/screen_shown.py" "$win" splash; do
+  hold_key "$win" Escape
+  sleep 0.3
 done
-python3 "$here/screen_shown.py" "$win" menu || fail "the main menu did not show"
+wait_screen 300 "$win" "$pid" menu || { cat out.log; fail "the main menu did not show"; }
 [ -f save.txt ] && fail "a save file exists before play"
 quick_click "$win" 640 445 1               # NEW GAME (the menu's first button)
-for ((i = 0; i < 100; i++)); do
-  python3 "$here/screen_shown.py" "$win" menu || break
-  sleep 0.5
-done
-kill -0 "$pid" 2>/dev/null || fail "the game ended in the menu"
-python3 "$here/screen_shown.py" "$win" menu && fail "NEW GAME did not start play"
+wait_play 300 "$win" "$pid" || { cat out.log; fail "NEW GAME did not start play"; }
 sleep 2
 quick_click "$win" 880 300 1               # the ground beside the player: walk there
 sleep 5

@@ -11,7 +11,7 @@ source "$here/common.sh"
 game=${1:?usage: read_only.sh GAME}
 enter_fresh_folder "$game"
 logs=$(mktemp -d "${TMPDIR:-/tmp}/umbravale_logs.XXXXXX")
-trap 'chmod -R u+w "$dir"; rm -rf "$dir" "$logs"' EXIT
+at_exit 'rm -rf "$logs"'
 share_display "$dir"
 chmod 555 "$dir"
 before=$(ls -A "$dir")
@@ -49,8 +49,8 @@ fi
 for how in window TERM HUP INT; do
   "${player[@]}" ./umbravale play > "$logs/out.log" 2> "$logs/err.log" &
   pid=$!
-  win=$(wait_window 100 "$pid") || { kill -KILL "$pid"; cat "$logs/err.log"; fail "no window for play ($how) in a read-only folder"; }
-  wait_play 300 "$win" "$pid" || { kill -KILL "$pid"; cat "$logs/err.log"; fail "no play shown ($how) in a read-only folder"; }
+  win=$(wait_window 100 "$pid") || { cat "$logs/err.log"; fail "no window for play ($how) in a read-only folder"; }
+  wait_play 300 "$win" "$pid" || { cat "$logs/err.log"; fail "no play shown ($how) in a read-only folder"; }
   if [ "$how" = window ]; then python3 "$here/close_window.py" "$win"; else kill "-$how" "$pid"; fi
   wait_exit "$pid" 60
   rc=$?
@@ -65,7 +65,7 @@ done
 for sig in TERM INT HUP; do
   "${player[@]}" ./umbravale play > "$logs/out.log" 2> "$logs/err.log" &
   pid=$!
-  wait_caught "$pid" 100 || { kill -KILL "$pid"; cat "$logs/err.log"; fail "play in a read-only folder never caught SIGTERM"; }
+  caught_first "$pid" 100 "play in a read-only folder" "$logs/err.log"
   kill "-$sig" "$pid"
   wait_exit "$pid" 60
   rc=$?

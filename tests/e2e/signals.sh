@@ -28,7 +28,7 @@ signalled() {
     fail "no window for '$*'"
   }
   case "${1:-}" in
-    play | --tour) wait_play 300 "$win" "$pid" || { kill -KILL "$pid" 2>/dev/null; cat out.log; fail "no play shown for '$*'"; } ;;
+    play | --tour) wait_play 300 "$win" "$pid" || { cat out.log; fail "no play shown for '$*'"; } ;;
     *) sleep 3 ;;
   esac
   kill "-$sig" "$pid"
@@ -48,7 +48,7 @@ left_behind() {
 }
 
 # at_start SIGNAL WHEN ARGS...: starts the game and signals it the moment it catches termination
-# signals (WHEN=caught: no window may have shown by then, so the handlers came first) or the
+# signals (WHEN=caught: its window must not have shown before, so the handlers came first) or the
 # moment its window shows (WHEN=window: the world is still being built); prints the exit status.
 at_start() {
   local sig=$1 when=$2 pid
@@ -56,10 +56,9 @@ at_start() {
   ./umbravale "$@" >> out.log 2>&1 &
   pid=$!
   if [ "$when" = caught ]; then
-    wait_caught "$pid" 100 || { kill -KILL "$pid"; cat out.log; fail "'$*' never caught SIGTERM"; }
-    window_shown && { kill -KILL "$pid"; fail "'$*' showed its window before it caught SIGTERM"; }
+    caught_first "$pid" 100 "'$*'" out.log
   else
-    wait_window 100 "$pid" > /dev/null || { kill -KILL "$pid"; cat out.log; fail "no window for '$*'"; }
+    wait_window 100 "$pid" > /dev/null || { cat out.log; fail "no window for '$*'"; }
   fi
   kill "-$sig" "$pid"
   wait_exit "$pid" 60

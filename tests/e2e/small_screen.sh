@@ -16,7 +16,7 @@ on_screen() {
   [ "$(png_size menu.png)" = "${WANT%%+*}" ] || fail "menu.png on $SCREEN is $(png_size menu.png)"
   ./umbravale play > play.log 2>&1 &
   pid=$!
-  id=$(wait_window 100 "$pid") || { kill -KILL "$pid" 2>/dev/null; cat play.log; fail "no window on $SCREEN"; }
+  id=$(wait_window 100 "$pid") || { cat play.log; fail "no window on $SCREEN"; }
   eval "$(xdotool getwindowgeometry --shell "$id")"
   python3 "$here/close_window.py" "$id"
   wait_exit "$pid" 60 || { cat play.log; fail "the game on $SCREEN did not end cleanly"; }

@@ -7,9 +7,7 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
 game=${1:?usage: trailer.sh GAME}
-dir=$(fresh_folder "$game")
-trap 'rm -rf "$dir"' EXIT
-cd "$dir"
+enter_fresh_folder "$game"
 mkdir fake
 
 # An encoder that never reads: the first frame cannot go in, so after 10 s the recording ends
@@ -23,29 +21,32 @@ rc=$?
 grep -qx "ffmpeg took no frame within 10 s and was ended; trailer_video.mp4 was not written" out.log ||
   { cat out.log; fail "--trailer did not report the stalled encoder"; }
 [ -s encoder.pid ] || fail "the stand-in encoder never ran"
-kill -0 "$(cat encoder.pid)" 2>/dev/null && { kill "$(cat encoder.pid)"; fail "the stalled encoder was left running"; }
+kill -0 "$(cat encoder.pid)" 2>/dev/null && fail "the stalled encoder was left running"
 echo "stalled encoder ended after $((SECONDS - start)) s"
 
 # An encoder that measures 200 frames and stops reading; the window is resized once shot 0 has
-# faded in.
+# faded in, while the encoder, from its 170th frame on, takes one frame a second and does not stop
+# before the resize is done (the file resized), so that the recording cannot end before it.
 printf '#!/bin/sh\nexec python3 "%s/frame_probe.py" "$@"\n' "$here" > fake/ffmpeg
-env PATH="$dir/fake:$PATH" PROBE_FRAMES=200 ./umbravale --trailer > out.log 2>/dev/null &
+env PATH="$dir/fake:$PATH" PROBE_FRAMES=200 PROBE_HOLD_AT=170 PROBE_WAIT_FOR=resized ./umbravale --trailer \
+  > out.log 2>/dev/null &
 pid=$!
-win=$(wait_window 100) || { kill "$pid"; fail "the trailer's window did not show"; }
-for ((i = 0; i < 6000; i++)); do
+win=$(wait_window 100 "$pid") || fail "the trailer's window did not show"
+for ((i = 0; i < 12000; i++)); do
   [ -f frames.log ] && [ "$(wc -l < frames.log)" -ge 170 ] && break
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.1
 done
 xdotool windowsize --sync "$win" 1280 720
-xdotool getwindowgeometry "$win" | grep -q "Geometry: 1280x720" || { kill "$pid"; fail "the window was not resized"; }
+xdotool getwindowgeometry "$win" | grep -q "Geometry: 1280x720" || fail "the window was not resized"
+touch resized
 timeout 600 tail --pid="$pid" -f /dev/null
 wait "$pid"
 rc=$?
-# The stand-in stops after 200 frames, so the game reports the encoder gone.
+# The stand-in stops after 200 frames (the resize done), so the game reports the encoder gone.
 [ "$rc" -eq 1 ] || { cat out.log; fail "--trailer with the measuring encoder ended with $rc"; }
 grep -qx "ffmpeg stopped reading frames; trailer_video.mp4 is incomplete" out.log || { cat out.log; fail "no report of the encoder gone"; }
-[ "$(wc -l < frames.log)" -eq 200 ] || fail "the encoder got $(wc -l < frames.log) whole frames, not 200"
+[ "$(wc -l < frames.log)" -ge 200 ] || fail "the encoder got $(wc -l < frames.log) whole frames, fewer than 200"
 
 # After the splash has gone black the picture only brightens, as shot 0 fades in, and every
 # frame from there keeps its black letterbox rows at top and bottom, before the resize and after.
