@@ -13,19 +13,27 @@
 #include "shell/save_file.h"
 #include "world/experience.h"
 #include "world/incantations.h"
+#include "world/quest_progress.h"
 
 namespace {
 
 const char* const TEST_SAVE = "selftest_save.txt";
 
-// SAVE_FILE points at the test file until the redirection ends.
+// SAVE_FILE points at the test file until the redirection ends. The self-test's quests are staged
+// by hand, their points counted apart: meanwhile the game holds none, so that what it saves is a
+// save the game could have written, which loads without a word.
 struct SaveRedirect {
     const char* kept = SAVE_FILE;
-    SaveRedirect() { SAVE_FILE = TEST_SAVE; }
+    int keptPoints = quests.questPoints;
+    SaveRedirect() {
+        SAVE_FILE = TEST_SAVE;
+        quests.questPoints = 0;
+    }
     ~SaveRedirect() {
         // The save writes through a temporary file and a load may keep a backup: none stays.
         for (const char* tail : {"", ".tmp", ".bak"}) std::remove((std::string(TEST_SAVE) + tail).c_str());
         SAVE_FILE = kept;
+        quests.questPoints = keptPoints;
     }
 };
 

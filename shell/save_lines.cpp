@@ -76,17 +76,12 @@ static SaveField stage(int quest) {
     return f;
 }
 
-// The most quest points a game can hold: one a quest, and one more for The Demon Below, which a
-// version loading a save from before its shield had a stage of its own could pay twice.
-constexpr int MOST_QUEST_POINTS = QUEST_COUNT + 1;
-
 // No demon is standing there after a load: she rises again when the player comes back. No count
-// stands past what its quest needs, so the rule that counts on still moves the quest on, and none
-// can be raised past the int's top.
+// stands past what its quest needs, so the rule that counts on still moves the quest on. The
+// quest points are weighed against the quests once every quest line is read.
 static void fitQuests() {
     if (quests.qDemon == QDEMON_VEXMORA_RISEN) quests.qDemon = QDEMON_DUSKFANG_GIVEN;
     quests.batKills = std::min(quests.batKills, BATS_TO_SQUASH);
-    quests.questPoints = std::min(quests.questPoints, MOST_QUEST_POINTS);
 }
 
 // Bones offered: the tenth moves the rite on, so while it is under way fewer are offered, and never

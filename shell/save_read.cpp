@@ -31,6 +31,7 @@
 #include "world/experience.h"
 #include "world/incantations.h"
 #include "world/player.h"
+#include "world/quest_progress.h"
 #include "world/wake_cell.h"
 
 static const char* const UTF8_BOM = "\xEF\xBB\xBF";  // put before the first line by some editors
@@ -242,7 +243,8 @@ static void equipMarked(LoadState& st) {
 }
 
 // What is settled once every line is read, as lines come in any order: the Hitpoints level and
-// the Incantations level are known now, and where the player wakes. A value fitted here marks the
+// the Incantations level are known now, so are the quests the points are weighed against, and
+// where the player wakes. A value fitted here marks the
 // line it came from.
 static void settleAfterLines(const std::vector<std::string>& lines, LoadState& st) {
     auto lineOf = [&](const char* keyword) {
@@ -272,6 +274,12 @@ static void settleAfterLines(const std::vector<std::string>& lines, LoadState& s
         if (!levelAsSaved(SKILL_INCANTATIONS)) st.incToLevel = (int)most;
         else fitted(lineOf("incant"));
         incPts = most;
+    }
+    // No more quest points than the quests as read can have paid: a point earned later then stays
+    // within what the next start allows, and no count can be raised past the int's top.
+    if (quests.questPoints > mostQuestPoints()) {
+        fitted(lineOf("quests"));
+        quests.questPoints = mostQuestPoints();
     }
     st.wake = wakeCell(P.tileX, P.tileZ);
     if (st.wake.why == WAKE_OFF_MAP) fitted(lineOf("player"));

@@ -43,3 +43,9 @@ int fittedStage(int quest, int stage) {
 }
 
 bool questDone(int quest) { return quests.*STAGES[quest].counter == STAGES[quest].done; }
+
+int mostQuestPoints() {
+    int most = quests.qDemon >= QDEMON_BANISHED ? 1 : 0;
+    for (int q = 0; q < QUEST_COUNT; q++) most += questDone(q);
+    return most;
+}

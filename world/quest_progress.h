@@ -171,3 +171,9 @@ int fittedStage(int quest, int stage);
 
 // The quest is complete: its counter stands at its last stage.
 bool questDone(int quest);
+
+// The most quest points the quests as they stand can have paid: a point for each quest complete,
+// and one more once The Demon Below's Vexmora is banished, which the versions that kept a chosen
+// shield as that stage paid there and paid again when the shield was chosen anew. A quest finished
+// later pays one point and completes one quest, so a count within this stays within it.
+int mostQuestPoints();

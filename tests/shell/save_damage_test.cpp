@@ -29,6 +29,7 @@
 #include "dialogue/tutorial.h"
 #include "shell/save_report.h"
 #include "tests/shell/save_fixtures.h"
+#include "tests/support/quest_hand_ins.h"
 #include "world/day_clock.h"
 #include "world/experience.h"
 #include "world/incantations.h"
@@ -419,12 +420,16 @@ TEST_F(DamagedSaves, EveryLineComesBackOrIsReportedAndCopiedFirst) {
          {"2 lines of the save were damaged (line 2 \"wiz-autocast 1 13 -1\", line 3 \"haul-bounty-forge-charm...\"); all that could be read of them was loaded."}},
         {"bits below 0", whole("umbravale 1\nhaul-bounty-forge-charm 0 1 -1 0 0\nend\n"),
          [] { EXPECT_EQ(quests.bountyBits, 0); }, {damagedLine(2, "haul-bounty-forge-charm...")}},
-        {"every mark and every count at its top", whole("umbravale 1\nquests 1 5 0 0 0 0 0 0 19\nwiz-autocast 1 7 -1\n"
-                                                        "haul-bounty-forge-charm 0 2 15 0 0\nend\n"),
+        // Every quest complete, with the point more that Vexmora's banishment may have paid.
+        {"every mark and every count at its top",
+         whole("umbravale 1\nquests 2 5 2 1 3 6 1 1 20\nwiz-autocast 3 7 -1\nwisp-imp-dragon 3 3 3\nkhab 3\n"
+               "rock-count-cold-venom-bat-grave2 3 3 3 4 3 3 10\nhaul-bounty-forge-charm 4 3 15 3 3\nend\n"),
          [] {
              EXPECT_EQ(quests.pageBits, 7);
              EXPECT_EQ(quests.bountyBits, 15);
-             EXPECT_EQ(quests.questPoints, 19);
+             EXPECT_EQ(quests.batKills, BATS_TO_SQUASH);
+             EXPECT_EQ(quests.batOffered, BONES_TO_OFFER);
+             EXPECT_EQ(quests.questPoints, QUEST_COUNT + 1);
          },
          {}, false},
         {"bank copies past the int range", whole("umbravale 1\nbank W 0 99999999999 Rune bow\nend\n"),
@@ -865,6 +870,40 @@ TEST_F(DamagedSaves, TheShieldStaysToChooseOnEveryStartAfterADamagedSave) {
     }
 }
 
+// Seven quests done and Vexmora banished, the quest points damaged upward (or a whole-looking 20):
+// the first start tells the quests line, keeps a copy and fits the points to the eight the quests
+// can have paid. Then, three times over, a quest is handed in, the game saved and started again:
+// every later start is silent, keeps each point and keeps no other copy.
+TEST_F(DamagedSaves, QuestPointsFittedToTheQuestsDoneStayWithinTheFitAsQuestsAreFinished) {
+    const std::string later = "wisp-imp-dragon 3 3 0\nkhab 3\nrock-count-cold-venom-bat-grave2 3 3 0 0 0 0 0\nend\n";
+    for (const char* points : {"99", "20"}) {
+        const std::string line = std::string("quests 2 5 2 1 1 5 1 1 ") + points;
+        SCOPED_TRACE(line);
+        startWith(withPlainLines("umbravale 1\n" + line + "\n" + later));
+        const std::string damaged = readFile(savePath);
+        ASSERT_TRUE(loadGame());
+        EXPECT_EQ(quests.questPoints, 8);
+        EXPECT_EQ(chatTexts(), saidOf(true, 2, firstWords(line)));
+        ASSERT_TRUE(saveGame());
+        int expected = 8;
+        for (const char* title : {"Pie Dish Diplomacy", "Rites of the Bridge", "The Emberwing"}) {
+            SCOPED_TRACE(title);
+            const QuestHandIn& h = handInOf(title);
+            h.ready();
+            talkToTaker(h);
+            EXPECT_EQ(quests.questPoints, ++expected);
+            ASSERT_TRUE(saveGame());
+            resetGameState();
+            chat.clear();
+            ASSERT_TRUE(loadGame());
+            EXPECT_EQ(chatTexts(), std::vector<std::string>{});
+            EXPECT_EQ(quests.questPoints, expected);
+        }
+        EXPECT_EQ(folderNames(dir), (std::vector<std::string>{"save.txt", "save.txt.bak"}));
+        EXPECT_EQ(readFile(bak()), damaged);
+    }
+}
+
 // A count past what its quest can hold (no game writes it: the tenth bone moves the rite on, the
 // fifth bat is the last counted, a quest pays one point once) is told, copied and fitted, so the
 // rule that counts on still moves the quest on, and no count is raised past the int's top. The
@@ -889,9 +928,17 @@ TEST_F(DamagedSaves, NoQuestCountStrandsItsQuestOrWraps) {
         {"quests 1 6 0 0 0 0 0 0 0", &quests.batKills, BATS_TO_SQUASH, true},
         {"quests 1 5 0 0 0 0 0 0 0", &quests.batKills, BATS_TO_SQUASH, false},
         {"quests 1 2147483647 0 0 0 0 0 0 0", &quests.batKills, BATS_TO_SQUASH, true},
-        {"quests 0 0 0 0 0 0 0 0 2147483647", &quests.questPoints, QUEST_COUNT + 1, true},
-        {"quests 0 0 0 0 0 0 0 0 21", &quests.questPoints, QUEST_COUNT + 1, true},
-        {"quests 0 0 0 0 0 0 0 0 20", &quests.questPoints, QUEST_COUNT + 1, false},
+        // No more quest points than the quests done, and one more once Vexmora is banished.
+        {"quests 0 0 0 0 0 0 0 0 2147483647", &quests.questPoints, 0, true},
+        {"quests 0 0 0 0 0 0 0 0 1", &quests.questPoints, 0, true},
+        {"quests 2 5 0 0 0 0 0 0 1", &quests.questPoints, 1, false},
+        {"quests 2 5 0 0 0 0 0 0 2", &quests.questPoints, 1, true},
+        {"quests 2 5 0 0 0 3 0 0 2", &quests.questPoints, 1, true},  // Vexmora not banished yet
+        {"quests 2 5 0 0 0 5 0 0 2", &quests.questPoints, 2, false},
+        {"quests 2 5 0 0 0 5 0 0 3", &quests.questPoints, 2, true},
+        {"quests 2 5 0 0 0 6 0 0 3", &quests.questPoints, 3, false},
+        {"quests 2 5 0 0 0 6 0 0 4", &quests.questPoints, 3, true},
+        {"quests 2 5 2 1 3 6 1 1 21", &quests.questPoints, 5, true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.line);
@@ -915,11 +962,11 @@ TEST_F(DamagedSaves, NoQuestCountStrandsItsQuestOrWraps) {
     EXPECT_NE(std::find(said.begin(), said.end(), "That's ten offerings. Sister Morwen will want to know."),
               said.end());
 
-    // The most quest points, then one more quest completed: the count goes on up.
+    // The most quest points a save can hold, then one more quest completed: the count goes on up.
     startWith(withPlainLines("umbravale 1\nquests 0 0 0 0 0 0 0 0 2147483647\nend\n"));
     ASSERT_TRUE(loadGame());
     questComplete("Batty Business", "a reward");
-    EXPECT_EQ(quests.questPoints, QUEST_COUNT + 2);
+    EXPECT_EQ(quests.questPoints, 1);
 }
 
 // A rich save's item lines, each repeated, and each stack's bank line with the blank before its

@@ -34,14 +34,15 @@ protected:
     // A game where every field of the table holds a value one more than which the game still
     // keeps as it is: flags clear, stages one below a stage the quest takes (0 where the quest
     // goes from 1 to 3), meters inside their ranges, the player on open ground below the
-    // Hitpoints level (13), incantation points below what the level holds (15).
+    // Hitpoints level (13), incantation points below what the level holds (15), no quest point
+    // yet where Vexmora's banishment allows one.
     void baseline() {
         resetGameState();
         ASSERT_TRUE(
             loadText("umbravale 1\n"
                      "skills 2000 2037 2074 2111 2148 2185 2222 2259 2296 2333 2370 2407 2444 2481 2518\n"
                      "player 100 40 12 33 64 90 200\n"
-                     "quests 1 1 1 0 1 1 0 0 1\n"
+                     "quests 1 1 1 0 1 5 0 0 0\n"
                      "tutorial 5\n"
                      "settings 0\n"
                      "wiz-autocast 1 1 7\n"

@@ -320,9 +320,9 @@ TEST_F(SaveFile, MalformedSavesLoadSafely) {
              EXPECT_EQ(P.specEnergy, 100);
              EXPECT_EQ(dayTick, 0);
          }, 1},
-        {"demon fight in progress", "quests 1 2 1 1 2 4 1 0 7", 0, [] {
+        {"demon fight in progress", "quests 2 2 1 1 2 4 1 0 1", 0, [] {
              EXPECT_EQ(quests.qDemon, 3);
-             EXPECT_EQ(quests.questPoints, 7);
+             EXPECT_EQ(quests.questPoints, 1);
              EXPECT_FALSE(quests.keyBank);
          }, 1},
         {"short quest line", "quests 1 2", 0, [] {

@@ -5,6 +5,8 @@
 // caller's game is not kept.
 #pragma once
 
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "content/possessions.h"
@@ -117,14 +119,26 @@ inline void readyHandIn(const QuestHandIn& h) {
     h.ready();
 }
 
-// The quest made ready, then its taker talked to until the conversation ends, answering with the
-// hand-in's choice wherever an answer is asked.
-inline void handIn(const QuestHandIn& h) {
-    readyHandIn(h);
+// The hand-in's taker talked to until the conversation ends, answering with the hand-in's choice
+// wherever an answer is asked.
+inline void talkToTaker(const QuestHandIn& h) {
     quietLoot = true;
     int taker = spawn(h.taker, 10, 10);
     if (h.taker == NPC_APPRENTICE) npcs[taker].name = "Apprentice Pim";  // the one with the errands
     startTalk(taker);
     for (int steps = 0; steps < 40 && dlg.open; steps++) dialogAdvance(dialogInOptions() ? h.choice : -1);
     quietLoot = false;
+}
+
+// The quest made ready, then handed in to its taker.
+inline void handIn(const QuestHandIn& h) {
+    readyHandIn(h);
+    talkToTaker(h);
+}
+
+// The hand-in of the quest with this title (the first, for The Demon Below's three).
+inline const QuestHandIn& handInOf(const char* title) {
+    for (const QuestHandIn& h : questHandIns())
+        if (std::string(h.title) == title) return h;
+    std::abort();
 }
