@@ -24,13 +24,18 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 static int (*onLost)() = nullptr;
 
@@ -56,13 +61,73 @@ void watchDisplay(int (*lost)()) {
 namespace {
 
 volatile std::sig_atomic_t guarding = 0;
+bool endSet = false;
 int guardStatus = 1;
 char guardMessage[512];
 size_t guardLength = 0;
-int guardFds = 0;  // the file numbers looked at for the display's connection
-constexpr int MOST_FDS = 4096;
-bool openBefore[MOST_FDS];  // the file numbers open when the guard began: not the window's making's
+// The file numbers open when the guard began, sorted: not the window's making's. Where the system's
+// list of them could not be read then, only the numbers below scanned were tried, and only those
+// are known.
+std::vector<int> openBefore;
+bool openBeforeWhole = false;
+// Where the system's list of open files cannot be read (no /proc, or no file number left to read
+// it with), the numbers below the open-file limit are tried instead, up to a bound: the limit may
+// be 2^20 or more.
+constexpr int MOST_SCANNED = 1 << 16;
+int scanned = 0;
 struct sigaction beforeGuard;
+
+// One record of the list getdents64 reads, as the kernel lays it out; only the length and the name
+// are read, from the bytes.
+struct DirectoryRecord {
+    uint64_t inode;
+    int64_t next;
+    unsigned short length;
+    unsigned char type;
+    char name[1];
+};
+static_assert(offsetof(DirectoryRecord, length) == 16 && offsetof(DirectoryRecord, name) == 19);
+
+// Runs each(fd) for every file number open now, however high, but the one the list is read with:
+// from /proc/self/fd (returning true), or where that cannot be read by trying the numbers below
+// scanned (returning false; a list that failed part-way is completed so, some numbers coming
+// twice). Only calls a signal handler may make.
+template <typename Each>
+bool forEachOpenFile(Each each) {
+#if defined(__linux__) && defined(SYS_getdents64)
+    int list = open("/proc/self/fd", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (list >= 0) {
+        alignas(8) char records[4096];
+        long got;
+        while ((got = syscall(SYS_getdents64, list, records, sizeof records)) > 0) {
+            unsigned short length = 0;
+            for (long at = 0; at + (long)offsetof(DirectoryRecord, name) < got; at += length) {
+                std::memcpy(&length, records + at + offsetof(DirectoryRecord, length), sizeof length);
+                if (length == 0) break;
+                const char* name = records + at + offsetof(DirectoryRecord, name);
+                int fd = 0;
+                bool number = name[0] != '\0';  // "." and ".." are no numbers
+                for (const char* c = name; *c != '\0' && number; c++) {
+                    number = *c >= '0' && *c <= '9' && fd <= (INT_MAX - 9) / 10;
+                    if (number) fd = fd * 10 + (*c - '0');
+                }
+                if (number && fd != list) each(fd);
+            }
+        }
+        close(list);
+        if (got == 0) return true;
+    }
+#endif
+    for (int fd = 0; fd < scanned; fd++)
+        if (fcntl(fd, F_GETFD) != -1) each(fd);
+    return false;
+}
+
+// Whether the file number was opened after the guard began (as far as that is known).
+bool openedSinceTheGuard(int fd) {
+    if (!openBeforeWhole && fd >= scanned) return false;
+    return !std::binary_search(openBefore.data(), openBefore.data() + openBefore.size(), fd);
+}
 
 // The address of the display's server, read from DISPLAY as the X library reads it, before the
 // window is made: the handler may not read the environment.
@@ -131,15 +196,16 @@ bool displayClosed() {
 #else
     const short closed = POLLHUP;
 #endif
-    for (int fd = 0; fd < guardFds; fd++) {
-        if (openBefore[fd]) continue;
+    bool found = false;
+    forEachOpenFile([&](int fd) {
+        if (found || !openedSinceTheGuard(fd)) return;
         sockaddr_storage peer;
         socklen_t length = sizeof peer;
-        if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) != 0 || !toTheDisplay(peer, length)) continue;
+        if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) != 0 || !toTheDisplay(peer, length)) return;
         pollfd p = {fd, closed, 0};
-        if (poll(&p, 1, 0) == 1 && (p.revents & closed)) return true;
-    }
-    return false;
+        found = poll(&p, 1, 0) == 1 && (p.revents & closed);
+    });
+    return found;
 }
 
 void onCrash(int sig, siginfo_t* info, void*) {
@@ -163,14 +229,18 @@ void setWindowMakingEnd(int status, const char* message) {
     guardLength = std::strlen(message);
     if (guardLength >= sizeof guardMessage) guardLength = sizeof guardMessage - 1;
     std::memcpy(guardMessage, message, guardLength);
-    long open = sysconf(_SC_OPEN_MAX);
-    guardFds = open > 0 && open < MOST_FDS ? (int)open : MOST_FDS;
+    endSet = true;
 }
 
 void guardWindowMaking() {
-    if (guarding || guardFds == 0) return;  // no end set yet: nothing is guarded
+    if (guarding || !endSet) return;  // no end set yet: nothing is guarded
     server = serverNamed(std::getenv("DISPLAY"));
-    for (int fd = 0; fd < guardFds; fd++) openBefore[fd] = fcntl(fd, F_GETFD) != -1;
+    long limit = sysconf(_SC_OPEN_MAX);
+    scanned = limit > 0 && limit < MOST_SCANNED ? (int)limit : MOST_SCANNED;
+    openBefore.clear();
+    openBeforeWhole = forEachOpenFile([](int fd) { openBefore.push_back(fd); });
+    std::sort(openBefore.begin(), openBefore.end());
+    openBefore.erase(std::unique(openBefore.begin(), openBefore.end()), openBefore.end());
     struct sigaction crash = {};
     crash.sa_sigaction = onCrash;
     crash.sa_flags = SA_SIGINFO;

@@ -3,7 +3,8 @@
 // at once with 1, without running the close a second time; a write to a display that has gone
 // fails instead of ending the program. While the window is made, a crash at a moment the
 // display's server has closed the connection the window's making opened to it ends the program
-// with the status fixed for it and its message alone, whatever form DISPLAY has; with that
+// with the status fixed for it and its message alone, whatever form DISPLAY has, however many
+// files were open before (its number past them all), also with no file left to open; with that
 // connection open or not made yet (whatever else of the program's has lost its other end: its
 // standard input, another connection to the display's server from before, or a connection to a
 // socket or port that is not the display's), after the window's making, or for a SIGSEGV sent
@@ -16,9 +17,11 @@
 #if defined(__unix__) && !defined(__APPLE__)
 #include <X11/Xlib.h>
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -103,9 +106,13 @@ Address tcpAddress(const char* host, int port) {
     return a;
 }
 
-// A server listening at the address; -1 when none can be stood up there.
+// A server listening at the address; -1 when none can be stood up there. A TCP port whose
+// connections of an earlier run are still closing (TIME_WAIT) can be listened at again.
 int listenAt(const Address& a) {
     int listening = socket(a.at.ss_family, SOCK_STREAM, 0);
+    int reuse = 1;
+    if (listening >= 0 && a.at.ss_family != AF_UNIX)
+        setsockopt(listening, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
     if (listening >= 0 && bind(listening, reinterpret_cast<const sockaddr*>(&a.at), a.length) == 0 &&
         listen(listening, 4) == 0)
         return listening;
@@ -132,18 +139,10 @@ void hangUp(int ours, int theirs) {
     if (poll(&p, 1, 5000) != 1) _exit(99);
 }
 
-// A connection of the program's to a server at the address (of its own, taken away again), which
-// the server has closed. Only in a child: it ends the process with 99 when there can be none.
-int closedConnection(const Address& a) {
-    int listening = listenAt(a);
-    if (listening < 0) _exit(99);
-    int theirs = -1;
-    int ours = connectTo(listening, theirs);
-    close(listening);
+// Takes a local socket's file away (an abstract name has none).
+void removeSocketFile(const Address& a) {
     const auto& un = reinterpret_cast<const sockaddr_un&>(a.at);
     if (a.at.ss_family == AF_UNIX && un.sun_path[0] != '\0') unlink(un.sun_path);
-    hangUp(ours, theirs);
-    return ours;
 }
 
 // Whether a server can be stood up on the IPv6 loopback (a machine may have no IPv6).
@@ -184,13 +183,32 @@ const Form& formNamed(const char* display) {
     std::abort();
 }
 
+// A second server a test needs beside the display's, at an address that follows from the
+// display's: its TCP port on another host (127.0.0.2); a local socket named as the display's with
+// a character more, one less, or its last one changed; another TCP port of its host.
+enum class Beside { NOTHING, OTHER_HOST, LONGER_NAME, SHORTER_NAME, SAME_LENGTH_NAME, OTHER_PORT };
+
 // A display's server of the form, named in DISPLAY: connections to it are made as the window
-// library makes one. Only in a child: it ends the process with 99 when no server can be stood up.
+// library makes one. Its number is one of 3000 to 4999 (TCP ports 9000 to 10999); one whose
+// server, or the one beside it, cannot be stood up (another process has it) moves the display to
+// the next. Only in a child: it ends the process with 99 when no number is free.
 class TestDisplay {
 public:
-    explicit TestDisplay(const Form& form) : form(form) {
-        for (int n = 3000 + getpid() % 2000, tries = 0; listening < 0 && tries < 100; n++, tries++) serve(n);
+    explicit TestDisplay(const Form& form, Beside beside = Beside::NOTHING) : form(form), beside(beside) {
+        for (int first = getpid() % 2000, tries = 0; listening < 0 && tries < 2000; tries++)
+            serve(3000 + (first + tries) % 2000);
         if (listening < 0) _exit(99);
+    }
+
+    // A connection of the program's to the server beside the display's, which that server has
+    // closed (and gone: its address is free again).
+    int closedConnectionBeside() {
+        int theirs = -1;
+        int ours = connectTo(besideListening, theirs);
+        close(std::exchange(besideListening, -1));
+        removeSocketFile(besideAddress());
+        hangUp(ours, theirs);
+        return ours;
     }
 
     // A connection of the program's to the server, made before the window's making (as another part
@@ -237,9 +255,24 @@ public:
 
 private:
     const Form& form;
+    Beside beside;
     int listening = -1;
+    int besideListening = -1;
     std::vector<std::pair<int, int>> links;  // each connection's ends, the program's and the server's
     std::string folder;
+
+    Address besideAddress() const {
+        std::string name = socketName();
+        switch (beside) {
+            case Beside::OTHER_HOST: return tcpAddress("127.0.0.2", 6000 + number);
+            case Beside::LONGER_NAME: return localAddress(name + "1");
+            case Beside::SHORTER_NAME: return localAddress(name.substr(0, name.size() - 1));
+            case Beside::SAME_LENGTH_NAME: name.back() = name.back() == '0' ? '1' : '0'; return localAddress(name);
+            case Beside::OTHER_PORT: return tcpAddress(host(), 0);
+            case Beside::NOTHING: break;
+        }
+        std::abort();
+    }
 
     void serve(int n) {
         number = n;
@@ -257,7 +290,18 @@ private:
         } else {
             listening = listenAt(tcpAddress(host(), 6000 + n));
         }
-        if (listening >= 0) setenv("DISPLAY", display.c_str(), 1);
+        if (listening >= 0 && beside != Beside::NOTHING) {
+            besideListening = listenAt(besideAddress());
+            if (besideListening < 0) close(std::exchange(listening, -1));
+        }
+        if (listening >= 0) {
+            setenv("DISPLAY", display.c_str(), 1);
+        } else if (!folder.empty()) {
+            unlink(socketName().c_str());
+            if (beside != Beside::NOTHING) removeSocketFile(besideAddress());
+            rmdir(folder.c_str());
+            folder.clear();
+        }
     }
 };
 
@@ -377,6 +421,93 @@ TEST(DisplayLost, ACrashWhileTheWindowIsMadeEndsTheProgramOnlyWhenTheDisplayHasG
     }
 }
 
+// A launcher's files left open in the game (under a limit it raised), so many that every file the
+// program opens after them has a number past 4096. Only in a child: it ends the process with 99
+// when they cannot be opened.
+constexpr int INHERITED = 4200;
+constexpr rlim_t INHERITED_ROOM = INHERITED + 100;  // the open-file limit they need, with the test's own
+bool roomForInherited() {
+    rlimit limit;
+    return getrlimit(RLIMIT_NOFILE, &limit) == 0 &&
+           (limit.rlim_max == RLIM_INFINITY || limit.rlim_max >= INHERITED_ROOM);
+}
+void inheritManyFiles() {
+    rlimit limit;
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) _exit(99);
+    if (limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur < INHERITED_ROOM) {
+        limit.rlim_cur = INHERITED_ROOM;
+        if (setrlimit(RLIMIT_NOFILE, &limit) != 0) _exit(99);
+    }
+    // Each dup takes the lowest free number: once one is past the rest, every number below is taken.
+    int null = open("/dev/null", O_RDONLY);
+    for (int fd = null; fd < INHERITED;) {
+        fd = dup(null);
+        if (fd < 0) _exit(99);
+    }
+}
+
+TEST(DisplayLost, ACrashWhileTheWindowIsMadeFindsTheDisplaysConnectionPastThousandsOfFilesOpenBefore) {
+    if (!roomForInherited()) GTEST_SKIP() << "the open-file limit cannot be raised to " << INHERITED_ROOM;
+    for (const char* display : {":N", "127.0.0.1:N", "PATH"}) {
+        const Form& form = formNamed(display);
+        SCOPED_TRACE(formName(form) + ", " + std::to_string(INHERITED) + " files open before the window's making");
+        // The server closed the connection the window's making opened, numbered past them all.
+        EXPECT_EXIT(
+            {
+                inheritManyFiles();
+                TestDisplay display(form);
+                setWindowMakingEnd(3, "the display went away\n");
+                guardWindowMaking();
+                display.connect();
+                display.ends();
+                crash();
+            },
+            testing::ExitedWithCode(3), testing::Eq("the display went away\n"));
+        // The display is there; or only a connection to it from before, numbered past them too, has
+        // been closed by the server: the crash is not the display's.
+        for (bool closedBefore : {false, true}) {
+            SCOPED_TRACE(closedBefore ? "another connection from before closed by the server" : "the display there");
+            EXPECT_EXIT(
+                {
+                    inheritManyFiles();
+                    TestDisplay display(form);
+                    if (closedBefore) display.closes(display.connectBefore());
+                    setWindowMakingEnd(3, "the display went away\n");
+                    guardWindowMaking();
+                    display.connect();
+                    crash();
+                },
+                endedByTheCrash, testing::Not(testing::HasSubstr("the display went away")));
+        }
+    }
+}
+
+// The window's making on a display that is gone, or there with only a connection of the program's
+// from before closed by its server, and a crash with every file number below the open-file limit
+// (lowered to a few hundred) taken, so that no file can be opened then. Only in a child.
+void crashWithNoFileLeftToOpen(bool gone) {
+    rlimit limit;
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) _exit(99);
+    limit.rlim_cur = 256;
+    if (setrlimit(RLIMIT_NOFILE, &limit) != 0) _exit(99);
+    TestDisplay display(formNamed(":N"));
+    if (!gone) display.closes(display.connectBefore());
+    setWindowMakingEnd(3, "the display went away\n");
+    guardWindowMaking();
+    display.connect();
+    if (gone) display.ends();
+    int null = open("/dev/null", O_RDONLY);
+    while (dup(null) >= 0) {
+    }
+    crash();
+}
+
+TEST(DisplayLost, ACrashWhileTheWindowIsMadeFindsTheDisplaysConnectionWithNoFileLeftToOpen) {
+    EXPECT_EXIT(crashWithNoFileLeftToOpen(true), testing::ExitedWithCode(3), testing::Eq("the display went away\n"));
+    EXPECT_EXIT(crashWithNoFileLeftToOpen(false), endedByTheCrash,
+                testing::Not(testing::HasSubstr("the display went away")));
+}
+
 // What of the program's has lost its other end at a crash while the window is made on a display
 // that is there: on standard input, held from before the window's making, or a connection the
 // window's making made that is not to the display's server.
@@ -387,6 +518,7 @@ enum class Closed {
     SECOND_CONNECTION,
     LONGER_NAME,
     SHORTER_NAME,
+    SAME_LENGTH_NAME,
     OTHER_PORT
 };
 // clang-format off
@@ -397,6 +529,7 @@ const char* const CLOSED_NAMES[] = {
     "another connection to the display's server, from before, closed by the server",
     "a connection the window's making made to a socket whose name begins with the display's, closed",
     "a connection the window's making made to a socket whose name the display's begins with, closed",
+    "a connection the window's making made to a socket named as the display's but for its last character, closed",
     "a connection the window's making made to another TCP port of the display's host, closed",
 };
 const struct {
@@ -416,10 +549,24 @@ const struct {
     {"PATH",        Closed::LONGER_NAME},
     {":N",          Closed::SHORTER_NAME},
     {"PATH",        Closed::SHORTER_NAME},
+    {":N",          Closed::SAME_LENGTH_NAME},
+    {"PATH",        Closed::SAME_LENGTH_NAME},
     {"127.0.0.1:N", Closed::OTHER_PORT},
     {"::1:N",       Closed::OTHER_PORT},
 };
 // clang-format on
+
+// The server beside the display's that a row's closed connection is to.
+Beside besideFor(Closed closed) {
+    switch (closed) {
+        case Closed::INPUT_OTHER_HOST: return Beside::OTHER_HOST;
+        case Closed::LONGER_NAME: return Beside::LONGER_NAME;
+        case Closed::SHORTER_NAME: return Beside::SHORTER_NAME;
+        case Closed::SAME_LENGTH_NAME: return Beside::SAME_LENGTH_NAME;
+        case Closed::OTHER_PORT: return Beside::OTHER_PORT;
+        default: return Beside::NOTHING;
+    }
+}
 
 TEST(DisplayLost, ACrashWhileTheWindowIsMadeStaysACrashWhenOnlySomethingElseHasLostItsOtherEnd) {
     bool ipv6 = hasIpv6Loopback();
@@ -429,18 +576,16 @@ TEST(DisplayLost, ACrashWhileTheWindowIsMadeStaysACrashWhenOnlySomethingElseHasL
         SCOPED_TRACE(formName(form) + ", " + CLOSED_NAMES[(int)row.closed]);
         EXPECT_EXIT(
             {
-                TestDisplay display(form);
+                Beside beside = besideFor(row.closed);
+                TestDisplay display(form, beside);
                 if (row.closed == Closed::INPUT_SOCKET) standardInputHungUp(Input::SOCKET);
                 if (row.closed == Closed::INPUT_PIPE) standardInputHungUp(Input::PIPE);
-                if (row.closed == Closed::INPUT_OTHER_HOST)
-                    dup2(closedConnection(tcpAddress("127.0.0.2", 6000 + display.number)), STDIN_FILENO);
+                if (row.closed == Closed::INPUT_OTHER_HOST) dup2(display.closedConnectionBeside(), STDIN_FILENO);
                 if (row.closed == Closed::SECOND_CONNECTION) display.closes(display.connectBefore());
                 setWindowMakingEnd(3, "the display went away\n");
                 guardWindowMaking();
-                std::string name = display.socketName();
-                if (row.closed == Closed::LONGER_NAME) closedConnection(localAddress(name + "1"));
-                if (row.closed == Closed::SHORTER_NAME) closedConnection(localAddress(name.substr(0, name.size() - 1)));
-                if (row.closed == Closed::OTHER_PORT) closedConnection(tcpAddress(display.host(), 0));
+                if (beside != Beside::NOTHING && row.closed != Closed::INPUT_OTHER_HOST)
+                    display.closedConnectionBeside();
                 display.connect();
                 crash();
             },
