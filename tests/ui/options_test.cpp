@@ -86,133 +86,204 @@ TEST_F(OptionsTest, ActionCodesOfCharacterOptions) {
     EXPECT_EQ(o[1].action, ACT_TRADE);
 }
 
-TEST_F(OptionsTest, ObjectVerbs) {
-    struct Case {
-        int code;
-        int spot;          // spotKind of the cell
-        int deplete;       // depleteT of the cell
-        const char* verb;  // nullptr: no object verb
-        int action;
-        int arg;
-    };
-    const Case cases[] = {
-        {OBJ_COFFIN, 0, 0, "Rest-in", ACT_REST, -1},
-        {OBJ_BANK_BOOTH, 0, 0, "Bank", ACT_BANK_BOOTH, -1},
-        {OBJ_BLOODTHORN_BUSH, 0, 50, "Harvest", ACT_HARVEST, -1},  // whatever its timer
-        {OBJ_BLOOD_GEYSER, 0, 0, "Harvest", ACT_HARVEST, -1},
-        {OBJ_TREE, 0, 0, "Chop down", ACT_CHOP, -1},
-        {OBJ_TREE, 0, 20, nullptr, 0, 0},  // felled
-        {OBJ_DEAD_TREE, 0, 0, "Chop down", ACT_CHOP, -1},
-        {OBJ_OAK, 0, 0, "Chop down", ACT_CHOP, -1},
-        {OBJ_WILLOW, 0, 0, "Chop down", ACT_CHOP, -1},
-        {OBJ_BLOODWOOD_TREE, 0, 0, "Chop down", ACT_CHOP, -1},
-        {OBJ_FROSTPINE, 0, 0, "Chop down", ACT_CHOP, -1},
-        {OBJ_VINEWOOD_TREE, 0, 0, "Chop down", ACT_CHOP, -1},
-        {OBJ_PALM_TREE, 0, 0, nullptr, 0, 0},
-        {OBJ_FISHING_SPOT, SPOT_SHRIMP, 0, "Net", ACT_FISH, -1},
-        {OBJ_FISHING_SPOT, SPOT_TROUT, 0, "Lure", ACT_FISH, -1},
-        {OBJ_FISHING_SPOT, SPOT_LOBSTER, 0, "Cage", ACT_FISH, -1},
-        {OBJ_FISHING_SPOT, SPOT_RAINBOW, 0, "Lure", ACT_FISH, -1},
-        {OBJ_FISHING_SPOT, SPOT_KOI, 90, "Lure", ACT_FISH, -1},
-        {OBJ_BOOKSHELF, 0, 0, "Search", ACT_OBJECT, OBJ_BOOKSHELF},
-        {OBJ_DESK, 0, 0, "Search", ACT_OBJECT, OBJ_DESK},
-        {OBJ_CRATE, 0, 0, "Search", ACT_OBJECT, OBJ_CRATE},
-        {OBJ_CAVE_MOUTH, 0, 0, "Enter", ACT_OBJECT, OBJ_CAVE_MOUTH},
-        {OBJ_ROPE_LADDER, 0, 0, "Climb-up", ACT_OBJECT, OBJ_ROPE_LADDER},
-        {OBJ_ORE_ROCK, 0, 0, "Mine", ACT_MINE, -1},
-        {OBJ_ORE_ROCK, 0, 30, nullptr, 0, 0},  // mined out
-        {OBJ_FURNACE, 0, 0, "Smelt", ACT_OBJECT, OBJ_FURNACE},
-        {OBJ_ANVIL, 0, 0, "Smith", ACT_OBJECT, OBJ_ANVIL},
-        {OBJ_BLOOD_ALTAR, 0, 0, "Pray-at", ACT_OBJECT, OBJ_BLOOD_ALTAR},
-        {OBJ_GRAVESTONE, 0, 0, nullptr, 0, 0},
-        {OBJ_FOUNTAIN, 0, 0, nullptr, 0, 0},  // western fountains offer no drink
-    };
-    for (const Case& c : cases) {
-        resetMap();
-        int x = 40, z = 30;
-        put(x, z, c.code);
-        spotKind[cellIdx(x, z)] = c.spot;
-        depleteT[cellIdx(x, z)] = c.deplete;
-        std::vector<Opt> o = buildOpts(-1, x, z);
-        std::string label = objLabel(x, z);
-        if (c.verb) {
-            ASSERT_EQ(o.size(), 4u) << c.code;
-            EXPECT_EQ(o[0].label, c.verb) << c.code;
-            EXPECT_EQ(o[0].action, c.action) << c.code;
-            EXPECT_EQ(o[0].arg, c.arg) << c.code;
-            EXPECT_EQ(o[0].x, x);
-            EXPECT_EQ(o[0].y, z);
-            EXPECT_TRUE(sameColor(o[0].targetCol, UI_CYAN));
-        } else {
-            EXPECT_EQ(verbs(o), (Verbs{"Walk here", "Examine", "Cancel"})) << c.code;
-        }
-        const Opt& examine = o[o.size() - 2];
-        EXPECT_EQ(examine.action, ACT_EXAMINE_OBJ);
-        EXPECT_EQ(examine.target, label);
-    }
-}
+// The object verbs, a row per object as the option menu offers them. An object is named as Examine
+// names it (an ore rock by its metal, ORE below); an anchor and the fillers of one large object
+// share a name, and the row says which it means. verb null: the fishing spot's own, by its kind.
+enum Offered : int {
+    ANY_TIME,     // always, spent or not
+    UNSPENT,      // while the cell's depleteT is 0: a felled tree or a mined-out rock offers none
+    SPOT_VERB,    // always, the verb being the fishing spot's own
+    EAST_ANCHOR,  // only in the eastern lands, aimed at the fountain's anchor
+};
 
-// Every object code on a standing cell of the eastern lands, where the fountain offers its drink:
-// the option menu's verbs in their order, and what the object's own option names. A code not in
-// the table offers only the walk, the look and the cancel.
-TEST_F(OptionsTest, EveryObjectOffersItsVerbsInOrder) {
-    struct Offer {
-        int code;
-        const char* verb;
-        const char* target;
-    };
-    // clang-format off
-    const Offer offers[] = {
-        {OBJ_COFFIN,          "Rest-in",    "Coffin"},
-        {OBJ_BANK_BOOTH,      "Bank",       "Bank booth"},
-        {OBJ_BLOODTHORN_BUSH, "Harvest",    "Bloodthorn bush"},
-        {OBJ_BLOOD_GEYSER,    "Harvest",    "Blood geyser"},
-        {OBJ_FISHING_SPOT,    "Cage",       "Fishing spot"},
-        {OBJ_BOOKSHELF,       "Search",     "Bookshelf"},
-        {OBJ_DESK,            "Search",     "Desk"},
-        {OBJ_CRATE,           "Search",     "Crate"},
-        {OBJ_CAVE_MOUTH,      "Enter",      "Cave mouth"},
-        {OBJ_ROPE_LADDER,     "Climb-up",   "Rope ladder"},
-        {OBJ_ORE_ROCK,        "Mine",       "Rubidian rock"},
-        {OBJ_FURNACE,         "Smelt",      "Furnace"},
-        {OBJ_ANVIL,           "Smith",      "Anvil"},
-        {OBJ_BLOOD_ALTAR,     "Pray-at",    "Blood altar"},
-        {OBJ_FOUNTAIN,        "Drink-from", "Blood fountain"},
-        {OBJ_FOUNTAIN_FILL,   "Drink-from", "Blood fountain"},
-        {OBJ_TREE,            "Chop down",  "Tree"},
-        {OBJ_DEAD_TREE,       "Chop down",  "Dead tree"},
-        {OBJ_OAK,             "Chop down",  "Oak"},
-        {OBJ_WILLOW,          "Chop down",  "Willow"},
-        {OBJ_BLOODWOOD_TREE,  "Chop down",  "Bloodwood tree"},
-        {OBJ_FROSTPINE,       "Chop down",  "Frostpine"},
-        {OBJ_VINEWOOD_TREE,   "Chop down",  "Vinewood tree"},
-    };
-    // clang-format on
+enum Which : int {
+    SOLE,    // the one object of that name
+    ANCHOR,  // of a large object's two codes, the anchor's (the first)
+    FILLER,  // of a large object's two codes, its fillers' (the second)
+};
+
+struct VerbRow {
+    const char* object;
+    Which which;
+    const char* verb;
+    const char* target;
+    int action;
+    int arg;
+    Offered when;
+};
+
+// clang-format off
+const VerbRow VERB_ROWS[] = {
+    // object            which   verb          target             action          arg              when
+    {"Coffin",           SOLE,   "Rest-in",    "Coffin",          ACT_REST,       -1,              ANY_TIME},
+    {"Bank booth",       SOLE,   "Bank",       "Bank booth",      ACT_BANK_BOOTH, -1,              ANY_TIME},
+    {"Bloodthorn bush",  SOLE,   "Harvest",    "Bloodthorn bush", ACT_HARVEST,    -1,              ANY_TIME},
+    {"Blood geyser",     SOLE,   "Harvest",    "Blood geyser",    ACT_HARVEST,    -1,              ANY_TIME},
+    {"Fishing spot",     SOLE,   nullptr,      "Fishing spot",    ACT_FISH,       -1,              SPOT_VERB},
+    {"Bookshelf",        SOLE,   "Search",     "Bookshelf",       ACT_OBJECT,     OBJ_BOOKSHELF,   ANY_TIME},
+    {"Desk",             SOLE,   "Search",     "Desk",            ACT_OBJECT,     OBJ_DESK,        ANY_TIME},
+    {"Crate",            SOLE,   "Search",     "Crate",           ACT_OBJECT,     OBJ_CRATE,       ANY_TIME},
+    {"Cave mouth",       SOLE,   "Enter",      "Cave mouth",      ACT_OBJECT,     OBJ_CAVE_MOUTH,  ANY_TIME},
+    {"Rope ladder",      SOLE,   "Climb-up",   "Rope ladder",     ACT_OBJECT,     OBJ_ROPE_LADDER, ANY_TIME},
+    {"Rubidian rock",    SOLE,   "Mine",       "Rubidian rock",   ACT_MINE,       -1,              UNSPENT},
+    {"Furnace",          SOLE,   "Smelt",      "Furnace",         ACT_OBJECT,     OBJ_FURNACE,     ANY_TIME},
+    {"Anvil",            SOLE,   "Smith",      "Anvil",           ACT_OBJECT,     OBJ_ANVIL,       ANY_TIME},
+    {"Blood altar",      SOLE,   "Pray-at",    "Blood altar",     ACT_OBJECT,     OBJ_BLOOD_ALTAR, ANY_TIME},
+    {"Fountain",         ANCHOR, "Drink-from", "Blood fountain",  ACT_OBJECT,     OBJ_FOUNTAIN,    EAST_ANCHOR},
+    {"Fountain",         FILLER, "Drink-from", "Blood fountain",  ACT_OBJECT,     OBJ_FOUNTAIN,    EAST_ANCHOR},
+    {"Tree",             SOLE,   "Chop down",  "Tree",            ACT_CHOP,       -1,              UNSPENT},
+    {"Dead tree",        SOLE,   "Chop down",  "Dead tree",       ACT_CHOP,       -1,              UNSPENT},
+    {"Oak",              SOLE,   "Chop down",  "Oak",             ACT_CHOP,       -1,              UNSPENT},
+    {"Willow",           SOLE,   "Chop down",  "Willow",          ACT_CHOP,       -1,              UNSPENT},
+    {"Bloodwood tree",   SOLE,   "Chop down",  "Bloodwood tree",  ACT_CHOP,       -1,              UNSPENT},
+    {"Frostpine",        SOLE,   "Chop down",  "Frostpine",       ACT_CHOP,       -1,              UNSPENT},
+    {"Vinewood tree",    SOLE,   "Chop down",  "Vinewood tree",   ACT_CHOP,       -1,              UNSPENT},
+};
+
+// The verb of each kind of fishing spot.
+struct SpotVerb {
+    int kind;
+    const char* verb;
+};
+const SpotVerb SPOT_VERBS[] = {
+    {SPOT_SHRIMP,  "Net"},
+    {SPOT_TROUT,   "Lure"},
+    {SPOT_LOBSTER, "Cage"},
+    {SPOT_RAINBOW, "Lure"},
+    {SPOT_KOI,     "Lure"},
+};
+// clang-format on
+
+constexpr int ORE = 3;  // the metal of every ore rock laid here: a "Rubidian rock"
+
+// The code of the object a row names, looked up over every code as Examine names it on a cell;
+// -1, failing the test, unless the name names one code (two, for an anchor or a filler).
+int codeNamed(const char* name, Which which) {
+    const int c = cellIdx(1, 1);
+    const int keptObj = objT[c], keptOre = oreKind[c], keptDeplete = depleteT[c];
+    std::vector<int> codes;
     for (int code = OBJ_NONE; code < OBJ_CODE_COUNT; code++) {
-        resetMap();
-        int x = 200, z = 40;
-        put(x, z, code);
-        spotKind[cellIdx(x, z)] = SPOT_LOBSTER;
-        oreKind[cellIdx(x, z)] = 3;
-        const Offer* offer = nullptr;
-        for (const Offer& f : offers)
-            if (f.code == code) offer = &f;
-        Verbs want = code == OBJ_NONE ? Verbs{"Walk here", "Cancel"} : Verbs{"Walk here", "Examine", "Cancel"};
-        if (offer) want.insert(want.begin(), offer->verb);
-        std::vector<Opt> o = buildOpts(-1, x, z);
-        EXPECT_EQ(verbs(o), want) << "object " << code;
-        if (offer) {
-            ASSERT_FALSE(o.empty());
-            EXPECT_EQ(o[0].target, offer->target) << "object " << code;
+        objT[c] = code;
+        oreKind[c] = ORE;
+        depleteT[c] = 0;
+        if (objLabel(1, 1) == name) codes.push_back(code);
+    }
+    objT[c] = keptObj;
+    oreKind[c] = keptOre;
+    depleteT[c] = keptDeplete;
+    size_t want = which == SOLE ? 1 : 2;
+    if (codes.size() != want) {
+        ADD_FAILURE() << "\"" << name << "\" names " << codes.size() << " object codes, not " << want;
+        return -1;
+    }
+    return codes[which == FILLER ? 1 : 0];
+}
+
+// The table's rows by object code; fails the test where a row's name names no object or two
+// rows name one.
+struct RowsByCode {
+    const VerbRow* row[OBJ_CODE_COUNT] = {};
+    RowsByCode() {
+        for (const VerbRow& r : VERB_ROWS) {
+            int code = codeNamed(r.object, r.which);
+            if (code < 0) continue;
+            if (row[code]) ADD_FAILURE() << "two rows name \"" << r.object << "\" (object " << code << ")";
+            row[code] = &r;
         }
+    }
+};
+
+const char* verbOfSpot(int kind) {
+    for (const SpotVerb& s : SPOT_VERBS)
+        if (s.kind == kind) return s.verb;
+    ADD_FAILURE() << "no verb for fishing spot kind " << kind;
+    return "";
+}
+
+// A cell of the west and one of the eastern lands, where the fountain offers its drink.
+struct Place {
+    int x, z;
+    bool east;
+};
+const Place WESTERN = {40, 30, false};
+const Place EASTERN = {200, 40, true};
+
+// Lays object code alone on the place's cell, with depleteT deplete; a fishing spot there is of
+// kind spot, an ore rock of metal ORE.
+void lay(const Place& p, int code, int spot, int deplete) {
+    resetMap();
+    put(p.x, p.z, code);
+    spotKind[cellIdx(p.x, p.z)] = spot;
+    oreKind[cellIdx(p.x, p.z)] = ORE;
+    depleteT[cellIdx(p.x, p.z)] = deplete;
+}
+
+bool offered(const VerbRow& r, const Place& p, int deplete) {
+    switch (r.when) {
+        case UNSPENT: return deplete == 0;
+        case EAST_ANCHOR: return p.east;
+        default: return true;  // whatever the cell's timer
     }
 }
 
+// The menu of the cell laid by lay() as the row says (null: an object without a verb): its option
+// first where offered, aimed at the cell (a lone fountain cell is its own anchor), then the walk,
+// the look at the object (none on bare ground) and the cancel.
+void expectMenu(const VerbRow* r, int code, const Place& p, int spot, int deplete) {
+    std::vector<Opt> o = buildOpts(-1, p.x, p.z);
+    Verbs want = code == OBJ_NONE ? Verbs{"Walk here", "Cancel"} : Verbs{"Walk here", "Examine", "Cancel"};
+    bool verb = r && offered(*r, p, deplete);
+    if (verb) want.insert(want.begin(), r->verb ? r->verb : verbOfSpot(spot));
+    ASSERT_EQ(verbs(o), want);
+    if (verb) {
+        EXPECT_EQ(o[0].target, r->target);
+        EXPECT_TRUE(sameColor(o[0].targetCol, UI_CYAN));
+        EXPECT_EQ(o[0].action, r->action);
+        EXPECT_EQ(o[0].arg, r->arg);
+        EXPECT_EQ(o[0].x, p.x);
+        EXPECT_EQ(o[0].y, p.z);
+    }
+    if (code == OBJ_NONE) return;
+    const Opt& examine = o[o.size() - 2];
+    EXPECT_EQ(examine.action, ACT_EXAMINE_OBJ);
+    EXPECT_EQ(examine.target, objLabel(p.x, p.z));
+}
+
+// Every object code, west and east, on a fresh cell and on one just spent (depleteT 1): the menu in
+// its order and the object's own option as the table has it. A code without a row offers only the
+// walk, the look and the cancel; so does a spent felled tree or mined-out rock.
+TEST_F(OptionsTest, EveryObjectOffersItsVerbsInOrder) {
+    RowsByCode rows;
+    ASSERT_FALSE(HasFailure());
+    for (int code = OBJ_NONE; code < OBJ_CODE_COUNT; code++)
+        for (const Place& p : {WESTERN, EASTERN})
+            for (int deplete : {0, 1}) {
+                const VerbRow* r = rows.row[code];
+                SCOPED_TRACE(::testing::Message() << "object " << code << " \"" << (r ? r->object : objName(code))
+                                                  << "\" at " << p.x << "," << p.z << ", depleteT " << deplete);
+                lay(p, code, SPOT_LOBSTER, deplete);
+                expectMenu(r, code, p, SPOT_LOBSTER, deplete);
+            }
+}
+
+// A fishing spot of each kind offers that kind's verb, fresh or not.
+TEST_F(OptionsTest, FishingSpotsOfferTheirKindsVerb) {
+    RowsByCode rows;
+    ASSERT_FALSE(HasFailure());
+    for (int code = OBJ_NONE; code < OBJ_CODE_COUNT; code++) {
+        const VerbRow* r = rows.row[code];
+        if (!r || r->when != SPOT_VERB) continue;
+        for (const SpotVerb& s : SPOT_VERBS)
+            for (int deplete : {0, 1}) {
+                SCOPED_TRACE(::testing::Message() << r->object << " of kind " << s.kind << ", depleteT " << deplete);
+                lay(WESTERN, code, s.kind, deplete);
+                expectMenu(r, code, WESTERN, s.kind, deplete);
+            }
+    }
+}
+
+// An ore rock is named by the metal of its cell, and once mined out its look says so.
 TEST_F(OptionsTest, TargetTexts) {
-    put(5, 5, OBJ_COFFIN);
-    EXPECT_EQ(buildOpts(-1, 5, 5)[0].target, "Coffin");
-    put(6, 6, OBJ_BANK_BOOTH);
-    EXPECT_EQ(buildOpts(-1, 6, 6)[0].target, "Bank booth");
     put(7, 7, OBJ_ORE_ROCK);
     oreKind[cellIdx(7, 7)] = 2;
     ASSERT_FALSE(buildOpts(-1, 7, 7).empty());
@@ -220,11 +291,8 @@ TEST_F(OptionsTest, TargetTexts) {
     depleteT[cellIdx(7, 7)] = 5;
     std::vector<Opt> o = buildOpts(-1, 7, 7);
     ASSERT_GT(o.size(), 1u);
-    EXPECT_EQ(o[1].target, objLabel(7, 7));  // the empty rock is named by Examine
+    EXPECT_EQ(o[o.size() - 2].target, objLabel(7, 7));  // the empty rock is named by Examine
     EXPECT_NE(objLabel(7, 7).find("(empty)"), std::string::npos);
-    put(8, 8, OBJ_TREE);
-    ASSERT_FALSE(buildOpts(-1, 8, 8).empty());
-    EXPECT_EQ(buildOpts(-1, 8, 8)[0].target, objName(OBJ_TREE));
 }
 
 TEST_F(OptionsTest, GroundSkyAndInterface) {
@@ -245,16 +313,22 @@ TEST_F(OptionsTest, GroundSkyAndInterface) {
 }
 
 TEST_F(OptionsTest, EasternFountainDrinksAtItsAnchor) {
+    RowsByCode rows;
+    ASSERT_FALSE(HasFailure());
+    const VerbRow* anchor = rows.row[OBJ_FOUNTAIN];
+    const VerbRow* filler = rows.row[OBJ_FOUNTAIN_FILL];
+    ASSERT_TRUE(anchor && anchor->verb && filler && filler->verb);
     // A 3 x 3 fountain anchored at (200, 40): every cell of it offers the drink at the anchor.
     for (int x = 199; x <= 201; x++)
         for (int z = 39; z <= 41; z++) put(x, z, OBJ_FOUNTAIN_FILL);
     put(200, 40, OBJ_FOUNTAIN);
     for (int x = 199; x <= 201; x++)
         for (int z = 39; z <= 41; z++) {
+            const VerbRow& r = x == 200 && z == 40 ? *anchor : *filler;
             std::vector<Opt> o = buildOpts(-1, x, z);
-            ASSERT_EQ(verbs(o), (Verbs{"Drink-from", "Walk here", "Examine", "Cancel"}));
-            EXPECT_EQ(o[0].target, "Blood fountain");
-            EXPECT_EQ(o[0].arg, OBJ_FOUNTAIN);
+            ASSERT_EQ(verbs(o), (Verbs{r.verb, "Walk here", "Examine", "Cancel"}));
+            EXPECT_EQ(o[0].target, r.target);
+            EXPECT_EQ(o[0].arg, r.arg);
             EXPECT_EQ(o[0].x, 200);
             EXPECT_EQ(o[0].y, 40);
             EXPECT_EQ(o[1].x, x);  // walking still aims at the pointed cell
@@ -268,9 +342,13 @@ TEST_F(OptionsTest, EasternFountainDrinksAtItsAnchor) {
 }
 
 TEST_F(OptionsTest, CharacterInFrontOfAnObject) {
+    RowsByCode rows;
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(rows.row[OBJ_TREE] && rows.row[OBJ_TREE]->verb);
     put(20, 20, OBJ_TREE);
     int g = spawn(NPC_GOBLIN, 20, 21);
-    EXPECT_EQ(verbs(buildOpts(g, 20, 20)), (Verbs{"Attack", "Examine", "Chop down", "Walk here", "Examine", "Cancel"}));
+    EXPECT_EQ(verbs(buildOpts(g, 20, 20)),
+              (Verbs{"Attack", "Examine", rows.row[OBJ_TREE]->verb, "Walk here", "Examine", "Cancel"}));
 }
 
 }  // namespace
