@@ -36,7 +36,7 @@ static void centred(const char* text, int x, int y, int size, Color col) {
 
 // The reward line in as few rows as fit the box, made as even as those rows allow: wrapped at the
 // narrowest width that needs no more of them, so that no word is left alone on the last.
-static std::vector<std::string> rewardRows(const std::string& line) {
+static std::vector<std::string> evenWordRows(const std::string& line) {
     std::vector<std::string> rows = wrapText(line, POPUP_TEXT_W, REWARD_SIZE);
     int fits = POPUP_TEXT_W, tooNarrow = 0;
     while (rows.size() > 1 && fits - tooNarrow > 1) {
@@ -50,6 +50,45 @@ static std::vector<std::string> rewardRows(const std::string& line) {
         }
     }
     return rows;
+}
+
+// The reward line in the given number of rows, each broken after one of its commas (which ends
+// the row) and each within the box, the widest as narrow as can be; none where no such breaks fit.
+// The line is short: every choice of its commas is tried.
+static std::vector<std::string> commaRows(const std::string& line, size_t count) {
+    std::vector<size_t> commas;
+    for (size_t at = line.find(", "); at != std::string::npos; at = line.find(", ", at + 2)) commas.push_back(at);
+    if (count < 2 || commas.size() < count - 1) return {};
+    std::vector<bool> breaks(commas.size(), false);  // the first choice: the first count - 1 commas
+    for (size_t k = 0; k + 1 < count; k++) breaks[k] = true;
+    std::vector<std::string> best;
+    int bestWidest = POPUP_TEXT_W + 1;
+    do {
+        std::vector<std::string> rows;
+        size_t from = 0;
+        for (size_t k = 0; k < commas.size(); k++) {
+            if (!breaks[k]) continue;
+            rows.push_back(line.substr(from, commas[k] + 1 - from));
+            from = commas[k] + 2;
+        }
+        rows.push_back(line.substr(from));
+        int widest = 0;
+        for (const std::string& row : rows) widest = std::max(widest, textWidth(row.c_str(), REWARD_SIZE));
+        if (widest < bestWidest) {
+            bestWidest = widest;
+            best = std::move(rows);
+        }
+    } while (std::prev_permutation(breaks.begin(), breaks.end()));
+    return best;
+}
+
+// The reward line in as few rows as fit the box. Where that many rows fit broken at commas alone
+// they are, so that no reward is parted between two rows (a number from what it counts);
+// otherwise the line is wrapped evenly between words.
+static std::vector<std::string> rewardRows(const std::string& line) {
+    std::vector<std::string> rows = evenWordRows(line);
+    std::vector<std::string> atCommas = commaRows(line, rows.size());
+    return atCommas.empty() ? rows : atCommas;
 }
 
 void drawQuestPopup(int panelX) {

@@ -468,9 +468,10 @@ TEST_F(QuestPopupDrawing, OneRowOfRewardInTheBoxAsEverFadingInItsLastSecond) {
 }
 
 // Every reward the hand-ins give, the three shields of The Demon Below each on its own, shows whole
-// inside the box: a reward too wide for one row goes on in rows below it, evened out so that no
-// word stands alone on the last, the box grows by a row for each, and the quest points move down
-// with it.
+// inside the box: a reward too wide for one row goes on in rows below it, broken between its
+// rewards where they fit so and otherwise evened out so that no word stands alone on the last, the
+// box grows by a row for each, and the quest points move down with it; one that fits one row stays
+// on it.
 TEST_F(QuestPopupDrawing, EveryRewardTheHandInsGiveShowsWholeInsideTheBox) {
     std::vector<ShownReward> rewards = everyRewardShown();
     ASSERT_EQ(rewards.size(), 21u);
@@ -494,9 +495,55 @@ TEST_F(QuestPopupDrawing, EveryRewardTheHandInsGiveShowsWholeInsideTheBox) {
             if (startsWith(rec.texts.c_str() + c.text, "Quest points: ")) pointsY = c.i[1];
         }
         EXPECT_NE(lastRow.find(' '), std::string::npos) << "a word alone on the last row";
+        EXPECT_EQ(rewardBreakFaults("Reward: " + r.text, p.rewardTexts), std::vector<std::string>{});
         EXPECT_EQ(p.box.height, 150 + 16 * (rows - 1));
         EXPECT_EQ(pointsY, 182 + 16 * (rows - 1));
         wrapped += rows > 1;
     }
     EXPECT_GT(wrapped, 0) << "no reward needed a second row: the test shows nothing";
+}
+
+// The stand-in font with blanks 2 pixels wide at size 14 beside letters of 7, narrow as the game's
+// blanks are: where halfSizeWidth's rows are multiples of 7 pixels wide, its rows reach every width
+// near the wrap.
+static int narrowBlankWidth(const char* text, int size) {
+    int blanks = (int)std::count(text, text + strlen(text), ' ');
+    return ((int)strlen(text) - blanks) * size / 2 + blanks * size / 7;
+}
+
+// A reward breaks where it must, at the pixel: one row of 384 pixels stays one, a pixel more makes
+// two. Where the rows it needs fit broken at commas they are, the most even of those breaks, so
+// that no number is parted from what it counts; where they do not, it wraps evenly between words.
+TEST_F(QuestPopupDrawing, ARewardBreaksOnlyPastTheWrapAndThenAtItsCommasWhereTheyFit) {
+    textWidth = narrowBlankWidth;
+    const struct {
+        const char* text;
+        int oneRow;  // "Reward: " and the text on one row, in the stand-in's pixels
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"Igor's old cleaver, 50 Attack + Strength XP, 200 coins",
+         384,
+         {"Reward: Igor's old cleaver, 50 Attack + Strength XP, 200 coins"}},
+        {"Gravedigger's shovel, 300 Incantations XP, 200 coins",
+         385,
+         {"Reward: Gravedigger's shovel,", "300 Incantations XP, 200 coins"}},
+        // After the first comma 151 and 299 pixels, after the second 253 and 197, after the third
+        // 392 and 58: the second is the most even that fits.
+        {"Bloodmoon cape, Amethyst staff, 2500 Bloodbending XP, 200 coins",
+         452,
+         {"Reward: Bloodmoon cape, Amethyst staff,", "2500 Bloodbending XP, 200 coins"}},
+        // Broken at its one comma, the row after it would be 421 pixels wide.
+        {"200 coins, Eclipse Edge (the finest sword ever forged in the land of Umbravale)",
+         539,
+         {"Reward: 200 coins, Eclipse Edge (the finest", "sword ever forged in the land of Umbravale)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ASSERT_EQ(narrowBlankWidth((std::string("Reward: ") + c.text).c_str(), 14), c.oneRow);
+        qPopup = {"Batty Business", c.text, 6.0f};
+        DrawnPopup p = drawnPopup(drawn());
+        EXPECT_EQ(p.faults, std::vector<std::string>{});
+        EXPECT_EQ(p.rewardTexts, c.rows);
+        EXPECT_EQ(p.box.height, 150 + 16 * ((int)c.rows.size() - 1));
+    }
 }

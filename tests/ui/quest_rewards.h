@@ -1,5 +1,6 @@
 // quest_rewards.h -- every reward the quest pop-up can show, as the hand-ins themselves pass it to
-// questComplete (tests/support/quest_hand_ins.h), and what a drawn pop-up shows of it.
+// questComplete (tests/support/quest_hand_ins.h), what a drawn pop-up shows of it, and where its
+// reward rows may break.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "core/chat.h"
 #include "core/draw2d.h"
 #include "dialogue/quests.h"
+#include "raylib.h"
 #include "tests/support/quest_hand_ins.h"
 
 struct ShownReward {
@@ -39,7 +42,8 @@ struct DrawnPopup {
     Rectangle box = {0, 0, 0, 0};
     std::vector<std::string> faults;
     std::string reward;
-    std::vector<Rectangle> rewardRows;  // where each reward row stands, as wide as textWidth measures it
+    std::vector<Rectangle> rewardRows;     // where each reward row stands, as wide as textWidth measures it
+    std::vector<std::string> rewardTexts;  // each reward row's text
 };
 
 constexpr int POPUP_BORDER = 4, REWARD_WRAP = 384, REWARD_CLEAR = 4, REWARD_ROW_STEP = 16;
@@ -67,8 +71,36 @@ inline DrawnPopup drawnPopup(const Draw2dRecord& rec) {
         if (!p.rewardRows.empty() && y != p.rewardRows.back().y + REWARD_ROW_STEP)
             p.faults.push_back(std::string("a reward row not 16 pixels below the row above: \"") + text + "\"");
         p.rewardRows.push_back({(float)x, (float)y, (float)w, (float)size});
+        p.rewardTexts.push_back(text);
         p.reward += (p.reward.empty() ? "" : " ") + std::string(text);
     }
     if (boxes != 1) p.faults.push_back("boxes filled: " + std::to_string(boxes));
     return p;
+}
+
+// Whether the reward line from the given place fits the given number of rows, each broken right
+// after a comma and at most 384 pixels wide at size 14 as textWidth measures it.
+inline bool fitsBrokenAtCommas(const std::string& line, size_t from, size_t rows) {
+    if (rows == 1) return textWidth(line.substr(from).c_str(), 14) <= REWARD_WRAP;
+    for (size_t comma = line.find(", ", from); comma != std::string::npos; comma = line.find(", ", comma + 2))
+        if (textWidth(line.substr(from, comma + 1 - from).c_str(), 14) <= REWARD_WRAP &&
+            fitsBrokenAtCommas(line, comma + 2, rows - 1))
+            return true;
+    return false;
+}
+
+// The faults in where the rows a reward line was drawn in break: a line that fits one row (at most
+// 384 pixels) stays on one, and where the line fits as many rows as were drawn broken at commas
+// alone, every row but the last ends with its comma.
+inline std::vector<std::string> rewardBreakFaults(const std::string& line, const std::vector<std::string>& rows) {
+    std::vector<std::string> faults;
+    int oneRow = textWidth(line.c_str(), 14);
+    if (oneRow <= REWARD_WRAP && rows.size() != 1)
+        faults.push_back("a reward " + std::to_string(oneRow) + " pixels wide in " + std::to_string(rows.size()) +
+                         " rows");
+    if (rows.size() < 2 || !fitsBrokenAtCommas(line, 0, rows.size())) return faults;
+    for (size_t k = 0; k + 1 < rows.size(); k++)
+        if (rows[k].empty() || rows[k].back() != ',')
+            faults.push_back("a row broken off a reward that fits its rows broken at commas: \"" + rows[k] + "\"");
+    return faults;
 }

@@ -837,13 +837,32 @@ std::vector<InkRow> rewardInk(RenderTexture2D& rt, Rectangle box) {
 // Every reward the hand-ins give, measured in the game's own font, shows whole inside the pop-up:
 // each row at most the 384 pixels the reward wraps within, 4 pixels clear of the border and 16
 // below the row above, as recorded and as drawn, its ink within its own row and clear of the
-// border. Two rewards (385 and 392 pixels on one row) must wrap for that. The widest is pictured,
-// its rows inside the box and nothing of it beside the box.
+// border. Two rewards (385 and 392 pixels on one row) must wrap for that; one (382) fits a row
+// and stays on it. A reward that needs two rows is broken at a comma where both rows fit so, at
+// the most even such comma: The Demon Below's shield on the first row, its experience and coins
+// on the second; Imp-ossible Errands' cape and staff on the first. The widest is pictured, its
+// rows inside the box and nothing of it beside the box.
 TEST_F(UiGallery, EveryRewardWholeInsideThePopup) {
     std::vector<ShownReward> rewards = everyRewardShown();
     ASSERT_EQ(rewards.size(), 21u);
     const ShownReward* widest = &rewards[0];
-    int justPastTheWrap = 0;  // as wide on one row as the box inside its border holds, but past the wrap
+    int justPastTheWrap = 0;    // as wide on one row as the box inside its border holds, but past the wrap
+    int justInsideTheWrap = 0;  // on one row within 4 pixels of the wrap
+    const struct {
+        const char* text;
+        std::vector<std::string> rows;
+    } pinned[] = {
+        {"Sylvane spirit shield, 1500 Attack + Strength XP, 200 coins",
+         {"Reward: Sylvane spirit shield,", "1500 Attack + Strength XP, 200 coins"}},
+        {"Kharzul spirit shield, 1500 Attack + Strength XP, 200 coins",
+         {"Reward: Kharzul spirit shield,", "1500 Attack + Strength XP, 200 coins"}},
+        {"Aurelion spirit shield, 1500 Attack + Strength XP, 200 coins",
+         {"Reward: Aurelion spirit shield,", "1500 Attack + Strength XP, 200 coins"}},
+        // Broken after the cape, the second row would be the wider by far.
+        {"Bloodmoon cape, Amethyst staff, 2500 Bloodbending XP, 200 coins",
+         {"Reward: Bloodmoon cape, Amethyst staff,", "2500 Bloodbending XP, 200 coins"}},
+    };
+    int pinnedSeen = 0;
     for (const ShownReward& r : rewards) {
         SCOPED_TRACE(r.text);
         qPopup = {r.title, r.text, 6.0f};
@@ -856,6 +875,13 @@ TEST_F(UiGallery, EveryRewardWholeInsideThePopup) {
         EXPECT_EQ(p.reward, "Reward: " + r.text);
         int oneRow = MeasureText(("Reward: " + r.text).c_str(), 14);
         justPastTheWrap += oneRow > REWARD_WRAP && oneRow <= 400 - 2 * POPUP_BORDER;
+        justInsideTheWrap += oneRow > REWARD_WRAP - 4 && oneRow <= REWARD_WRAP;
+        EXPECT_EQ(rewardBreakFaults("Reward: " + r.text, p.rewardTexts), std::vector<std::string>{});
+        for (const auto& pin : pinned)
+            if (r.text == pin.text) {
+                EXPECT_EQ(p.rewardTexts, pin.rows);
+                pinnedSeen++;
+            }
         if (MeasureText(r.text.c_str(), 14) > MeasureText(widest->text.c_str(), 14)) widest = &r;
 
         // As drawn: every pixel row of ink lies in the place of one reward row, the first where it
@@ -885,6 +911,8 @@ TEST_F(UiGallery, EveryRewardWholeInsideThePopup) {
             << "the ink's clearance of the right border";
     }
     EXPECT_GT(justPastTheWrap, 0) << "no reward is just past the wrap: the test shows nothing";
+    EXPECT_GT(justInsideTheWrap, 0) << "no reward is just inside the wrap: the test shows nothing";
+    EXPECT_EQ(pinnedSeen, 4) << "the rewards whose rows are pinned: The Demon Below's three, Imp-ossible Errands'";
 
     ShownReward shown = *widest;
     SetUp();  // the game the other pictures show, without the hand-ins' gains
