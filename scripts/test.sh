@@ -17,8 +17,14 @@ formatting() {
 
 # The test binaries run their tests in a shuffled order, each whole in one process, so a test that
 # leans on what another left behind fails; the seed is told, and UMBRAVALE_TEST_SEED=N runs that
-# order again. GoogleTest reads the two settings from the environment.
+# order again. GoogleTest reads the two settings from the environment. Its seeds are 1 to 99999: it
+# draws a seed of its own for 0 or a value that is no number, and folds a larger one into that
+# range, so any other value is refused, and the seed told is the one the tests run with.
 seed=${UMBRAVALE_TEST_SEED:-$(((RANDOM << 15 | RANDOM) % 99999 + 1))}
+if ! [[ $seed =~ ^[1-9][0-9]{0,4}$ ]]; then
+  echo "test.sh: UMBRAVALE_TEST_SEED must be a whole number from 1 to 99999 (it is '$seed')" >&2
+  exit 2
+fi
 export GTEST_SHUFFLE=1 GTEST_RANDOM_SEED=$seed
 echo "test.sh: the tests run in a shuffled order, seed $seed (UMBRAVALE_TEST_SEED=$seed runs that order again)"
 
@@ -98,7 +104,7 @@ report() {
 }
 
 stage "formatting of the code" formatting
-if ! bash "$root/scripts/build.sh"; then
+if ! bash "$root/scripts/build.sh" 2>&1 | build_progress build; then
   failed+=("the build")
   report
 fi

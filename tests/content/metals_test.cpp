@@ -7,6 +7,8 @@
 #include <tuple>
 #include <vector>
 
+#include <stdlib.h>  // mkdtemp
+
 #include "tests/content/content_fixtures.h"
 
 using MetalGear = GameTest;
@@ -146,9 +148,11 @@ TEST_F(MetalGear, Lookups) {
 TEST_F(MetalGear, MissingFilesLeaveOnlyTheOresAndBars) {
     namespace fs = std::filesystem;
     std::string cwd = GetWorkingDirectory();
-    fs::path empty = fs::temp_directory_path() / "umbravale_no_content";
-    fs::create_directories(empty);
-    ChangeDirectory(empty.string().c_str());
+    // A folder of this run's own: another run beside it removes its own, never this one.
+    std::string made = (fs::temp_directory_path() / "umbravale_no_content.XXXXXX").string();
+    ASSERT_NE(mkdtemp(made.data()), nullptr);
+    fs::path empty = made;
+    ASSERT_TRUE(ChangeDirectory(empty.string().c_str()));
     loadWeapons();
     loadArmour();
     loadItems();

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "raylib.h"
 #include "raymath.h"
 #include "render/draw.h"
 
