@@ -130,7 +130,12 @@ static void sayWake(const WakeCell& w) {
 
 void sayLoadReport(const LoadState& st) {
     const LoadReport& r = st.report;
-    if (r.wholeAfterCut > 0)
+    // A whole save on line 1 is one run straight into the piece of the cut one before it.
+    if (r.wholeAfterCut == 1)
+        say("Your save begins with a save that was cut short; the whole save run straight into it, on line 1, was "
+            "loaded.",
+            RED_TEXT);
+    else if (r.wholeAfterCut > 0)
         say(TextFormat("Your save begins with a save that was cut short; the whole save after it, from line %d, "
                        "was loaded.",
                        r.wholeAfterCut),

@@ -182,12 +182,16 @@ TEST_F(SaveOnDisk, ACopyCutWithinItsFirstLineGivesWayToAWholeOneAfterIt) {
         EXPECT_EQ(loadGame(), r.from > 0);
         EXPECT_EQ(tutorial.tut, r.from > 0 ? 4 : 7);
         if (r.from > 0) {
-            EXPECT_EQ(chatTexts(),
-                      (std::vector<std::string>{
-                          TextFormat("Your save begins with a save that was cut short; the whole save after it, "
-                                     "from line %d, was loaded.",
-                                     r.from),
-                          "A copy of the save as it was is kept as " + bak().string() + "."}));
+            // A whole save on line 1 is run straight into the piece: it is on that line, not after it.
+            const std::string told =
+                r.from == 1 ? "Your save begins with a save that was cut short; the whole save run straight into "
+                              "it, on line 1, was loaded."
+                            : TextFormat(
+                                  "Your save begins with a save that was cut short; the whole save after it, "
+                                  "from line %d, was loaded.",
+                                  r.from);
+            EXPECT_EQ(chatTexts(), (std::vector<std::string>{told, "A copy of the save as it was is kept as " +
+                                                                       bak().string() + "."}));
         } else {
             EXPECT_EQ(chatTexts(), std::vector<std::string>{"Your save file could not be read, so a new game "
                                                             "begins. It was kept as " +
